@@ -1,0 +1,32 @@
+// Global state of the structural analysis shared with the other subsystems.
+#include "analysis/core/EstadoAnalise.h"
+
+Aponta ListaCalculo = nullptr;
+bool EstruturaPreparada = false;
+bool RigidezCalculada = false;
+bool EsforcosCalculados = false;
+bool EnvolventeCalculada = false;
+std::uint8_t TipoDiagrama = 0;
+
+void InvalidaCalculo() {
+  EstruturaPreparada = false;
+  RigidezCalculada = false;
+  EsforcosCalculados = false;
+  EnvolventeCalculada = false;
+}
+
+FlagsCalculo GuardaFlags() { return {EstruturaPreparada, RigidezCalculada, EsforcosCalculados, EnvolventeCalculada}; }
+
+void RepoeFlags(const FlagsCalculo& f) {
+  EstruturaPreparada = f.preparada;
+  RigidezCalculada = f.rigidez;
+  EsforcosCalculados = f.esforcos;
+  EnvolventeCalculada = f.envolvente;
+}
+
+void ReiniciaEstadoAnalise() {
+  LibertaLista(ListaCalculo);
+  ListaCalculo = NovaLista();
+  InvalidaCalculo();
+  TipoDiagrama = 0;
+}

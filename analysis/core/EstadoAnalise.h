@@ -1,0 +1,27 @@
+// Global state of the structural analysis that the other subsystems read: the
+// calculation list, the four stage flags and the diagram now on screen.
+#pragma once
+
+#include "workspace/core/Registos.h"
+
+#include <cstdint>
+
+extern Aponta ListaCalculo;  // an empty list until the first "Prepare Structure"
+extern bool EstruturaPreparada;
+extern bool RigidezCalculada;
+extern bool EsforcosCalculados;
+extern bool EnvolventeCalculada;
+extern std::uint8_t TipoDiagrama;  // 0 none, 1 axial ... 6 torsion, 7 deformed shape
+
+// Clears the four stage flags: the analysis must be redone from "Prepare Structure".
+void InvalidaCalculo();
+
+// The four flags, saved before and restored after the analysis appends records.
+struct FlagsCalculo {
+  bool preparada, rigidez, esforcos, envolvente;
+};
+FlagsCalculo GuardaFlags();
+void RepoeFlags(const FlagsCalculo& f);
+
+// Frees the calculation list and starts from the start values.
+void ReiniciaEstadoAnalise();

@@ -1,0 +1,104 @@
+// Entity records, the lists with their end record, and the insertion routine.
+#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+class Registos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+  void TearDown() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+};
+
+TEST_F(Registos, StrngCutsAndKeepsLatin1) {
+  Strng s(std::string(30, 'a'));
+  EXPECT_EQ(s.size(), 25);
+  Strng m("Maciça");
+  EXPECT_EQ(m.size(), 6);
+  EXPECT_EQ(static_cast<unsigned char>(m.c[4]), 0xE7);
+  EXPECT_EQ(m.toQString(), QString::fromUtf8("Maciça"));
+  EXPECT_TRUE(m == "Maciça");
+  Strng g(QString::fromUtf8("a\u0394b"));  // Greek capital delta is outside Latin-1
+  EXPECT_EQ(g.latin1(), "a?b");
+}
+
+TEST_F(Registos, InsertIntoEmptyListFillsTheEndRecord) {
+  Aponta cabeca = ListaModelo;
+  Apontar r;
+  r.Tipos = Elmnt;
+  r.Pontos2 = {0, 5, 0};
+  EstruturaPreparada = RigidezCalculada = true;
+  InsertPontos(ListaModelo, &r, 1, false);
+  EXPECT_EQ(ListaModelo, cabeca);  // the head record became the entity
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+  EXPECT_EQ(ListaModelo->Pontos2.y, 5.0);
+  EXPECT_EQ(FimListaModelo->Last, ListaModelo);
+  EXPECT_EQ(FimListaModelo->Next, nullptr);
+  EXPECT_FALSE(EstruturaPreparada);
+  EXPECT_FALSE(RigidezCalculada);
+  RegistoDesfazer* j = UltimoDesfazer();
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(j->Operacao, OperacaoInserido);
+  EXPECT_EQ(j->NumUndo, 1);
+  EXPECT_EQ(j->Pontos2.y, 5.0);
+}
+
+TEST_F(Registos, CleaningOfAngleAndValues) {
+  Apontar r;
+  r.Ang = 10000.5;
+  r.Int[5] = 2e10;
+  r.Int[6] = std::numeric_limits<double>::quiet_NaN();
+  r.Int[7] = -std::numeric_limits<double>::infinity();
+  r.Int[8] = 1e10;
+  r.Texto[1] = Strng(std::string(30, 'x'));
+  InsertPontos(ListaModelo, &r, 1, false);
+  EXPECT_EQ(r.Ang, 0.0);
+  EXPECT_EQ(r.Int[5], 0.0);
+  EXPECT_EQ(r.Int[6], 0.0);
+  EXPECT_EQ(r.Int[7], 0.0);
+  EXPECT_EQ(r.Int[8], 1e10);
+  EXPECT_EQ(ListaModelo->Ang, 0.0);
+  EXPECT_EQ(ListaModelo->Int[5], 0.0);
+  EXPECT_EQ(ListaModelo->Texto[1].size(), 25);
+  Apontar k;
+  k.Ang = 10000;
+  LimpaValores(k);
+  EXPECT_EQ(k.Ang, 10000);
+  k.Ang = -10001;
+  LimpaValores(k);
+  EXPECT_EQ(k.Ang, 0);
+}
+
+TEST_F(Registos, InsertIntoCalculationListWritesNoJournalButClearsFlags) {
+  Apontar r;
+  EnvolventeCalculada = true;
+  InsertPontos(ListaCalculo, &r, 1, false);
+  EXPECT_EQ(UltimoDesfazer(), nullptr);
+  EXPECT_FALSE(EnvolventeCalculada);
+  EXPECT_EQ(FimListaModelo, ListaCalculo->Next);  // cursor left at the calculation list's end
+  EXPECT_EQ(ContaRegistos(ListaCalculo), 1);
+}
+
+TEST_F(Registos, RemoveMovesTheHead) {
+  Apontar r;
+  for (int i = 0; i < 3; ++i) {
+    r.Pontos1.x = i;
+    InsertPontos(ListaModelo, &r, 1, false);
+  }
+  Aponta seguinte = RemoveRegisto(ListaModelo, ListaModelo);
+  EXPECT_EQ(ListaModelo, seguinte);
+  EXPECT_EQ(ListaModelo->Pontos1.x, 1.0);
+  EXPECT_EQ(ListaModelo->Last, nullptr);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+}
+}  // namespace

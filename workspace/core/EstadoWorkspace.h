@@ -1,0 +1,27 @@
+// Global state of the structure model and workspace: the model and selection
+// lists, the undo journal and the window titles. One place, with a reset for tests.
+#pragma once
+
+#include "workspace/core/Desfazer.h"
+#include "workspace/core/Registos.h"
+
+#include <QString>
+#include <cstdint>
+
+extern Aponta ListaModelo;
+extern Aponta FimListaModelo;
+extern Aponta ListaSeleccao;
+extern Aponta FimListaSeleccao;
+extern RegistoDesfazer* ListaDesfazer;
+extern RegistoDesfazer* FimListaDesfazer;
+extern std::int32_t NivelDesfazer;
+extern bool ModoSeleccao;
+// Window captions, slots 1..16 (slot 0 unused).
+extern QString TitulosForms[17];
+
+// Frees everything and starts from empty lists, an empty journal and the start values.
+void ReiniciaEstadoWorkspace();
+// Replaces the model by an empty list (keeps the journal).
+void EsvaziaModelo();
+// Empties the selection list.
+void EsvaziaSeleccao();

@@ -1,0 +1,93 @@
+// Entity record of every model object (bar, support, load, floor edge...) and the
+// linked entity lists that end in an empty end record.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Ponto {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+};
+
+// A text of at most 25 single-byte (Latin-1) characters with its length byte.
+struct Strng {
+  static constexpr int Max = 25;
+  std::uint8_t len = 0;
+  char c[Max] = {};
+
+  Strng() = default;
+  Strng(const char* utf8) { assignUtf8(utf8); }           // NOLINT: literals read as UTF-8
+  Strng(const std::string& utf8) { assignUtf8(utf8); }    // NOLINT
+  Strng(const QString& s) { assign(s); }                   // NOLINT
+
+  // Cuts to 25 characters; characters outside Latin-1 become "?".
+  void assign(const QString& s);
+  void assignUtf8(std::string_view utf8) { assign(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))); }
+  // Raw Latin-1 bytes, cut to 25.
+  void assignLatin1(std::string_view bytes);
+
+  QString toQString() const { return QString::fromLatin1(c, len); }
+  std::string latin1() const { return std::string(c, len); }
+  std::string utf8() const { return toQString().toStdString(); }
+  bool empty() const { return len == 0; }
+  int size() const { return len; }
+
+  friend bool operator==(const Strng& a, const Strng& b) {
+    return a.len == b.len && std::string_view(a.c, a.len) == std::string_view(b.c, b.len);
+  }
+  friend bool operator==(const Strng& a, const char* utf8) { return a == Strng(utf8); }
+  friend bool operator==(const Strng& a, const QString& s) { return a == Strng(s); }
+};
+
+// Kind of an entity, one byte.
+enum Def_Car : std::uint8_t {
+  Elmnt = 0,
+  Apoio = 1,
+  ApoC = 2,
+  Cargas = 3,
+  Pontual = 4,
+  Comb = 5,
+  Lajes = 6,
+  CargasLaje = 7,
+  Versao = 8,
+  Sapata = 9,
+};
+
+// The one entity record. Texto and Int are indexed from 1 as everywhere in the
+// program (index 0 is unused and stays empty/zero).
+struct Apontar {
+  Def_Car Tipos = Elmnt;
+  bool Gravar = false;
+  bool Visivel = false;
+  bool Calcular = false;
+  Ponto Pontos1;
+  Ponto Pontos2;
+  Strng Texto[7];
+  double Ang = 0.0;
+  double Int[17] = {};
+  Apontar* Next = nullptr;
+  Apontar* Last = nullptr;
+};
+using Aponta = Apontar*;
+
+// Copies kind, flags, points, texts, angle and values; never the links.
+void CopiaDadosEntidade(Apontar& destino, const Apontar& origem);
+
+// Entity lists: a chain linked by Next/Last whose last record is an empty end
+// record with Next == nullptr. A list is empty when its head's Next is nullptr.
+Aponta NovaLista();                       // a new empty list (just its end record)
+Aponta FimDaLista(Aponta cabeca);         // the end record of the list that holds cabeca
+void LibertaLista(Aponta& cabeca);        // frees every record; cabeca := nullptr
+void EsvaziaLista(Aponta& cabeca, Aponta& fim);  // frees and replaces by an empty list
+bool ListaVazia(Aponta cabeca);
+int ContaRegistos(Aponta cabeca);         // records before the end record
+// Writes a copy into the end record `fim`, links a fresh end record behind it and
+// returns that new end record.
+Aponta AcrescentaNoFim(Aponta fim, const Apontar& dados);
+// Unlinks and frees one record that is not the end record; the head moves when it
+// is the head. Returns the record that followed it.
+Aponta RemoveRegisto(Aponta& cabeca, Aponta registo);
