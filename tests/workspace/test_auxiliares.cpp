@@ -17,10 +17,10 @@ TEST(Distancia, GuardedAndPlain) {
   EXPECT_EQ(DeterminaDistancia({nan, 0, 0}, {3, 4, 12}), 0.0);
   EXPECT_EQ(DeterminaDistancia({0, 0, 0}, {3, 4, nan}), 0.0);
   EXPECT_EQ(DeterminaDistancia({inf, 0, 0}, {inf, 0, 0}), 0.000001);
-  EXPECT_EQ(DeterminaDistancia({0, 0, 0}, {1e308, 1e308, 0}), 0.000001);
+  EXPECT_EQ(DeterminaDistancia({0, 0, 0}, {1.5e308, 1.5e308, 0}), 0.000001);
   EXPECT_EQ(DeterminaDistancia7({nan, 0, 0}, {1, 1, 1}), 0.0);
   EXPECT_THROW(DeterminaDistancia1({inf, 0, 0}, {inf, 0, 0}), FalhaNumerica);
-  EXPECT_THROW(DeterminaDistancia15({0, 0, 0}, {1e308, 1e308, 0}), FalhaNumerica);
+  EXPECT_THROW(DeterminaDistancia15({0, 0, 0}, {1.5e308, 1.5e308, 0}), FalhaNumerica);
   EXPECT_DOUBLE_EQ(DistanciaPontos({1, 1, 1}, {4, 5, 1}), 5.0);
   EXPECT_TRUE(std::isnan(DistanciaPontos({nan, 0, 0}, {0, 0, 0})));
   EXPECT_THROW(DistanciaPontos({inf, 0, 0}, {0, 0, 0}), FalhaNumerica);
