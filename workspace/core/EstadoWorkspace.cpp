@@ -1,6 +1,8 @@
 // Global state of the structure model and workspace, and the undo journal list.
 #include "workspace/core/EstadoWorkspace.h"
 
+#include "workspace/core/Configuracao.h"
+
 Aponta ListaModelo = nullptr;
 Aponta FimListaModelo = nullptr;
 Aponta ListaSeleccao = nullptr;
@@ -62,4 +64,5 @@ void ReiniciaEstadoWorkspace() {
   ReiniciaDesfazer();
   ModoSeleccao = true;
   IniciaTitulos();
+  ReiniciaConfiguracao();
 }
