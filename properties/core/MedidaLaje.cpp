@@ -1,0 +1,94 @@
+// Signed area and centroid of a floor from the cross terms of its edges projected
+// on the three coordinate planes.
+#include "properties/core/MedidaLaje.h"
+
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/FalhaNumerica.h"
+
+#include <cmath>
+
+namespace {
+// A sum is taken as non-zero when 1000 times it rounds (halves to even) to a
+// non-zero integer, so |S| <= 0.0005 counts as zero.
+bool Conta(double S) { return std::nearbyint(1000.0L * S) != 0; }
+
+void ExigeFinito(double v, const char* onde) {
+  if (!std::isfinite(v)) throw FalhaNumerica(onde);
+}
+
+template <typename F>
+void ParaCadaLado(Aponta Primeiro, const TextoProcurado& Nome, F f) {
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next)
+    if (p->Tipos == Lajes && Nome.Igual(p->Texto[1])) f(*p);
+}
+}  // namespace
+
+void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double& ZG, double& L1, double& L2,
+                   const TextoProcurado& Nome) {
+  double Sxy = 0, Sxz = 0, Syz = 0;
+  double comp1 = 0, comp2 = 0;
+  int lados = 0;
+  Ponto ultimo;
+  ParaCadaLado(Primeiro, Nome, [&](const Apontar& r) {
+    const long double x1 = r.Pontos1.x, y1 = r.Pontos1.y, z1 = r.Pontos1.z;
+    const long double x2 = r.Pontos2.x, y2 = r.Pontos2.y, z2 = r.Pontos2.z;
+    Sxy = static_cast<double>(Sxy + (x1 * y2 - x2 * y1));
+    Sxz = static_cast<double>(Sxz + (x1 * z2 - x2 * z1));
+    Syz = static_cast<double>(Syz + (y1 * z2 - y2 * z1));
+    ++lados;
+    if (lados == 1) comp1 = DeterminaDistancia(r.Pontos1, r.Pontos2);
+    if (lados == 2) comp2 = DeterminaDistancia(r.Pontos1, r.Pontos2);
+    ultimo = r.Pontos1;
+  });
+  ExigeFinito(Sxy, "floor area");
+  ExigeFinito(Sxz, "floor area");
+  ExigeFinito(Syz, "floor area");
+
+  const bool cXY = Conta(Sxy), cXZ = Conta(Sxz), cYZ = Conta(Syz);
+  double Mx = 0, My = 0, Mz = 0;
+  ParaCadaLado(Primeiro, Nome, [&](const Apontar& r) {
+    const long double x1 = r.Pontos1.x, y1 = r.Pontos1.y, z1 = r.Pontos1.z;
+    const long double x2 = r.Pontos2.x, y2 = r.Pontos2.y, z2 = r.Pontos2.z;
+    const long double Axy = x1 * y2 - x2 * y1;
+    const long double Axz = x1 * z2 - x2 * z1;
+    const long double Ayz = y1 * z2 - y2 * z1;
+    Mx = static_cast<double>(Mx + (x1 + x2) * (cXY ? Axy : Axz));
+    My = static_cast<double>(My + (y1 + y2) * (cXY ? Axy : Ayz));
+    Mz = static_cast<double>(Mz + (z1 + z2) * (cYZ ? Ayz : Axz));
+  });
+  ExigeFinito(Mx, "floor centroid");
+  ExigeFinito(My, "floor centroid");
+  ExigeFinito(Mz, "floor centroid");
+
+  if (std::fabs(Sxy) + std::fabs(Sxz) + std::fabs(Syz) < 0.00001) {
+    Area = 0.0000001;
+    return;
+  }
+  double a = static_cast<double>(0.5L * std::sqrt(static_cast<long double>(Sxy) * Sxy +
+                                                   static_cast<long double>(Sxz) * Sxz +
+                                                   static_cast<long double>(Syz) * Syz));
+  const long double soma = static_cast<long double>(Sxy) + Sxz + Syz;
+  if (soma < 0) a = -a;
+
+  double xg, yg, zg;
+  if (cXY) xg = static_cast<double>(Mx / 3.0L / Sxy);
+  else if (cXZ) xg = static_cast<double>(Mx / 3.0L / Sxz);
+  else xg = ultimo.x;
+  if (cXY) yg = static_cast<double>(My / 3.0L / Sxy);
+  else if (cYZ) yg = static_cast<double>(My / 3.0L / Syz);
+  else yg = ultimo.y;
+  if (cYZ) zg = static_cast<double>(Mz / 3.0L / Syz);
+  else if (cXZ) zg = static_cast<double>(Mz / 3.0L / Sxz);
+  else zg = ultimo.z;
+  ExigeFinito(a, "floor area");
+  ExigeFinito(xg, "floor centroid");
+  ExigeFinito(yg, "floor centroid");
+  ExigeFinito(zg, "floor centroid");
+
+  Area = a;
+  XG = xg;
+  YG = yg;
+  ZG = zg;
+  L1 = comp1;
+  L2 = comp2;
+}
