@@ -37,3 +37,53 @@ extern int EscalaDiagrama;            // 25 largest diagram ordinate, pixels
 // ends up with), PastaPrograma empty and PastaTemporaria the system's temporary
 // folder. Touches no file. Called by ReiniciaEstadoWorkspace().
 void ReiniciaConfiguracao();
+
+// ---- Reading, checking and writing "config.ini" ----
+
+// Kinds of ValidaOpcao: 1 diameter set {6, 8, 10, 12, 16, 20, 25, 32}; 2 spacing
+// set {50, 75, 100, 125, 150, 200, 250}; 3 covers 15..50; 4, 5 and 8 1..500;
+// 6 1..10. A value outside its kind's range becomes Defeito.
+void ValidaOpcao(int Tipo, int& Valor, int Defeito);
+
+// Puts the validation default in place of every setting outside its range.
+void TestarVariaveis();
+
+// Checks a temporary folder. An empty, relative or missing folder asks the folder
+// question: OK makes PastaPrograma + "Tempfiles" and gives it with a final "/",
+// Cancel gives PastaPrograma + "/". An existing absolute folder passes unchanged.
+void TestarPath(QString& Path);
+
+// The text of the folder question for Path.
+QString TextoPerguntaPasta(const QString& Path);
+
+// Whole number of a configuration line: optional sign and digits, 32 bits, nothing
+// else. False for anything else (empty included).
+bool LerInteiroConfig(const QString& linha, int& valor);
+// Leading decimal number of a text (spaces, sign, digits, one point, exponent);
+// 0 when there is none or it is out of range.
+double LerRealInicial(const QString& texto);
+// Number typed in an options edit: the digits up to the first other character
+// (saturating), 0 when there are none.
+int LerInteiroEdicao(const QString& texto);
+// Real typed in an options edit: digits with at most one point up to the first
+// other character, 0 when there are none.
+double LerRealEdicao(const QString& texto);
+
+// The 25 lines of the file for the current settings, each ended by CR LF.
+QByteArray TextoConfig();
+// Splits file bytes into lines (CR LF, LF or CR ends; UTF-8 with a byte-order mark
+// skipped, Latin-1 when the bytes are not UTF-8).
+QStringList LinhasConfig(const QByteArray& bytes);
+
+// Reads the settings from the named file, validates them and checks the folder;
+// start defaults when the file cannot be opened or holds a 0 bar setting or view
+// scale. PastaPrograma must be set.
+void LeFicheiroConfig(const QString& nome);
+// Writes the settings to the named file, replacing it only when the whole new file
+// is written; one error box naming the file when it cannot be written.
+bool GravaFicheiroConfig(const QString& nome);
+
+// PastaPrograma := LePastaPrograma(); then reads PastaPrograma + "config.ini".
+void LeConfig();
+// Writes PastaPrograma + "config.ini".
+bool GravaConfig();
