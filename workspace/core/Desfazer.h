@@ -3,6 +3,7 @@
 
 #include "workspace/core/Registos.h"
 
+#include <QStringList>
 #include <cstdint>
 
 struct RegistoDesfazer {
@@ -17,6 +18,9 @@ struct RegistoDesfazer {
   Strng Texto[7];
   double Ang = 0.0;
   double Int[17] = {};
+  // Deleted records: their place in the model list (0 = head) when deleted, so
+  // that undo puts them back where they were.
+  std::int32_t Posicao = -1;
   RegistoDesfazer* Next = nullptr;
   RegistoDesfazer* Last = nullptr;
 };
@@ -31,3 +35,13 @@ RegistoDesfazer* AcrescentaDesfazer(const RegistoDesfazer& dados);
 void ReiniciaDesfazer();
 // The newest journal record (the one before the end record), or nullptr.
 RegistoDesfazer* UltimoDesfazer();
+
+// Takes back the newest group (the toolbar "Undo"): empties the selection, puts
+// deleted records back, removes inserted ones and lowers NivelDesfazer when it is
+// above 1. Returns the message-list lines ("1:=" + level, then "1:=" + the newest
+// group) and whether the view must be redrawn (false when NivelDesfazer is 0).
+struct ResultadoDesfazer {
+  QStringList linhas;
+  bool redesenhar = false;
+};
+ResultadoDesfazer DesfazerUltimoGrupo();

@@ -1,0 +1,288 @@
+// Deleting by coinciding ends and taking operations back with the undo journal.
+#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Apagar.h"
+#include "workspace/core/Desfazer.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+Apontar Registo(Def_Car tipo, Ponto a, Ponto b, const char* texto1 = "") {
+  Apontar r;
+  r.Tipos = tipo;
+  r.Gravar = r.Visivel = r.Calcular = true;
+  r.Pontos1 = a;
+  r.Pontos2 = b;
+  r.Texto[1] = Strng(texto1);
+  return r;
+}
+Apontar Barra(Ponto a, Ponto b) {
+  Apontar r = Registo(Elmnt, a, b);
+  r.Texto[2] = Strng("RC Beam");
+  r.Int[2] = 0.3;
+  r.Int[3] = 0.5;
+  return r;
+}
+Apontar Carga(Ponto a, Ponto b, const char* nome, double q) {
+  Apontar r = Registo(Cargas, a, b, nome);
+  r.Texto[2] = Strng("Dead");
+  r.Int[1] = r.Int[2] = q;
+  r.Ang = 30;
+  return r;
+}
+
+// Inserts as one editing operation: raises NivelDesfazer and journals under it.
+void Insere(std::vector<Apontar> rs) {
+  ++NivelDesfazer;
+  for (auto& r : rs) InsertPontos(ListaModelo, &r, NivelDesfazer, false);
+}
+
+void Selecciona(const Apontar& r) { FimListaSeleccao = AcrescentaNoFim(FimListaSeleccao, r); }
+
+// Model as "kind:name@x1,y1,z1-x2,y2,z2" lines, in list order.
+std::vector<std::string> Modelo() {
+  std::vector<std::string> v;
+  for (Aponta p = ListaModelo; p->Next; p = p->Next) {
+    char b[160];
+    std::snprintf(b, sizeof b, "%d:%s@%g,%g,%g-%g,%g,%g", int(p->Tipos), p->Texto[1].latin1().c_str(), p->Pontos1.x,
+                  p->Pontos1.y, p->Pontos1.z, p->Pontos2.x, p->Pontos2.y, p->Pontos2.z);
+    v.emplace_back(b);
+  }
+  return v;
+}
+
+void MarcaFlags() { EstruturaPreparada = RigidezCalculada = EsforcosCalculados = EnvolventeCalculada = true; }
+bool AlgumaFlag() { return EstruturaPreparada || RigidezCalculada || EsforcosCalculados || EnvolventeCalculada; }
+
+class ApagarDesfazer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+  void TearDown() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+};
+
+const Ponto O{0, 0, 0}, A{0, 0, 3}, B{5, 0, 3}, C{5, 0, 0};
+
+TEST_F(ApagarDesfazer, EndsMatchInEitherOrientationStrictlyWithinTolerance) {
+  struct Caso {
+    Ponto p1, p2;
+    bool apaga;
+  };
+  const Caso casos[] = {
+      {O, A, true},
+      {A, O, true},                          // reversed
+      {{0.00009, 0, 0}, A, true},
+      {{0.0001, 0, 0}, A, false},            // 0.0001 itself does not match
+      {A, {0, 0.00009, 0}, true},            // reversed and offset
+      {A, {0, 0.0001, 0}, false},
+      {O, B, false},
+  };
+  for (const Caso& c : casos) {
+    ReiniciaEstadoWorkspace();
+    Insere({Barra(c.p1, c.p2)});
+    Selecciona(Barra(O, A));
+    Apagar(ListaModelo, Elmnt, false, "");
+    EXPECT_EQ(ContaRegistos(ListaModelo), c.apaga ? 0 : 1)
+        << c.p1.x << "," << c.p1.y << "," << c.p1.z << " - " << c.p2.x << "," << c.p2.y << "," << c.p2.z;
+  }
+}
+
+TEST_F(ApagarDesfazer, KindRule) {
+  struct Caso {
+    Def_Car tipo;
+    bool todos;
+    const char* nome;
+    std::vector<std::string> fica;
+  };
+  const std::string bar = "0:@0,0,0-0,0,3", dead = "3:Dead@0,0,0-0,0,3", live = "3:Live@0,0,3-0,0,0",
+                    node = "1:ApoioSimples@0,0,0-0,0,0", other = "0:@5,0,0-5,0,3";
+  const Caso casos[] = {
+      {Elmnt, true, "", {node, other}},              // every kind on those ends; a node support is not on them
+      {Elmnt, false, "", {dead, live, node, other}},  // bars only
+      {Cargas, false, "Live", {bar, dead, node, other}},
+      {Cargas, false, "Liv", {bar, dead, live, node, other}},  // exact name
+      {Cargas, true, "", {bar, node, other}},  // Tipo Cargas never takes other kinds
+      {Apoio, false, "", {bar, dead, live, node, other}},
+  };
+  for (const Caso& c : casos) {
+    ReiniciaEstadoWorkspace();
+    Insere({Barra(O, A), Carga(O, A, "Dead", 1), Carga(A, O, "Live", 2), Registo(Apoio, O, O, "ApoioSimples"),
+            Barra(C, B)});
+    Selecciona(Barra(O, A));
+    Apagar(ListaModelo, c.tipo, c.todos, c.nome);
+    EXPECT_EQ(Modelo(), c.fica) << int(c.tipo) << " " << c.todos << " " << c.nome;
+  }
+}
+
+TEST_F(ApagarDesfazer, SupportMatchesSupportAtSameNode) {
+  Insere({Registo(Apoio, A, A, "ApoioSimples"), Registo(Apoio, O, O, "ApoioSimples")});
+  Selecciona(Registo(Apoio, A, A));
+  Apagar(ListaModelo, Apoio, false, "");
+  EXPECT_EQ(Modelo(), std::vector<std::string>{"1:ApoioSimples@0,0,0-0,0,0"});
+}
+
+TEST_F(ApagarDesfazer, HeadVariableAndModelHeadMove) {
+  Insere({Barra(O, A), Barra(A, B)});
+  Aponta segundo = ListaModelo->Next;
+  Aponta cabeca = ListaModelo;  // a copy of the head, as some callers pass
+  Selecciona(Barra(O, A));
+  Apagar(cabeca, Elmnt, false, "");
+  EXPECT_EQ(cabeca, segundo);
+  EXPECT_EQ(ListaModelo, segundo);
+  EXPECT_EQ(ListaModelo->Last, nullptr);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+  EXPECT_EQ(NivelDesfazer, 2);  // the model list was recognised
+}
+
+TEST_F(ApagarDesfazer, CounterAndFlags) {
+  Insere({Barra(O, A)});
+  // Empty selection: nothing deleted, counter unchanged, flags cleared.
+  MarcaFlags();
+  Apagar(ListaModelo, Elmnt, true, "");
+  EXPECT_EQ(NivelDesfazer, 1);
+  EXPECT_FALSE(AlgumaFlag());
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+  // A selection that matches nothing still raises the counter.
+  Selecciona(Barra(B, C));
+  Apagar(ListaModelo, Elmnt, true, "");
+  EXPECT_EQ(NivelDesfazer, 2);
+  EXPECT_EQ(ContaRegistos(ListaSeleccao), 1);  // the selection stays
+  // The calculation list: deleted, no journal, counter unchanged, flags cleared.
+  Apontar r = Carga(B, C, "PP", 1);
+  InsertPontos(ListaCalculo, &r, 0, false);
+  const RegistoDesfazer* ultimo = UltimoDesfazer();
+  MarcaFlags();
+  Apagar(ListaCalculo, Cargas, false, "PP");
+  EXPECT_EQ(ContaRegistos(ListaCalculo), 0);
+  EXPECT_EQ(UltimoDesfazer(), ultimo);
+  EXPECT_EQ(NivelDesfazer, 2);
+  EXPECT_FALSE(AlgumaFlag());
+}
+
+TEST_F(ApagarDesfazer, UndoAtZeroOnlyReports) {
+  Selecciona(Barra(O, A));
+  const ResultadoDesfazer r = DesfazerUltimoGrupo();
+  EXPECT_EQ(r.linhas, QStringList{"1:=0"});
+  EXPECT_FALSE(r.redesenhar);
+  EXPECT_EQ(ContaRegistos(ListaSeleccao), 1);
+}
+
+TEST_F(ApagarDesfazer, GroupsComeBackWholeNewestFirstAndCounterStopsAtOne) {
+  Insere({Barra(O, A)});                // group 1
+  Insere({Barra(A, B), Barra(B, C)});   // group 2
+  Selecciona(Barra(O, A));
+  MarcaFlags();
+  ResultadoDesfazer r = DesfazerUltimoGrupo();
+  EXPECT_EQ(r.linhas, (QStringList{"1:=2", "1:=2"}));
+  EXPECT_TRUE(r.redesenhar);
+  EXPECT_EQ(Modelo(), std::vector<std::string>{"0:@0,0,0-0,0,3"});
+  EXPECT_EQ(NivelDesfazer, 1);
+  EXPECT_EQ(ContaRegistos(ListaSeleccao), 0);
+  EXPECT_TRUE(EstruturaPreparada && EnvolventeCalculada);  // undo leaves the stage flags
+
+  r = DesfazerUltimoGrupo();
+  EXPECT_EQ(r.linhas, (QStringList{"1:=1", "1:=1"}));
+  EXPECT_EQ(ContaRegistos(ListaModelo), 0);
+  EXPECT_EQ(NivelDesfazer, 1);
+  EXPECT_EQ(UltimoDesfazer(), nullptr);
+
+  r = DesfazerUltimoGrupo();  // journal empty: only the level line
+  EXPECT_EQ(r.linhas, QStringList{"1:=1"});
+  EXPECT_EQ(NivelDesfazer, 1);
+
+  Insere({Barra(C, O)});  // the next operation journals under 2
+  EXPECT_EQ(UltimoDesfazer()->NumUndo, 2);
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(ContaRegistos(ListaModelo), 0);
+}
+
+TEST_F(ApagarDesfazer, UndoOfInsertionRemovesOneExactRecord) {
+  // Two loads on one bar, each its own group: undoing "Live" keeps "Dead".
+  Insere({Barra(O, A)});
+  Insere({Carga(O, A, "Dead", 1)});
+  Insere({Carga(O, A, "Live", 2)});
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(Modelo(), (std::vector<std::string>{"0:@0,0,0-0,0,3", "3:Dead@0,0,0-0,0,3"}));
+
+  // Two identical bars: undoing the second removes only the second (the last).
+  ReiniciaEstadoWorkspace();
+  Apontar primeira = Barra(O, B);
+  primeira.Texto[4] = Strng("1");
+  Insere({primeira});
+  Insere({Barra(O, B)});
+  DesfazerUltimoGrupo();
+  ASSERT_EQ(ContaRegistos(ListaModelo), 1);
+  EXPECT_EQ(ListaModelo->Texto[4], "1");
+
+  // Orientation counts: undoing B->O leaves O->B.
+  Insere({Barra(B, O)});
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(Modelo(), std::vector<std::string>{"0:@0,0,0-5,0,3"});
+}
+
+TEST_F(ApagarDesfazer, UndoOfEraseBringsBackEveryDeletedRecordWhole) {
+  Apontar bar = Barra(O, A);
+  bar.Ang = 15;
+  bar.Int[16] = 2.5;
+  bar.Texto[6] = Strng("Not Dim");
+  Insere({Barra(C, B), bar, Carga(O, A, "Dead", 1.5), Registo(Apoio, O, O, "ApoioSimples"), Carga(A, O, "Live", 2)});
+  const std::vector<std::string> antes = Modelo();
+  // The bar picked twice: it must come back once.
+  Selecciona(bar);
+  Selecciona(bar);
+  Apagar(ListaModelo, Elmnt, true, "");
+  EXPECT_EQ(Modelo(), (std::vector<std::string>{"0:@5,0,0-5,0,3", "1:ApoioSimples@0,0,0-0,0,0"}));
+  EXPECT_EQ(NivelDesfazer, 2);
+
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(Modelo(), antes);  // bar and both loads back, in their places
+  const Apontar& b = *ListaModelo->Next;
+  EXPECT_EQ(b.Ang, 15);
+  EXPECT_EQ(b.Int[16], 2.5);
+  EXPECT_EQ(b.Int[2], 0.3);
+  EXPECT_EQ(b.Texto[6], "Not Dim");
+  EXPECT_TRUE(b.Gravar && b.Visivel && b.Calcular);
+  const Apontar& live = *ListaModelo->Next->Next->Next->Next;
+  EXPECT_EQ(live.Int[1], 2);
+  EXPECT_EQ(live.Ang, 30);
+  EXPECT_EQ(NivelDesfazer, 1);
+}
+
+TEST_F(ApagarDesfazer, EraseOfLoadsByNameCanBeUndone) {
+  Insere({Barra(O, A), Carga(O, A, "Live", 2)});
+  Selecciona(Barra(O, A));
+  Apagar(ListaModelo, Cargas, false, "Live");
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(Modelo(), (std::vector<std::string>{"0:@0,0,0-0,0,3", "3:Live@0,0,0-0,0,3"}));
+}
+
+TEST_F(ApagarDesfazer, MoveIsOneGroup) {
+  // A move: erase the bar and its load, then insert the moved copies, all under
+  // the group the erase raised.
+  Insere({Barra(O, A), Carga(O, A, "Dead", 1), Barra(A, B)});
+  const std::vector<std::string> antes = Modelo();
+  Selecciona(Barra(O, A));
+  Apagar(ListaModelo, Elmnt, true, "");
+  Apontar movida = Barra({1, 0, 0}, {1, 0, 3});
+  Apontar carga = Carga({1, 0, 0}, {1, 0, 3}, "Dead", 1);
+  InsertPontos(ListaModelo, &movida, NivelDesfazer, false);
+  InsertPontos(ListaModelo, &carga, NivelDesfazer, false);
+  EXPECT_EQ(NivelDesfazer, 2);
+  ResultadoDesfazer r = DesfazerUltimoGrupo();
+  EXPECT_EQ(r.linhas, (QStringList{"1:=2", "1:=2"}));
+  EXPECT_EQ(Modelo(), antes);
+  EXPECT_EQ(FimListaModelo, FimDaLista(ListaModelo));
+  // The first group is still there and goes next.
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(ContaRegistos(ListaModelo), 0);
+}
+}  // namespace

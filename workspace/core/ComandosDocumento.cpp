@@ -1,0 +1,124 @@
+// File commands of the main window: New, Open, Save, Save As, recent documents.
+#include "workspace/core/ComandosDocumento.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Documento.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <QFileInfo>
+
+namespace {
+bool DocumentoNomeado(const JanelaDocumento& j) { return !j.Titulo.isEmpty() && j.Titulo != TitulosForms[1]; }
+
+PedidoFicheiro Pedido(const JanelaDocumento& j, const QString& titulo, bool gravar, bool qualquer) {
+  PedidoFicheiro p;
+  p.titulo = titulo;
+  p.filtro = FiltroDocumentos();
+  if (DocumentoNomeado(j)) p.pasta = QFileInfo(j.Titulo).absolutePath();
+  p.gravar = gravar;
+  p.qualquer = qualquer;
+  return p;
+}
+
+bool Confirma(const QString& texto) {
+  return caixas().Pergunta(IconeCaixa::Pergunta, TitulosForms[1], texto, BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
+}
+
+// Puts a new model in place: the old model, the journal and the selection go.
+void SubstituiModelo(Aponta lista) {
+  LibertaLista(ListaModelo);
+  ListaModelo = lista;
+  FimListaModelo = FimDaLista(lista);
+  ReiniciaDesfazer();
+  EsvaziaSeleccao();
+}
+
+bool Escreve(const QString& path) {
+  QString erro;
+  if (EscreveDocumento(path, ListaModelo, erro)) return true;
+  MensagemErro(QStringLiteral("Error on writing!\n") + erro);
+  return false;
+}
+
+// Reads path whole; on success installs it as the model. Reports either way.
+bool LeParaModelo(JanelaDocumento& j, const QString& path) {
+  LeituraDocumento l = LeDocumento(path);
+  if (!l.ok) {
+    MensagemErro(QStringLiteral("Error on reading!\n") + l.causa);
+    return false;
+  }
+  SubstituiModelo(l.lista);
+  InvalidaCalculo();
+  j.LimparMensagens = true;
+  j.Titulo = path;
+  j.Redesenhar = true;
+  if (l.bytesIgnorados > 0)
+    MensagemInfo(QStringLiteral("The last %1 bytes of the file, an incomplete record, were ignored.")
+                     .arg(l.bytesIgnorados));
+  return true;
+}
+}  // namespace
+
+QString FiltroDocumentos() { return QStringLiteral("Trelix files (*.trx)"); }
+
+bool ComandoNovo(JanelaDocumento& j) {
+  const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("New"), false, true));
+  if (!escolhido || escolhido->isEmpty()) return false;
+  const QString nome = NomeComExtensao(*escolhido);
+  if (QFileInfo::exists(nome) && !Confirma(QStringLiteral("Replace File ") + nome + QStringLiteral(" !"))) return false;
+  QString erro;
+  if (!EscreveFicheiroSeguro(nome, QByteArray(), erro)) {
+    MensagemErro(QStringLiteral("Error on writing!\n") + erro);
+    return false;
+  }
+  SubstituiModelo(NovaLista());
+  j.LimparMensagens = true;
+  j.Titulo = nome;
+  j.Redesenhar = true;
+  InvalidaCalculo();
+  return true;
+}
+
+bool ComandoAbrir(JanelaDocumento& j, const std::optional<QString>& caminho) {
+  QString path;
+  if (caminho) {
+    path = *caminho;
+  } else {
+    const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("Open"), false, false));
+    if (!escolhido || escolhido->isEmpty()) {
+      InvalidaCalculo();
+      j.Redesenhar = true;
+      return false;
+    }
+    path = *escolhido;
+  }
+  if (!LeParaModelo(j, path)) return false;
+  RodaRecentes(j.Ler1, j.Ler2, path);
+  return true;
+}
+
+bool ComandoGuardar(JanelaDocumento& j) {
+  if (!DocumentoNomeado(j)) {
+    MensagemErro(QStringLiteral("No file to Save!"));
+    return false;
+  }
+  if (!Confirma(QStringLiteral("Confirm Saving File "))) return false;
+  return Escreve(j.Titulo);
+}
+
+bool ComandoGuardarComo(JanelaDocumento& j) {
+  const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("Save As"), true, true));
+  if (!escolhido || escolhido->isEmpty()) return false;
+  const QString nome = NomeComExtensao(*escolhido);
+  if (!Escreve(nome)) return false;
+  j.Titulo = nome;
+  return true;
+}
+
+bool ComandoLerRecente(JanelaDocumento& j, int item) {
+  const QString path = CaminhoDoItem(item == 2 ? j.Ler2 : j.Ler1);
+  if (path.isEmpty()) return false;
+  if (!Confirma(QStringLiteral("Read File ") + path + QStringLiteral(" ?"))) return false;
+  return LeParaModelo(j, path);
+}

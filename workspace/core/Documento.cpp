@@ -1,0 +1,203 @@
+// Reading and writing the structure document, record by record and field by field.
+#include "workspace/core/Documento.h"
+
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr int OffTipos = 0;
+constexpr int OffFlags = 1;
+constexpr int OffPontos1 = 8;
+constexpr int OffPontos2 = 32;
+constexpr int OffTexto = 56;
+constexpr int TamTexto = 26;
+constexpr int OffAng = 216;
+constexpr int OffInt = 224;
+
+void PoeReal(std::uint8_t* b, int off, double v) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  for (int i = 0; i < 8; ++i) b[off + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+double TiraReal(const std::uint8_t* b, int off) {
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(b[off + i]) << (8 * i);
+  return std::bit_cast<double>(bits);
+}
+
+void PoePonto(std::uint8_t* b, int off, const Ponto& p) {
+  PoeReal(b, off, p.x);
+  PoeReal(b, off + 8, p.y);
+  PoeReal(b, off + 16, p.z);
+}
+
+Ponto TiraPonto(const std::uint8_t* b, int off) { return {TiraReal(b, off), TiraReal(b, off + 8), TiraReal(b, off + 16)}; }
+}  // namespace
+
+ImagemRegisto EscreveImagem(const Apontar& r) {
+  ImagemRegisto img{};
+  std::uint8_t* b = img.data();
+  b[OffTipos] = static_cast<std::uint8_t>(r.Tipos);
+  b[OffFlags] = r.Gravar ? 1 : 0;
+  b[OffFlags + 1] = r.Visivel ? 1 : 0;
+  b[OffFlags + 2] = r.Calcular ? 1 : 0;
+  PoePonto(b, OffPontos1, r.Pontos1);
+  PoePonto(b, OffPontos2, r.Pontos2);
+  for (int t = 1; t <= 6; ++t) {
+    const int off = OffTexto + (t - 1) * TamTexto;
+    const int n = std::min<int>(r.Texto[t].len, Strng::Max);
+    b[off] = static_cast<std::uint8_t>(n);
+    std::memcpy(b + off + 1, r.Texto[t].c, static_cast<std::size_t>(n));
+  }
+  PoeReal(b, OffAng, r.Ang);
+  for (int i = 1; i <= 16; ++i) PoeReal(b, OffInt + (i - 1) * 8, r.Int[i]);
+  return img;
+}
+
+bool LeImagem(const std::uint8_t* b, Apontar& r, QString& causa) {
+  if (b[OffTipos] > Sapata) {
+    causa = QStringLiteral("kind %1 is not a known kind").arg(b[OffTipos]);
+    return false;
+  }
+  for (int f = 0; f < 3; ++f)
+    if (b[OffFlags + f] > 1) {
+      causa = QStringLiteral("flag byte %1 holds %2 (only 0 or 1 are valid)").arg(OffFlags + f).arg(b[OffFlags + f]);
+      return false;
+    }
+  for (int t = 1; t <= 6; ++t) {
+    const int n = b[OffTexto + (t - 1) * TamTexto];
+    if (n > Strng::Max) {
+      causa = QStringLiteral("text %1 has length %2 (at most 25)").arg(t).arg(n);
+      return false;
+    }
+  }
+  Apontar novo;
+  novo.Tipos = static_cast<Def_Car>(b[OffTipos]);
+  novo.Gravar = b[OffFlags] == 1;
+  novo.Visivel = b[OffFlags + 1] == 1;
+  novo.Calcular = b[OffFlags + 2] == 1;
+  novo.Pontos1 = TiraPonto(b, OffPontos1);
+  novo.Pontos2 = TiraPonto(b, OffPontos2);
+  for (int t = 1; t <= 6; ++t) {
+    const int off = OffTexto + (t - 1) * TamTexto;
+    novo.Texto[t].assignLatin1(std::string_view(reinterpret_cast<const char*>(b + off + 1), b[off]));
+  }
+  novo.Ang = TiraReal(b, OffAng);
+  for (int i = 1; i <= 16; ++i) novo.Int[i] = TiraReal(b, OffInt + (i - 1) * 8);
+
+  const Ponto* pts[2] = {&novo.Pontos1, &novo.Pontos2};
+  for (const Ponto* p : pts)
+    if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->z)) {
+      causa = QStringLiteral("a coordinate is not a finite number");
+      return false;
+    }
+  if (!std::isfinite(novo.Ang)) {
+    causa = QStringLiteral("the angle is not a finite number");
+    return false;
+  }
+  for (int i = 1; i <= 16; ++i)
+    if (!std::isfinite(novo.Int[i])) {
+      causa = QStringLiteral("value %1 is not a finite number").arg(i);
+      return false;
+    }
+  CopiaDadosEntidade(r, novo);
+  return true;
+}
+
+Apontar RegistoCabecalho() {
+  Apontar h;
+  h.Tipos = Versao;
+  h.Texto[1] = Strng("Versao");
+  h.Texto[2] = Strng("versao2012.a");
+  return h;
+}
+
+QByteArray ImagemDocumento(Aponta cabeca) {
+  QByteArray bytes;
+  auto junta = [&bytes](const Apontar& r) {
+    const ImagemRegisto img = EscreveImagem(r);
+    bytes.append(reinterpret_cast<const char*>(img.data()), TamanhoRegisto);
+  };
+  junta(RegistoCabecalho());
+  Aponta p = cabeca;
+  for (; p && p->Next; p = p->Next)
+    if (p->Gravar) junta(*p);
+  if (cabeca && cabeca == ListaModelo) FimListaModelo = p;
+  return bytes;
+}
+
+bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    erro = f.errorString();
+    return false;
+  }
+  if (f.write(bytes) != bytes.size()) {
+    erro = f.errorString();
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) {
+    erro = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+LeituraDocumento LeDocumento(const QString& path) {
+  LeituraDocumento res;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    res.causa = QStringLiteral("The file cannot be opened: %1").arg(f.errorString());
+    return res;
+  }
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    res.causa = QStringLiteral("The file cannot be read: %1").arg(f.errorString());
+    return res;
+  }
+  if (bytes.isEmpty()) {
+    res.causa = QStringLiteral("The file is empty.");
+    return res;
+  }
+  const qsizetype n = bytes.size() / TamanhoRegisto;
+  if (n == 0) {
+    res.causa = QStringLiteral("The file holds no whole record.");
+    return res;
+  }
+  Aponta cabeca = NovaLista();
+  Aponta fim = cabeca;
+  const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  for (qsizetype i = 0; i < n; ++i) {
+    Apontar r;
+    QString causa;
+    if (!LeImagem(b + i * TamanhoRegisto, r, causa)) {
+      LibertaLista(cabeca);
+      res.causa = QStringLiteral("Record %1: %2.").arg(i + 1).arg(causa);
+      return res;
+    }
+    fim = AcrescentaNoFim(fim, r);
+  }
+  res.ok = true;
+  res.lista = cabeca;
+  res.registos = static_cast<int>(n);
+  res.bytesIgnorados = bytes.size() - n * TamanhoRegisto;
+  return res;
+}
+
+QString NomeComExtensao(const QString& nome) {
+  if (nome.contains(QStringLiteral("trx"), Qt::CaseSensitive)) return nome;
+  return nome + QStringLiteral(".trx");
+}
+
+QString CaminhoDoItem(const QString& caption) { return caption.mid(2); }
+
+void RodaRecentes(QString& ler1, QString& ler2, const QString& path) {
+  ler2 = QStringLiteral("2.") + CaminhoDoItem(ler1);
+  ler1 = QStringLiteral("1.") + path;
+}

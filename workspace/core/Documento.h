@@ -1,0 +1,53 @@
+// The structure document (".trx"): the 360-byte byte image of a record, reading a
+// whole file into a new list, safe writing, and the naming and recent-item rules.
+#pragma once
+
+#include "workspace/core/Registos.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+constexpr int TamanhoRegisto = 360;
+using ImagemRegisto = std::array<std::uint8_t, TamanhoRegisto>;
+
+// Byte image of one record, field by field, little-endian; reserved bytes and the
+// bytes past a text's length are zero.
+ImagemRegisto EscreveImagem(const Apontar& r);
+// Reads one record image into r (links untouched). Returns false and the cause
+// when the kind is above 9, a flag byte is not 0 or 1, a text length is above 25
+// or a real is not finite. Reserved bytes and bytes past a text's length are ignored.
+bool LeImagem(const std::uint8_t* b, Apontar& r, QString& causa);
+
+// The header record: kind Versao, Texto[1] "Versao", Texto[2] "versao2012.a".
+Apontar RegistoCabecalho();
+// Whole file image: the header, then every record of the list with Gravar True.
+QByteArray ImagemDocumento(Aponta cabeca);
+
+// Writes bytes to path through a temporary file renamed over the target only when
+// every write succeeded. On failure returns false and the reason; the old file stays.
+bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro);
+// The document of the list (header + saved records).
+inline bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro) {
+  return EscreveFicheiroSeguro(path, ImagemDocumento(cabeca), erro);
+}
+
+// Result of reading a document into a new list.
+struct LeituraDocumento {
+  bool ok = false;
+  QString causa;          // why the read failed
+  Aponta lista = nullptr;  // the records read (owned by the caller when ok)
+  int registos = 0;        // records read
+  qint64 bytesIgnorados = 0;  // size of an incomplete record at the end
+};
+// Reads the whole file; all or nothing (on failure no list is returned).
+LeituraDocumento LeDocumento(const QString& path);
+
+// ".trx" appended when the name does not contain "trx" (case-sensitive, anywhere).
+QString NomeComExtensao(const QString& nome);
+
+// Recent-document items: captions "1." + path and "2." + path.
+QString CaminhoDoItem(const QString& caption);  // path behind the "1."/"2." prefix
+// After an Open of path: item 2 gets item 1's path, item 1 gets path.
+void RodaRecentes(QString& ler1, QString& ler2, const QString& path);
