@@ -1,0 +1,357 @@
+// The ".trx" document: byte layout, all-or-nothing reading, safe writing and the
+// File commands with their questions, caption and recent items.
+#include "support/CaixasTeste.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/ComandosDocumento.h"
+#include "workspace/core/Documento.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+using Bytes = std::vector<std::uint8_t>;
+
+Apontar Barra(Ponto a, Ponto b) {
+  Apontar r;
+  r.Tipos = Elmnt;
+  r.Gravar = r.Visivel = r.Calcular = true;
+  r.Pontos1 = a;
+  r.Pontos2 = b;
+  r.Texto[2] = Strng("RC Beam");
+  r.Texto[4] = Strng("1");
+  r.Int[2] = 0.3;
+  r.Int[3] = 0.5;
+  return r;
+}
+
+void Insere(Apontar r) { InsertPontos(ListaModelo, &r, ++NivelDesfazer, false); }
+
+Bytes LeBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray a = f.readAll();
+  return Bytes(a.begin(), a.end());
+}
+
+void EscreveBytes(const QString& path, const Bytes& b) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
+}
+
+void PoeTexto(Bytes& b, std::size_t off, const char* t) {
+  b[off] = std::uint8_t(std::strlen(t));
+  std::memcpy(&b[off + 1], t, std::strlen(t));
+}
+
+// The header and the bar (0,0,0)-(0,0,3) of Barra(), laid out by hand.
+Bytes DocumentoEsperado() {
+  Bytes b(720, 0);
+  b[0] = 8;
+  PoeTexto(b, 56, "Versao");
+  PoeTexto(b, 82, "versao2012.a");
+  const std::size_t r = 360;
+  b[r + 0] = 0;
+  b[r + 1] = b[r + 2] = b[r + 3] = 1;
+  const std::uint8_t tres[8] = {0, 0, 0, 0, 0, 0, 0x08, 0x40};  // 3.0 = 0x4008000000000000
+  std::memcpy(&b[r + 48], tres, 8);                              // Pontos2.z
+  PoeTexto(b, r + 82, "RC Beam");                                 // Texto[2]
+  PoeTexto(b, r + 134, "1");                                      // Texto[4]
+  const std::uint8_t zero3[8] = {0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0xD3, 0x3F};  // 0.3
+  std::memcpy(&b[r + 232], zero3, 8);                                             // Int[2]
+  const std::uint8_t meio[8] = {0, 0, 0, 0, 0, 0, 0xE0, 0x3F};                    // 0.5
+  std::memcpy(&b[r + 240], meio, 8);                                              // Int[3]
+  return b;
+}
+
+class Documento : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    ASSERT_TRUE(dir.isValid());
+    j.Titulo = TitulosForms[1];
+  }
+  void TearDown() override {
+    EXPECT_TRUE(caixa.SemRespostas());
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+  QString Caminho(const QString& nome) const { return dir.filePath(nome); }
+  void GuardaComo(const QString& path) {
+    caixa.RespondeFicheiro(path);
+    ASSERT_TRUE(ComandoGuardarComo(j));
+  }
+
+  QTemporaryDir dir{QDir::tempPath() + "/docXXXXXX"};
+  CaixasTeste caixa;
+  JanelaDocumento j;
+};
+
+TEST_F(Documento, SaveAsWritesTheHandBuiltImageAndSaveOpenSaveIsStable) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString p = Caminho("a.trx");
+  GuardaComo(p);
+  EXPECT_EQ(j.Titulo, p);
+  EXPECT_EQ(LeBytes(p), DocumentoEsperado());
+  EXPECT_EQ(caixa.Chamadas().at(0).pedido.filtro, "Trelix files (*.trx)");
+  EXPECT_TRUE(caixa.Chamadas().at(0).pedido.gravar);
+
+  ASSERT_TRUE(ComandoAbrir(j, p));
+  ASSERT_EQ(ContaRegistos(ListaModelo), 2);  // the header stays as a record
+  EXPECT_EQ(ListaModelo->Tipos, Versao);
+  EXPECT_FALSE(ListaModelo->Gravar);
+  const QString q = Caminho("b.trx");
+  QFile::copy(p, q);
+  j.Titulo = q;
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  ASSERT_TRUE(ComandoGuardar(j));
+  EXPECT_EQ(caixa.Chamadas().back().texto, "Confirm Saving File ");
+  EXPECT_EQ(LeBytes(q), DocumentoEsperado());
+}
+
+TEST_F(Documento, OnlySavedRecordsAreWritten) {
+  for (int i = 0; i < 3; ++i) Insere(Barra({double(i), 0, 0}, {double(i), 0, 3}));
+  Apontar oculto = Barra({9, 0, 0}, {9, 0, 3});
+  oculto.Gravar = false;
+  Insere(oculto);
+  Insere(oculto);
+  GuardaComo(Caminho("n.trx"));
+  EXPECT_EQ(LeBytes(Caminho("n.trx")).size(), 4u * 360u);
+}
+
+TEST_F(Documento, TextsAreLatin1AndCutLeftoversAreIgnored) {
+  Apontar r = Barra({0, 0, 0}, {1, 0, 0});
+  r.Texto[3] = Strng("Maciça");
+  r.Texto[5] = Strng(std::string(25, 'x'));
+  r.Texto[6] = Strng(QString::fromUtf8("a\u0394"));
+  ImagemRegisto img = EscreveImagem(r);
+  EXPECT_EQ(img[56 + 2 * 26], 6);
+  EXPECT_EQ(img[56 + 2 * 26 + 5], 0xE7);
+  EXPECT_EQ(img[56 + 5 * 26 + 2], '?');
+  // Leftovers in the reserved bytes and past a text's length are not read.
+  for (int i : {4, 5, 6, 7, 212, 215, 352, 359}) img[std::size_t(i)] = 0xAB;
+  img[56 + 3 * 26 + 2] = 'Z';  // behind Texto[4] "1"
+  Apontar lido;
+  QString causa;
+  ASSERT_TRUE(LeImagem(img.data(), lido, causa)) << causa.toStdString();
+  EXPECT_EQ(lido.Texto[3].toQString(), QString::fromUtf8("Maciça"));
+  EXPECT_EQ(lido.Texto[5].size(), 25);
+  EXPECT_EQ(lido.Texto[4], "1");
+  EXPECT_EQ(lido.Int[2], 0.3);
+  EXPECT_EQ(lido.Pontos2.x, 1.0);
+}
+
+TEST_F(Documento, SaveAsNaming) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("trxdir"));
+  struct Caso {
+    QString escolhido, escrito;
+  };
+  const Caso casos[] = {{"model", "model.trx"}, {"m.TRX", "m.TRX.trx"}, {"trxdir/model", "trxdir/model"},
+                        {"x.trx", "x.trx"}};
+  for (const Caso& c : casos) {
+    GuardaComo(Caminho(c.escolhido));
+    EXPECT_EQ(j.Titulo, Caminho(c.escrito));
+    EXPECT_TRUE(QFile::exists(Caminho(c.escrito))) << c.escrito.toStdString();
+  }
+}
+
+TEST_F(Documento, FailedReadsChangeNothing) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString bom = Caminho("bom.trx");
+  GuardaComo(bom);
+  const Bytes imagem = DocumentoEsperado();
+
+  Bytes nanz = imagem;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::memcpy(&nanz[360 + 16], &nan, 8);  // Pontos1.z
+  Bytes tipo12 = imagem;
+  tipo12[360] = 12;
+  Bytes flag2 = imagem;
+  flag2[360 + 2] = 2;
+  Bytes texto26 = imagem;
+  texto26[360 + 56] = 26;
+  Bytes infinito = imagem;
+  const double inf = std::numeric_limits<double>::infinity();
+  std::memcpy(&infinito[360 + 224 + 15 * 8], &inf, 8);  // Int[16]
+  const std::pair<const char*, Bytes> ficheiros[] = {
+      {"empty.trx", {}}, {"kind12.trx", tipo12}, {"nan.trx", nanz}, {"flag.trx", flag2},
+      {"text.trx", texto26}, {"inf.trx", infinito}, {"short.trx", Bytes(359, 0)}};
+  QStringList caminhos{Caminho("missing.trx")};
+  for (const auto& [nome, b] : ficheiros) {
+    EscreveBytes(Caminho(nome), b);
+    caminhos << Caminho(nome);
+  }
+  for (const QString& p : caminhos) {
+    caixa.Limpa();
+    EstruturaPreparada = true;
+    j.LimparMensagens = j.Redesenhar = false;
+    EXPECT_FALSE(ComandoAbrir(j, p)) << p.toStdString();
+    ASSERT_EQ(caixa.Mensagens().size(), 1);
+    const QStringList linhas = caixa.Mensagens()[0].split('\n');
+    EXPECT_EQ(linhas[0], "Error on reading!");
+    EXPECT_EQ(linhas.size(), 2) << "the cause is named";
+    EXPECT_EQ(caixa.Chamadas()[0].icone, IconeCaixa::Erro);
+    EXPECT_EQ(j.Titulo, bom);
+    EXPECT_EQ(j.Ler1, "1.");
+    EXPECT_FALSE(j.LimparMensagens);
+    EXPECT_TRUE(EstruturaPreparada);
+    ASSERT_EQ(ContaRegistos(ListaModelo), 1);
+    EXPECT_EQ(ListaModelo->Pontos2.z, 3.0);
+    EXPECT_EQ(NivelDesfazer, 1);
+  }
+  // A recent item that fails says so too, and nothing moves.
+  caixa.Limpa();
+  j.Ler2 = "2." + Caminho("kind12.trx");
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  EXPECT_FALSE(ComandoLerRecente(j, 2));
+  EXPECT_EQ(caixa.Chamadas()[0].texto, "Read File " + Caminho("kind12.trx") + " ?");
+  EXPECT_TRUE(caixa.Mensagens().at(0).startsWith("Error on reading!\n"));
+  EXPECT_EQ(j.Titulo, bom);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+}
+
+TEST_F(Documento, PartialTrailingRecordIsReportedAndDropped) {
+  Bytes b = DocumentoEsperado();
+  b.resize(800, 0x5A);
+  const QString p = Caminho("800.trx");
+  EscreveBytes(p, b);
+  ASSERT_TRUE(ComandoAbrir(j, p));
+  EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+  ASSERT_EQ(caixa.Mensagens().size(), 1);
+  EXPECT_EQ(caixa.Chamadas()[0].icone, IconeCaixa::Informacao);
+  EXPECT_TRUE(caixa.Mensagens()[0].contains("80 bytes")) << caixa.Mensagens()[0].toStdString();
+}
+
+TEST_F(Documento, FailedWritesKeepTheOldFileAndTheCaption) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString p = Caminho("a.trx");
+  GuardaComo(p);
+  Insere(Barra({1, 0, 0}, {1, 0, 3}));
+
+  // Save As onto a directory.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("pasta.trx"));
+  caixa.Limpa();
+  caixa.RespondeFicheiro(Caminho("pasta.trx"));
+  EXPECT_FALSE(ComandoGuardarComo(j));
+  EXPECT_TRUE(caixa.Mensagens().at(0).startsWith("Error on writing!\n"));
+  EXPECT_EQ(j.Titulo, p);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+
+  // Save into a folder that no longer exists.
+  caixa.Limpa();
+  j.Titulo = Caminho("gone/a.trx");
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  EXPECT_FALSE(ComandoGuardar(j));
+  EXPECT_TRUE(caixa.Mensagens().at(0).startsWith("Error on writing!\n"));
+  EXPECT_EQ(LeBytes(p), DocumentoEsperado());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.trx"});  // no temporary left
+}
+
+TEST_F(Documento, SaveRefusals) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  EXPECT_FALSE(ComandoGuardar(j));
+  EXPECT_EQ(caixa.Mensagens(), QStringList{"No file to Save!"});
+  const QString p = Caminho("a.trx");
+  EscreveBytes(p, {1, 2, 3});
+  j.Titulo = p;
+  caixa.RespondePergunta(RespostaCaixa::Cancel);
+  EXPECT_FALSE(ComandoGuardar(j));
+  EXPECT_EQ(LeBytes(p), (Bytes{1, 2, 3}));
+  caixa.RespondeFicheiro(std::nullopt);
+  EXPECT_FALSE(ComandoGuardarComo(j));
+  EXPECT_EQ(j.Titulo, p);
+}
+
+TEST_F(Documento, NewAsksAboutTheFinalNameAndStartsEmpty) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString p = Caminho("obra.trx");
+  EscreveBytes(p, DocumentoEsperado());
+  EstruturaPreparada = true;
+
+  caixa.RespondeFicheiro(Caminho("obra"));  // ".trx" added: it exists
+  caixa.RespondePergunta(RespostaCaixa::Cancel);
+  EXPECT_FALSE(ComandoNovo(j));
+  EXPECT_EQ(caixa.Chamadas().at(0).pedido.qualquer, true);
+  EXPECT_EQ(caixa.Chamadas().at(1).texto, "Replace File " + p + " !");
+  EXPECT_EQ(LeBytes(p), DocumentoEsperado());
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+
+  caixa.RespondeFicheiro(Caminho("obra"));
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  EXPECT_TRUE(ComandoNovo(j));
+  EXPECT_EQ(LeBytes(p).size(), 0u);
+  EXPECT_TRUE(QFile::exists(p));
+  EXPECT_EQ(j.Titulo, p);
+  EXPECT_TRUE(j.LimparMensagens && j.Redesenhar);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 0);
+  EXPECT_EQ(NivelDesfazer, 0);
+  EXPECT_EQ(UltimoDesfazer(), nullptr);
+  EXPECT_FALSE(EstruturaPreparada);
+
+  // A new name asks nothing.
+  caixa.RespondeFicheiro(Caminho("nova"));
+  EXPECT_TRUE(ComandoNovo(j));
+  EXPECT_EQ(j.Titulo, Caminho("nova.trx"));
+  EXPECT_EQ(caixa.Chamadas().back().tipo, ChamadaCaixa::Ficheiro);
+
+  // The empty file cannot be opened, and the model on screen stays.
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  caixa.Limpa();
+  EXPECT_FALSE(ComandoAbrir(j, p));
+  EXPECT_EQ(caixa.Mensagens().at(0), "Error on reading!\nThe file is empty.");
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+}
+
+TEST_F(Documento, OpenReplacesModelJournalAndRotatesRecentItems) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString a = Caminho("a.trx");
+  GuardaComo(a);
+  Insere(Barra({0, 0, 3}, {5, 0, 3}));
+  const QString b = Caminho("b.trx");
+  GuardaComo(b);
+
+  EstruturaPreparada = true;
+  caixa.RespondeFicheiro(a);
+  ASSERT_TRUE(ComandoAbrir(j));
+  EXPECT_FALSE(EstruturaPreparada);
+  EXPECT_EQ(NivelDesfazer, 0);
+  EXPECT_EQ(UltimoDesfazer(), nullptr);
+  EXPECT_TRUE(j.LimparMensagens && j.Redesenhar);
+  ASSERT_TRUE(ComandoAbrir(j, b));
+  EXPECT_EQ(j.Titulo, b);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 3);
+  EXPECT_EQ(j.Ler1, "1." + b);
+  EXPECT_EQ(j.Ler2, "2." + a);
+
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  ASSERT_TRUE(ComandoLerRecente(j, 2));
+  EXPECT_EQ(j.Titulo, a);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+  EXPECT_EQ(j.Ler1, "1." + b);
+  EXPECT_EQ(j.Ler2, "2." + a);
+
+  // Cancelled question, empty item, cancelled dialog.
+  caixa.RespondePergunta(RespostaCaixa::Cancel);
+  EXPECT_FALSE(ComandoLerRecente(j, 1));
+  EXPECT_EQ(j.Titulo, a);
+  JanelaDocumento vazia;
+  EXPECT_FALSE(ComandoLerRecente(vazia, 1));
+  EstruturaPreparada = true;
+  j.Redesenhar = false;
+  caixa.RespondeFicheiro(std::nullopt);
+  EXPECT_FALSE(ComandoAbrir(j));
+  EXPECT_FALSE(EstruturaPreparada);
+  EXPECT_TRUE(j.Redesenhar);
+  EXPECT_EQ(j.Titulo, a);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+}
+}  // namespace
