@@ -1,0 +1,232 @@
+// Bar chains along a segment: containing bar, next bar of a run, bars touched
+// inside their length, and the cover of a segment by the bars lying on it.
+#include "workspace/core/Cadeias.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/ComparaDistancias.h"
+
+#include <cmath>
+
+namespace {
+// Detour through X on the record's segment, guarded lengths.
+double DesvioGuardado(const Apontar& r, const Ponto& X) {
+  return std::fabs(static_cast<long double>(DeterminaDistancia(r.Pontos1, X)) +
+                   DeterminaDistancia(X, r.Pontos2) - DeterminaDistancia(r.Pontos1, r.Pontos2));
+}
+
+const Strng Dimensionado("Dim");
+const Strng Contorno("Contorno");
+const Strng NContorno("N Contorno");
+
+// Conditions shared by ProcuraElementoDim and ProcuraElementoComNome, in their order:
+// P on the record, an end near P; Q (when given) at neither end; the function.
+bool ElementoPorP(const Apontar& r, const Ponto& P, const Ponto* Q, const TextoProcurado& Nome, double Dist) {
+  if (!(DesvioGuardado(r, P) < 0.0001)) return false;
+  if (!(DistMenor(r.Pontos1, P, Dist) || DistMenor(r.Pontos2, P, Dist))) return false;
+  if (Q && !(Maior(DistanciaPontos(r.Pontos1, *Q), 0.0001) && Maior(DistanciaPontos(r.Pontos2, *Q), 0.0001)))
+    return false;
+  return Nome.Igual(r.Texto[2]);
+}
+
+enum class Variante { Todos, SemContorno, NContorno };
+
+bool NoExtremo(Variante v, Aponta Primeiro, const Ponto& A, const Ponto& B, const Ponto& P, Def_Car Tipo,
+               Aponta& PontAp, int& n) {
+  int contador = v == Variante::SemContorno ? 0 : n;
+  const double AB = DistanciaPontos(A, B);
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos != Tipo) continue;
+    ++contador;
+    if (v == Variante::SemContorno && (r->Texto[3] == Contorno || r->Texto[3] == NContorno)) continue;
+    if (v == Variante::NContorno && !(r->Texto[3] == NContorno)) continue;
+    const double excesso = AB - DistanciaPontos(r->Pontos1, A) - DistanciaPontos(B, r->Pontos2) -
+                           DistanciaPontos(r->Pontos1, r->Pontos2);
+    if (MenorOuIgual(std::fabs(excesso), 0.001)) continue;  // a piece of the run already followed
+    if (!(DistMenor(r->Pontos1, P, 0.001) || DistMenor(r->Pontos2, P, 0.001))) continue;
+    if (PontAp) {
+      CopiaEntidade(*PontAp, *r, Tipo);
+      PontAp->Next = r->Next;
+    }
+    n = contador;
+    return true;
+  }
+  return false;
+}
+
+// A list under construction that is freed unless handed over.
+struct ListaNova {
+  Aponta cabeca = new Apontar();
+  Aponta fim = cabeca;
+  ~ListaNova() { LibertaLista(cabeca); }
+  Aponta Entrega() {
+    Aponta c = cabeca;
+    cabeca = nullptr;
+    return c;
+  }
+};
+
+enum class Decomposicao { Lista, Barra, BarraIgual };
+
+// Walks the bars of ListaCalculo; on a completed cover returns the bar that
+// completed it and hands the pieces to `pecas` (when asked for).
+Aponta Decompoe(const Apontar* Pont, Decomposicao modo, Aponta* pecas) {
+  if (!Pont) return nullptr;
+  const Ponto p1 = Pont->Pontos1;
+  const Ponto p2 = Pont->Pontos2;
+  const double L = DeterminaDistancia(p1, p2);
+  ListaNova nova;
+  double soma = 0;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt) continue;
+    const double a = DeterminaDistancia(p1, r->Pontos1);
+    const double b = DeterminaDistancia(p2, r->Pontos1);
+    const double c = DeterminaDistancia(p1, r->Pontos2);
+    const double e = DeterminaDistancia(p2, r->Pontos2);
+    const bool sobre = std::fabs(static_cast<long double>(a) + b - L) < 0.0001 &&
+                       std::fabs(static_cast<long double>(c) + e - L) < 0.0001;
+    const bool curta = modo == Decomposicao::BarraIgual ||
+                       std::fabs(L) > std::fabs(DeterminaDistancia(r->Pontos1, r->Pontos2));
+    if (sobre && curta) {
+      soma = static_cast<double>(soma + std::fabs(static_cast<long double>(a) - c));
+      Aponta peca = nova.fim;
+      peca->Pontos1 = r->Pontos1;
+      peca->Pontos2 = r->Pontos2;
+      peca->Ang = r->Ang;
+      peca->Int[1] = static_cast<long double>(a) + e > L ? -1.0 : 1.0;
+      peca->Next = new Apontar();
+      nova.fim = peca->Next;
+    }
+    if (std::fabs(soma - L) < 0.0001) {
+      if (pecas) *pecas = nova.Entrega();
+      return r;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool ProcuraElementoContendo(const Apontar* Pont, Aponta& PontAp) {
+  if (!Pont) return false;
+  const Ponto p1 = Pont->Pontos1;
+  const Ponto p2 = Pont->Pontos2;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt || !(DesvioGuardado(*r, p1) < 0.001) || !(DesvioGuardado(*r, p2) < 0.001)) continue;
+    if (PontAp) {
+      PontAp->Pontos1 = r->Pontos1;
+      PontAp->Pontos2 = r->Pontos2;
+      PontAp->Ang = r->Ang;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool ProcuraElementoDim(Aponta Primeiro, Ponto Q, Ponto P, Def_Car Tipo, const TextoProcurado& Nome, double Dist,
+                        Aponta& PontAp) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos == Tipo && ElementoPorP(*r, P, &Q, Nome, Dist) && r->Texto[6] == Dimensionado) {
+      PontAp = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ProcuraElementoComNome(Aponta Primeiro, Ponto P, const TextoProcurado& Nome, Def_Car Tipo, double Dist,
+                            Aponta& PontAp) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos == Tipo && ElementoPorP(*r, P, nullptr, Nome, Dist)) {
+      PontAp = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ProcuraEntidadeNoExtremo(Aponta Primeiro, Ponto A, Ponto B, Ponto P, Def_Car Tipo, Aponta& PontAp, int& n) {
+  return NoExtremo(Variante::Todos, Primeiro, A, B, P, Tipo, PontAp, n);
+}
+
+bool ProcuraEntidadeNoExtremoSemContorno(Aponta Primeiro, Ponto A, Ponto B, Ponto P, Def_Car Tipo,
+                                         Aponta& PontAp, int& n) {
+  return NoExtremo(Variante::SemContorno, Primeiro, A, B, P, Tipo, PontAp, n);
+}
+
+bool ProcuraEntidadeNoExtremoNContorno(Aponta Primeiro, Ponto A, Ponto B, Ponto P, Def_Car Tipo, Aponta& PontAp,
+                                       int& n) {
+  return NoExtremo(Variante::NContorno, Primeiro, A, B, P, Tipo, PontAp, n);
+}
+
+bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def_Car Tipo, bool& Falta1,
+                             bool& Falta2) {
+  const Ponto p1 = Pont ? Pont->Pontos1 : Ponto{};
+  const Ponto p2 = Pont ? Pont->Pontos2 : Ponto{};
+  P = Ponto{};
+  Falta1 = false;
+  Falta2 = false;
+  if (!Pont) return false;
+  const double L = DistanciaPontos(p1, p2);
+
+  // Whether a bar joins the point to each end of Pont; the flags only turn True.
+  const auto testaPedacos = [&](const Ponto& X) {
+    Apontar pedaco;
+    Apontar copia;
+    Aponta destino = &copia;
+    pedaco.Pontos1 = X;
+    pedaco.Pontos2 = p1;
+    if (!ProcuraCopiaEntidade(Primeiro, &pedaco, Elmnt, destino)) Falta1 = true;
+    pedaco.Pontos2 = p2;
+    if (!ProcuraCopiaEntidade(Primeiro, &pedaco, Elmnt, destino)) Falta2 = true;
+  };
+
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos != Tipo) continue;
+    const Ponto r1 = r->Pontos1;
+    const Ponto r2 = r->Pontos2;
+    const double d11 = DistanciaPontos(r1, p1);
+    const double d12 = DistanciaPontos(r1, p2);
+    const double d21 = DistanciaPontos(r2, p1);
+    const double d22 = DistanciaPontos(r2, p2);
+    const double Lr = DistanciaPontos(r1, r2);
+    if (MenorOuIgual(std::fabs(L - Lr - d11 - d22), 0.0001) || MenorOuIgual(std::fabs(L - Lr - d21 - d12), 0.0001))
+      continue;  // lies inside Pont
+    if (MenorOuIgual(d11, 0.0001) || MenorOuIgual(d12, 0.0001) || MenorOuIgual(d21, 0.0001) ||
+        MenorOuIgual(d22, 0.0001))
+      continue;  // shares an end with Pont
+    bool dentro = false;
+    if (Menor(std::fabs(L - d11 - d12), 0.00001)) {
+      P = r1;
+      testaPedacos(r1);
+      dentro = true;
+    }
+    if (Menor(std::fabs(L - d21 - d22), 0.00001)) {
+      P = r2;
+      testaPedacos(r2);
+      dentro = true;
+    }
+    if (dentro) return true;
+  }
+  return false;
+}
+
+bool DecompoeEmElementos(const Apontar* Pont, Aponta& Lista) {
+  Aponta pecas = nullptr;
+  if (!Decompoe(Pont, Decomposicao::Lista, &pecas)) return false;
+  Lista = pecas;
+  return true;
+}
+
+bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp) {
+  Aponta r = Decompoe(Pont, Decomposicao::Barra, nullptr);
+  if (!r) return false;
+  PontAp = r;
+  return true;
+}
+
+bool DecompoeEmElementos3(const Apontar* Pont, Aponta& PontAp) {
+  Aponta r = Decompoe(Pont, Decomposicao::BarraIgual, nullptr);
+  if (!r) return false;
+  PontAp = r;
+  return true;
+}

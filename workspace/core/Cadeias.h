@@ -1,0 +1,57 @@
+// Queries that relate a segment to the bars lying along it: the bar that contains
+// it, the next bar of a run, a bar touched inside its length by another's end, and
+// the cover of a segment by the bars on it.
+//
+// They walk a list as the list queries do (from the record given, end record never
+// examined) and only read it. ProcuraElementoContendo and the decompositions always
+// walk ListaCalculo. Plain distances (DistanciaPontos) throw FalhaNumerica when a
+// NaN reaches a comparison; guarded ones (DeterminaDistancia) never fail.
+#pragma once
+
+#include "workspace/core/Consultas.h"
+#include "workspace/core/Registos.h"
+
+// First bar of ListaCalculo on which both ends of Pont lie (detour below 0.001 m,
+// guarded): writes only its Pontos1, Pontos2 and Ang into *PontAp.
+bool ProcuraElementoContendo(const Apontar* Pont, Aponta& PontAp);
+
+// First record of kind Tipo through P (detour below 0.0001 m, guarded) with an end
+// closer than Dist to P, no end within 0.0001 m of Q, function Texto[2] = Nome and
+// Texto[6] = "Dim"; PontAp := that record.
+bool ProcuraElementoDim(Aponta Primeiro, Ponto Q, Ponto P, Def_Car Tipo, const TextoProcurado& Nome,
+                        double Dist, Aponta& PontAp);
+// The same without the Q and "Dim" conditions. Nome comes before Tipo here.
+bool ProcuraElementoComNome(Aponta Primeiro, Ponto P, const TextoProcurado& Nome, Def_Car Tipo, double Dist,
+                            Aponta& PontAp);
+
+// Next record of a run: the first record of kind Tipo that does not lie on A-B in
+// the direction A to B (within 0.001 m) and has an end closer than 0.001 m to P.
+// Entity copy into *PontAp plus PontAp->Next := the record's Next, so the caller
+// goes on from there; n := n on entry plus the records of the kind passed, the
+// found one included. On failure n and PontAp stay.
+bool ProcuraEntidadeNoExtremo(Aponta Primeiro, Ponto A, Ponto B, Ponto P, Def_Car Tipo, Aponta& PontAp, int& n);
+// The same among records whose Texto[3] is neither "Contorno" nor "N Contorno";
+// the count starts at 0.
+bool ProcuraEntidadeNoExtremoSemContorno(Aponta Primeiro, Ponto A, Ponto B, Ponto P, Def_Car Tipo,
+                                         Aponta& PontAp, int& n);
+// The same among records whose Texto[3] is "N Contorno".
+bool ProcuraEntidadeNoExtremoNContorno(Aponta Primeiro, Ponto A, Ponto B, Ponto P, Def_Car Tipo,
+                                       Aponta& PontAp, int& n);
+
+// First record of kind Tipo, neither lying inside the bar Pont nor sharing an end
+// with it, that has an end inside Pont (within 0.00001 m): P := that end, and
+// Falta1 / Falta2 := True when no bar joins P to Pont's Pontos1 / Pontos2.
+// P := (0,0,0) and both flags False before the walk.
+bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def_Car Tipo, bool& Falta1,
+                             bool& Falta2);
+
+// Cover of the segment Pont by the bars of ListaCalculo lying on it (both ends
+// within 0.0001 m, strictly shorter), in list order, until their lengths add up to
+// the segment's. On success Lista := a new list of pieces (Pontos1, Pontos2, Ang
+// and Int[1] = +1 along the segment, -1 against it), which the caller owns and
+// frees with LibertaLista. On failure Lista stays.
+bool DecompoeEmElementos(const Apontar* Pont, Aponta& Lista);
+// The same walk; PontAp := the bar of ListaCalculo that completed the cover.
+bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp);
+// As DecompoeEmElementos2, a bar as long as the segment counting too.
+bool DecompoeEmElementos3(const Apontar* Pont, Aponta& PontAp);
