@@ -23,6 +23,7 @@ TEST(MedidaLaje, AreaCentroidAndEdges) {
   const std::vector<Ponto> quadrado{{0, 0, 3}, {1, 0, 3}, {1, 1, 3}, {0, 1, 3}};
   const std::vector<Ponto> rectangulo{{1, 1, 0}, {5, 1, 0}, {5, 3, 0}, {1, 3, 0}};
   const std::vector<Ponto> vertical{{2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {2, 0, 1}};  // plane x = 2
+  const std::vector<Ponto> emY{{0, 2, 0}, {1, 2, 0}, {1, 2, 1}, {0, 2, 1}};      // plane y = 2
   const std::vector<Ponto> inclinado{{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}};  // plane z = x
   const double r2 = std::sqrt(2.0);
   struct Caso {
@@ -34,6 +35,7 @@ TEST(MedidaLaje, AreaCentroidAndEdges) {
       {"square reversed", Invertido(quadrado), -1, 0.5, 0.5, 3, 1, 1},
       {"rectangle", rectangulo, 8, 3, 2, 0, 4, 2},
       {"square in x = 2", vertical, 1, 2, 0.5, 0.5, 1, 1},
+      {"square in y = 2", emY, 1, 0.5, 2, 0.5, 1, 1},  // XG and ZG from the xz projection
       {"square in z = x", inclinado, r2, 0.5, 0.5, 0.5, r2, 1},
       {"square in z = x reversed", Invertido(inclinado), r2, 0.5, 0.5, 0.5, r2, 1},
   };
