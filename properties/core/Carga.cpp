@@ -1,6 +1,7 @@
 // Distributed loads of bars: searches and the effects of the loads dialog.
 #include "properties/core/Carga.h"
 
+#include "workspace/core/Apagar.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -196,3 +197,5 @@ bool OkCarga(const DialogoCarga& d) {
   }
   return true;
 }
+
+void ApagaCarga(const DialogoCarga& d) { Apagar(ListaModelo, Cargas, false, d.Nome); }

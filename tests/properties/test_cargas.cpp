@@ -155,6 +155,29 @@ TEST_F(Cargas_, OkWithANewNameAddsOneLoadPerBarEachItsOwnUndoGroup) {
   EXPECT_EQ(j->Last->NumUndo, 5);
   EXPECT_EQ(j->Last->Pontos1.y, 0.0);
   EXPECT_FALSE(EstruturaPreparada);
+
+  DesfazerUltimoGrupo();
+  cargas = Registos(Cargas);
+  ASSERT_EQ(cargas.size(), 1u);
+  EXPECT_EQ(cargas[0]->Pontos1.y, 0.0);  // the load of b1 stays
+}
+
+TEST_F(Cargas_, EraseTakesTheNamedLoadsOfTheSelectedBarsOnly) {
+  Poe(b1);
+  Poe(b2);
+  Apontar invertida = CargaEm(b1, "G", "Dead", 1.0);
+  std::swap(invertida.Pontos1, invertida.Pontos2);
+  Poe(invertida);                         // either orientation
+  Poe(CargaEm(b1, "Q", "Live", 1.0));     // other name
+  Poe(CargaEm(b2, "G", "Dead", 1.0));     // bar not selected
+  Selecciona(b1);
+  ApagaCarga(Dialogo("G", "Dead"));
+  auto cargas = Registos(Cargas);
+  ASSERT_EQ(cargas.size(), 2u);
+  EXPECT_EQ(cargas[0]->Texto[1], "Q");
+  EXPECT_EQ(cargas[1]->Pontos1.y, 4.0);
+  ApagaCarga(Dialogo("Nenhuma", "Dead"));  // a name no bar carries: nothing goes
+  EXPECT_EQ(Registos(Cargas).size(), 2u);
 }
 
 TEST_F(Cargas_, OkUpdatesAnExistingLoadInPlaceAndAddsOnlyWhereMissing) {
