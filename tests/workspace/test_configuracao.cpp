@@ -377,7 +377,7 @@ TEST(LeituraNumeros, WholeAndLeadingNumbers) {
 
   for (const Caso& c : {Caso{"12ab", 12}, {"", 0}, {"-5", 0}, {"7.9", 7}, {"99999999999999", 2147483647}})
     EXPECT_EQ(LerInteiroEdicao(c.texto), static_cast<int>(c.valor)) << c.texto;
-  for (const Caso& c : {Caso{"0.45x", 0.45}, {"", 0}, {".", 0}, {"-0.5", 0}, {"1.2.3", 1.2}, {"40", 40}, {"1e3", 1}})
+  for (const Caso& c : {Caso{"0.45x", 0.45}, {"", 0}, {".", 0}, {"-0.5", 0}, {"1.2.3", 1.2}, {"40", 40}, {" 40", 40}, {"1e3", 1}})
     EXPECT_DOUBLE_EQ(LerRealEdicao(c.texto), c.valor) << c.texto;
 }
 

@@ -306,6 +306,9 @@ double LerRealEdicao(const QString& texto) {
   qsizetype i = 0;
   bool ponto = false;
   int digitos = 0;
+  // The window shows these right-aligned in three places (" 40").
+  while (i < texto.size() && texto[i] == QLatin1Char(' ')) ++i;
+  const qsizetype inicio = i;
   while (i < texto.size() && (EhDigito(texto[i]) || (texto[i] == QLatin1Char('.') && !ponto))) {
     if (texto[i] == QLatin1Char('.'))
       ponto = true;
@@ -314,7 +317,7 @@ double LerRealEdicao(const QString& texto) {
     ++i;
   }
   double v = 0.0;
-  return digitos > 0 && LerNumero(texto.left(i), v) ? v : 0.0;
+  return digitos > 0 && LerNumero(texto.mid(inicio, i - inicio), v) ? v : 0.0;
 }
 
 QByteArray TextoConfig() {

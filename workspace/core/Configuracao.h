@@ -65,8 +65,8 @@ double LerRealInicial(const QString& texto);
 // Number typed in an options edit: the digits up to the first other character
 // (saturating), 0 when there are none.
 int LerInteiroEdicao(const QString& texto);
-// Real typed in an options edit: digits with at most one point up to the first
-// other character, 0 when there are none.
+// Real typed in an options edit: after leading spaces, digits with at most one
+// point up to the first other character, 0 when there are none.
 double LerRealEdicao(const QString& texto);
 
 // The 25 lines of the file for the current settings, each ended by CR LF.
