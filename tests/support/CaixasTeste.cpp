@@ -30,10 +30,11 @@ RespostaCaixa CaixasTeste::Pergunta(IconeCaixa icone, const QString& titulo, con
 
 std::optional<QString> CaixasTeste::Entrada(const QString& titulo, const QString& prompt, const QString& defeito) {
   chamadas.push_back({ChamadaCaixa::Entrada, IconeCaixa::Nenhum, BotoesCaixa::OkCancel, titulo, prompt, defeito, {}});
-  if (!respostas.empty() && std::holds_alternative<std::optional<QString>>(respostas.front())) {
-    auto r = std::get<std::optional<QString>>(respostas.front());
+  if (!respostas.empty() && std::holds_alternative<Texto>(respostas.front())) {
+    const Texto r = std::get<Texto>(respostas.front());
     respostas.pop_front();
-    return r;
+    if (!r.ok) return std::nullopt;
+    return r.s;
   }
   ADD_FAILURE() << "unscripted input box: " << prompt.toStdString();
   return std::nullopt;
@@ -43,9 +44,10 @@ std::optional<QString> CaixasTeste::Ficheiro(const PedidoFicheiro& pedido) {
   chamadas.push_back({ChamadaCaixa::Ficheiro, IconeCaixa::Nenhum, BotoesCaixa::OkCancel, pedido.titulo, pedido.titulo,
                       {}, pedido});
   if (!respostas.empty() && std::holds_alternative<Caminho>(respostas.front())) {
-    auto r = std::get<Caminho>(respostas.front()).c;
+    const Caminho r = std::get<Caminho>(respostas.front());
     respostas.pop_front();
-    return r;
+    if (!r.ok) return std::nullopt;
+    return r.s;
   }
   ADD_FAILURE() << "unscripted file dialog";
   return std::nullopt;

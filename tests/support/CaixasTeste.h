@@ -25,8 +25,8 @@ class CaixasTeste : public Caixas {
 
   // Scripted answers, consumed in order by the calls that need one.
   void RespondePergunta(RespostaCaixa r) { respostas.push_back(r); }
-  void RespondeEntrada(std::optional<QString> texto) { respostas.push_back(std::move(texto)); }
-  void RespondeFicheiro(std::optional<QString> caminho) { respostas.push_back(Caminho{std::move(caminho)}); }
+  void RespondeEntrada(std::optional<QString> texto) { respostas.push_back(Texto{texto.has_value(), texto.value_or(QString())}); }
+  void RespondeFicheiro(std::optional<QString> caminho) { respostas.push_back(Caminho{caminho.has_value(), caminho.value_or(QString())}); }
 
   const std::vector<ChamadaCaixa>& Chamadas() const { return chamadas; }
   // Texts of the message boxes shown so far.
@@ -41,10 +41,17 @@ class CaixasTeste : public Caixas {
   void AbrirUrl(const QString& url) override;
 
  private:
-  struct Caminho {
-    std::optional<QString> c;
+  // Answers are kept as a flag and a text (an optional QString upsets GCC's
+  // uninitialised-use analysis).
+  struct Texto {
+    bool ok;
+    QString s;
   };
-  std::deque<std::variant<RespostaCaixa, std::optional<QString>, Caminho>> respostas;
+  struct Caminho {
+    bool ok;
+    QString s;
+  };
+  std::deque<std::variant<RespostaCaixa, Texto, Caminho>> respostas;
   std::vector<ChamadaCaixa> chamadas;
   Caixas* anterior = nullptr;
 };
