@@ -72,6 +72,15 @@ bool MesmasExtremidades(const Apontar& a, const Apontar& b) {
          a.Pontos2.x == b.Pontos2.x && a.Pontos2.y == b.Pontos2.y && a.Pontos2.z == b.Pontos2.z;
 }
 
+Aponta RegistoReferencia(Aponta seleccao, Aponta modelo) {
+  if (!seleccao || !seleccao->Next) return nullptr;
+  Aponta ref = seleccao;
+  if (seleccao->Tipos == Lajes || seleccao->Tipos == CargasLaje) return ref;
+  for (Aponta m = modelo; m && m->Next; m = m->Next)
+    if (m->Tipos == Elmnt && MesmasExtremidades(*seleccao, *m)) return m;
+  return ref;
+}
+
 namespace {
 struct FormatoCampo {
   int largura, decimais;

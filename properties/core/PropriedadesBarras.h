@@ -56,6 +56,12 @@ void ParaCadaIgual(Aponta seleccao, Aponta modelo, Def_Car tipo, F f) {
       if (m->Tipos == tipo && MesmasExtremidades(*s, *m)) f(m);
 }
 
+// The record the dialog compares the bars with and recognises the catalogue
+// section by: the first model bar that the first selected record reaches, so
+// that values written since the selection was made count; the selected record
+// itself when it reaches no bar; nullptr for an empty selection.
+Aponta RegistoReferencia(Aponta seleccao, Aponta modelo);
+
 // The dialog's fields as texts: Edit[1]..Edit[17] (Edit[0] unused) and the function.
 struct TextosGeometria {
   QString Edit[18];

@@ -300,3 +300,16 @@ TEST(CatalogoDialogo, FamiliasSeccoesEPerfis) {
   EXPECT_EQ(FamiliaDoPerfil(PerfilDaSeccao(QStringLiteral("C-200x65x2.0"))), QStringLiteral("Z-C"));
   EXPECT_EQ(FamiliaDoPerfil(PerfilDaSeccao(QStringLiteral("HEB-200"))), QStringLiteral("HEB"));
 }
+
+TEST_F(GravacaoBarras, ReferenciaEABarraDoModelo) {
+  EXPECT_EQ(RegistoReferencia(ListaSeleccao, ListaModelo), nullptr);
+  Selecciona(A);
+  A->Int[4] = 0.5;  // written after the selection was made
+  Aponta ref = RegistoReferencia(ListaSeleccao, ListaModelo);
+  ASSERT_EQ(ref, A);
+  EXPECT_EQ(ref->Int[4], 0.5);
+  ReiniciaEstadoWorkspace();
+  SetUp();
+  Selecciona(Borda);
+  EXPECT_EQ(RegistoReferencia(ListaSeleccao, ListaModelo), ListaSeleccao);
+}
