@@ -90,7 +90,7 @@ QImage DesenhaFiguraPerfil(int n, int largura, int altura) {
       p.drawLine(c, barra);
       p.setPen(Qt::black);
       p.drawEllipse(barra, 3, 3);
-      p.drawText(barra + QPointF(-34, 12), QStringLiteral("Db,Dh"));
+      p.drawText(barra + QPointF(-42, -6), QStringLiteral("Db,Dh"));
       Eixos(p, c, 0.5 * s);
       break;
     }

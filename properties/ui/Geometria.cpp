@@ -113,6 +113,8 @@ void TForm2::ConstroiJanela() {
   Edit15 = campo("Edit15", QString::fromUtf8("\u00eenteger number, same as surface/floor defined"));
   Edit16 = campo("Edit16", QStringLiteral("Le - Length Equivalent Dir. 2"));
   Edit17 = campo("Edit17", QStringLiteral("Le - Length Equivalent Dir. 3"));
+  Edit16->setMinimumWidth(60);
+  Edit17->setMinimumWidth(60);
   ComboBox1 = caixa("ComboBox1");
   ComboBox2 = caixa("ComboBox2");
   ComboBox3 = caixa("ComboBox3");
