@@ -300,9 +300,8 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
     const QString t = ke->text();
     const bool atalho = ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
     if (filtrado && !atalho && t.size() == 1 && t[0].isPrint()) {
-      QString actual = le->text();
-      if (le->hasSelectedText()) actual.remove(le->selectionStart(), le->selectedText().size());
-      if (!TeclaNumericaAceite(t[0], actual, k == 13 || k == 14)) return true;
+      const bool aceite = (k == 13 || k == 14) ? Edit14KeyPress(le, t[0]) : Edit1KeyPress(le, t[0]);
+      if (!aceite) return true;
     }
   } else if (e->type() == QEvent::FocusOut) {
     // Leaving a field for another control of this window; a popup or another
@@ -315,6 +314,23 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QWidget::eventFilter(o, e);
+}
+
+namespace {
+// The field's text as it will be once the selection is replaced by the key.
+QString TextoSemSeleccao(const QLineEdit* campo) {
+  QString t = campo->text();
+  if (campo->hasSelectedText()) t.remove(campo->selectionStart(), campo->selectedText().size());
+  return t;
+}
+}  // namespace
+
+bool TForm2::Edit1KeyPress(const QLineEdit* campo, QChar tecla) const {
+  return TeclaNumericaAceite(tecla, TextoSemSeleccao(campo), false);
+}
+
+bool TForm2::Edit14KeyPress(const QLineEdit* campo, QChar tecla) const {
+  return TeclaNumericaAceite(tecla, TextoSemSeleccao(campo), true);
 }
 
 void TForm2::FormActivate() {

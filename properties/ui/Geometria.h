@@ -79,6 +79,10 @@ class TForm2 : public QWidget {
   void ReduzButtonClick();
   void CalculateLClick();
   void InfoClick();
+  // Key filters: whether the printable character may be typed into the field
+  // (Edit1..Edit11 without, Edit13 and Edit14 with the minus sign).
+  bool Edit1KeyPress(const QLineEdit* campo, QChar tecla) const;
+  bool Edit14KeyPress(const QLineEdit* campo, QChar tecla) const;
   void ComboBox1Change();
   void ComboBox1Select(int indice);
   void ComboBox1Exit();
