@@ -1,7 +1,9 @@
 // Global state of the structural analysis shared with the other subsystems.
 #include "analysis/core/EstadoAnalise.h"
 
-Aponta ListaCalculo = nullptr;
+#include "analysis/core/EstadoRigidez.h"
+
+Aponta ListaCalculo = NovaLista();  // empty until the first "Prepare Structure"
 bool EstruturaPreparada = false;
 bool RigidezCalculada = false;
 bool EsforcosCalculados = false;
@@ -29,4 +31,5 @@ void ReiniciaEstadoAnalise() {
   ListaCalculo = NovaLista();
   InvalidaCalculo();
   TipoDiagrama = 0;
+  ReiniciaEstadoRigidez();
 }

@@ -1,0 +1,116 @@
+// Node and equation numbering.
+#include "analysis/core/Numeracao.h"
+
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Consultas.h"
+
+namespace {
+
+NoEstrutura* NovoNo() { return new NoEstrutura(); }
+
+// Stores P in the sentinel and appends a new sentinel.
+void AcrescentaNo(const Ponto& P) {
+  FimListaNos->x = P.x;
+  FimListaNos->y = P.y;
+  FimListaNos->z = P.z;
+  NoEstrutura* s = NovoNo();
+  s->Last = FimListaNos;
+  FimListaNos->Next = s;
+  FimListaNos = s;
+}
+
+Ponto PontoDoNo(const NoEstrutura* n) { return Ponto{n->x, n->y, n->z}; }
+
+}  // namespace
+
+int NumeraNos(Aponta Lista) {
+  for (NoEstrutura* p = ListaNos; p;) {
+    NoEstrutura* s = p->Next;
+    delete p;
+    p = s;
+  }
+  ListaNos = FimListaNos = NovoNo();
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    if (!ListaNos->Next) {
+      AcrescentaNo(e->Pontos1);
+      AcrescentaNo(e->Pontos2);
+    }
+    bool perto1 = false, perto2 = false;
+    for (NoEstrutura* n = ListaNos; n->Next; n = n->Next) {
+      const Ponto P = PontoDoNo(n);
+      if (DistanciaPontos(P, e->Pontos1) < 0.001) perto1 = true;
+      if (DistanciaPontos(P, e->Pontos2) < 0.001) perto2 = true;
+    }
+    if (!perto1) AcrescentaNo(e->Pontos1);
+    if (!perto2) AcrescentaNo(e->Pontos2);
+  }
+  int conta = 0;
+  for (NoEstrutura* n = ListaNos; n->Next; n = n->Next) ++conta;
+  return conta;
+}
+
+NoEstrutura* ProcuraNo(const Ponto& P) {
+  for (NoEstrutura* n = ListaNos; n && n->Next; n = n->Next)
+    if (DistanciaPontos(PontoDoNo(n), P) <= 0.001) return n;
+  return nullptr;
+}
+
+void NumeraEquacoes(Aponta Lista) {
+  NumeraNos(Lista);
+  const int nbars = ContaElementos(Lista);
+  NumerosCodigo.assign(static_cast<size_t>(nbars) + 1, std::array<int, 13>{});
+  int contador = 1;
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Apoio) continue;
+    NoEstrutura* no = ProcuraNo(e->Pontos1);
+    if (!no) continue;  // a support at no bar end numbers nothing
+    bool todos = true;
+    for (int k = 1; k <= 6; ++k) todos = todos && e->Int[k] == 1.0;
+    if (todos)
+      for (int k = 1; k <= 6; ++k) no->NumEq[k] = 0;
+    for (int k = 1; k <= 6; ++k) {
+      if (e->Int[k] != 0.0) continue;
+      for (int j = 1; j < k; ++j)
+        if (no->NumEq[j] == -1) no->NumEq[j] = 0;
+      no->NumEq[k] = contador++;
+      for (int j = k + 1; j <= 6; ++j) no->NumEq[j] = 0;
+    }
+  }
+  for (NoEstrutura* n = ListaNos; n->Next; n = n->Next) {
+    bool livre = false;
+    for (int k = 1; k <= 6; ++k) livre = livre || n->NumEq[k] == -1;
+    if (!livre) continue;
+    for (int k = 1; k <= 6; ++k) n->NumEq[k] = contador++;
+  }
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    const int i = IndiceEntidade(Lista, e, Elmnt);
+    if (i < 1 || i > nbars) continue;
+    const NoEstrutura* n1 = ProcuraNo(e->Pontos1);
+    const NoEstrutura* n2 = ProcuraNo(e->Pontos2);
+    auto& linha = NumerosCodigo[static_cast<size_t>(i)];
+    for (int k = 1; k <= 6; ++k) {
+      linha[static_cast<size_t>(k)] = n1 ? n1->NumEq[k] : 0;
+      linha[static_cast<size_t>(k) + 6] = n2 ? n2->NumEq[k] : 0;
+    }
+  }
+  NumEquacoes = contador - 1;
+  BarrasNumeradas = nbars;
+}
+
+NoEstrutura* NoDaEquacao(int eq, int& direccao) {
+  for (NoEstrutura* n = ListaNos; n && n->Next; n = n->Next)
+    for (int k = 1; k <= 6; ++k)
+      if (n->NumEq[k] == eq) {
+        direccao = k;
+        return n;
+      }
+  direccao = 0;
+  return nullptr;
+}
+
+QString NomeDireccao(int direccao) {
+  static const char* nomes[] = {"", "dx", "dy", "dz", "rx", "ry", "rz"};
+  return direccao >= 1 && direccao <= 6 ? QString::fromLatin1(nomes[direccao]) : QString();
+}

@@ -1,0 +1,61 @@
+// Progress reports: the silent default, the clock and the time texts.
+#include "analysis/core/Progresso.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+class ProgressoMudo final : public ProgressoCalculo {
+ public:
+  void Inicia(double, const QString&) override {}
+  void Mensagens(int, int, double, double, double) override {}
+  void MensagensEnvolvente(double, double, double) override {}
+  void Termina() override {}
+};
+ProgressoMudo mudo;
+ProgressoCalculo* actual = &mudo;
+
+QString Minutos(double m) {
+  if (!std::isfinite(m)) m = 0.0;
+  return QString::number(static_cast<long long>(m));
+}
+}  // namespace
+
+ProgressoCalculo& progresso() { return *actual; }
+
+ProgressoCalculo* DefineProgresso(ProgressoCalculo* p) {
+  ProgressoCalculo* antes = actual == &mudo ? nullptr : actual;
+  actual = p ? p : &mudo;
+  return antes;
+}
+
+double AgoraDias() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count() / 86400.0;
+}
+
+TemposProgresso CalculaTempos(int n, int k, double n_oper, double t0, double agora) {
+  TemposProgresso t;
+  if (k % 10 != 0 && k != 1) return t;
+  const double faltam = (static_cast<double>(n) - k + 1) * (static_cast<double>(n) - k) / 2.0;
+  const double feito = n_oper - faltam;
+  const double min = (agora - t0) * 24 * 60;
+  t.mostra = true;
+  t.feito = feito;
+  t.resta = QStringLiteral("Resta ") + Minutos(feito > 0 ? std::round(min / feito * faltam) : 0.0) +
+            QStringLiteral(" minuto(s)...");
+  t.tempo = QStringLiteral("Tempo = ") + Minutos(std::trunc(min)) + QStringLiteral(" minuto(s)...");
+  return t;
+}
+
+TemposProgresso CalculaTemposEnvolvente(double n_oper_k_faltam, double n_oper_totais, double t0, double agora) {
+  TemposProgresso t;
+  const double feito = n_oper_totais - n_oper_k_faltam;
+  const double min = (agora - t0) * 24 * 60;
+  t.mostra = true;
+  t.feito = feito;
+  t.resta = QStringLiteral("Resta ") + Minutos(feito > 0 ? std::round(min / feito * n_oper_k_faltam) : 0.0) +
+            QStringLiteral(" minuto(s)...");
+  t.tempo = QStringLiteral("Tempo = ") + Minutos(std::trunc(min)) + QStringLiteral(" minuto(s)...");
+  return t;
+}

@@ -1,0 +1,261 @@
+// Matrix library: element stiffness, global assembly to disk, load vectors and
+// bar end forces.
+#include "libraries/Mat.h"
+
+#include "libraries/FicheiroReais.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Elemento {
+  bool valido = false;
+  double k[13][13] = {};
+  double Ke[13][13] = {};
+};
+
+std::vector<Elemento>& Elementos() {
+  static std::vector<Elemento> e;
+  return e;
+}
+
+}  // namespace
+
+PerfilRigidez& PerfilGlobal() {
+  static PerfilRigidez p;
+  return p;
+}
+
+void RigidezLocal(double A, double E, double I2, double I3, double G, double J, double L, double k[13][13]) {
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 13; ++c) k[r][c] = 0.0;
+  const double Ek = E * 1e6, Gk = G * 1e6;
+  const double ea = Ek * A / L, gj = Gk * J / L;
+  const double a = Ek * I3, b = Ek * I2;
+  const double L2 = L * L, L3 = L2 * L;
+  auto poe = [&](int r, int c, double v) {
+    k[r][c] = v;
+    k[c][r] = v;
+  };
+  poe(1, 1, ea);
+  poe(7, 7, ea);
+  poe(1, 7, -ea);
+  poe(4, 4, gj);
+  poe(10, 10, gj);
+  poe(4, 10, -gj);
+  // bending in the 1-2 plane (v, th3), EI3
+  poe(2, 2, 12 * a / L3);
+  poe(8, 8, 12 * a / L3);
+  poe(2, 8, -12 * a / L3);
+  poe(2, 6, 6 * a / L2);
+  poe(2, 12, 6 * a / L2);
+  poe(6, 8, -6 * a / L2);
+  poe(8, 12, -6 * a / L2);
+  poe(6, 6, 4 * a / L);
+  poe(12, 12, 4 * a / L);
+  poe(6, 12, 2 * a / L);
+  // bending in the 1-3 plane (w, th2), EI2
+  poe(3, 3, 12 * b / L3);
+  poe(9, 9, 12 * b / L3);
+  poe(3, 9, -12 * b / L3);
+  poe(3, 5, -6 * b / L2);
+  poe(3, 11, -6 * b / L2);
+  poe(5, 9, 6 * b / L2);
+  poe(9, 11, 6 * b / L2);
+  poe(5, 5, 4 * b / L);
+  poe(11, 11, 4 * b / L);
+  poe(5, 11, 2 * b / L);
+}
+
+void LimpaRigidezElementos() {
+  Elementos().clear();
+  Elementos().shrink_to_fit();
+}
+
+bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodigo*/, double A, double E, double I2,
+            double I3, double G, double J, double L, MTRZ& Trabalho1, MTRZ& Trabalho2, const QString& /*pasta*/) {
+  auto& els = Elementos();
+  if (i < 1) return false;
+  if (static_cast<int>(els.size()) <= i) els.resize(static_cast<size_t>(i) + 1);
+  Elemento& e = els[static_cast<size_t>(i)];
+  e.valido = false;
+  const double v[] = {A, E, I2, I3, G, J, L};
+  for (double x : v)
+    if (!std::isfinite(x)) return false;
+  if (!(L > 0.0) || static_cast<size_t>(i) >= MatrizesT.size()) return false;
+  RigidezLocal(A, E, I2, I3, G, J, L, e.k);
+  const auto& t = MatrizesT[static_cast<size_t>(i)];
+  // Ke = T' k T, computed on and above the diagonal and mirrored so that it is
+  // exactly symmetric.
+  double kt[13][13] = {};
+  for (int a = 1; a <= 12; ++a)
+    for (int c = 1; c <= 12; ++c) {
+      double s = 0.0;
+      for (int m = 1; m <= 12; ++m) s += e.k[a][m] * EntradaT(t, m, c);
+      kt[a][c] = s;
+    }
+  for (int a = 1; a <= 12; ++a)
+    for (int c = a; c <= 12; ++c) {
+      double s = 0.0;
+      for (int m = 1; m <= 12; ++m) s += EntradaT(t, m, a) * kt[m][c];
+      e.Ke[a][c] = s;
+      e.Ke[c][a] = s;
+    }
+  bool finito = true;
+  for (int a = 1; a <= 12; ++a)
+    for (int c = 1; c <= 12; ++c) finito = finito && std::isfinite(e.Ke[a][c]);
+  if (!finito) return false;
+  e.valido = true;
+  Trabalho1.assign(13, std::vector<double>(13, 0.0));
+  Trabalho2.assign(13, std::vector<double>(13, 0.0));
+  for (int a = 1; a <= 12; ++a)
+    for (int c = 1; c <= 12; ++c) {
+      Trabalho1[a][c] = e.k[a][c];
+      Trabalho2[a][c] = e.Ke[a][c];
+    }
+  return true;
+}
+
+bool RigidezElementoGlobal(int i, double Ke[13][13]) {
+  const auto& els = Elementos();
+  if (i < 1 || i >= static_cast<int>(els.size()) || !els[static_cast<size_t>(i)].valido) return false;
+  for (int a = 0; a < 13; ++a)
+    for (int c = 0; c < 13; ++c) Ke[a][c] = els[static_cast<size_t>(i)].Ke[a][c];
+  return true;
+}
+
+bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezGlobal, const QString& pasta,
+               QString* erro) {
+  RigidezGlobal.clear();
+  PerfilRigidez& perfil = PerfilGlobal();
+  perfil = PerfilRigidez{};
+  const auto& els = Elementos();
+  const int nb = std::min<int>(nbars, static_cast<int>(NumerosCodigo.size()) - 1);
+
+  // For every equation, the (bar, local dof) pairs that land on it, bars in order.
+  std::vector<std::int64_t> inicio(static_cast<size_t>(n) + 2, 0);
+  auto codigo = [&](int bar, int a) { return NumerosCodigo[static_cast<size_t>(bar)][static_cast<size_t>(a)]; };
+  auto temRigidez = [&](int bar) { return bar < static_cast<int>(els.size()) && els[static_cast<size_t>(bar)].valido; };
+  for (int bar = 1; bar <= nb; ++bar) {
+    if (!temRigidez(bar)) continue;
+    for (int a = 1; a <= 12; ++a) {
+      const int c = codigo(bar, a);
+      if (c >= 1 && c <= n) ++inicio[static_cast<size_t>(c) + 1];
+    }
+  }
+  for (int c = 1; c <= n; ++c) inicio[static_cast<size_t>(c) + 1] += inicio[static_cast<size_t>(c)];
+  std::vector<std::pair<int, int>> entradas(static_cast<size_t>(inicio[static_cast<size_t>(n) + 1]));
+  {
+    std::vector<std::int64_t> pos(inicio.begin(), inicio.end());
+    for (int bar = 1; bar <= nb; ++bar) {
+      if (!temRigidez(bar)) continue;
+      for (int a = 1; a <= 12; ++a) {
+        const int c = codigo(bar, a);
+        if (c >= 1 && c <= n) entradas[static_cast<size_t>(pos[static_cast<size_t>(c)]++)] = {bar, a};
+      }
+    }
+  }
+
+  FicheiroReais f;
+  const QString nome = pasta + QStringLiteral("Tempsas.tmp");
+  if (!f.Cria(nome, static_cast<std::int64_t>(n) * n)) {
+    if (erro) *erro = f.Erro();
+    return false;
+  }
+  perfil.primeira.assign(static_cast<size_t>(n) + 1, 0);
+  perfil.ultima.assign(static_cast<size_t>(n) + 1, 0);
+  perfil.diagonal.assign(static_cast<size_t>(n) + 1, 0.0);
+  std::vector<double> linha(static_cast<size_t>(n) + 1, 0.0);
+  for (int r = 1; r <= n; ++r) {
+    int cmin = n + 1, cmax = 0;
+    for (std::int64_t e = inicio[static_cast<size_t>(r)]; e < inicio[static_cast<size_t>(r) + 1]; ++e) {
+      const auto [bar, a] = entradas[static_cast<size_t>(e)];
+      const Elemento& el = els[static_cast<size_t>(bar)];
+      for (int b = 1; b <= 12; ++b) {
+        const int c = codigo(bar, b);
+        if (c < 1 || c > n) continue;
+        linha[static_cast<size_t>(c)] += el.Ke[a][b];
+        cmin = std::min(cmin, c);
+        cmax = std::max(cmax, c);
+      }
+    }
+    while (cmin <= cmax && linha[static_cast<size_t>(cmin)] == 0.0) ++cmin;
+    while (cmax >= cmin && linha[static_cast<size_t>(cmax)] == 0.0) --cmax;
+    if (cmin <= cmax &&
+        !f.Escreve(static_cast<std::int64_t>(r - 1) * n + (cmin - 1), &linha[static_cast<size_t>(cmin)], cmax - cmin + 1)) {
+      if (erro) *erro = f.Erro();
+      f.Fecha();
+      perfil = PerfilRigidez{};
+      return false;
+    }
+    perfil.diagonal[static_cast<size_t>(r)] = linha[static_cast<size_t>(r)];
+    perfil.primeira[static_cast<size_t>(r)] = cmin <= cmax ? std::min(cmin, r) : r;
+    perfil.ultima[static_cast<size_t>(r)] = cmin <= cmax ? std::max(cmax, r) : r;
+    if (cmin <= cmax) std::fill(linha.begin() + cmin, linha.begin() + cmax + 1, 0.0);
+    // entries cancelled to zero outside [cmin, cmax] are already zero
+  }
+  f.Fecha();
+  perfil.n = n;
+  perfil.pasta = pasta;
+  perfil.valido = true;
+  return true;
+}
+
+void FFIX(const MTRZ_Type2& ForcasFixasGlobais, const MTRZ_Type3& VectorCargas, int nbars, int n,
+          const MTRZ_Type1& NumerosCodigo, MTRZ_Type3& F) {
+  if (static_cast<int>(F.size()) < n + 1) F.resize(static_cast<size_t>(n) + 1, 0.0);
+  const int nb = std::min({nbars, static_cast<int>(ForcasFixasGlobais.size()) - 1,
+                           static_cast<int>(NumerosCodigo.size()) - 1});
+  for (int i = 1; i <= nb; ++i)
+    for (int k = 1; k <= 12; ++k) {
+      const int c = NumerosCodigo[static_cast<size_t>(i)][static_cast<size_t>(k)];
+      if (c >= 1 && c <= n) F[static_cast<size_t>(c)] += ForcasFixasGlobais[static_cast<size_t>(i)][static_cast<size_t>(k)];
+    }
+  const int nv = std::min(n, static_cast<int>(VectorCargas.size()) - 1);
+  for (int c = 1; c <= nv; ++c) F[static_cast<size_t>(c)] += VectorCargas[static_cast<size_t>(c)];
+}
+
+void ESFORCOS(int n, int /*nbars*/, int i, const MTRZ_Type1& NumerosCodigo, const MTRZ_Type4& MatrizesT,
+              const MTRZ_Type2& ForcasFixasGlobais, const MTRZ_Type3& Deslocamentos, MTRZ_Type2& EsforcosBarras,
+              MTRZ_Type2& DeslocamentosBarras, bool& SemRigidez, const QString& /*pasta*/) {
+  const size_t si = static_cast<size_t>(i);
+  const bool linhasExistem = i >= 0 && si < EsforcosBarras.size() && si < DeslocamentosBarras.size();
+  if (linhasExistem) {
+    EsforcosBarras[si].fill(0.0);
+    DeslocamentosBarras[si].fill(0.0);
+  }
+  const auto& els = Elementos();
+  SemRigidez = !linhasExistem || i < 1 || si >= els.size() || !els[si].valido || si >= NumerosCodigo.size() ||
+               si >= MatrizesT.size();
+  if (SemRigidez) return;
+  const auto& codigos = NumerosCodigo[si];
+  double g[13] = {};
+  for (int k = 1; k <= 12; ++k) {
+    const int c = codigos[static_cast<size_t>(k)];
+    if (c < 0 || c > n || static_cast<size_t>(c) >= Deslocamentos.size()) {
+      SemRigidez = true;
+      return;
+    }
+    g[k] = c == 0 ? 0.0 : Deslocamentos[static_cast<size_t>(c)];
+  }
+  const auto& t = MatrizesT[si];
+  double d[13] = {}, fl[13] = {};
+  const bool temFixas = si < ForcasFixasGlobais.size();
+  for (int r = 1; r <= 12; ++r) {
+    double s = 0.0, sf = 0.0;
+    for (int c = 1; c <= 12; ++c) {
+      s += EntradaT(t, r, c) * g[c];
+      if (temFixas) sf += EntradaT(t, r, c) * ForcasFixasGlobais[si][static_cast<size_t>(c)];
+    }
+    d[r] = s;
+    fl[r] = sf;
+  }
+  const Elemento& e = els[si];
+  for (int r = 1; r <= 12; ++r) {
+    double s = 0.0;
+    for (int c = 1; c <= 12; ++c) s += e.k[r][c] * d[c];
+    EsforcosBarras[si][static_cast<size_t>(r)] = s + fl[r];
+    DeslocamentosBarras[si][static_cast<size_t>(r)] = d[r];
+  }
+}

@@ -1,0 +1,73 @@
+// Matrix library of the analysis: element stiffness of a bar (RGDELM), assembly
+// of the global stiffness into "Tempsas.tmp" (RGDGLOBAL), load-vector assembly
+// (FFIX) and bar end forces and displacements after a solve (ESFORCOS).
+// Units: m, kN, kNm; E and G arrive in GPa and are multiplied by 10^6.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Per-bar code numbers: row = bar number (row 0 unused), entries 1..12.
+using MTRZ_Type1 = std::vector<std::array<int, 13>>;
+// Per-bar 12-vectors: row = bar number, entries 1..12.
+using MTRZ_Type2 = std::vector<std::array<double, 13>>;
+// Vector indexed from 0 (slot 0 collects restrained components).
+using MTRZ_Type3 = std::vector<double>;
+// Per-bar 12 x 12 transformation matrix: entry (r, c) at (r - 1) * 12 + c.
+using MTRZ_Type4 = std::vector<std::array<double, 145>>;
+// General matrix.
+using MTRZ = std::vector<std::vector<double>>;
+
+inline double& EntradaT(std::array<double, 145>& t, int r, int c) { return t[(r - 1) * 12 + c]; }
+inline double EntradaT(const std::array<double, 145>& t, int r, int c) { return t[(r - 1) * 12 + c]; }
+
+// Local stiffness of a straight bar (Euler-Bernoulli, no shear deformation), dofs
+// u1 u2 u3 th1 th2 th3 at end 1 then end 2; k[1..12][1..12]. E and G in GPa.
+void RigidezLocal(double A, double E, double I2, double I3, double G, double J, double L, double k[13][13]);
+
+// Forgets every element stiffness (start of a new "Rigidity").
+void LimpaRigidezElementos();
+
+// Element stiffness of bar i: keeps the local k and Ke = T' k T in memory. The
+// two work matrices are resized to 13 x 13 and receive k and Ke. False, and no
+// stiffness kept, when L is not a positive finite length or a value is not finite.
+bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& NumerosCodigo, double A, double E, double I2,
+            double I3, double G, double J, double L, MTRZ& Trabalho1, MTRZ& Trabalho2, const QString& pasta);
+
+// Ke of bar i as kept by RGDELM; false when bar i has none.
+bool RigidezElementoGlobal(int i, double Ke[13][13]);
+
+// What RGDGLOBAL notes about each row of the matrix it writes: the first and
+// last non-zero column (always spanning the diagonal) and the diagonal. Valid
+// for the "Tempsas.tmp" of `pasta` with n equations until that file is rewritten.
+struct PerfilRigidez {
+  bool valido = false;
+  int n = 0;
+  QString pasta;
+  std::vector<int> primeira;     // [1..n]
+  std::vector<int> ultima;       // [1..n]
+  std::vector<double> diagonal;  // [1..n]
+};
+PerfilRigidez& PerfilGlobal();
+
+// Assembles Ke of bars 1..nbars into K(code a, code b) for codes != 0 and writes
+// K, n x n row-major 8-byte reals, to pasta + "Tempsas.tmp" row by row (zero
+// spans left as holes). RigidezGlobal is cleared (the matrix is never held in
+// memory). False with the reason in *erro when the file cannot be written.
+bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezGlobal, const QString& pasta,
+               QString* erro = nullptr);
+
+// F (slots 0..n, zero on entry) += every fixed-end force of every bar at its code
+// number when that is not 0, then + VectorCargas term by term.
+void FFIX(const MTRZ_Type2& ForcasFixasGlobais, const MTRZ_Type3& VectorCargas, int nbars, int n,
+          const MTRZ_Type1& NumerosCodigo, MTRZ_Type3& F);
+
+// End displacements (local) and end forces (local) of bar i after a solve:
+// d = T * (solution at the codes, 0 at code 0); F = k * d + T * FFG[i].
+// SemRigidez := true, and both rows zero, when bar i has no stiffness from the
+// last "Rigidity" or an array is too short for it.
+void ESFORCOS(int n, int nbars, int i, const MTRZ_Type1& NumerosCodigo, const MTRZ_Type4& MatrizesT,
+              const MTRZ_Type2& ForcasFixasGlobais, const MTRZ_Type3& Deslocamentos, MTRZ_Type2& EsforcosBarras,
+              MTRZ_Type2& DeslocamentosBarras, bool& SemRigidez, const QString& pasta);

@@ -1,0 +1,401 @@
+// Numbering, element stiffness and the out-of-core solver against hand results
+// and a plain in-memory elimination.
+#include "support/CaixasTeste.h"
+#include "support/GeraPortico.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Numeracao.h"
+#include "analysis/core/Rigidez.h"
+#include "libraries/FicheiroReais.h"
+#include "libraries/Mat.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const double Fixo[6] = {1, 1, 1, 1, 1, 1};
+const double Rotula[6] = {1, 1, 1, 0, 0, 0};
+const double Livre[6] = {0, 0, 0, 0, 0, 0};
+
+class Rigidez : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    ASSERT_TRUE(dir.isValid());
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+  Aponta Fim() { return FimDaLista(ListaCalculo); }
+  // The cantilever of the hand calculation: (0,0,0)->(3,0,0) fixed at the origin.
+  void Consola() {
+    Aponta f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
+    AcrescentaApoio(f, {0, 0, 0}, Fixo);
+  }
+  bool Rigidity() {
+    DeterminaT(MatrizesT);
+    return CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT);
+  }
+  std::vector<double> LeFicheiro(const QString& nome) {
+    QFile f(PastaTemporaria + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    const QByteArray b = f.readAll();
+    std::vector<double> v(static_cast<size_t>(b.size()) / 8);
+    std::memcpy(v.data(), b.constData(), v.size() * 8);
+    return v;
+  }
+  void EscreveFicheiro(const QString& nome, const std::vector<double>& v) {
+    QFile f(PastaTemporaria + nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(reinterpret_cast<const char*>(v.data()), static_cast<qint64>(v.size() * 8));
+  }
+  std::array<int, 13> Codigos(int bar) { return NumerosCodigo[static_cast<size_t>(bar)]; }
+  CaixasTeste caixas;
+  QTemporaryDir dir;
+};
+
+std::array<int, 13> Linha(std::initializer_list<int> v) {
+  std::array<int, 13> a{};
+  int k = 1;
+  for (int x : v) a[static_cast<size_t>(k++)] = x;
+  return a;
+}
+
+TEST_F(Rigidez, NumberingSupportsFirstThenNodesInOrderOfAppearance) {
+  // Cantilever: the free end takes 1..6.
+  Consola();
+  NumeraEquacoes(ListaCalculo);
+  EXPECT_EQ(Codigos(1), Linha({0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(NumEquacoes, 6);
+
+  // A pinned support at the second node drawn: its rotations come first.
+  ReiniciaEstadoAnalise();
+  Aponta f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 1, 1, 1, 1);
+  f = AcrescentaBarra(f, {3, 0, 0}, {6, 0, 0}, 1, 1, 1, 1);
+  AcrescentaApoio(f, {3, 0, 0}, Rotula);
+  NumeraEquacoes(ListaCalculo);
+  EXPECT_EQ(Codigos(1), Linha({4, 5, 6, 7, 8, 9, 0, 0, 0, 1, 2, 3}));
+  EXPECT_EQ(Codigos(2), Linha({0, 0, 0, 1, 2, 3, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(NumEquacoes, 15);
+
+  // A support with nothing ticked is numbered in the support pass; a support at
+  // no bar end numbers nothing.
+  ReiniciaEstadoAnalise();
+  f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 1, 1, 1, 1);
+  f = AcrescentaApoio(f, {9, 9, 9}, Fixo);
+  AcrescentaApoio(f, {3, 0, 0}, Livre);
+  EXPECT_EQ(NumeraNos(ListaCalculo), 2);
+  NumeraEquacoes(ListaCalculo);
+  EXPECT_EQ(Codigos(1), Linha({7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Rigidez, BarEndsMergeStrictlyCloserThanOneMillimetre) {
+  struct Caso {
+    double folga;
+    int nos;
+  } casos[] = {{0.0009, 3}, {0.0011, 4}};
+  for (const auto& c : casos) {
+    ReiniciaEstadoAnalise();
+    Aponta f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 1, 1, 1, 1);
+    AcrescentaBarra(f, {3 + c.folga, 0, 0}, {6, 0, 0}, 1, 1, 1, 1);
+    EXPECT_EQ(NumeraNos(ListaCalculo), c.nos) << c.folga;
+  }
+  // Both ends of a bar tested before either is added.
+  ReiniciaEstadoAnalise();
+  Aponta f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 1, 1, 1, 1);
+  AcrescentaBarra(f, {5, 0, 0}, {5.0005, 0, 0}, 1, 1, 1, 1);
+  EXPECT_EQ(NumeraNos(ListaCalculo), 4);
+}
+
+TEST_F(Rigidez, ElementStiffnessIsSymmetricAndFreeOfRigidBodyForces) {
+  struct Barra {
+    Ponto a, b;
+    double ang;
+  } barras[] = {{{0, 0, 0}, {3, 0, 0}, 0},      {{1, 2, 0}, {1, 2, 4}, 30},   {{0, 0, 0}, {-2, 3, 1.5}, 75},
+                {{2, 1, 5}, {-1, -1, 1}, -120}, {{0, 0, 3}, {4, 0, 0}, 0},    {{0, 0, 0}, {0, -4, 0}, 200}};
+  Aponta f = Fim();
+  for (const auto& b : barras) f = AcrescentaBarra(f, b.a, b.b, 0.15, 0.003125, 0.001125, 0.0125, b.ang);
+  DeterminaT(MatrizesT);
+  MTRZ w1, w2;
+  int i = 0;
+  for (const auto& b : barras) {
+    ++i;
+    const double L = std::hypot(b.b.x - b.a.x, b.b.y - b.a.y, b.b.z - b.a.z);
+    ASSERT_TRUE(RGDELM(i, MatrizesT, NumerosCodigo, 0.15, 30, 0.003125, 0.001125, 12.5, 0.0125, L, w1, w2, ""));
+    double Ke[13][13];
+    ASSERT_TRUE(RigidezElementoGlobal(i, Ke));
+    double escala = 0.0;
+    for (int r = 1; r <= 12; ++r)
+      for (int c = 1; c <= 12; ++c) {
+        EXPECT_EQ(Ke[r][c], Ke[c][r]);
+        escala = std::max(escala, std::fabs(Ke[r][c]));
+      }
+    // u = t + w x (P - Pontos1) at each end, rotations w at both ends.
+    const double movs[6][6] = {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
+                               {0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 1, 0}, {0.3, -0.2, 0.5, 0.7, -0.4, 0.9}};
+    for (const auto& m : movs) {
+      const double w[3] = {m[3], m[4], m[5]};
+      const double d[3] = {b.b.x - b.a.x, b.b.y - b.a.y, b.b.z - b.a.z};
+      const double u2[3] = {m[0] + w[1] * d[2] - w[2] * d[1], m[1] + w[2] * d[0] - w[0] * d[2],
+                            m[2] + w[0] * d[1] - w[1] * d[0]};
+      const double u[13] = {0, m[0], m[1], m[2], w[0], w[1], w[2], u2[0], u2[1], u2[2], w[0], w[1], w[2]};
+      for (int r = 1; r <= 12; ++r) {
+        double s = 0.0;
+        for (int c = 1; c <= 12; ++c) s += Ke[r][c] * u[c];
+        EXPECT_NEAR(s, 0.0, 1e-9 * escala) << "bar " << i << " row " << r;
+      }
+    }
+  }
+}
+
+TEST_F(Rigidez, PositiveRollTurnsAxisTwoTowardsAxisThree) {
+  AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 1, 1, 1, 1, 90.0);
+  DeterminaT(MatrizesT);
+  const auto& t = MatrizesT[1];
+  // Level bar along x: axis 2 is y at roll 0 and z after +90 degrees; axis 3 turns to -y.
+  EXPECT_NEAR(EntradaT(t, 2, 3), 1.0, 1e-12);
+  EXPECT_NEAR(EntradaT(t, 3, 2), -1.0, 1e-12);
+  EXPECT_NEAR(EntradaT(t, 11, 12), 1.0, 1e-12);  // same block on the rotations at end 2
+}
+
+TEST_F(Rigidez, CantileverMatchesHandCalculation) {
+  Consola();
+  ASSERT_TRUE(Rigidity());
+  ASSERT_EQ(NumEquacoes, 6);
+  const auto K = LeFicheiro("Tempsas.tmp");
+  ASSERT_EQ(K.size(), 36u);
+  // EA/L, 12EI3/L^3, 12EI2/L^3, GJ/L, 4EI2/L - (6EI2/L^2)^2/(12EI2/L^3), the same with EI3.
+  const double diag[6] = {1.5e6, 15000, 41666.666667, 52083.333333, 31250, 11250};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(K[static_cast<size_t>(i * 6 + i)], diag[i], 1e-6 * diag[i]);
+    for (int j = 0; j < i; ++j) EXPECT_EQ(K[static_cast<size_t>(i * 6 + j)], 0.0);
+  }
+  const auto M = LeFicheiro("TempsKM.tmp");
+  ASSERT_EQ(M.size(), 19u);
+  for (size_t r = 0; r < M.size(); ++r) {
+    const double esperado = r == 9 ? 1.5 : r == 12 ? -1.5 : 0.0;  // L/2 and -L/2
+    EXPECT_NEAR(M[r], esperado, 1e-12) << r;
+  }
+  MTRZ_Type3 F = {0, 0, 0, 10, 0, 0, 0}, X;
+  ASSERT_TRUE(ReduzTermoIndependente(6, F));
+  ASSERT_TRUE(RetroSubstituicao(6, F, X));
+  EXPECT_NEAR(X[3], -0.00096, 1e-5 * 0.00096);  // -PL^3/3EI2
+  EXPECT_NEAR(X[5], 0.00048, 1e-5 * 0.00048);   // PL^2/2EI2
+  MTRZ_Type2 fixas(2), esf(2), desl(2);
+  bool falta = true;
+  ESFORCOS(6, 1, 1, NumerosCodigo, MatrizesT, fixas, X, esf, desl, falta, PastaTemporaria);
+  EXPECT_FALSE(falta);
+  EXPECT_NEAR(esf[1][3], 10, 1e-4);
+  EXPECT_NEAR(esf[1][5], -30, 3e-4);
+  EXPECT_NEAR(esf[1][9], -10, 1e-4);
+  EXPECT_NEAR(esf[1][11], 0, 1e-6);
+  EXPECT_NEAR(desl[1][9], -0.00096, 1e-8);
+  // A bar that has no stiffness from the last "Rigidity": flag and zero rows, no overrun.
+  MTRZ_Type2 esf3(3), desl3(3);
+  esf3[2].fill(7);
+  ESFORCOS(6, 2, 2, NumerosCodigo, MatrizesT, fixas, X, esf3, desl3, falta, PastaTemporaria);
+  EXPECT_TRUE(falta);
+  EXPECT_EQ(esf3[2][3], 0.0);
+  ESFORCOS(6, 5, 5, NumerosCodigo, MatrizesT, fixas, X, esf3, desl3, falta, PastaTemporaria);
+  EXPECT_TRUE(falta);
+}
+
+// Dense elimination of the Part, in memory, for comparison with the files.
+void EliminacaoDensa(int n, std::vector<double>& a, std::vector<double>& km) {
+  km.assign(static_cast<size_t>(RegistosMultiplicadores(n)), 0.0);
+  auto A = [&](int i, int j) -> double& { return a[static_cast<size_t>((i - 1) * n + (j - 1))]; };
+  for (int p = 1; p < n; ++p)
+    for (int r = p + 1; r <= n; ++r) {
+      const double m = -A(r, p) / A(p, p);
+      for (int j = p + 1; j <= n; ++j) A(r, j) = m * A(p, j) + A(r, j);
+      for (int j = 1; j <= p; ++j) A(r, j) = 0.0;
+      km[static_cast<size_t>(RegistoMultiplicador(n, p, r))] = m;
+    }
+}
+
+TEST_F(Rigidez, HandMadeMatrixFillsOnlyTheMultiplierRecordsOfTheLayout) {
+  const std::vector<double> a = {4, 1, 0, 2, 1, 5, 1, 0, 0, 1, 6, 1, 2, 0, 1, 7};
+  EscreveFicheiro("Tempsas.tmp", a);
+  ASSERT_TRUE(TriangularizaRigidez(4));
+  std::vector<double> ad = a, km;
+  EliminacaoDensa(4, ad, km);
+  EXPECT_EQ(LeFicheiro("Tempsas.tmp"), ad);
+  const auto M = LeFicheiro("TempsKM.tmp");
+  ASSERT_EQ(M.size(), 8u);
+  EXPECT_EQ(M, km);
+  EXPECT_EQ(M[3], 0.0);
+  EXPECT_EQ(M[6], 0.0);
+  EXPECT_NE(M[0], 0.0);
+  EXPECT_NE(M[7], 0.0);
+  EXPECT_EQ(M[0], -0.25);
+}
+
+TEST_F(Rigidez, OneAndZeroEquationsAndFullPrecisionReadBack) {
+  EscreveFicheiro("Tempsas.tmp", {1.23456789});
+  ASSERT_TRUE(TriangularizaRigidez(1));
+  EXPECT_TRUE(LeFicheiro("TempsKM.tmp").empty());
+  FicheiroReais f;
+  ASSERT_TRUE(f.Abre(PastaTemporaria + "Tempsas.tmp", false));
+  double v = 0;
+  ASSERT_TRUE(LerCoeficiente(f, 1, 1, 1, v));
+  EXPECT_EQ(v, 1.23456789);
+  ASSERT_TRUE(LerCoeficiente(f, 1, 1, 0, v));
+  EXPECT_EQ(v, 1e17);
+  MTRZ_Type3 B = {0, 1.23456789}, X;
+  ASSERT_TRUE(ReduzTermoIndependente(1, B));
+  ASSERT_TRUE(RetroSubstituicao(1, B, X));
+  EXPECT_EQ(X[1], -1.0);  // exact only when the stored real is read unchanged
+
+  EscreveFicheiro("Tempsas.tmp", {});
+  ASSERT_TRUE(TriangularizaRigidez(0));
+  MTRZ_Type3 B0 = {5}, X0 = {3, 9};
+  ASSERT_TRUE(RetroSubstituicao(0, B0, X0));
+  EXPECT_EQ(X0[0], 5 / 1e17);
+  EXPECT_EQ(X0[1], 9);
+
+  // A zero last coefficient called directly keeps the 1e16 rule.
+  EscreveFicheiro("Tempsas.tmp", {2, 0, 0, 0});
+  MTRZ_Type3 B2 = {0, 4, 1}, X2;
+  ASSERT_TRUE(RetroSubstituicao(2, B2, X2));
+  EXPECT_EQ(X2[2], -1e16);
+}
+
+TEST_F(Rigidez, PinnedBarIsReportedUnstableAndLeavesNoFiles) {
+  Aponta f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
+  f = AcrescentaApoio(f, {0, 0, 0}, Rotula);
+  AcrescentaApoio(f, {3, 0, 0}, Rotula);
+  EXPECT_FALSE(Rigidity());
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_EQ(caixas.Mensagens()[0].toStdString(),
+            "Unstable structure at node (3.000,0.000,0.000), direction rx: check supports and bar properties!");
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "TempsKM.tmp"));
+}
+
+TEST_F(Rigidez, BarWithoutGeometryOrPropertiesStopsRigidity) {
+  Aponta f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
+  f = AcrescentaBarra(f, {3, 0, 0}, {3, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
+  AcrescentaApoio(f, {0, 0, 0}, Fixo);
+  EXPECT_FALSE(Rigidity());
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_EQ(caixas.Mensagens()[0].toStdString(), "Element 2 with no properties or undifined geometry!");
+  caixas.Limpa();
+  ReiniciaEstadoAnalise();
+  Consola();
+  ListaCalculo->Int[6] = std::nan("");
+  EXPECT_FALSE(Rigidity());
+  EXPECT_EQ(caixas.Mensagens().value(0).toStdString(), "Element 1 with no properties or undifined geometry!");
+}
+
+TEST_F(Rigidez, FrameOfTwoHundredEquationsEqualsDenseElimination) {
+  GeraPortico(ListaCalculo, 2, 1, 6, 5.0, 3.0);  // 6 free nodes a story, 216 equations
+  // Some rolls and a leaning brace so that every dof couples.
+  int k = 0;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next)
+    if (e->Tipos == Elmnt) e->Ang = (k++ % 3) * 35.0;
+  AcrescentaBarra(Fim(), {0, 0, 0}, {10, 5, 6}, 0.01, 1e-5, 1e-5, 2e-5);
+  NumeraEquacoes(ListaCalculo);
+  const int n = NumEquacoes;
+  ASSERT_GE(n, 200);
+  DeterminaT(MatrizesT);
+  // The assembled matrix before the elimination.
+  MTRZ w1, w2;
+  ASSERT_TRUE(Rigidity());
+  const auto fatorK = LeFicheiro("Tempsas.tmp");
+  const auto fatorM = LeFicheiro("TempsKM.tmp");
+  ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
+  std::vector<double> a = LeFicheiro("Tempsas.tmp"), km;
+  ASSERT_EQ(a.size(), static_cast<size_t>(n) * n);
+  std::vector<double> original = a;
+  EliminacaoDensa(n, a, km);
+  ASSERT_EQ(fatorK.size(), a.size());
+  ASSERT_EQ(fatorM.size(), km.size());
+  for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(fatorK[i], a[i]) << i;
+  for (size_t i = 0; i < km.size(); ++i) ASSERT_EQ(fatorM[i], km[i]) << i;
+
+  // Solve a load on every equation against the dense back substitution.
+  EscreveFicheiro("Tempsas.tmp", fatorK);
+  MTRZ_Type3 B(static_cast<size_t>(n) + 1), X;
+  for (int i = 1; i <= n; ++i) B[static_cast<size_t>(i)] = std::sin(i * 0.7) * 10;
+  MTRZ_Type3 Bd = B;
+  ASSERT_TRUE(ReduzTermoIndependente(n, B));
+  ASSERT_TRUE(RetroSubstituicao(n, B, X));
+  auto A = [&](int i, int j) { return a[static_cast<size_t>((i - 1) * n + (j - 1))]; };
+  for (int p = 1; p < n; ++p)
+    for (int r = p + 1; r <= n; ++r)
+      Bd[static_cast<size_t>(r)] = km[static_cast<size_t>(RegistoMultiplicador(n, p, r))] * Bd[static_cast<size_t>(p)] +
+                                   Bd[static_cast<size_t>(r)];
+  std::vector<double> Xd(static_cast<size_t>(n) + 1);
+  Xd[static_cast<size_t>(n)] = Bd[static_cast<size_t>(n)] / A(n, n);
+  for (int i = n - 1; i >= 1; --i) {
+    double s = 0;
+    for (int j = i + 1; j <= n; ++j) s += A(i, j) * Xd[static_cast<size_t>(j)];
+    Xd[static_cast<size_t>(i)] = (Bd[static_cast<size_t>(i)] - s) / A(i, i);
+  }
+  for (int i = 1; i <= n; ++i) ASSERT_EQ(X[static_cast<size_t>(i)], -Xd[static_cast<size_t>(i)]) << i;
+  // And the solution really solves K x = -B.
+  for (int i = 1; i <= n; ++i) {
+    double s = 0, escala = 0;
+    for (int j = 1; j <= n; ++j) {
+      s += original[static_cast<size_t>((i - 1) * n + (j - 1))] * X[static_cast<size_t>(j)];
+      escala = std::max(escala, std::fabs(original[static_cast<size_t>((i - 1) * n + (j - 1))] * X[static_cast<size_t>(j)]));
+    }
+    EXPECT_NEAR(s, -std::sin(i * 0.7) * 10, 1e-8 * std::max(escala, 1.0)) << i;
+  }
+}
+
+TEST_F(Rigidez, FileFailuresAreReportedNotTakenForResults) {
+  // Working folder missing.
+  Consola();
+  PastaTemporaria = dir.path() + "/nao-existe/";
+  EXPECT_FALSE(Rigidity());
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].contains("nao-existe/Tempsas.tmp")) << caixas.Mensagens()[0].toStdString();
+  EXPECT_TRUE(caixas.Mensagens()[0].contains("No such file or directory"));
+  caixas.Limpa();
+
+  // Disk full (the file size limit stands in for it).
+  PastaTemporaria = dir.path() + "/";
+  ReiniciaEstadoAnalise();
+  GeraPortico(ListaCalculo, 1, 1, 2);
+  struct rlimit antes {};
+  getrlimit(RLIMIT_FSIZE, &antes);
+  auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = antes;
+  limite.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limite);
+  const bool ok = Rigidity();
+  setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, sinal);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].startsWith("File " + PastaTemporaria)) << caixas.Mensagens()[0].toStdString();
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
+  caixas.Limpa();
+
+  // Damaged or vanished files after "Rigidity": the solve fails, X stays.
+  ReiniciaEstadoAnalise();
+  Consola();
+  ASSERT_TRUE(Rigidity());
+  MTRZ_Type3 B = {0, 0, 0, 10, 0, 0, 0}, X = {0, 1, 2, 3, 4, 5, 6};
+  QFile::resize(PastaTemporaria + "Tempsas.tmp", 35 * 8);
+  EXPECT_FALSE(RetroSubstituicao(6, B, X));
+  EXPECT_EQ(X[3], 3.0);
+  EXPECT_TRUE(caixas.Mensagens().value(0).contains("damaged"));
+  QFile::remove(PastaTemporaria + "TempsKM.tmp");
+  EXPECT_FALSE(ReduzTermoIndependente(6, B));
+  EXPECT_TRUE(caixas.Mensagens().value(1).contains("TempsKM.tmp"));
+}
+
+}  // namespace
