@@ -2,7 +2,89 @@
 #include "analysis/ui/Form9_Unit.h"
 
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Teste3d.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <climits>
+#include <cmath>
 
 TForm9* Form9 = nullptr;
 
-TForm9::TForm9(QWidget* parent) : QWidget(parent) { setWindowTitle(TitulosForms[9]); }
+TForm9::TForm9(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(TitulosForms[9]);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(419, 166);
+  auto rotulo = [this](int x, int y) {
+    auto* l = new QLabel(this);
+    l->move(x, y);
+    l->resize(140, 17);
+    return l;
+  };
+  Label1 = rotulo(104, 56);
+  Label2 = rotulo(272, 56);
+  Label3 = rotulo(104, 104);
+  Label4 = rotulo(272, 136);
+  Label3->resize(200, 17);
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setGeometry(104, 80, 201, 17);
+  ProgressBar1->setTextVisible(false);
+  anterior = DefineProgresso(this);
+}
+
+TForm9::~TForm9() {
+  if (&progresso() == this) DefineProgresso(anterior);
+}
+
+void TForm9::FormActivate() { setWindowTitle(QStringLiteral("Calculo ...")); }
+
+void TForm9::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  QWidget::changeEvent(e);
+}
+
+void TForm9::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+void TForm9::Inicia(double total, const QString& tamanho) {
+  if (Form1) Form1->hide();
+  FormActivate();
+  show();
+  escalaBarra = total > INT_MAX / 2 ? total / (INT_MAX / 2) : 1.0;
+  ProgressBar1->setVisible(true);
+  ProgressBar1->setRange(0, static_cast<int>(std::lround(total / escalaBarra)));
+  ProgressBar1->setValue(0);
+  Label2->setText(tamanho);
+  Label3->setText(QString());
+}
+
+void TForm9::Mensagens(int n, int k, double n_oper, double /*n_oper0*/, double t0) {
+  const TemposProgresso t = CalculaTempos(n, k, n_oper, t0, AgoraDias());
+  if (t.mostra) {
+    Label3->setText(t.resta);
+    Label4->setText(t.tempo);
+    ProgressBar1->setValue(static_cast<int>(std::lround(t.feito / escalaBarra)));
+  }
+  Label1->setText(QString::number(k));
+  QCoreApplication::processEvents();
+}
+
+void TForm9::MensagensEnvolvente(double n_oper_k_faltam, double n_oper_totais, double t0) {
+  const TemposProgresso t = CalculaTemposEnvolvente(n_oper_k_faltam, n_oper_totais, t0, AgoraDias());
+  Label3->setText(t.resta);
+  Label4->setText(t.tempo);
+  ProgressBar1->setValue(static_cast<int>(std::lround(t.feito / escalaBarra)));
+  Label1->setText(QString::number(std::llround(t.feito)));
+  QCoreApplication::processEvents();
+}
+
+void TForm9::Termina() {
+  ProgressBar1->setVisible(false);
+  if (Form1) {
+    Form1->setEnabled(true);
+    Form1->show();
+  }
+  hide();
+}

@@ -1,0 +1,111 @@
+// The analysis commands of the main window, headless.
+#include "analysis/core/ComandosAnalise.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Rigidez.h"
+#include "workspace/core/Apagar.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+namespace {
+PassosAnalise PassosIniciais() {
+  PassosAnalise p;
+  p.DividirLaje = [] { return true; };
+  p.VerificaEstrutura = [] { return true; };
+  p.GeraCargasPesoProprio = [] {};
+  p.CalculaSismo = [] {};
+  return p;
+}
+}  // namespace
+
+PassosAnalise& passosAnalise() {
+  static PassosAnalise p = PassosIniciais();
+  return p;
+}
+
+void ReiniciaPassosAnalise() { passosAnalise() = PassosIniciais(); }
+
+QString RecusaBotao(BotaoAnalise b) {
+  switch (b) {
+    case BotaoAnalise::Rigidez:
+      return EstruturaPreparada ? QString() : QStringLiteral("Please Press Prepare Structure!");
+    case BotaoAnalise::Sismo:
+    case BotaoAnalise::Esforcos:
+    case BotaoAnalise::Envolvente:
+      return RigidezCalculada ? QString() : QStringLiteral("Please Press Rigidity!");
+    default:
+      return EsforcosCalculados || EnvolventeCalculada ? QString() : QStringLiteral("Please Press Effort or Envelope!");
+  }
+}
+
+bool PortaoBotao(BotaoAnalise b) {
+  const QString r = RecusaBotao(b);
+  if (r.isEmpty()) return true;
+  MensagemErro(r);
+  return false;
+}
+
+void CopiaEstrutura() {
+  LibertaLista(ListaCalculo);
+  ListaCalculo = NovaLista();
+  Aponta fim = ListaCalculo;
+  for (Aponta e = ListaModelo; e && e->Next; e = e->Next) fim = AcrescentaNoFim(fim, *e);
+}
+
+bool PreparaEstrutura() {
+  if (ContaElementos(ListaModelo) == 0) {
+    MensagemErro(QStringLiteral("Create structure!"));
+    return false;
+  }
+  CopiaEstrutura();
+  if (!passosAnalise().DividirLaje()) {
+    MensagemErro(QStringLiteral("Process incomplete...try again!"));
+    return false;
+  }
+  if (!passosAnalise().VerificaEstrutura()) return false;
+  EstruturaPreparada = true;
+  return true;
+}
+
+bool ExecutaRigidez() {
+  try {
+    DeterminaT(MatrizesT);
+  } catch (const FalhaNumerica& f) {
+    MensagemErro(QString::fromStdString(f.what()));
+    return false;
+  }
+  return CalculaRigidez(ContaElementos(ListaCalculo), MatrizesT);
+}
+
+void CalculaPesoProprio() {
+  MensagemInfo(QStringLiteral("The Self Loads are not visible!"));
+  EsvaziaSeleccao();
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    Apontar r;
+    r.Pontos1 = e->Pontos1;
+    r.Pontos2 = e->Pontos2;
+    FimListaSeleccao = AcrescentaNoFim(FimListaSeleccao, r);
+  }
+  const FlagsCalculo flags = GuardaFlags();
+  Apagar(ListaCalculo, Cargas, false, QStringLiteral("PP"));
+  EsvaziaSeleccao();
+  passosAnalise().GeraCargasPesoProprio();
+  RepoeFlags(flags);
+}
+
+void CalculaSismos() {
+  const bool rigidez = RigidezCalculada;
+  try {
+    DeterminaT(MatrizesT);
+  } catch (const FalhaNumerica& f) {
+    MensagemErro(QString::fromStdString(f.what()));
+    RigidezCalculada = rigidez;
+    return;
+  }
+  MensagemInfo(QStringLiteral("The Loads of Earthquake are not visible!"));
+  passosAnalise().CalculaSismo();
+  RigidezCalculada = rigidez;
+}

@@ -1,0 +1,51 @@
+// The analysis commands of the main window without the window: the stage gate
+// of the toolbar buttons with its refusal texts, the calculation copy,
+// "Prepare Structure", "Rigidity", "Calculate Self Weight" and the flag
+// handling around the earthquake commands.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Toolbar buttons that need a stage.
+enum class BotaoAnalise { Rigidez, Sismo, Esforcos, Envolvente, Reaccoes, M3, M2, Deformada, Betao, Placa, Fundacao };
+
+// Refusal text of the button when its stage has not been reached, else empty.
+QString RecusaBotao(BotaoAnalise b);
+// Shows the refusal in an error box and answers false, or answers true.
+bool PortaoBotao(BotaoAnalise b);
+
+// ListaCalculo := a copy of every record of ListaModelo, in order (the old
+// calculation list is freed).
+void CopiaEstrutura();
+
+// "Prepare Structure": "Create structure!" without bars; the copy; the floor
+// division ("Process incomplete...try again!" when it fails); the structure
+// check; EstruturaPreparada := True when the check ran to its end. Answers
+// whether the flag was set.
+bool PreparaEstrutura();
+
+// "Rigidity": transformation matrices, numbering, stiffness and elimination.
+// False after an error box (nothing usable left in the working folder).
+bool ExecutaRigidez();
+
+// "Calculate Self Weight": replaces every "PP" load of the bars of the
+// calculation list by a new one; the four flags are kept; the user's selection
+// is given up.
+void CalculaPesoProprio();
+
+// "Calculate Earthquake" around the earthquake loads: RigidezCalculada is kept.
+void CalculaSismos();
+
+// Steps that other parts of the analysis provide. Until they are installed the
+// floor division succeeds without change, the structure check runs to its end,
+// and the self-weight and earthquake load generators add nothing.
+struct PassosAnalise {
+  std::function<bool()> DividirLaje;
+  std::function<bool()> VerificaEstrutura;
+  std::function<void()> GeraCargasPesoProprio;
+  std::function<void()> CalculaSismo;
+};
+PassosAnalise& passosAnalise();
+// Puts the steps back to the ones above (tests).
+void ReiniciaPassosAnalise();

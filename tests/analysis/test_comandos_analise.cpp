@@ -1,0 +1,235 @@
+// Stage gate of the analysis toolbar, the calculation copy, "Prepare Structure",
+// "Calculate Self Weight" and the progress reports of the elimination.
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Rigidez.h"
+#include "analysis/ui/Form9_Unit.h"
+#include "support/CaixasTeste.h"
+#include "support/GeraPortico.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ComandosAnalise : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    ReiniciaPassosAnalise();
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    ReiniciaPassosAnalise();
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+  int Conta(Def_Car tipo, const char* nome = nullptr) {
+    int n = 0;
+    for (Aponta e = ListaCalculo; e->Next; e = e->Next)
+      if (e->Tipos == tipo && (!nome || e->Texto[1] == nome)) ++n;
+    return n;
+  }
+  CaixasTeste caixas;
+  QTemporaryDir dir;
+};
+
+TEST_F(ComandosAnalise, ToolbarGateRefusesUntilItsStage) {
+  struct Caso {
+    BotaoAnalise b;
+    const char* antes;
+  } casos[] = {{BotaoAnalise::Rigidez, "Please Press Prepare Structure!"},
+               {BotaoAnalise::Sismo, "Please Press Rigidity!"},
+               {BotaoAnalise::Esforcos, "Please Press Rigidity!"},
+               {BotaoAnalise::Envolvente, "Please Press Rigidity!"},
+               {BotaoAnalise::Reaccoes, "Please Press Effort or Envelope!"},
+               {BotaoAnalise::M3, "Please Press Effort or Envelope!"},
+               {BotaoAnalise::M2, "Please Press Effort or Envelope!"},
+               {BotaoAnalise::Deformada, "Please Press Effort or Envelope!"},
+               {BotaoAnalise::Betao, "Please Press Effort or Envelope!"},
+               {BotaoAnalise::Placa, "Please Press Effort or Envelope!"},
+               {BotaoAnalise::Fundacao, "Please Press Effort or Envelope!"}};
+  for (const auto& c : casos) {
+    caixas.Limpa();
+    EXPECT_FALSE(PortaoBotao(c.b));
+    ASSERT_EQ(caixas.Chamadas().size(), 1u);
+    EXPECT_EQ(caixas.Chamadas()[0].icone, IconeCaixa::Erro);
+    EXPECT_EQ(caixas.Chamadas()[0].texto.toStdString(), c.antes);
+  }
+  EstruturaPreparada = true;
+  EXPECT_TRUE(RecusaBotao(BotaoAnalise::Rigidez).isEmpty());
+  RigidezCalculada = true;
+  EXPECT_TRUE(RecusaBotao(BotaoAnalise::Esforcos).isEmpty());
+  EXPECT_FALSE(RecusaBotao(BotaoAnalise::Reaccoes).isEmpty());
+  EnvolventeCalculada = true;
+  EXPECT_TRUE(RecusaBotao(BotaoAnalise::Reaccoes).isEmpty());
+  EnvolventeCalculada = false;
+  EsforcosCalculados = true;
+  EXPECT_TRUE(RecusaBotao(BotaoAnalise::Fundacao).isEmpty());
+}
+
+TEST_F(ComandosAnalise, PrepareNeedsBarsAndItsStepsToSucceed) {
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  AcrescentaApoio(FimListaModelo, {0, 0, 0}, fixo);
+  FimListaModelo = FimDaLista(ListaModelo);
+  EXPECT_FALSE(PreparaEstrutura());
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Create structure!"});
+  EXPECT_TRUE(ListaVazia(ListaCalculo));  // no copy made
+  EXPECT_FALSE(EstruturaPreparada);
+
+  caixas.Limpa();
+  GeraPortico(ListaModelo, 1, 1, 1);
+  FimListaModelo = FimDaLista(ListaModelo);
+  passosAnalise().DividirLaje = [] { return false; };
+  EXPECT_FALSE(PreparaEstrutura());
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Process incomplete...try again!"});
+  EXPECT_FALSE(EstruturaPreparada);
+  EXPECT_EQ(ContaRegistos(ListaCalculo), ContaRegistos(ListaModelo));  // the copy stays
+
+  caixas.Limpa();
+  passosAnalise().DividirLaje = [] { return true; };
+  passosAnalise().VerificaEstrutura = [] { return false; };
+  EXPECT_FALSE(PreparaEstrutura());
+  EXPECT_FALSE(EstruturaPreparada);
+  ReiniciaPassosAnalise();
+  EXPECT_TRUE(PreparaEstrutura());
+  EXPECT_TRUE(EstruturaPreparada);
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+  // Same records in the same order, whatever their kind.
+  Aponta m = ListaModelo, c = ListaCalculo;
+  for (; m->Next; m = m->Next, c = c->Next) {
+    ASSERT_TRUE(c->Next);
+    EXPECT_EQ(c->Tipos, m->Tipos);
+    EXPECT_EQ(c->Pontos2.z, m->Pontos2.z);
+    EXPECT_EQ(c->Int[4], m->Int[4]);
+  }
+  EXPECT_FALSE(c->Next);
+}
+
+// Stand-in for the self-weight generator: one "PP" load per bar, appended as
+// the real one does (clearing the flags).
+void GeraPPTeste() {
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    Apontar c;
+    c.Tipos = Cargas;
+    c.Pontos1 = e->Pontos1;
+    c.Pontos2 = e->Pontos2;
+    c.Texto[1] = "PP";
+    c.Texto[2] = "Dead";
+    c.Int[1] = c.Int[2] = 2.25;
+    c.Int[7] = 90;
+    InsertPontos(ListaCalculo, &c, 0, false);
+  }
+}
+
+TEST_F(ComandosAnalise, SelfWeightTwiceLeavesOnePPLoadPerBarAndTheFlags) {
+  GeraPortico(ListaModelo, 1, 1, 2);
+  FimListaModelo = FimDaLista(ListaModelo);
+  ASSERT_TRUE(PreparaEstrutura());
+  RigidezCalculada = true;
+  passosAnalise().GeraCargasPesoProprio = GeraPPTeste;
+  CalculaPesoProprio();
+  CalculaPesoProprio();
+  const int barras = ContaElementos(ListaCalculo);
+  EXPECT_EQ(Conta(Cargas, "PP"), barras);
+  EXPECT_TRUE(EstruturaPreparada);
+  EXPECT_TRUE(RigidezCalculada);
+  EXPECT_FALSE(EsforcosCalculados);
+  EXPECT_TRUE(ListaVazia(ListaSeleccao));
+  EXPECT_EQ(caixas.Mensagens(), (QStringList{"The Self Loads are not visible!", "The Self Loads are not visible!"}));
+  EXPECT_EQ(caixas.Chamadas()[0].icone, IconeCaixa::Informacao);
+
+  // A second Prepare starts again from the model: no "PP" loads, no combinations.
+  Apontar comb;
+  comb.Tipos = Comb;
+  InsertPontos(ListaCalculo, &comb, 0, false);
+  ASSERT_TRUE(PreparaEstrutura());
+  EXPECT_EQ(Conta(Cargas), 0);
+  EXPECT_EQ(Conta(Comb), 0);
+}
+
+TEST_F(ComandosAnalise, EarthquakeKeepsRigidityFlag) {
+  GeraPortico(ListaModelo, 1, 1, 1);
+  FimListaModelo = FimDaLista(ListaModelo);
+  ASSERT_TRUE(PreparaEstrutura());
+  RigidezCalculada = true;
+  passosAnalise().CalculaSismo = [] {
+    Apontar p;
+    p.Tipos = Pontual;
+    p.Texto[1] = "Sism~1";
+    InsertPontos(ListaCalculo, &p, 0, false);
+  };
+  CalculaSismos();
+  EXPECT_TRUE(RigidezCalculada);
+  EXPECT_FALSE(EstruturaPreparada);  // "Rigidity" asks for "Prepare Structure" again
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"The Loads of Earthquake are not visible!"});
+}
+
+TEST_F(ComandosAnalise, UnstableStructureLeavesRigidityUndone) {
+  const double rotula[6] = {1, 1, 1, 0, 0, 0};
+  Aponta f = AcrescentaBarra(FimListaModelo, {0, 0, 0}, {3, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
+  f = AcrescentaApoio(f, {0, 0, 0}, rotula);
+  FimListaModelo = AcrescentaApoio(f, {3, 0, 0}, rotula);
+  ASSERT_TRUE(PreparaEstrutura());
+  EXPECT_FALSE(ExecutaRigidez());
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].contains("direction rx"));
+}
+
+// Records every report of the elimination.
+class ProgressoRegistado : public TForm9 {
+ public:
+  void Mensagens(int n, int k, double a, double b, double t0) override {
+    Label3->setText(QString());
+    TForm9::Mensagens(n, k, a, b, t0);
+    passos.push_back(Label1->text().toInt());
+    if (!Label3->text().isEmpty()) comTempo.push_back(k);
+  }
+  std::vector<int> passos, comTempo;
+};
+
+TEST_F(ComandosAnalise, ProgressReportsEveryPivotAndTimesAtOneAndEveryTenth) {
+  const int n = 25;
+  std::vector<double> a(static_cast<size_t>(n) * n, 0.0);
+  for (int i = 0; i < n; ++i) {
+    a[static_cast<size_t>(i * n + i)] = 4;
+    if (i + 1 < n) a[static_cast<size_t>(i * n + i + 1)] = a[static_cast<size_t>((i + 1) * n + i)] = -1;
+  }
+  QFile f(PastaTemporaria + "Tempsas.tmp");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(reinterpret_cast<const char*>(a.data()), static_cast<qint64>(a.size() * 8));
+  f.close();
+  ProgressoRegistado janela;
+  ASSERT_TRUE(TriangularizaRigidez(n));
+  std::vector<int> esperado;
+  for (int k = 1; k < n; ++k) esperado.push_back(k);
+  EXPECT_EQ(janela.passos, esperado);
+  EXPECT_EQ(janela.comTempo, (std::vector<int>{1, 10, 20}));
+  EXPECT_EQ(janela.Label4->text().toStdString(), "Tempo = 0 minuto(s)...");
+  EXPECT_FALSE(janela.isVisible());
+  EXPECT_EQ(janela.width(), 419);
+  EXPECT_EQ(janela.height(), 166);
+}
+
+TEST(Progresso, TimesExtrapolateTheWorkDone) {
+  // 25 equations, total 325: after pivot 10, (16 x 15)/2 = 120 left, 205 done.
+  const double t0 = 1.0, agora = t0 + 41.0 / (24 * 60);  // 41 minutes later
+  const TemposProgresso t = CalculaTempos(25, 10, 325, t0, agora);
+  ASSERT_TRUE(t.mostra);
+  EXPECT_EQ(t.feito, 205);
+  EXPECT_EQ(t.resta.toStdString(), "Resta 24 minuto(s)...");  // 41 / 205 x 120 = 24
+  EXPECT_EQ(t.tempo.toStdString(), "Tempo = 41 minuto(s)...");
+  EXPECT_FALSE(CalculaTempos(25, 11, 325, t0, agora).mostra);
+  EXPECT_EQ(CalculaTempos(25, 1, 325, t0, t0).feito, 25);  // never zero at the first report
+}
+
+}  // namespace
