@@ -2,6 +2,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoVista.h"
 
 Aponta ListaModelo = nullptr;
 Aponta FimListaModelo = nullptr;
@@ -65,4 +66,5 @@ void ReiniciaEstadoWorkspace() {
   ModoSeleccao = true;
   IniciaTitulos();
   ReiniciaConfiguracao();
+  ReiniciaEstadoVista();
 }
