@@ -1,0 +1,16 @@
+// Axes of a floor: row 1 is the unit normal of the floor plane, used to draw the
+// floor's normal mark and by the floor loads.
+#pragma once
+
+#include "libraries/Desenho.h"
+#include "workspace/core/Registos.h"
+
+#include <QString>
+
+// The first Lajes record named Nome in the list from Primeiro gives the edge; G is
+// the floor centroid of DeterminaXGYG (measured on ListaModelo, starting from the
+// edge's first point, which stays when the floor encloses no area); the normal
+// n = (Pontos1 - G) x (Pontos2 - G) gives Eixos = Eixos3D(DeterminaAng(0 -> n), 0).
+// A zero normal gives the axes of a zero segment without fault; a name with no edge
+// gives the identity. A NaN coordinate throws FalhaNumerica.
+void DeterminaEixosLaje(Aponta Primeiro, const QString& Nome, MTX3D& Eixos);

@@ -1,0 +1,144 @@
+// Full redraw of the main view.
+#include "workspace/core/Projeccao.h"
+
+#include "analysis/core/EixosLaje.h"
+#include "properties/core/MedidaLaje.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoVista.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/FalhaNumerica.h"
+#include "workspace/core/Glifos.h"
+#include "workspace/core/NumeracaoBarras.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString CamadaApoios = QStringLiteral("Apoios");
+const QString CamadaApoiosContinuos = QStringLiteral("ApoiosContinuos");
+const QString CamadaPontual = QStringLiteral("Pontual");
+const QString CamadaDistribuidas = QStringLiteral("Distribuidas");
+
+template <typename F>
+void ParaCada(F f) {
+  for (Aponta r = ListaModelo; r && r->Next; r = r->Next) f(*r);
+}
+
+// The story of a floor edge as a layer key: a whole number without decimals.
+QString AndarLaje(double v) {
+  double r = std::nearbyint(v);
+  if (r == 0) r = 0;
+  return QString::number(r, 'f', 0);
+}
+
+// Projects r with the current view; true when the draw test passes.
+bool Projecta(const Apontar& r, double& x1, double& x2, double& y1, double& y2) {
+  if (!RegistoFinito(r)) return false;
+  bool plano;
+  ProjectaRegisto(Vista, r, x1, x2, y1, y2, plano);
+  return Vista.Projectar || plano;
+}
+
+void DesenhaApoios(QPainter& p, Def_Car tipo, const QString& camada) {
+  int contador = 0;
+  ParaCada([&](const Apontar& r) {
+    if (r.Tipos != tipo || !CamadaVisivel(camada)) return;
+    ++contador;  // counts what passes the layer test, drawn or not
+    double x1, x2, y1, y2;
+    if (!Projecta(r, x1, x2, y1, y2)) return;
+    if (tipo == Apoio)
+      DesenhaApoio(p, Vista, r, x1, x2, y1, y2, Cores::Azul, contador);
+    else
+      DesenhaApoioC(p, Vista, r, x1, x2, y1, y2, Cores::Azul, contador, 5);
+  });
+}
+
+// Normal mark and name of the floor of edge r, and the centroid's view-plane point.
+void MarcaLaje(QPainter& p, const Apontar& r, double& xc, double& yc) {
+  const QString nome = r.Texto[1].toQString();
+  double Area = 0, L1 = 0, L2 = 0;
+  Ponto G = r.Pontos1;  // kept when the floor encloses no area
+  DeterminaXGYG(ListaModelo, Area, G.x, G.y, G.z, L1, L2, TextoProcurado(r.Texto[1]));
+  Apontar centro;
+  centro.Pontos1 = G;
+  double x2, y2;
+  bool plano;
+  ProjectaRegisto(Vista, centro, xc, x2, yc, y2, plano);
+  MTX3D eixos;
+  DeterminaEixosLaje(ListaModelo, nome, eixos);
+  DesenhaEixosLaje(p, Vista, eixos, nome, G.x, G.y, G.z);
+}
+
+void DesenhaBarrasELajes(QPainter& p) {
+  const NumeracaoBarras numeracao(ListaModelo);
+  bool haUltimoNome = false;  // the last floor name starts as none
+  Strng ultimoNome;
+  double xc = 0, yc = 0;
+  bool centroValido = false;
+  for (Aponta rp = ListaModelo; rp && rp->Next; rp = rp->Next) {
+    const Apontar& r = *rp;
+    if (r.Tipos == Elmnt) {
+      if (!CamadaVisivel(r.Texto[2].toQString()) || !CamadaVisivel(r.Texto[4].toQString())) continue;
+    } else if (r.Tipos == Lajes) {
+      if (!CamadaVisivel(AndarLaje(r.Int[6]))) continue;
+    } else {
+      continue;
+    }
+    double x1, x2, y1, y2;
+    if (!Projecta(r, x1, x2, y1, y2)) continue;
+    if (r.Tipos == Elmnt) {
+      int numero = 0;
+      try {
+        numero = numeracao.Numero(rp);
+      } catch (const FalhaNumerica&) {
+        numero = 0;  // a record with a NaN coordinate earlier in the list
+      }
+      DesenhaElmnt(p, Vista, x1, x2, y1, y2, Cores::Preto, true, numero);
+      DesenhaEixosElemento(p, Vista, r);
+    } else {
+      DesenhaElmnt(p, Vista, x1, x2, y1, y2, Cores::Azul, false, 0);
+      if (MostraEixos && (!haUltimoNome || !(r.Texto[1] == ultimoNome))) {
+        haUltimoNome = true;
+        ultimoNome = r.Texto[1];
+        try {
+          MarcaLaje(p, r, xc, yc);
+          centroValido = std::isfinite(xc) && std::isfinite(yc);
+        } catch (const FalhaNumerica&) {
+          centroValido = false;  // an edge of this floor has a coordinate that is not a number
+        }
+      }
+      if (MostraEixos && centroValido) DesenhaElmnt(p, Vista, x1, xc, y1, yc, Cores::Cinzento, false, 0);
+    }
+    DesenhaNo(p, Vista, x1, y1);
+    const bool ultimo = !rp->Next->Next;
+    if (!(ultimo && !ModoSeleccao)) DesenhaNo(p, Vista, x2, y2);
+  }
+}
+}  // namespace
+
+void ProjectaPontos(QImage& Imagem, int Largura, int Altura) {
+  Imagem = QImage(std::max(1, Largura), std::max(1, Altura), QImage::Format_RGB32);
+  Imagem.setDevicePixelRatio(1.0);
+  Imagem.fill(Cores::Branco);
+
+  ParaCada([](const Apontar& r) {
+    if (r.Tipos != Elmnt) return;
+    AcrescentaCamada(r.Texto[4].toQString());
+    AcrescentaCamada(r.Texto[2].toQString());
+  });
+  for (const QString& c : {CamadaApoios, CamadaApoiosContinuos, CamadaPontual, CamadaDistribuidas})
+    AcrescentaCamada(c);
+
+  QPainter p(&Imagem);
+  PreparaPintor(p);
+  DesenhaApoios(p, Apoio, CamadaApoios);
+  DesenhaApoios(p, ApoC, CamadaApoiosContinuos);
+  ParaCada([&](const Apontar& r) {
+    if (r.Tipos == Cargas && r.Visivel && CamadaVisivel(CamadaDistribuidas)) DesenhaCargaDistribuida(p, Vista, r);
+  });
+  ParaCada([&](const Apontar& r) {
+    if (r.Tipos == Pontual && CamadaVisivel(CamadaPontual)) DesenhaCargaPontual(p, Vista, r, Cores::VerdeEscuro);
+  });
+  DesenhaBarrasELajes(p);
+}
