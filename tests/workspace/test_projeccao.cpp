@@ -166,3 +166,152 @@ TEST_F(Projeccao, NumerosDeApoiosEBarras) {
   EXPECT_TRUE(MostraTexto(300, 120, "1"));  // midpoint of bars 1 and 3, row 200 - 2 * 40
   EXPECT_TRUE(MostraTexto(300, 40, "2"));   // bar 2, row 200 - 4 * 40
 }
+
+TEST_F(Projeccao, FiltroDeCamadas) {
+  Junta(Barra({0, 0, 0}, {0, 5, 0}, "RC Beam", "1"));
+  Junta(Barra({0, 0, 2}, {0, 5, 2}, "rc beam", "1"));  // same keys, other case
+  Junta(ApoioEm({0, 6, 0}, {{3, 1}}));
+  Apontar pontual = Registo(Pontual, {0, 6, 2}, {0, 6, 2});
+  pontual.Int[3] = -50;
+  Junta(pontual);
+  Redesenha();
+  // Texto[4] then Texto[2] per bar, found without regard to case; then the four fixed items.
+  std::vector<QString> itens;
+  for (const ItemCamada& c : Vista.Camadas) itens.push_back(c.Texto);
+  EXPECT_EQ(itens, (std::vector<QString>{"1", "RC Beam", "Apoios", "ApoiosContinuos", "Pontual", "Distribuidas"}));
+
+  Vista.LayerButton = true;  // nothing ticked: nothing drawn
+  Redesenha();
+  EXPECT_TRUE(TodaBranca());
+
+  Marca("RC BEAM");  // the function alone is not enough
+  Redesenha();
+  EXPECT_TRUE(TodaBranca());
+
+  Marca("1");
+  Redesenha();
+  EXPECT_EQ(Cor(250, 200), Preto);
+  EXPECT_EQ(Cor(250, 120), Preto);
+  EXPECT_EQ(Cor(400, 200), Vermelho);
+  EXPECT_EQ(Cor(440, 200), Branco);  // the support is hidden
+
+  Marca("Apoios");
+  Marca("Pontual");
+  Redesenha();
+  EXPECT_EQ(Cor(430, 200), Azul);
+  EXPECT_EQ(Cor(440, 140), VerdeEscuro);
+
+  // Items stay once added, ticks included, also when the model is emptied.
+  EsvaziaModelo();
+  Redesenha();
+  EXPECT_EQ(Vista.Camadas.size(), 6u);
+  EXPECT_TRUE(Vista.Camadas[0].Marcado);
+}
+
+TEST_F(Projeccao, CamadaNumeroETipo) {
+  Vista.Camadas = {{"RC Beam", false}, {"1.5", true}, {"Steel Column", true}, {"-2", true}, {"3", true},
+                   {"rc", true}};
+  int n = 99;
+  QString tipo;
+  EXPECT_TRUE(CamadaNumero(n));
+  EXPECT_EQ(n, -2);  // "1.5" is not a whole number and is passed over
+  EXPECT_TRUE(CamadaTipo(tipo));
+  EXPECT_EQ(tipo, "Steel Column");
+  Vista.Camadas = {{"RC Beam", false}, {"rc", true}, {"1e2", true}, {"99999999999", true}};
+  EXPECT_FALSE(CamadaNumero(n));
+  EXPECT_FALSE(CamadaTipo(tipo));
+  EXPECT_EQ(n, -2);
+  // With "Layer" off everything is visible, named or not.
+  EXPECT_TRUE(CamadaVisivel("nada"));
+  Vista.LayerButton = true;
+  EXPECT_FALSE(CamadaVisivel("nada"));
+  EXPECT_TRUE(CamadaVisivel("RC"));
+}
+
+TEST_F(Projeccao, VisibilidadeDasCargas) {
+  Junta(Barra({0, 0, 0}, {0, 5, 0}));
+  Apontar carga = Registo(Cargas, {0, 0, 0}, {0, 5, 0});
+  carga.Int[1] = carga.Int[2] = 10;
+  carga.Visivel = false;
+  Junta(carga);
+  Apontar pontual = Registo(Pontual, {0, 0, 0}, {0, 0, 0});
+  pontual.Int[3] = -50;
+  pontual.Visivel = false;
+  Junta(pontual);
+  Redesenha();
+  EXPECT_EQ(Cor(250, 194), Branco);       // distributed load not drawn
+  EXPECT_EQ(Cor(200, 220), VerdeEscuro);  // nodal load drawn all the same
+}
+
+TEST_F(Projeccao, LajesMarcaNormalNomeERefencias) {
+  // Horizontal floor at z = 0 seen edge-on: its edges lie along row 200 from column
+  // 200 to 360, its centroid (2, 2, 0) at (280, 200). The first edge gives the
+  // normal (-2,-2,0) x (-2,2,0) = (0,0,-8): the mark goes 32.5 px down.
+  const Ponto q[5] = {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}, {0, 0, 0}};
+  for (int i = 0; i < 4; ++i) Junta(Lado("L1", q[i], q[i + 1], i == 0 ? 1 : 0));
+  // A vertical floor in the plane x = 0, facing the viewer: centroid (0, 7, 1.5)
+  // at (480, 140); the grey reference from its first corner (440, 200) passes
+  // (460, 170); its normal is the line of sight.
+  const Ponto v[5] = {{0, 6, 0}, {0, 8, 0}, {0, 8, 3}, {0, 6, 3}, {0, 6, 0}};
+  for (int i = 0; i < 4; ++i) Junta(Lado("Parede", v[i], v[i + 1]));
+  Redesenha();
+  EXPECT_EQ(Cor(280, 220), Azul);
+  EXPECT_EQ(Cor(280, 234), Branco);
+  EXPECT_EQ(Cor(460, 170), Cinzento);
+  EXPECT_EQ(Cor(440, 200), Vermelho);
+  // The name at the centroid's pixel (the grey lines that end there cross it).
+  int pretos = 0;
+  for (int y = 140; y < 153; ++y)
+    for (int x = 480; x < 520; ++x) pretos += Cor(x, y) == Preto;
+  EXPECT_GT(pretos, 20);
+  // No floor story keys are added to the layer list.
+  EXPECT_EQ(Vista.Camadas.size(), 4u);
+
+  MostraEixos = false;  // only the blue edges and the node discs
+  Redesenha();
+  EXPECT_EQ(Cor(280, 220), Branco);
+  EXPECT_EQ(Cor(460, 170), Branco);
+  EXPECT_EQ(Cor(480, 200), Azul);
+
+  // With layers on, a floor edge needs its story written as a whole number; only
+  // the first edge carries the story, the others are keyed "0".
+  MostraEixos = true;
+  Vista.LayerButton = true;
+  Vista.Camadas.push_back({"1", true});
+  Redesenha();
+  EXPECT_EQ(Cor(280, 220), Azul);   // first edge, story 1: mark drawn
+  EXPECT_EQ(Cor(480, 200), Branco);  // the wall's edges are keyed "0"
+}
+
+TEST_F(Projeccao, EntradasMasNaoFalham) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  Junta(Barra({nan, 0, 0}, {0, 5, 0}));
+  Junta(Barra({0, 0, 0}, {0, inf, 0}));
+  Junta(Barra({0, -1e300, 0}, {0, 1e300, 1e300}));
+  Junta(Barra({0, 0, 0}, {0, 0, 0}));  // zero length
+  Apontar carga = Registo(Cargas, {0, 0, 0}, {0, 0, 0});
+  carga.Int[5] = carga.Int[6] = 4;
+  Junta(carga);
+  Apontar continuo = Registo(ApoC, {0, 1, 0}, {0, 1, 0});
+  continuo.Int[3] = 1;
+  Junta(continuo);
+  Junta(Lado("Nula", {0, 2, 0}, {0, 3, 0}));  // encloses no area
+  Junta(Lado("Nula", {0, 3, 0}, {0, 2, 0}));
+  Junta(Barra({0, 0, 1}, {0, 5, 1}));
+  Redesenha();
+  EXPECT_EQ(Cor(250, 160), Preto);  // the sound bar is drawn
+  EXPECT_EQ(Cor(230, 200), Azul);   // every repetition of the zero-length support at its point
+
+  EscalaDesenho = 1e300;
+  Redesenha();
+  EscalaDesenho = 0;
+  Redesenha();
+  EscalaDesenho = -5;
+  Redesenha();
+  EscalaDesenho = 40;
+  DimensaoMaxDistribuida = 0;
+  DimensaoMaxPontual = 0;
+  Redesenha(0, -3);  // a minimised window
+  EXPECT_EQ(img.size(), QSize(1, 1));
+}

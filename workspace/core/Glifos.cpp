@@ -9,7 +9,10 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QPolygon>
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -47,11 +50,30 @@ void CorCaneta(QPainter& p, const QColor& cor, int largura) {
   p.setPen(caneta);
 }
 
-// Cubic Bezier curve through the control points a, b, c, d, not filled.
+// Cubic Bezier curve with the control points a, b, c, d, drawn as a polyline of
+// short segments (a few pixels each); a curve whose control points coincide is a dot.
 void Bezier(QPainter& p, QPoint a, QPoint b, QPoint c, QPoint d) {
-  QPainterPath caminho(a);
-  caminho.cubicTo(b, c, d);
-  p.strokePath(caminho, p.pen());
+  auto dist = [](QPoint u, QPoint v) { return std::hypot(double(u.x() - v.x()), double(u.y() - v.y())); };
+  const double comprimento = dist(a, b) + dist(b, c) + dist(c, d);
+  const int n = static_cast<int>(std::clamp(std::ceil(comprimento / 3.0), 1.0, 32.0));
+  QPoint anterior = a;
+  for (int i = 1; i <= n; ++i) {
+    const double t = double(i) / n, s = 1 - t;
+    const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
+    const QPoint ponto(ParaPixel(b0 * a.x() + b1 * b.x() + b2 * c.x() + b3 * d.x()),
+                       ParaPixel(b0 * a.y() + b1 * b.y() + b2 * c.y() + b3 * d.y()));
+    p.drawLine(anterior, ponto);
+    anterior = ponto;
+  }
+}
+
+// Open line through the points, segment by segment (no joins to compute).
+void Linhas(QPainter& p, std::initializer_list<QPoint> pontos) {
+  const QPoint* anterior = nullptr;
+  for (const QPoint& q : pontos) {
+    if (anterior) p.drawLine(*anterior, q);
+    anterior = &q;
+  }
 }
 
 // Projects a segment of two model points with InvertTo2D1 (in-plane answer ignored).
@@ -111,6 +133,30 @@ void PreparaPintor(QPainter& p) {
 }
 
 void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
+  // The cells of the view font are drawn once and then copied: a redraw writes a
+  // number for every bar.
+  if (texto.isEmpty()) return;
+  static const QFont fonte = FonteDesenho();
+  static QHash<QString, QImage> celulas;
+  if (p.font() == fonte) {
+    auto it = celulas.constFind(texto);
+    if (it == celulas.constEnd()) {
+      if (celulas.size() > 20000) celulas.clear();
+      const QFontMetrics fm(fonte);
+      QImage celula(std::max(1, fm.horizontalAdvance(texto)), std::max(1, fm.height()), QImage::Format_RGB32);
+      celula.fill(Cores::Branco);
+      {
+        QPainter q(&celula);
+        q.setRenderHint(QPainter::TextAntialiasing, false);
+        q.setFont(fonte);
+        q.setPen(Cores::Preto);
+        q.drawText(0, fm.ascent(), texto);
+      }
+      it = celulas.insert(texto, celula);
+    }
+    p.drawImage(x, y, *it);
+    return;
+  }
   const QFontMetrics fm(p.font());
   const QRect celula(x, y, fm.horizontalAdvance(texto), fm.height());
   const QPen caneta = p.pen();
@@ -266,9 +312,7 @@ void DesenhaCargaDistribuida(QPainter& p, const EstadoVista& vista, const Aponta
     t.Pontos2 = b;
     double u1, u2, v1, v2;
     InvertTo2D2(vista.VectorVista1, vista.OrigemVista, &t, vista.H(), vista.V(), u1, u2, v1, v2);
-    QPolygon linha;
-    linha << PixelDe(vista, x1, y1) << PixelDe(vista, u1, v1) << PixelDe(vista, u2, v2) << PixelDe(vista, x2, y2);
-    p.drawPolyline(linha);
+    Linhas(p, {PixelDe(vista, x1, y1), PixelDe(vista, u1, v1), PixelDe(vista, u2, v2), PixelDe(vista, x2, y2)});
   };
   contorno(t3a, t3b);
   LarguraCaneta(p, 1);
@@ -358,9 +402,7 @@ void DesenhaCargaPontual(QPainter& p, const EstadoVista& vista, const Apontar& R
     }
     CorCaneta(p, Cor, 2);
     if (PassaTeste(vista, Registo)) {
-      QPolygon seta;
-      seta << pt[1] << pt[2] << pt[3] << pt[4] << pt[5] << pt[2];
-      p.drawPolyline(seta);
+      Linhas(p, {pt[1], pt[2], pt[3], pt[4], pt[5], pt[2]});
       Bezier(p, pt[6], pt[7], pt[8], pt[9]);
       p.drawLine(pt[6], pt[10]);
       if (std::fabs(forca[g]) >= 0.1) EscreveTexto(p, pt[2].x(), pt[2].y(), ValorInteiro(forca[g]));
