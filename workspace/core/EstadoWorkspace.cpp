@@ -12,6 +12,8 @@ RegistoDesfazer* ListaDesfazer = nullptr;
 RegistoDesfazer* FimListaDesfazer = nullptr;
 std::int32_t NivelDesfazer = 0;
 bool ModoSeleccao = true;
+Strng NomeNovaLaje;
+Aponta InicioLaje = nullptr;
 QString TitulosForms[17];
 
 namespace {
@@ -64,6 +66,8 @@ void ReiniciaEstadoWorkspace() {
   EsvaziaSeleccao();
   ReiniciaDesfazer();
   ModoSeleccao = true;
+  NomeNovaLaje = Strng();
+  InicioLaje = nullptr;
   IniciaTitulos();
   ReiniciaConfiguracao();
   ReiniciaEstadoVista();

@@ -16,6 +16,10 @@ extern RegistoDesfazer* ListaDesfazer;
 extern RegistoDesfazer* FimListaDesfazer;
 extern std::int32_t NivelDesfazer;
 extern bool ModoSeleccao;
+// The floor being drawn: its name (set by the floor dialog's "Insert", cut to 25)
+// and the model record that became its first edge when the floor tool went down.
+extern Strng NomeNovaLaje;
+extern Aponta InicioLaje;
 // Window captions, slots 1..16 (slot 0 unused).
 extern QString TitulosForms[17];
 

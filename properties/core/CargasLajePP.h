@@ -1,0 +1,33 @@
+// Self weight of the bars of the calculation list as "PP" "Dead" distributed loads:
+// the weight per metre is resolved into the q3 and q2 pairs with their angles.
+#pragma once
+
+#include "workspace/core/Registos.h"
+
+// The part of the weight w of one bar that each load pair carries, and how it is
+// turned from the bar axis.
+struct PesoBarraPP {
+  double c1 = 0.0;          // z component of local axis 1
+  double c3 = 0.0;          // z component of local axis 3 (roll 0)
+  double gama1 = 0.0;       // angle of the q3 pair, radians, in [-pi/2, pi/2]
+  double gama2 = 0.0;       // angle of the q2 pair
+  double f13 = 0.0;         // share of the weight in the plane of local axes 1 and 3
+  double f12 = 0.0;         // share in the plane of local axes 1 and 2
+  double s1 = -1.0;         // +1 when gama1 > 0, else -1
+  double s2 = -1.0;
+};
+
+// The shares and angles of a bar from its ends and roll Ang (degrees).
+// Throws FalhaNumerica for a NaN coordinate.
+PesoBarraPP AnalisaPesoBarra(const Ponto& P1, const Ponto& P2, double AngGraus);
+
+// Writes the four load values of Carga: from zero divided by D when Nova, else
+// added to the values it holds (divisor 1).
+void ComponentesCargaPP(Apontar& Carga, const PesoBarraPP& p, double w, double D, bool Nova);
+// Angles Int[7], Int[8] (degrees) of a new load.
+void AngulosCargaPP(Apontar& Carga, const PesoBarraPP& p);
+
+// Gives every bar of ListaCalculo (but those named "Laje") its self weight: a new
+// "PP" load appended to ListaCalculo, or the weight added to the "PP" load already
+// on the bar's ends. Advances NivelDesfazer by 2. Does nothing on an empty list.
+void GeraCargasPesoProprio();
