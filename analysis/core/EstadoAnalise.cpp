@@ -1,6 +1,7 @@
 // Global state of the structural analysis shared with the other subsystems.
 #include "analysis/core/EstadoAnalise.h"
 
+#include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/EstadoRigidez.h"
 
 Aponta ListaCalculo = NovaLista();  // empty until the first "Prepare Structure"
@@ -32,4 +33,5 @@ void ReiniciaEstadoAnalise() {
   InvalidaCalculo();
   TipoDiagrama = 0;
   ReiniciaEstadoRigidez();
+  ReiniciaEstadoEsforcos();
 }

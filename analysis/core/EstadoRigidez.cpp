@@ -8,6 +8,22 @@ int NumEquacoes = 0;
 MTRZ_Type4 MatrizesT;
 MTRZ RigidezGlobal;
 int BarrasNumeradas = -1;
+std::vector<std::pair<Ponto, Ponto>> ExtremosNumerados;
+bool RigidezConcluida = false;
+
+bool NumeracaoDaLista(Aponta Lista) {
+  if (!RigidezConcluida) return false;
+  size_t i = 0;
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    if (i >= ExtremosNumerados.size()) return false;
+    const auto& [a, b] = ExtremosNumerados[i++];
+    if (a.x != e->Pontos1.x || a.y != e->Pontos1.y || a.z != e->Pontos1.z || b.x != e->Pontos2.x ||
+        b.y != e->Pontos2.y || b.z != e->Pontos2.z)
+      return false;
+  }
+  return i == ExtremosNumerados.size();
+}
 
 void ReiniciaEstadoRigidez() {
   for (NoEstrutura* p = ListaNos; p;) {
@@ -21,6 +37,8 @@ void ReiniciaEstadoRigidez() {
   MatrizesT.clear();
   RigidezGlobal.clear();
   BarrasNumeradas = -1;
+  ExtremosNumerados.clear();
+  RigidezConcluida = false;
   LimpaRigidezElementos();
   PerfilGlobal() = PerfilRigidez{};
 }

@@ -7,6 +7,9 @@
 #include "libraries/Mat.h"
 #include "workspace/core/Registos.h"
 
+#include <utility>
+#include <vector>
+
 // One node of the structure: its point and the equation numbers of dx, dy, dz,
 // rx, ry, rz (NumEq[1..6]; -1 not yet numbered, 0 restrained, k >= 1 equation k).
 struct NoEstrutura {
@@ -32,6 +35,14 @@ extern MTRZ RigidezGlobal;
 // Number of bars of the calculation list when NumerosCodigo was made (the
 // numbering belongs to the present list only while this still matches).
 extern int BarrasNumeradas;
+// Ends of bars 1..n when NumerosCodigo was made, and whether the stiffness of
+// that numbering was factorised to its end.
+extern std::vector<std::pair<Ponto, Ponto>> ExtremosNumerados;
+extern bool RigidezConcluida;
+
+// True when the last "Rigidity" ran to its end on a list whose bars, in order,
+// had the ends that the bars of `Lista` have now.
+bool NumeracaoDaLista(Aponta Lista);
 
 // Frees the node list and empties the arrays and the element stiffness.
 void ReiniciaEstadoRigidez();

@@ -93,6 +93,7 @@ void DeterminaT(MTRZ_Type4& T) {
 
 bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
   Factor() = PerfilFactor{};
+  RigidezConcluida = false;
   NumeraEquacoes(ListaCalculo);
   MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
   LimpaRigidezElementos();
@@ -122,7 +123,8 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
     MensagemErro(erro);
     return false;
   }
-  return FactorizaRigidez();
+  RigidezConcluida = FactorizaRigidez();
+  return RigidezConcluida;
 }
 
 bool FactorizaRigidez() { return TriangularizaRigidez(NumEquacoes); }

@@ -1,0 +1,122 @@
+// Fixed-end forces, nodal load vector and assembly.
+#include "analysis/core/CargasAnalise.h"
+
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Numeracao.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Consultas.h"
+
+#include <cmath>
+#include <numbers>
+
+int Sinal(double x) { return x >= 0 ? 1 : -1; }
+
+namespace {
+
+// Axial shares of a linearly varying pair u (end 1), v (end 2) over L.
+void PartesAxiais(double u, double v, double L, double& N1, double& N2) {
+  if (u < v) {
+    N1 = std::fabs(v - u) * L / 6 + u * L / 2;
+    N2 = std::fabs(v - u) * L / 3 + u * L / 2;
+  } else {
+    N1 = std::fabs(u - v) * L / 3 + v * L / 2;
+    N2 = std::fabs(u - v) * L / 6 + v * L / 2;
+  }
+}
+
+void Cresce(MTRZ_Type2& m, size_t linhas) {
+  if (m.size() < linhas) m.resize(linhas, std::array<double, 13>{});
+}
+
+}  // namespace
+
+void ForcasFixasCarga(int NumeroBarras, Aponta Lista, const Apontar* Carga, const MTRZ_Type4& T) {
+  int i = IndiceEntidade(Lista, Carga, Elmnt);
+  if (i < 0 || i > NumeroBarras) i = 0;
+  const size_t si = static_cast<size_t>(i);
+  Cresce(ForcasFixasLocais, si + 1);
+  Cresce(ForcasFixasGlobais, si + 1);
+  auto& FL = ForcasFixasLocais[si];
+  const double L = DistanciaPontos(Carga->Pontos1, Carga->Pontos2);
+  const double rad = std::numbers::pi / 180.0;
+  const double a = Carga->Int[7] * rad, b = Carga->Int[8] * rad;
+  double N1 = 0, N2 = 0;
+
+  double u = Carga->Int[1], v = Carga->Int[2];
+  PartesAxiais(u, v, L, N1, N2);
+  FL[1] += std::cos(a) * Sinal(a) * std::fabs(N1);
+  FL[7] += std::cos(a) * Sinal(a) * std::fabs(N2);
+  const double sa = std::sin(std::fabs(a));
+  FL[3] += sa * (7 * u + 3 * v) * L / 20;
+  FL[5] -= sa * (3 * u + 2 * v) * L * L / 60;
+  FL[9] += sa * (3 * u + 7 * v) * L / 20;
+  FL[11] += sa * (2 * u + 3 * v) * L * L / 60;
+
+  const bool primeiroVazio = std::fabs(u) < 0.001 && std::fabs(v) < 0.001;
+  u = Carga->Int[3];
+  v = Carga->Int[4];
+  if (primeiroVazio) {
+    PartesAxiais(u, v, L, N1, N2);
+    FL[1] += std::cos(b) * Sinal(b) * std::fabs(N1);
+    FL[7] += std::cos(b) * Sinal(b) * std::fabs(N2);
+  }
+  const double sb = std::sin(std::fabs(b));
+  FL[2] += sb * (7 * u + 3 * v) * L / 20;
+  FL[6] += sb * (3 * u + 2 * v) * L * L / 60;
+  FL[8] += sb * (3 * u + 7 * v) * L / 20;
+  FL[12] -= sb * (2 * u + 3 * v) * L * L / 60;
+
+  u = Carga->Int[5];
+  v = Carga->Int[6];
+  if (u < v) {
+    FL[4] -= std::fabs(v - u) * 3 * L / 20 + u * L / 2;
+    FL[10] -= std::fabs(v - u) * 7 * L / 20 + u * L / 2;
+  } else {
+    FL[4] -= std::fabs(u - v) * 7 * L / 20 + v * L / 2;
+    FL[10] -= std::fabs(u - v) * 3 * L / 20 + v * L / 2;
+  }
+
+  auto& FG = ForcasFixasGlobais[si];
+  FG.fill(0.0);
+  if (si < T.size()) {
+    for (int c = 1; c <= 12; ++c) {
+      double s = 0.0;
+      for (int r = 1; r <= 12; ++r) s += EntradaT(T[si], r, c) * FL[static_cast<size_t>(r)];
+      FG[static_cast<size_t>(c)] = s;
+    }
+  }
+}
+
+void ForcasFixasCargas(Aponta Lista, const MTRZ_Type4& T) {
+  const int nb = ContaElementos(Lista);
+  ForcasFixasLocais.assign(static_cast<size_t>(nb) + 1, std::array<double, 13>{});
+  ForcasFixasGlobais.assign(static_cast<size_t>(nb) + 1, std::array<double, 13>{});
+  for (Aponta e = Lista; e && e->Next; e = e->Next)
+    if (e->Tipos == Cargas) ForcasFixasCarga(nb, Lista, e, T);
+}
+
+namespace {
+void VectorCargasDe(Aponta Lista, bool soSismo) {
+  const int n = std::max(NumEquacoes, 0);
+  VectorCargas.assign(static_cast<size_t>(n) + 1, 0.0);
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Pontual) continue;
+    if (soSismo && !(e->Texto[1] == "Sism~1")) continue;
+    const NoEstrutura* no = ProcuraNo(e->Pontos1);
+    if (!no) continue;  // a nodal load at no node
+    for (int k = 1; k <= 6; ++k) {
+      const int eq = no->NumEq[k];
+      if (eq >= 0 && eq <= n) VectorCargas[static_cast<size_t>(eq)] -= e->Int[k];
+    }
+  }
+}
+}  // namespace
+
+void VectorCargasNodais(Aponta Lista) { VectorCargasDe(Lista, false); }
+void VectorCargasSismo(Aponta Lista) { VectorCargasDe(Lista, true); }
+
+void AssemblaCargas(const MTRZ_Type2& FG, const MTRZ_Type3& V, int NumeroBarras, int n, const MTRZ_Type1& Codigos,
+                    MTRZ_Type3& F) {
+  FFIX(FG, V, NumeroBarras, n, Codigos, F);
+}

@@ -1,0 +1,27 @@
+// Loads of the calculation list turned into one right-hand side: fixed-end
+// forces of the distributed bar loads (local and global), the nodal load vector
+// and their assembly by code numbers.
+#pragma once
+
+#include "libraries/Mat.h"
+#include "workspace/core/Registos.h"
+
+// 1 when x >= 0, else -1.
+int Sinal(double x);
+
+// Adds the load's share into its bar's row of ForcasFixasLocais (row 0 when no
+// bar has its ends in the same orientation) and rebuilds that bar's global row
+// as T' x the local row.
+void ForcasFixasCarga(int NumeroBarras, Aponta Lista, const Apontar* Carga, const MTRZ_Type4& T);
+// Sizes both arrays to the bars of the list, zero, then every Cargas record in order.
+void ForcasFixasCargas(Aponta Lista, const MTRZ_Type4& T);
+
+// VectorCargas (slots 0..NumEquacoes) := minus every nodal load at its node's
+// equation numbers; a load at no node is skipped.
+void VectorCargasNodais(Aponta Lista);
+// The same from the earthquake loads only (Pontual records named "Sism~1").
+void VectorCargasSismo(Aponta Lista);
+
+// F[code] += FG[i][k] for codes != 0, then F[j] += V[j], j = 1..n.
+void AssemblaCargas(const MTRZ_Type2& FG, const MTRZ_Type3& V, int NumeroBarras, int n, const MTRZ_Type1& Codigos,
+                    MTRZ_Type3& F);
