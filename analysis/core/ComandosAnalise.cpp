@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
+#include "properties/core/CargasLajePP.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
@@ -14,7 +15,7 @@ PassosAnalise PassosIniciais() {
   PassosAnalise p;
   p.DividirLaje = [] { return true; };
   p.VerificaEstrutura = [] { return true; };
-  p.GeraCargasPesoProprio = [] {};
+  p.GeraCargasPesoProprio = [] { GeraCargasPesoProprio(); };
   p.CalculaSismo = [] {};
   return p;
 }

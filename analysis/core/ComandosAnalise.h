@@ -38,8 +38,9 @@ void CalculaPesoProprio();
 void CalculaSismos();
 
 // Steps that other parts of the analysis provide. Until they are installed the
-// floor division succeeds without change, the structure check runs to its end,
-// and the self-weight and earthquake load generators add nothing.
+// floor division succeeds without change, the structure check runs to its end
+// and the earthquake load generator adds nothing; the self weight is
+// GeraCargasPesoProprio.
 struct PassosAnalise {
   std::function<bool()> DividirLaje;
   std::function<bool()> VerificaEstrutura;

@@ -114,29 +114,11 @@ TEST_F(ComandosAnalise, PrepareNeedsBarsAndItsStepsToSucceed) {
   EXPECT_FALSE(c->Next);
 }
 
-// Stand-in for the self-weight generator: one "PP" load per bar, appended as
-// the real one does (clearing the flags).
-void GeraPPTeste() {
-  for (Aponta e = ListaCalculo; e->Next; e = e->Next) {
-    if (e->Tipos != Elmnt) continue;
-    Apontar c;
-    c.Tipos = Cargas;
-    c.Pontos1 = e->Pontos1;
-    c.Pontos2 = e->Pontos2;
-    c.Texto[1] = "PP";
-    c.Texto[2] = "Dead";
-    c.Int[1] = c.Int[2] = 2.25;
-    c.Int[7] = 90;
-    InsertPontos(ListaCalculo, &c, 0, false);
-  }
-}
-
 TEST_F(ComandosAnalise, SelfWeightTwiceLeavesOnePPLoadPerBarAndTheFlags) {
   GeraPortico(ListaModelo, 1, 1, 2);
   FimListaModelo = FimDaLista(ListaModelo);
   ASSERT_TRUE(PreparaEstrutura());
   RigidezCalculada = true;
-  passosAnalise().GeraCargasPesoProprio = GeraPPTeste;
   CalculaPesoProprio();
   CalculaPesoProprio();
   const int barras = ContaElementos(ListaCalculo);
