@@ -1,9 +1,12 @@
-// "Rigidity" and one solve on regular frames drawn story by story: time, peak
+// "Rigidity", one solve and single-case "Efforts" (self weight) on regular frames drawn story by story: time, peak
 // memory and the disk the two stiffness files occupy.
 #include "../tests/support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/Numeracao.h"
 #include "analysis/core/Rigidez.h"
+#include "properties/core/CargasLajePP.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -37,8 +40,16 @@ void Rigidez(benchmark::State& state) {
   PastaTemporaria = dir.path() + "/";
   ReiniciaEstadoAnalise();
   GeraPortico(ListaCalculo, vaos, vaos, andares);
-  double solucao = 0.0;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[10] = 25.0;
+  GeraCargasPesoProprio();
+  double rigidez = 0.0, solucao = 0.0, numeracao = 0.0, esforcos = 0.0;
   for (auto _ : state) {
+    {
+      const auto t = std::chrono::steady_clock::now();
+      NumeraEquacoes(ListaCalculo);
+      numeracao = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    }
+    const auto t1 = std::chrono::steady_clock::now();
     DeterminaT(MatrizesT);
     if (!CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT)) state.SkipWithError("Rigidity failed");
     MTRZ_Type3 B(static_cast<size_t>(NumEquacoes) + 1, 0.0), X;
@@ -48,9 +59,16 @@ void Rigidez(benchmark::State& state) {
       state.SkipWithError("solve failed");
     solucao = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
     benchmark::DoNotOptimize(X.data());
+    rigidez = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    const auto t2 = std::chrono::steady_clock::now();
+    if (!CalculaEsforcosCasoUnico()) state.SkipWithError("efforts failed");
+    esforcos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t2).count();
   }
   state.counters["equations"] = NumEquacoes;
+  state.counters["rigidity_and_solve_s"] = rigidez;
   state.counters["solve_s"] = solucao;
+  state.counters["numbering_s"] = numeracao;
+  state.counters["efforts_s"] = esforcos;
   state.counters["peak_MB"] = PicoMemoriaMB();
   state.counters["Tempsas_disk_MB"] = DiscoMB(PastaTemporaria + "Tempsas.tmp");
   state.counters["TempsKM_disk_MB"] = DiscoMB(PastaTemporaria + "TempsKM.tmp");
