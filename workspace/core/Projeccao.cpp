@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 
 namespace {
 const QString CamadaApoios = QStringLiteral("Apoios");
@@ -118,14 +120,22 @@ void DesenhaBarrasELajes(QPainter& p) {
 }  // namespace
 
 void ProjectaPontos(QImage& Imagem, int Largura, int Altura) {
-  Imagem = QImage(std::max(1, Largura), std::max(1, Altura), QImage::Format_RGB32);
+  const QSize tamanho(std::max(1, Largura), std::max(1, Altura));
+  // A new picture; the old buffer is reused when nothing else shares it.
+  if (Imagem.size() != tamanho || Imagem.format() != QImage::Format_RGB32 || !Imagem.isDetached())
+    Imagem = QImage(tamanho, QImage::Format_RGB32);
   Imagem.setDevicePixelRatio(1.0);
   Imagem.fill(Cores::Branco);
 
-  ParaCada([](const Apontar& r) {
+  // Each distinct text is looked up once; the lookup itself ignores letter case.
+  std::unordered_set<std::string> vistos;
+  auto acrescenta = [&](const Strng& texto) {
+    if (vistos.insert(texto.latin1()).second) AcrescentaCamada(texto.toQString());
+  };
+  ParaCada([&](const Apontar& r) {
     if (r.Tipos != Elmnt) return;
-    AcrescentaCamada(r.Texto[4].toQString());
-    AcrescentaCamada(r.Texto[2].toQString());
+    acrescenta(r.Texto[4]);
+    acrescenta(r.Texto[2]);
   });
   for (const QString& c : {CamadaApoios, CamadaApoiosContinuos, CamadaPontual, CamadaDistribuidas})
     AcrescentaCamada(c);
