@@ -73,11 +73,13 @@ bool PreparaEstrutura() {
 bool ExecutaRigidez() {
   try {
     DeterminaT(MatrizesT);
+    return CalculaRigidez(ContaElementos(ListaCalculo), MatrizesT);
   } catch (const FalhaNumerica& f) {
+    RigidezConcluida = false;
+    ApagaFicheirosRigidez();
     MensagemErro(QString::fromStdString(f.what()));
     return false;
   }
-  return CalculaRigidez(ContaElementos(ListaCalculo), MatrizesT);
 }
 
 void CalculaPesoProprio() {

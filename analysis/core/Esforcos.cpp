@@ -156,16 +156,16 @@ bool CalculaEsforcosCasoUnico() {
     MensagemErro(QStringLiteral("Calculate First the Rigidity!"));
     return false;
   }
-  MTRZ_Type4 T;
   try {
+    MTRZ_Type4 T;
     DeterminaT(T);
+    MTRZ_Type2 resultado;
+    if (!CalculaEsforcos(ListaCalculo, T, resultado)) return false;
+    MatrizesT = std::move(T);
+    CalculaEqu();
+    return true;
   } catch (const FalhaNumerica& f) {
     MensagemErro(QString::fromStdString(f.what()));
     return false;
   }
-  MTRZ_Type2 resultado;
-  if (!CalculaEsforcos(ListaCalculo, T, resultado)) return false;
-  MatrizesT = std::move(T);
-  CalculaEqu();
-  return true;
 }
