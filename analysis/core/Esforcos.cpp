@@ -135,10 +135,10 @@ bool CalculaEsforcos(Aponta Lista, const MTRZ_Type4& T, MTRZ_Type2& Resultado) {
 
 void CalculaEqu() {
   const int nb = ContaElementos(ListaCalculo);
+  const auto q = IntensidadesDasBarras(ListaCalculo);
   NumCasos = NumColunas = 1;
   TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(static_cast<size_t>(nb) + 1)));
   if (static_cast<int>(MatrizesT.size()) < nb + 1) MatrizesT.resize(static_cast<size_t>(nb) + 1);
-  const auto q = IntensidadesDasBarras(ListaCalculo);
   int i = 0;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
