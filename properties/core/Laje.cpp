@@ -431,6 +431,15 @@ void MostraProdutoLaje(DialogoLaje& d, bool Absoluto, double h, double Direccoes
   d.Mrd = QStringLiteral("Mrd= ") + FormataLaje(Mrd) + QStringLiteral(" kN/m");
 }
 
+bool PontoDaLaje(const QString& NomeLaje, const Ponto& P) {
+  const Strng nome(NomeLaje);
+  for (Aponta p = ListaModelo; p && p->Next; p = p->Next)
+    if (p->Tipos == Lajes && p->Texto[1] == nome &&
+        (DeterminaDistancia(p->Pontos1, P) < 0.0001 || DeterminaDistancia(p->Pontos2, P) < 0.0001))
+      return true;
+  return false;
+}
+
 bool ProcuraElmnt_NoElmnt(Aponta Ponto, Aponta& PontAp) {
   if (!Ponto) return false;
   const double L = DeterminaDistancia(Ponto->Pontos1, Ponto->Pontos2);

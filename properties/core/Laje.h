@@ -90,6 +90,10 @@ void MudaProdutoLaje(DialogoLaje& d);
 void MostraProdutoLaje(DialogoLaje& d, bool Absoluto, double h, double Direccoes, double Peso, double Rigidez,
                        double Mrd);
 
+// Whether P is an end (closer than 0.0001 m) of an edge of the floor NomeLaje:
+// the load point picked in the main window must be a node of the floor.
+bool PontoDaLaje(const QString& NomeLaje, const Ponto& P);
+
 // The bars of ListaModelo that together cover the segment of Ponto: True with
 // PontAp := a new list (the caller frees it) of their ends and Ang, Int[1] +1
 // when a bar runs along the segment, -1 against it.

@@ -343,6 +343,21 @@ void TForm7::InsertLaje() {
 
 bool TForm7::ProcuraElmnt_NoElmnt(Aponta Ponto, Aponta& PontAp) { return ::ProcuraElmnt_NoElmnt(Ponto, PontAp); }
 
+void TForm7::VoltaDoPontoCarga(const QString& TextoPonto) {
+  const QString nome = ComboBox1->currentText();
+  if (!TextoPonto.isEmpty()) {
+    if (ButtonP1) Edit11->setText(TextoPonto);
+    if (ButtonP2) Edit12->setText(TextoPonto);
+  }
+  InsertNoCarga = ButtonP1 = ButtonP2 = false;
+  if (Form1) Form1->setEnabled(false);
+  show();  // activation: the point boxes are kept, the name box is refilled
+  raise();
+  activateWindow();
+  const QSignalBlocker b(ComboBox1);
+  ComboBox1->setEditText(nome);
+}
+
 void TForm7::FormActivate() {
   setWindowTitle(TitulosForms[7]);
   Aplica([](DialogoLaje& d) { ActivaLaje(d); });

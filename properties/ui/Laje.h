@@ -87,6 +87,12 @@ class TForm7 : public QWidget {
   // Bars of the model that cover Ponto's segment (see properties/core/Laje.h).
   bool ProcuraElmnt_NoElmnt(Aponta Ponto, Aponta& PontAp);
 
+  // The main window ends a load point pick: with the picked point's text (Enter on
+  // a node of the floor) it goes into Edit11 or Edit12 as ButtonP1/ButtonP2 say;
+  // an empty text abandons the pick (Esc). The three pick flags are cleared, the
+  // main window is disabled and the dialog shown again with its floor name.
+  void VoltaDoPontoCarga(const QString& TextoPonto);
+
   // The boxes as plain values, and back (without running any handler).
   DialogoLaje Le() const;
   void Escreve(const DialogoLaje& d);

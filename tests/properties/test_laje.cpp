@@ -736,6 +736,16 @@ TEST_F(Laje, ApagarOPrimeiroLadoDoContornoEmCurso) {
   EXPECT_EQ(InicioLaje, ListaModelo);
 }
 
+TEST_F(Laje, PontoDaLaje) {
+  Quadrado("L1");
+  Aresta("L2", {9, 9, 9}, {8, 9, 9});
+  EXPECT_TRUE(PontoDaLaje("L1", {4, 4, 3}));
+  EXPECT_TRUE(PontoDaLaje("L1", {0.00005, 0, 3}));
+  EXPECT_FALSE(PontoDaLaje("L1", {0.0001, 0, 3}));
+  EXPECT_FALSE(PontoDaLaje("L1", {2, 0, 3})) << "on an edge but not an end";
+  EXPECT_FALSE(PontoDaLaje("L1", {9, 9, 9}));
+}
+
 // ---------------------------------------------------------------- covering bars
 
 TEST_F(Laje, BarrasQueCobremUmSegmento) {

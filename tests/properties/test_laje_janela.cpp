@@ -157,12 +157,20 @@ TEST_F(JanelaLaje, PassagemAJanelaPrincipal) {
 
   caixas.Limpa();
   janela->show();
+  janela->ComboBox1->setEditText("L2");
   janela->Ponto2Button->click();
   EXPECT_FALSE(janela->isVisible());
   EXPECT_TRUE(janela->InsertNoCarga);
   EXPECT_FALSE(janela->ButtonP1);
   EXPECT_TRUE(janela->ButtonP2);
   EXPECT_EQ(caixas.Mensagens(), QStringList({"Warning : After select a point of plane/floor press Enter!"}));
+  janela->Edit11->setText("0,0,0");
+  janela->VoltaDoPontoCarga("4.000,0.000,3.000");
+  EXPECT_TRUE(janela->isVisible());
+  EXPECT_FALSE(janela->InsertNoCarga || janela->ButtonP1 || janela->ButtonP2);
+  EXPECT_EQ(janela->Edit11->text(), "0,0,0");
+  EXPECT_EQ(janela->Edit12->text(), "4.000,0.000,3.000");
+  EXPECT_EQ(janela->ComboBox1->currentText(), "L2");
 
   // The close box ends like "Exit".
   caixas.Limpa();
