@@ -72,3 +72,5 @@ void ReiniciaEstadoWorkspace() {
   ReiniciaConfiguracao();
   ReiniciaEstadoVista();
 }
+
+void PreencheTitulos() { IniciaTitulos(); }

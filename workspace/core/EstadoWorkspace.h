@@ -23,6 +23,8 @@ extern Aponta InicioLaje;
 // Window captions, slots 1..16 (slot 0 unused).
 extern QString TitulosForms[17];
 
+// Fills TitulosForms with the sixteen window captions.
+void PreencheTitulos();
 // Frees everything and starts from empty lists, an empty journal and the start values.
 void ReiniciaEstadoWorkspace();
 // Replaces the model by an empty list (keeps the journal).

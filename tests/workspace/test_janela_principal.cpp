@@ -1,0 +1,350 @@
+// Main window: menus and toolbars, layout on resize, closing, Restart, Help, the
+// window protocol and the error-box guard.
+#include "support/CaixasTeste.h"
+#include "support/Janelas16.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "app/Creditos.h"
+#include "app/Intro.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/ui/Dim_Betao.h"
+#include "design_slabs/ui/Dim_Fundacoes.h"
+#include "design_slabs/ui/Dim_Pilares.h"
+#include "design_slabs/ui/Dim_Placas.h"
+#include "properties/ui/Apoios.h"
+#include "properties/ui/Geometria.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/FalhaNumerica.h"
+#include "workspace/core/InsertPontos.h"
+#include "workspace/ui/Guarda.h"
+#include "workspace/ui/Janelas.h"
+#include "workspace/ui/Opcoes.h"
+#include "workspace/ui/Teste3d.h"
+#include "workspace/ui/VistaDesenho.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+class JanelaPrincipal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CriaJanelas();
+    RepoeJanelas();
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+  void TearDown() override { RepoeJanelas(); }
+
+  static void AcrescentaBarra() {
+    Apontar r;
+    r.Tipos = Elmnt;
+    r.Gravar = r.Visivel = true;
+    r.Pontos2 = {3, 0, 0};
+    InsertPontos(ListaModelo, &r, 1, false);
+  }
+};
+
+QStringList Captions(QMenu* m) {
+  QStringList l;
+  for (QAction* a : m->actions())
+    if (!a->isSeparator()) l << a->text();
+  return l;
+}
+
+TEST_F(JanelaPrincipal, MenusHoldEveryCommandWithItsCaption) {
+  struct Caso {
+    QString menu;
+    QStringList itens;
+  };
+  const Caso casos[] = {
+      {"&File", {"New", "Open", "Save", "Save As", "1.", "2.", "Close"}},
+      {"&Edit", {"Restart", "Origin", "Scale", "Projecting", "Layer", "&Drag"}},
+      {"E&lement",
+       {"Find", "Find Section", "Insert", "Erase", "Copy", "Move", "Insert Node", "Distance", "Rotate", "Extend"}},
+      {"&Format", {"Support", "Geometry", "Load Qi", "Load Pi", "Plates", "Option"}},
+      {"&Calculate",
+       {"Prepare Structure", "Rigidity", "Efforts", "Reactions", "Combinations", "Enveloping",
+        "Calculate Self Weight", "Calculate Earthquake", "Plot Properties"}},
+      {"&Diagrams",
+       {"Axial Effort", "Transverse Effort 2", "Transverse Effort 3", "Flection Moment 2", "Flection Moment 3",
+        "Torsion Moment", "Deformed"}},
+      {"D&esign", {"Steel Stability", "Reinforcement ", "Concrete Surface", "Foundation"}},
+      {"Help", {"Help", "Credits"}},
+  };
+  QStringList menus;
+  for (QAction* a : Form1->MainMenu1->actions()) menus << a->text();
+  QStringList esperados;
+  for (const auto& c : casos) esperados << c.menu;
+  EXPECT_EQ(menus, esperados);
+  for (const auto& c : casos) {
+    QMenu* m = nullptr;
+    for (QAction* a : Form1->MainMenu1->actions())
+      if (a->text() == c.menu) m = a->menu();
+    ASSERT_NE(m, nullptr) << c.menu.toStdString();
+    EXPECT_EQ(Captions(m), c.itens) << c.menu.toStdString();
+  }
+  EXPECT_EQ(Captions(Form1->PopupMenu1), QStringList({"Cut", "Copy", "Paste", "Properties"}));
+}
+
+TEST_F(JanelaPrincipal, FiveToolbarsHoldEveryButtonWithItsHint) {
+  const std::pair<const char*, const char*> botoes[] = {
+      {"SpeedButton1", "New"},
+      {"OpenButton", "Open"},
+      {"SaveButton", "Save"},
+      {"SaveAsButton", "Save As"},
+      {"HelpButton", "Help"},
+      {"Move_Tela_Button", "Drag"},
+      {"Extents", "Extents View"},
+      {"ViewButton", ""},
+      {"UndoButton", "Undo"},
+      {"ElemntButton", "Insert"},
+      {"EraseButton", "Erase"},
+      {"CopyButton", "Copy"},
+      {"MoveButton", "Move"},
+      {"InsertButton", "Insert Node"},
+      {"DistanceButton", "Distance"},
+      {"RotateButton", "Rotate"},
+      {"ExtendButton", "Extend"},
+      {"ApoioButton", "Support"},
+      {"GeometriaButton", "Geometry"},
+      {"CargaButton", "Distribuited Load"},
+      {"PontuaisButton", "Node Load"},
+      {"LajeButton", "Surface"},
+      {"PrepareButton", "Structure Prepare"},
+      {"RigidezButton", "Rigidity"},
+      {"PesoButton", "Self Weight"},
+      {"SismoButton", "Earthquake"},
+      {"EsforcosButton", "Effort"},
+      {"EnvolventeButton", "Envelope"},
+      {"ReaccoesButton", "Reactions"},
+      {"M3Button", "Flection Moment 3"},
+      {"M2Button", "Flection Moment 2"},
+      {"DeformadaButton", "Deformed"},
+      {"BetaoButton", "Reinforcement Dimension"},
+      {"PlacaButton", "Surfaces Reinforcement"},
+      {"FundacaoButton", "Foundation Reinforcement"},
+  };
+  EXPECT_EQ(Form1->ControlBar1->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly).size(), 5);
+  for (const auto& [nome, dica] : botoes) {
+    auto* b = Form1->ControlBar1->findChild<QToolButton*>(QLatin1String(nome));
+    ASSERT_NE(b, nullptr) << nome;
+    EXPECT_EQ(b->toolTip(), QString::fromLatin1(dica)) << nome;
+    EXPECT_NE(qobject_cast<QToolBar*>(b->parentWidget()), nullptr) << nome;
+  }
+}
+
+TEST_F(JanelaPrincipal, StartsWithItsCaptionEmptyListsAndTheViewControls) {
+  EXPECT_EQ(Form1->windowTitle(), "Trelix");
+  EXPECT_TRUE(Form1->Projectar->isChecked());
+  EXPECT_FALSE(Form1->LayerButton->isChecked());
+  EXPECT_EQ(Form1->ImagemDesenho.format(), QImage::Format_RGB32);
+  // The view holds its own copy of the picture.
+  EXPECT_EQ(Form1->Image1->Imagem().size(), Form1->ImagemDesenho.size());
+  EXPECT_EQ(Form1->ScrollBar1->minimum(), -180);
+  EXPECT_EQ(Form1->ScrollBar2->maximum(), 180);
+  EXPECT_FALSE(Form1->AutoPopup);
+}
+
+TEST_F(JanelaPrincipal, FormCreateMakesTheFrameDesignListsEmpty) {
+  IniciaListasDimensionamento();
+  ASSERT_NE(ListaPontosDimensionamento, nullptr);
+  EXPECT_EQ(ListaPontosDimensionamento, FimListaPontosDimensionamento);
+  EXPECT_EQ(ListaPontosDimensionamento->Next, nullptr);
+  EXPECT_EQ(ListaPontosDimensionamento->Last, nullptr);
+  ASSERT_NE(ListaArmadurasCorrente, nullptr);
+  EXPECT_EQ(ListaArmadurasCorrente, FimListaArmadurasCorrente);
+  EXPECT_EQ(ListaArmadurasCorrente->Next, nullptr);
+  EXPECT_EQ(ListaArmadurasCorrente->Last, nullptr);
+}
+
+TEST_F(JanelaPrincipal, ResizeTo800x600PlacesTheControls) {
+  Form1->resize(800, 600);
+  ASSERT_EQ(Form1->width(), 800);
+  ASSERT_EQ(Form1->height(), 600);
+  Form1->FormResize();
+  EXPECT_EQ(Form1->ImagemDesenho.size(), QSize(723, 391));
+  EXPECT_EQ(Form1->Image1->size(), QSize(723, 391));
+  EXPECT_EQ(Form1->ScrollBar1->y(), 441);
+  EXPECT_EQ(Form1->ScrollBar1->width(), 723);
+  EXPECT_EQ(Form1->ScrollBar2->x(), 750);
+  EXPECT_EQ(Form1->ScrollBar2->height(), 391);
+  for (QWidget* w : {static_cast<QWidget*>(Form1->ComboBox1), static_cast<QWidget*>(Form1->ListBox1),
+                     static_cast<QWidget*>(Form1->Label1), static_cast<QWidget*>(Form1->LayerButton)})
+    EXPECT_EQ(w->y(), 465) << w->objectName().toStdString();
+  EXPECT_EQ(Form1->CheckListBox1->y(), 485);
+  EXPECT_EQ(Form1->Projectar->y(), 515);
+  EXPECT_EQ(Form1->ControlBar1->width(), 783);
+}
+
+TEST_F(JanelaPrincipal, TinyWindowKeepsAOnePixelPicture) {
+  Form1->Dispoe(50, 100);
+  EXPECT_FALSE(Form1->ImagemDesenho.isNull());
+  EXPECT_EQ(Form1->ImagemDesenho.size(), QSize(1, 1));
+  Form1->Dispoe(78, 209);
+  EXPECT_EQ(Form1->ImagemDesenho.size(), QSize(1, 1));
+}
+
+TEST_F(JanelaPrincipal, ClosingWithAnEmptyModelAsksNothingAndEndsTheRun) {
+  CaixasTeste caixas;
+  Form1->show();
+  Form1->close();
+  EXPECT_TRUE(caixas.Chamadas().empty());
+  EXPECT_TRUE(ProgramaTerminado);
+}
+
+TEST_F(JanelaPrincipal, ClosingWithAModelAsksToSave) {
+  AcrescentaBarra();
+  {
+    CaixasTeste caixas;
+    caixas.RespondePergunta(RespostaCaixa::No);
+    Form1->Fechar1->trigger();
+    ASSERT_EQ(caixas.Chamadas().size(), 1u);
+    EXPECT_EQ(caixas.Chamadas()[0].texto, "Save file before exit?");
+    EXPECT_EQ(caixas.Chamadas()[0].botoes, BotoesCaixa::YesNo);
+    EXPECT_TRUE(ProgramaTerminado);
+  }
+}
+
+TEST_F(JanelaPrincipal, YesThenACancelledSaveKeepsTheProgramAndTheModel) {
+  AcrescentaBarra();
+  CaixasTeste caixas;
+  caixas.RespondePergunta(RespostaCaixa::Yes);
+  // Save As answers "not written" (its dialog cancelled) until the document commands exist;
+  // afterwards the scripted dialog below is used.
+  caixas.RespondeFicheiro(std::nullopt);
+  Form1->show();
+  EXPECT_FALSE(Form1->FormClose());
+  EXPECT_FALSE(ProgramaTerminado);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+}
+
+TEST_F(JanelaPrincipal, DisabledMainWindowRefusesToClose) {
+  AcrescentaBarra();
+  CaixasTeste caixas;
+  AbreJanelaA(Form2);
+  Form1->close();
+  EXPECT_TRUE(caixas.Chamadas().empty());
+  EXPECT_FALSE(ProgramaTerminado);
+  FechaGeometria();
+}
+
+TEST_F(JanelaPrincipal, RestartEmptiesModelAndJournalButKeepsTheStageFlags) {
+  AcrescentaBarra();
+  AcrescentaBarra();
+  NivelDesfazer = 3;
+  EstruturaPreparada = RigidezCalculada = EsforcosCalculados = EnvolventeCalculada = true;
+  Form1->ListBox1->addItem("message");
+  Form1->setWindowTitle("/tmp/a.trx");
+  Form1->Reiniciar->trigger();
+  EXPECT_TRUE(ListaVazia(ListaModelo));
+  EXPECT_EQ(FimListaModelo, ListaModelo);
+  EXPECT_EQ(UltimoDesfazer(), nullptr);
+  EXPECT_EQ(NivelDesfazer, 0);
+  EXPECT_TRUE(EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada);
+  EXPECT_EQ(Form1->ListBox1->count(), 0);
+  EXPECT_EQ(Form1->windowTitle(), "/tmp/a.trx");
+  Form1->setWindowTitle(TitulosForms[1]);
+}
+
+TEST_F(JanelaPrincipal, HelpItemAndButtonOpenTheHelpPage) {
+  CaixasTeste caixas;
+  Form1->Ajuda1->trigger();
+  Form1->HelpButton->click();
+  ASSERT_EQ(caixas.Chamadas().size(), 2u);
+  for (const auto& c : caixas.Chamadas()) {
+    EXPECT_EQ(c.tipo, ChamadaCaixa::Url);
+    EXPECT_TRUE(c.texto.endsWith("/2012.d.Helper/index.en.htm")) << c.texto.toStdString();
+    EXPECT_TRUE(c.texto.startsWith("https://")) << c.texto.toStdString();
+  }
+}
+
+TEST_F(JanelaPrincipal, ThrowingHandlerShowsItsTextAndTheNextCommandWorks) {
+  CaixasTeste caixas;
+  QPushButton b;
+  Liga(&b, &QPushButton::clicked, &b, [] { throw FalhaNumerica("DeterminaAng"); });
+  QPushButton c;
+  Liga(&c, &QPushButton::clicked, &c, [] { throw 42; });
+  AcrescentaBarra();
+  b.click();
+  c.click();
+  ASSERT_EQ(caixas.Mensagens().size(), 2);
+  EXPECT_EQ(caixas.Mensagens()[0], "Invalid floating point operation (DeterminaAng)");
+  EXPECT_EQ(caixas.Chamadas()[0].icone, IconeCaixa::Erro);
+  EXPECT_EQ(caixas.Mensagens()[1], "Unexpected error.");
+  EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+  Form1->Ajuda1->trigger();
+  EXPECT_EQ(caixas.Chamadas().back().tipo, ChamadaCaixa::Url);
+}
+
+TEST_F(JanelaPrincipal, VariantADialogKeepsTheMainWindowVisibleAndDisabled) {
+  Form1->showMaximized();
+  ASSERT_TRUE(EsperaActiva(Form1));
+  for (auto [janela, fecha] : {std::pair<QWidget*, void (*)()>{Form2, FechaGeometria}, {Form3, FechaApoio}}) {
+    AbreJanelaA(janela);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form1->isEnabled());
+    EXPECT_TRUE(janela->isVisible());
+    janela->close();  // the close box runs its routine
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_TRUE(EsperaActiva(Form1)) << janela->objectName().toStdString();
+    (void)fecha;
+  }
+}
+
+TEST_F(JanelaPrincipal, VariantBWindowsHideTheMainWindowAndComeBackMaximised) {
+  struct Caso {
+    std::function<void()> abre;
+    QWidget* janela;
+  };
+  const Caso casos[] = {
+      {[] { Form1->Opcoes1->trigger(); }, Form14},
+      {[] { Form1->Creditos1->trigger(); }, Form16},
+      {[] { Form1->BetaoArmado1->trigger(); }, Form10},
+      {[] { AbreJanelaB(Form11); }, Form11},
+      {[] { AbreJanelaB(Form12); }, Form12},
+      {[] { AbreJanelaB(Form13); }, Form13},
+  };
+  for (const auto& c : casos) {
+    Form1->showNormal();
+    c.abre();
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form1->isEnabled());
+    EXPECT_TRUE(c.janela->isVisible());
+    c.janela->close();
+    EXPECT_FALSE(c.janela->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_TRUE(Form1->isMaximized());
+  }
+  EXPECT_FALSE(ProgramaTerminado);
+}
+
+TEST_F(JanelaPrincipal, CreditsOkReturnsLikeItsCloseBox) {
+  Form1->Creditos1->trigger();
+  EXPECT_EQ(Form16->windowTitle(), "Creditos");
+  Form16->OkButton->click();
+  EXPECT_FALSE(Form16->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(Form1->isEnabled());
+}
+
+TEST_F(JanelaPrincipal, FrameDesignWindowHasItsControls) {
+  EXPECT_EQ(Form10->windowTitle(), "Reinforcement Elements");
+  EXPECT_EQ(Form10->DimensionaButton->text(), "Calculate");
+  EXPECT_EQ(Form10->DxfButton->text(), "Dxf");
+  EXPECT_EQ(Form10->RadioButton1->text(), "Image 3D");
+  const char* textos[] = {"Axial", "Transverse", "Moment", "Torsor", "Deflection", "Area Steel 3", "Area Steel 2"};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(Form10->CheckBox(i)->text(), textos[i - 1]);
+}
+
+TEST(LinhaComando, FirstArgumentWithoutItsFirstCharacterNamesTheDocument) {
+  EXPECT_EQ(DocumentoDaLinhaComando({}), std::nullopt);
+  EXPECT_EQ(DocumentoDaLinhaComando({"s"}), std::nullopt);
+  EXPECT_EQ(DocumentoDaLinhaComando({"s", "xa.trx"}), std::nullopt);
+  EXPECT_EQ(DocumentoDaLinhaComando({"xplans/a.trx"}), QString("plans/a.trx"));
+  EXPECT_EQ(DocumentoDaLinhaComando({"ss"}), QString("s"));
+  EXPECT_EQ(DocumentoDaLinhaComando({"\"/home/u/b c.trx", "other"}), QString("/home/u/b c.trx"));
+}
+}  // namespace

@@ -1,0 +1,136 @@
+// Main-window commands not built yet: empty handlers, grouped by the module that
+// builds them, and the list of their menu items and buttons, kept disabled until
+// then. A module that builds a command deletes its stub and its names here.
+#include "workspace/ui/Teste3d.h"
+
+#include <QAction>
+
+namespace {
+const char* const kPendentes[] = {
+    // Document
+    "Novo1", "SpeedButton1", "Abrir1", "OpenButton", "Guardar1", "SaveButton", "GuardarAs1", "SaveAsButton",
+    "Ler1", "Ler2",
+
+    // View commands
+    "Origem1", "Escala1", "Projectar1", "Layer1", "Extents", "ViewButton",
+
+    // Mouse input and drawing
+    "Arrastar1", "Move_Tela_Button", "Inserir1", "ElemntButton", "Lajes1", "LajeButton",
+
+    // Tools and edit operations
+    "Eliminar1", "EraseButton", "Copiar1", "CopyButton", "Mover1", "MoveButton", "InserirNo1", "InsertButton",
+    "Medir1", "DistanceButton", "Rodar1", "RotateButton", "Extender1", "ExtendButton", "Apoios1", "ApoioButton",
+    "CargasPontuais1", "PontuaisButton", "Geometria1", "GeometriaButton", "Cargas1", "CargaButton",
+
+    // Undo
+    "UndoButton",
+
+    // Find and clipboard
+    "Procurar", "FindSection1", "Teste1",
+
+    // Analysis
+    "PreparaEstrutura1", "Rigidez", "Esforcos1", "Reaccoes1", "Combinacoes1", "Envolvente1", "PP1",
+    "CalculaSismos1", "ExportarPropriedades1", "PrepareButton", "RigidezButton", "PesoButton", "SismoButton",
+    "EsforcosButton", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1", "EsforcoTransverso2",
+    "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1", "Deformada1",
+    "EstabilidadeAco1", "M3Button", "M2Button", "DeformadaButton",
+
+    // Slab, footing and frame design
+    "BetaoButton", "PlacasBetao1", "PlacaButton", "Fundaoes1", "FundacaoButton",
+};
+}  // namespace
+
+void TForm1::DesactivaPendentes() {
+  for (const char* nome : kPendentes) {
+    const QString n = QLatin1String(nome);
+    if (auto* a = findChild<QAction*>(n)) a->setEnabled(false);
+    if (auto* w = findChild<QWidget*>(n)) w->setEnabled(false);
+  }
+}
+
+// Document
+void TForm1::Novo1Click(QObject*) {}
+void TForm1::LoadButtonClick(QObject*) {}
+void TForm1::SaveButtonClick(QObject*) {}
+bool TForm1::GuardarAs1Click(QObject*) { return false; }
+void TForm1::Ler1Click(QObject*) {}
+
+// View
+void TForm1::IniciaVista() {}
+void TForm1::ProjectaPontos() { MostraDesenho(); }
+void TForm1::Origem1Click(QObject*) {}
+void TForm1::Escala1Click(QObject*) {}
+void TForm1::Projectar1Click(QObject*) {}
+void TForm1::Layer1Click(QObject*) {}
+void TForm1::ExtentsClick(QObject*) {}
+void TForm1::ViewButtonClick(QObject*) {}
+void TForm1::ScrollBar1Change(QObject*) {}
+void TForm1::ScrollBar2Change(QObject*) {}
+void TForm1::ProjectarClick(QObject*) {}
+void TForm1::LayerButtonClick(QObject*) {}
+void TForm1::CheckListBox1Click(QObject*) {}
+void TForm1::FormMouseWheelDown(QObject*) {}
+void TForm1::FormMouseWheelUp(QObject*) {}
+
+// Mouse input and drawing
+void TForm1::Move_Tela_ButtonClick(QObject*) {}
+void TForm1::ElemntButtonClick(QObject*) {}
+void TForm1::LajeButtonClick(QObject*) {}
+void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::Image1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
+void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::Image1Click(QObject*) {}
+
+// Tools and edit operations
+void TForm1::EraseButtonClick(QObject*) {}
+void TForm1::CopyButtonClick(QObject*) {}
+void TForm1::MoveButtonClick(QObject*) {}
+void TForm1::InsertButtonClick(QObject*) {}
+void TForm1::DistanceButtonClick(QObject*) {}
+void TForm1::RotateButtonClick(QObject*) {}
+void TForm1::ExtendButtonClick(QObject*) {}
+void TForm1::ApoioButtonClick(QObject*) {}
+void TForm1::PontuaisButtonClick(QObject*) {}
+void TForm1::GeometriaButtonClick(QObject*) {}
+void TForm1::CargaButtonClick(QObject*) {}
+
+// Undo
+void TForm1::UndoButtonClick(QObject*) {}
+
+// Find and clipboard
+void TForm1::ProcurarClick(QObject*) {}
+void TForm1::FindSection1Click(QObject*) {}
+void TForm1::Teste1Click(QObject*) {}
+
+// Options
+void TForm1::LeConfiguracao() {}
+void TForm1::GravaConfiguracao() {}
+
+// Analysis
+void TForm1::PreparaEstrutura1Click(QObject*) {}
+void TForm1::RigidezClick(QObject*) {}
+void TForm1::Esforcos1Click(QObject*) {}
+void TForm1::Reaccoes1Click(QObject*) {}
+void TForm1::Combinacoes1Click(QObject*) {}
+void TForm1::Envolvente1Click(QObject*) {}
+void TForm1::PP1Click(QObject*) {}
+void TForm1::CalculaSismos1Click(QObject*) {}
+void TForm1::ExportarPropriedades1Click(QObject*) {}
+void TForm1::PrepareButtonClick(QObject*) {}
+void TForm1::RigidezButtonClick(QObject*) {}
+void TForm1::PesoButtonClick(QObject*) {}
+void TForm1::SismoButtonClick(QObject*) {}
+void TForm1::EsforcosButtonClick(QObject*) {}
+void TForm1::EnvolventeButtonClick(QObject*) {}
+void TForm1::ReaccoesButtonClick(QObject*) {}
+void TForm1::EsforcoTransverso2Click(QObject*) {}
+void TForm1::M3ButtonClick(QObject*) {}
+void TForm1::M2ButtonClick(QObject*) {}
+void TForm1::DeformadaButtonClick(QObject*) {}
+
+// Slab, footing and frame design
+void TForm1::BetaoButtonClick(QObject*) {}
+void TForm1::PlacasBetao1Click(QObject*) {}
+void TForm1::Fundaoes1Click(QObject*) {}
+void TForm1::PlacaButtonClick(QObject*) {}
+void TForm1::FundacaoButtonClick(QObject*) {}
