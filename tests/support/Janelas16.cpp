@@ -22,10 +22,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 void CriaJanelas() {
   if (Form1) return;
+  // The main window reads and writes its configuration: keep it in a folder of its own.
+  static QTemporaryDir pasta;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path() + "/config");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, pasta.path() + "/system");
+  qputenv("XDG_DATA_HOME", (pasta.path() + "/data").toUtf8());
   ReiniciaEstadoWorkspace();
   Form15 = new TForm15();
   Form1 = new TForm1();

@@ -9,6 +9,7 @@
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "workspace/core/Caixas.h"
+#include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"
@@ -517,6 +518,10 @@ void TForm1::wheelEvent(QWheelEvent* e) {
 }
 
 // ---- Commands of the main window ----
+
+void TForm1::LeConfiguracao() { LeConfig(); }
+
+void TForm1::GravaConfiguracao() { GravaConfig(); }
 
 void TForm1::Fechar1Click(QObject*) { close(); }
 

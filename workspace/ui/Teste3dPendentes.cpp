@@ -102,10 +102,6 @@ void TForm1::ProcurarClick(QObject*) {}
 void TForm1::FindSection1Click(QObject*) {}
 void TForm1::Teste1Click(QObject*) {}
 
-// Options
-void TForm1::LeConfiguracao() {}
-void TForm1::GravaConfiguracao() {}
-
 // Analysis
 void TForm1::PreparaEstrutura1Click(QObject*) {}
 void TForm1::RigidezClick(QObject*) {}
