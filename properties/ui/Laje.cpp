@@ -412,6 +412,11 @@ void TForm7::ExitButtonClick(QObject*) {
 
 void TForm7::FormClose() { ExitButtonClick(this); }
 
+void TForm7::Edit1KeyPress(QObject* Sender, QChar& Key) {
+  for (int n : EditsFiltrados)
+    if (Sender == Edit[n] && !AceitaTeclaLaje(n, Key, Edit[n]->text())) Key = QChar();
+}
+
 void TForm7::Edit2Exit() {
   Aplica([](DialogoLaje& d) { VerificaDireccoes(d); });
 }
@@ -465,12 +470,12 @@ void TForm7::closeEvent(QCloseEvent* e) {
 
 bool TForm7::eventFilter(QObject* alvo, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    for (int n : EditsFiltrados) {
-      if (alvo != Edit[n]) continue;
-      const QString t = k->text();
-      if (t.size() == 1 && t[0].isPrint() && !AceitaTeclaLaje(n, t[0], Edit[n]->text())) return true;
-      if (t == QLatin1String("\b")) return false;
+    const QString t = static_cast<QKeyEvent*>(e)->text();
+    // Keys without a printable character (arrows, Delete, Backspace) always pass.
+    if (t.size() == 1 && t[0].isPrint()) {
+      QChar tecla = t[0];
+      Edit1KeyPress(alvo, tecla);
+      if (tecla.isNull()) return true;
     }
   } else if (e->type() == QEvent::FocusOut) {
     // A box of its own or another window taking the focus is not leaving the box.

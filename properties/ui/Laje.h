@@ -110,6 +110,8 @@ class TForm7 : public QWidget {
   void ApagarCargaButtonClick(QObject* Sender = nullptr);
   void ExitButtonClick(QObject* Sender = nullptr);
   void FormClose();
+  // Key typed into Edit1..Edit9, Edit15, Edit16: Key becomes 0 when it is dropped.
+  void Edit1KeyPress(QObject* Sender, QChar& Key);
   void Edit2Exit();
   void Edit3Exit();
   void Edit15Exit();

@@ -116,6 +116,24 @@ TEST_F(JanelaLaje, TiposProdutosETeclas) {
   for (QChar c : QStringLiteral("1,2,3")) Tecla(janela->Edit11, c);
   EXPECT_EQ(janela->Edit11->text(), "1,2,3");
 
+  // Leaving a box checks it; a message box taking the focus does not.
+  janela->Edit15->setText("0.31");
+  QFocusEvent fora(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(janela->Edit15, &fora);
+  EXPECT_EQ(janela->Edit15->text(), "0.31");
+  QFocusEvent deixa(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(janela->Edit15, &deixa);
+  EXPECT_EQ(janela->Edit15->text(), "0.20");
+  janela->Edit2->setText("1");
+  QApplication::sendEvent(janela->Edit2, &deixa);
+  EXPECT_TRUE(janela->CheckBox1->isEnabled());
+  janela->Edit2->setText("3");
+  QApplication::sendEvent(janela->Edit2, &deixa);
+  EXPECT_EQ(janela->Edit2->text(), "2");
+  EXPECT_FALSE(janela->CheckBox1->isEnabled());
+  EXPECT_EQ(caixas.Mensagens(), QStringList({"Out of range of [0.05,0.30]", "Olnly directions 1 or 2!"}));
+  caixas.Limpa();
+
   // A diameter is checked at every change of its text.
   janela->ComboBox4->setEditText("1");
   EXPECT_EQ(janela->ComboBox4->currentText(), "8");
