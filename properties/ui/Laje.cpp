@@ -5,6 +5,7 @@
 #include "properties/core/TiposLaje.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QCloseEvent>
@@ -18,21 +19,18 @@
 
 TForm7* Form7 = nullptr;
 
-LigacoesLaje& ligacoesLaje() {
-  static LigacoesLaje l;
-  return l;
+std::function<void()>& SoltaFerramentaLaje() {
+  static std::function<void()> f;
+  return f;
 }
 
 void FechaLajeDialogo() {
-  if (Form7) Form7->hide();
-  if (Form1) {
-    Form1->setEnabled(true);
-    Form1->raise();
-    Form1->activateWindow();
-    Form1->setFocus();
-  }
-  if (ligacoesLaje().Redesenha) ligacoesLaje().Redesenha();
-  if (ligacoesLaje().SoltaFerramenta) ligacoesLaje().SoltaFerramenta();
+  FechaLaje();
+  if (SoltaFerramentaLaje()) SoltaFerramentaLaje()();
+}
+
+void SaiLaje() {
+  if (Form7) Form7->FormClose();
 }
 
 // ---------------------------------------------------------------- simple list box
@@ -319,12 +317,11 @@ void TForm7::Aplica(const std::function<void(DialogoLaje&)>& f) {
 }
 
 void TForm7::EntregaJanelaPrincipal() {
-  if (Form1) {
-    Form1->setEnabled(true);
-    Form1->raise();
-    Form1->activateWindow();
-  }
-  if (ligacoesLaje().FocaComando) ligacoesLaje().FocaComando();
+  if (!Form1) return;
+  Form1->setEnabled(true);
+  Form1->raise();
+  Form1->activateWindow();
+  if (Form1->ComboBox1) Form1->ComboBox1->setFocus();
 }
 
 void TForm7::DeterminaXGYG(double& Area, double& XG, double& YG, double& ZG, double& L1, double& L2,

@@ -136,16 +136,12 @@ class TForm7 : public QWidget {
 
 extern TForm7* Form7;
 
-// Closes the floor dialog: hides it, gives the main window back its focus,
-// redraws the view and releases the floor tool.
+// Closes the floor dialog through the window protocol (FechaLaje: hidden, the
+// main window enabled with the focus, the view redrawn) and releases the floor tool.
 void FechaLajeDialogo();
+// The close box of the floor dialog: ends like "Exit".
+void SaiLaje();
 
-// What the floor dialog needs of the main window, installed by the modules that
-// build it: redrawing the view, releasing the floor tool, focusing the command box.
-// Until installed they do nothing.
-struct LigacoesLaje {
-  std::function<void()> Redesenha;
-  std::function<void()> SoltaFerramenta;
-  std::function<void()> FocaComando;
-};
-LigacoesLaje& ligacoesLaje();
+// Releases the main window's floor tool; installed by the module that owns the
+// tool (until then closing the dialog releases nothing).
+std::function<void()>& SoltaFerramentaLaje();

@@ -18,10 +18,10 @@ class JanelaLaje : public ::testing::Test {
     ReiniciaEstadoWorkspace();
     janela = std::make_unique<TForm7>();
     Form7 = janela.get();
-    ligacoesLaje().SoltaFerramenta = [this] { ++soltas; };
+    SoltaFerramentaLaje() = [this] { ++soltas; };
   }
   void TearDown() override {
-    ligacoesLaje() = LigacoesLaje{};
+    SoltaFerramentaLaje() = nullptr;
     Form7 = nullptr;
     janela.reset();
     ReiniciaEstadoWorkspace();

@@ -121,7 +121,7 @@ void LigaFechos() {
   EncaminhaFecho(Form4, FechaCarga);
   EncaminhaFecho(Form5, FechaPontual);
   EncaminhaFecho(Form6, FechaCombinacoes);
-  EncaminhaFecho(Form7, FechaLaje);
+  EncaminhaFecho(Form7, SaiLaje);
   EncaminhaFecho(Form10, FechaDimensionamento);
   EncaminhaFecho(Form11, FechaDimensionamentoPlacas);
   EncaminhaFecho(Form12, FechaDimensionamentoPilares);
