@@ -14,10 +14,7 @@ QImage ImagemDesenho;
 double EstadoVista::H() const { return Radianos(AnguloH); }
 double EstadoVista::V() const { return Radianos(AnguloV); }
 
-void ReiniciaEstadoVista() {
-  Vista = EstadoVista{};
-  ImagemDesenho = QImage();
-}
+void ReiniciaEstadoVista() { Vista = EstadoVista{}; }
 
 double Radianos(double graus) {
   return static_cast<double>(static_cast<long double>(graus) * std::numbers::pi_v<long double> / 180.0L);

@@ -39,7 +39,8 @@ extern EstadoVista Vista;
 // Picture of the last redraw (RGB32); the analysis draws its diagrams onto it.
 extern QImage ImagemDesenho;
 
-// Start values of the view; empties the layer list and the picture.
+// Start values of the view; empties the layer list. The picture is the main
+// window's to size and stays.
 void ReiniciaEstadoVista();
 
 // Degrees to radians with pi in extended precision.

@@ -8,6 +8,8 @@
 // file and defines the handler in its own file.
 #pragma once
 
+#include "workspace/core/EstadoVista.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -142,7 +144,9 @@ class TForm1 : public QMainWindow {
   QToolButton* FundacaoButton = nullptr;
 
   // ---- The view and its controls ----
-  QImage ImagemDesenho;          // off-screen drawing, RGB32; copied into Image1 to show
+  // Off-screen drawing, RGB32, copied into Image1 to show: the view's one picture
+  // (workspace/core/EstadoVista.h), which the analysis diagrams draw onto too.
+  QImage& ImagemDesenho = ::ImagemDesenho;
   VistaDesenho* Image1 = nullptr;  // the view
   QScrollBar* ScrollBar1 = nullptr;  // horizontal view angle
   QScrollBar* ScrollBar2 = nullptr;  // vertical view angle

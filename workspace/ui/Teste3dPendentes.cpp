@@ -56,8 +56,6 @@ bool TForm1::GuardarAs1Click(QObject*) { return false; }
 void TForm1::Ler1Click(QObject*) {}
 
 // View
-void TForm1::IniciaVista() {}
-void TForm1::ProjectaPontos() { MostraDesenho(); }
 void TForm1::Origem1Click(QObject*) {}
 void TForm1::Escala1Click(QObject*) {}
 void TForm1::Projectar1Click(QObject*) {}
