@@ -3,6 +3,7 @@
 #include "analysis/ui/Form9_Unit.h"
 #include "analysis/ui/Sismo.h"
 #include "app/Creditos.h"
+#include "app/InstanciaUnica.h"
 #include "app/Intro.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "design_slabs/ui/Dim_Fundacoes.h"
@@ -14,16 +15,42 @@
 #include "properties/ui/Laje.h"
 #include "properties/ui/Pontuais.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/CaixasQt.h"
+#include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"
 #include "workspace/ui/Opcoes.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QApplication>
 
+namespace {
+// Last line of defence: an exception that escaped a handler ends in the error box
+// and the program goes on.
+class AplicacaoTrelix : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* alvo, QEvent* e) override {
+    bool r = false;
+    Guarda([&] { r = QApplication::notify(alvo, e); });
+    return r;
+  }
+};
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  AplicacaoTrelix app(argc, argv);
   QApplication::setApplicationName("Trelix");
   QApplication::setApplicationDisplayName("Trelix");
+  QApplication::setOrganizationName("Trelix");
+
+  // A second start shows the first copy's window and ends, making no window.
+  // TRELIX_LOCK_DIR moves the lock (tests run copies side by side).
+  InstanciaUnica instancia(qEnvironmentVariable("TRELIX_LOCK_DIR"));
+  if (!instancia.Primeira()) return 0;
+  instancia.AoPedido = MostraJanelaVisivel;
+
+  CaixasQt caixasQt;
+  DefineCaixas(&caixasQt);
   QApplication::setQuitOnLastWindowClosed(false);
   ArgumentosPrograma = QCoreApplication::arguments().mid(1);
   ReiniciaEstadoWorkspace();
@@ -50,5 +77,7 @@ int main(int argc, char** argv) {
 
   // The opening window's activation runs the picture sequence; the run ends when it closes.
   Form15->show();
-  return app.exec();
+  const int r = app.exec();
+  DefineCaixas(nullptr);
+  return r;
 }
