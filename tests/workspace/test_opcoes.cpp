@@ -1,13 +1,17 @@
 // The options window: its pages and labels, the values shown on opening, the checks
 // made when an edit is left, and the key filter of the numeric edits.
 #include "support/CaixasTeste.h"
+#include "support/Janelas16.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Opcoes.h"
+#include "workspace/ui/Teste3d.h"
+#include "workspace/ui/VistaDesenho.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -276,5 +280,43 @@ TEST_F(Opcoes, CheckBoxesSetTheirSwitches) {
   EXPECT_FALSE(MostraDicas);
   janela.CheckBox1->click();
   EXPECT_TRUE(MostraEixos);
+}
+// The window as the program uses it: opened by "Option", handed back by "Exit".
+TEST(OpcoesNoPrograma, ExitGivesBackTheMainWindowRedrawn) {
+  CriaJanelas();
+  RepoeJanelas();
+  CaixasTeste cx;
+  Form1->showMaximized();
+  ASSERT_TRUE(EsperaActiva(Form1));
+  Form1->Opcoes1->trigger();
+  EXPECT_TRUE(Form14->isVisible());
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_EQ(Form14->PageControl1->currentWidget(), Form14->TabCanvas);
+  EXPECT_EQ(Form14->Edit22->text(), QString::number(EspacamentoMaximoSapata));
+
+  // A picture the view does not show yet: only a redraw brings it to the view.
+  Form1->ImagemDesenho.fill(Qt::black);
+  Form14->SairButton->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(Form14->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(Form1->isEnabled());
+  EXPECT_TRUE(Form1->isMaximized());
+  EXPECT_EQ(Form1->Image1->Imagem(), Form1->ImagemDesenho);
+  EXPECT_TRUE(cx.Chamadas().empty());
+  RepoeJanelas();
+}
+
+TEST(OpcoesNoPrograma, Button1WritesTheFile) {
+  CriaJanelas();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString antes = PastaPrograma;
+  PastaPrograma = dir.path() + "/";
+  Form1->Button1Click();
+  QFile f(PastaPrograma + "config.ini");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), TextoConfig());
+  PastaPrograma = antes;
 }
 }  // namespace

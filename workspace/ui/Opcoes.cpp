@@ -4,7 +4,8 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/ui/Teste3d.h"
+#include "workspace/ui/Guarda.h"
+#include "workspace/ui/Janelas.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -185,9 +186,9 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent) {
   botoes->addWidget(SairButton);
   principal->addLayout(botoes);
 
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  connect(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
-  connect(SairButton, &QPushButton::clicked, this, [this] { SairButtonClick(); });
+  Liga(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  Liga(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
+  Liga(SairButton, &QPushButton::clicked, this, [this] { SairButtonClick(); });
 }
 
 void TForm14::TestarVariaveis() { ::TestarVariaveis(); }
@@ -311,14 +312,7 @@ void TForm14::CheckBox1Click() { MostraEixos = CheckBox1->isChecked(); }
 
 void TForm14::CheckBox3Click() { MostraDicas = CheckBox3->isChecked(); }
 
-// Hand-back to the main window until the window protocol's FechaOpcoes is in.
-void TForm14::SairButtonClick() {
-  hide();
-  if (!Form1) return;
-  Form1->setEnabled(true);
-  Form1->showMaximized();
-  Form1->activateWindow();
-}
+void TForm14::SairButtonClick() { FechaOpcoes(); }
 
 bool TForm14::eventFilter(QObject* alvo, QEvent* e) {
   auto* edit = qobject_cast<QLineEdit*>(alvo);
@@ -327,7 +321,8 @@ bool TForm14::eventFilter(QObject* alvo, QEvent* e) {
     // The window losing activation or a popup (a message box among them) is not
     // leaving the edit.
     const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && edit != Edit9) EditExit(edit);
+    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && edit != Edit9)
+      Guarda([this, edit] { EditExit(edit); });
   } else if (e->type() == QEvent::KeyPress && edit->property("numerica").toBool()) {
     // Digits, the point and Backspace pass; other characters are dropped. Keys
     // without a character (arrows, Delete, Tab) and shortcuts still work.
@@ -345,5 +340,5 @@ bool TForm14::eventFilter(QObject* alvo, QEvent* e) {
 
 void TForm14::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!e->spontaneous()) FormActivate(this);
+  if (!e->spontaneous()) Guarda([this] { FormActivate(this); });
 }

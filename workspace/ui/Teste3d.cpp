@@ -523,6 +523,8 @@ void TForm1::LeConfiguracao() { LeConfig(); }
 
 void TForm1::GravaConfiguracao() { GravaConfig(); }
 
+void TForm1::Button1Click(QObject*) { GravaConfig(); }
+
 void TForm1::Fechar1Click(QObject*) { close(); }
 
 void TForm1::ReiniciarClick(QObject*) {

@@ -174,6 +174,8 @@ class TForm1 : public QMainWindow {
   void IniciaVista();        // view state start values
   void LeConfiguracao();     // reads the configuration file
   void GravaConfiguracao();  // writes the configuration file
+  // Writes the configuration file (bound to no control).
+  void Button1Click(QObject* Sender = nullptr);
 
  public slots:
   // ---- Life cycle ----
