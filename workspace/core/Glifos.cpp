@@ -136,8 +136,9 @@ void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
   // The cells of the view font are drawn once and then copied: a redraw writes a
   // number for every bar.
   if (texto.isEmpty()) return;
-  static const QFont fonte = FonteDesenho();
-  static QHash<QString, QImage> celulas;
+  // Kept for the whole run (never destroyed after the application object).
+  static const QFont& fonte = *new QFont(FonteDesenho());
+  static QHash<QString, QImage>& celulas = *new QHash<QString, QImage>();
   if (p.font() == fonte) {
     auto it = celulas.constFind(texto);
     if (it == celulas.constEnd()) {
