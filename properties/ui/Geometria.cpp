@@ -409,6 +409,7 @@ void TForm2::FechaGeometria() {
   fechando_ = false;
   if (Form1) {
     Form1->setEnabled(true);
+    Form1->raise();
     Form1->activateWindow();
     Form1->setFocus();
   }
