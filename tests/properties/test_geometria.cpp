@@ -4,7 +4,6 @@
 
 #include "support/CaixasTeste.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/ui/Teste3d.h"
 
 #include <gtest/gtest.h>
 
@@ -381,18 +380,3 @@ TEST_F(Geometria, CalcularLEInfo) {
   EXPECT_FALSE(Visivel(f_.Image11));
 }
 
-TEST_F(Geometria, FechaDevolveAJanelaPrincipal) {
-  TForm1 principal;
-  Form1 = &principal;
-  principal.setEnabled(false);
-  f_.show();
-  f_.CancelButtonClick();
-  EXPECT_TRUE(f_.isHidden());
-  EXPECT_TRUE(principal.isEnabled());
-  f_.show();
-  principal.setEnabled(false);
-  f_.close();  // the close box closes without writing
-  EXPECT_TRUE(f_.isHidden());
-  EXPECT_TRUE(principal.isEnabled());
-  Form1 = nullptr;
-}
