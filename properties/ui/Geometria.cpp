@@ -8,6 +8,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TForm2* Form2 = nullptr;
@@ -45,13 +47,24 @@ double LeOuZera(QLineEdit* e) {
 
 // Redraw of the main view after "Ok".
 void RedesenhaPrincipal() {
-  if (Form1) Form1->update();
+  if (Form1) Form1->ProjectaPontos();
 }
 
 bool Pergunta(const QString& texto) {
   return caixas().Pergunta(IconeCaixa::Informacao, QString(), texto, BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
 }
 }  // namespace
+
+// The main window's Geometry command: the dialog over the main window for the
+// selected bars.
+void TForm1::GeometriaButtonClick(QObject*) {
+  if (!ListaSeleccao || !ListaSeleccao->Next) {
+    caixas().Mensagem(IconeCaixa::Nenhum, QString(), QStringLiteral("Select elements first!"));
+    return;
+  }
+  AbreJanelaA(Form2);
+  if (GeometriaButton) GeometriaButton->setAutoRaise(false);
+}
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   ConstroiJanela();
@@ -281,10 +294,7 @@ void TForm2::showEvent(QShowEvent* e) {
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {
-  if (fechando_) {
-    e->accept();
-    return;
-  }
+  // The close box closes without writing, like "Cancel".
   e->ignore();
   CancelButtonClick();
 }
@@ -403,16 +413,7 @@ void TForm2::FormActivate() {
                       QStringLiteral("J - Torsion Inertia"), QStringLiteral("g - Self Weight")});
 }
 
-void TForm2::FechaGeometria() {
-  fechando_ = true;
-  hide();
-  fechando_ = false;
-  if (Form1) {
-    Form1->setEnabled(true);
-    Form1->activateWindow();
-    Form1->setFocus();
-  }
-}
+void TForm2::FechaGeometria() { DevolveJanelaA(this); }
 
 void TForm2::CancelButtonClick() { FechaGeometria(); }
 

@@ -91,7 +91,7 @@ class TForm2 : public QWidget {
   void ComboBox4Change();
   void ComboBox5Change();
 
-  // Hides the dialog and gives the main window back; no redraw.
+  // Hides the dialog and gives the main window back (window protocol); no redraw.
   void FechaGeometria();
 
  protected:
@@ -105,7 +105,6 @@ class TForm2 : public QWidget {
   void EnchoFuncoes(const QStringList& funcoes);
   void EnchoLista(QComboBox* caixa, const QStringList& entradas);
   TextosGeometria LeTextos() const;
-  bool fechando_ = false;
 };
 
 extern TForm2* Form2;

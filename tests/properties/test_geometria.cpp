@@ -379,3 +379,4 @@ TEST_F(Geometria, CalcularLEInfo) {
   f_.InfoClick();
   EXPECT_FALSE(Visivel(f_.Image11));
 }
+

@@ -75,7 +75,6 @@ void TForm1::RotateButtonClick(QObject*) {}
 void TForm1::ExtendButtonClick(QObject*) {}
 void TForm1::ApoioButtonClick(QObject*) {}
 void TForm1::PontuaisButtonClick(QObject*) {}
-void TForm1::GeometriaButtonClick(QObject*) {}
 void TForm1::CargaButtonClick(QObject*) {}
 
 // Find and clipboard
