@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <optional>
 
+struct Apontar;
+
 class VistaDesenho;
 
 class TForm1 : public QMainWindow {
@@ -249,6 +251,11 @@ class TForm1 : public QMainWindow {
   void DeformadaButtonClick(QObject* Sender = nullptr);
   // ---- Design ----
   void BetaoArmado1Click(QObject* Sender = nullptr);
+  void Pilares1Click(QObject* Sender = nullptr);  // column window; bound to no control
+  // Lists in ListBox1 the polynomial of the diagram on screen for the bar with these ends.
+  void ListaEquacoesElemento(const Apontar& barra);
+  // Rebuilds the single-case polynomials from the present end forces (no solve).
+  void CalculaEqu();
   void BetaoButtonClick(QObject* Sender = nullptr);
   void PlacasBetao1Click(QObject* Sender = nullptr);
   void Fundaoes1Click(QObject* Sender = nullptr);

@@ -22,14 +22,9 @@ const char* const kPendentes[] = {
     "Procurar", "FindSection1", "Teste1",
 
     // Analysis
-    "PreparaEstrutura1", "Rigidez", "Esforcos1", "Reaccoes1", "Combinacoes1", "Envolvente1", "PP1",
-    "CalculaSismos1", "ExportarPropriedades1", "PrepareButton", "RigidezButton", "PesoButton", "SismoButton",
-    "EsforcosButton", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1", "EsforcoTransverso2",
-    "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1", "Deformada1",
-    "EstabilidadeAco1", "M3Button", "M2Button", "DeformadaButton",
-
-    // Slab, footing and frame design
-    "BetaoButton", "PlacasBetao1", "PlacaButton", "Fundaoes1", "FundacaoButton",
+    "Reaccoes1", "Envolvente1", "ExportarPropriedades1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
+    "EsforcoTransverso2", "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1",
+    "Deformada1", "EstabilidadeAco1", "M3Button", "M2Button", "DeformadaButton",
 };
 }  // namespace
 
@@ -83,30 +78,9 @@ void TForm1::FindSection1Click(QObject*) {}
 void TForm1::Teste1Click(QObject*) {}
 
 // Analysis
-void TForm1::PreparaEstrutura1Click(QObject*) {}
-void TForm1::RigidezClick(QObject*) {}
-void TForm1::Esforcos1Click(QObject*) {}
 void TForm1::Reaccoes1Click(QObject*) {}
-void TForm1::Combinacoes1Click(QObject*) {}
 void TForm1::Envolvente1Click(QObject*) {}
-void TForm1::PP1Click(QObject*) {}
-void TForm1::CalculaSismos1Click(QObject*) {}
 void TForm1::ExportarPropriedades1Click(QObject*) {}
-void TForm1::PrepareButtonClick(QObject*) {}
-void TForm1::RigidezButtonClick(QObject*) {}
-void TForm1::PesoButtonClick(QObject*) {}
-void TForm1::SismoButtonClick(QObject*) {}
-void TForm1::EsforcosButtonClick(QObject*) {}
 void TForm1::EnvolventeButtonClick(QObject*) {}
-void TForm1::ReaccoesButtonClick(QObject*) {}
 void TForm1::EsforcoTransverso2Click(QObject*) {}
-void TForm1::M3ButtonClick(QObject*) {}
-void TForm1::M2ButtonClick(QObject*) {}
-void TForm1::DeformadaButtonClick(QObject*) {}
 
-// Slab, footing and frame design
-void TForm1::BetaoButtonClick(QObject*) {}
-void TForm1::PlacasBetao1Click(QObject*) {}
-void TForm1::Fundaoes1Click(QObject*) {}
-void TForm1::PlacaButtonClick(QObject*) {}
-void TForm1::FundacaoButtonClick(QObject*) {}

@@ -1,0 +1,81 @@
+// Analysis commands of the main window: the toolbar buttons with their stage
+// gate and flag, the menu items, and the polynomial listing of a picked bar.
+// The work is done by the analysis core; these handlers only call it.
+#include "workspace/ui/Teste3d.h"
+
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/ListagemPolinomio.h"
+#include "analysis/ui/Combinacoes.h"
+#include "design_slabs/ui/Dim_Fundacoes.h"
+#include "design_slabs/ui/Dim_Pilares.h"
+#include "design_slabs/ui/Dim_Placas.h"
+#include "workspace/ui/Janelas.h"
+
+#include <QListWidget>
+
+// ---- Menu "Calculate" ----
+void TForm1::PreparaEstrutura1Click(QObject*) { PrepareButtonClick(); }
+void TForm1::RigidezClick(QObject*) { ExecutaRigidez(); }
+void TForm1::Esforcos1Click(QObject*) { CalculaEsforcosCasoUnico(); }
+void TForm1::PP1Click(QObject*) { CalculaPesoProprio(); }
+void TForm1::CalculaSismos1Click(QObject*) { CalculaSismos(); }
+void TForm1::Combinacoes1Click(QObject*) { AbreJanelaA(Form6); }
+void TForm1::CalculaEqu() { ::CalculaEqu(); }
+
+// ---- Toolbar ----
+void TForm1::PrepareButtonClick(QObject*) { PreparaEstrutura(); }
+
+void TForm1::RigidezButtonClick(QObject*) {
+  if (!PortaoBotao(BotaoAnalise::Rigidez)) return;
+  if (ExecutaRigidez()) RigidezCalculada = true;
+}
+
+void TForm1::PesoButtonClick(QObject*) { PP1Click(); }
+
+void TForm1::SismoButtonClick(QObject*) {
+  if (!PortaoBotao(BotaoAnalise::Sismo)) return;
+  CalculaSismos1Click();
+  const bool rigidez = RigidezCalculada;
+  Combinacoes1Click();
+  RigidezCalculada = rigidez;
+}
+
+void TForm1::EsforcosButtonClick(QObject*) {
+  if (!PortaoBotao(BotaoAnalise::Esforcos)) return;
+  if (CalculaEsforcosCasoUnico()) EsforcosCalculados = true;
+}
+
+void TForm1::ReaccoesButtonClick(QObject*) {
+  if (PortaoBotao(BotaoAnalise::Reaccoes)) Reaccoes1Click();
+}
+void TForm1::M3ButtonClick(QObject*) {
+  if (PortaoBotao(BotaoAnalise::M3)) EsforcoTransverso2Click(MomentoFlector3);
+}
+void TForm1::M2ButtonClick(QObject*) {
+  if (PortaoBotao(BotaoAnalise::M2)) EsforcoTransverso2Click(MomentoFlector2);
+}
+void TForm1::DeformadaButtonClick(QObject*) {
+  if (PortaoBotao(BotaoAnalise::Deformada)) EsforcoTransverso2Click(Deformada1);
+}
+void TForm1::BetaoButtonClick(QObject*) {
+  if (PortaoBotao(BotaoAnalise::Betao)) BetaoArmado1Click();
+}
+void TForm1::PlacaButtonClick(QObject*) {
+  if (PortaoBotao(BotaoAnalise::Placa)) PlacasBetao1Click();
+}
+void TForm1::FundacaoButtonClick(QObject*) {
+  if (PortaoBotao(BotaoAnalise::Fundacao)) Fundaoes1Click();
+}
+
+// ---- Design windows ----
+void TForm1::PlacasBetao1Click(QObject*) { AbreJanelaB(Form11); }
+void TForm1::Fundaoes1Click(QObject*) { AbreJanelaB(Form13); }
+void TForm1::Pilares1Click(QObject*) { AbreJanelaB(Form12); }
+
+// ---- Polynomial listing of a picked bar ----
+void TForm1::ListaEquacoesElemento(const Apontar& barra) {
+  const QStringList linhas = ::ListaEquacoesElemento(barra);
+  ListBox1->addItems(linhas);
+}
