@@ -7,10 +7,6 @@
 
 namespace {
 const char* const kPendentes[] = {
-    // Document
-    "Novo1", "SpeedButton1", "Abrir1", "OpenButton", "Guardar1", "SaveButton", "GuardarAs1", "SaveAsButton",
-    "Ler1", "Ler2",
-
     // View commands
     "Origem1", "Escala1", "Projectar1", "Layer1", "Extents", "ViewButton",
 
@@ -21,9 +17,6 @@ const char* const kPendentes[] = {
     "Eliminar1", "EraseButton", "Copiar1", "CopyButton", "Mover1", "MoveButton", "InserirNo1", "InsertButton",
     "Medir1", "DistanceButton", "Rodar1", "RotateButton", "Extender1", "ExtendButton", "Apoios1", "ApoioButton",
     "CargasPontuais1", "PontuaisButton", "Geometria1", "GeometriaButton", "Cargas1", "CargaButton",
-
-    // Undo
-    "UndoButton",
 
     // Find and clipboard
     "Procurar", "FindSection1", "Teste1",
@@ -47,13 +40,6 @@ void TForm1::DesactivaPendentes() {
     if (auto* w = findChild<QWidget*>(n)) w->setEnabled(false);
   }
 }
-
-// Document
-void TForm1::Novo1Click(QObject*) {}
-void TForm1::LoadButtonClick(QObject*) {}
-void TForm1::SaveButtonClick(QObject*) {}
-bool TForm1::GuardarAs1Click(QObject*) { return false; }
-void TForm1::Ler1Click(QObject*) {}
 
 // View
 void TForm1::Origem1Click(QObject*) {}
@@ -92,8 +78,6 @@ void TForm1::PontuaisButtonClick(QObject*) {}
 void TForm1::GeometriaButtonClick(QObject*) {}
 void TForm1::CargaButtonClick(QObject*) {}
 
-// Undo
-void TForm1::UndoButtonClick(QObject*) {}
 
 // Find and clipboard
 void TForm1::ProcurarClick(QObject*) {}
