@@ -78,7 +78,6 @@ void TForm1::PontuaisButtonClick(QObject*) {}
 void TForm1::GeometriaButtonClick(QObject*) {}
 void TForm1::CargaButtonClick(QObject*) {}
 
-
 // Find and clipboard
 void TForm1::ProcurarClick(QObject*) {}
 void TForm1::FindSection1Click(QObject*) {}
