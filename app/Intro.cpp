@@ -74,7 +74,9 @@ QLabel* TForm15::Imagem(int i) const {
 }
 
 bool TForm15::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !activado_)
+  // A desktop without a window manager never activates the window: the first
+  // showing starts the pictures too (FormActivate runs once either way).
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activado_)
     QMetaObject::invokeMethod(this, [this] { Guarda([this] { FormActivate(); }); }, Qt::QueuedConnection);
   return QWidget::event(e);
 }
