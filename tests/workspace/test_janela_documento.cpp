@@ -4,10 +4,12 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/ui/CaixasQt.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,5 +105,17 @@ TEST_F(JanelaDocumento, NewEmptiesAndUndoWritesTheLevelLines) {
   EXPECT_EQ(ContaRegistos(ListaModelo), 0);
   EXPECT_EQ(Mensagens(), QStringList{});
   EXPECT_EQ(QFile(dir.filePath("novo.trx")).size(), 0);
+}
+TEST(DialogoFicheiro, OwnLabels) {
+  for (bool gravar : {false, true}) {
+    QFileDialog d;
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    RotulaDialogoFicheiro(d, gravar);
+    EXPECT_EQ(d.labelText(QFileDialog::Accept), gravar ? "&Save" : "&Open");
+    EXPECT_EQ(d.labelText(QFileDialog::Reject), "&Cancel");
+    EXPECT_EQ(d.labelText(QFileDialog::FileType), " Files Types");
+    EXPECT_EQ(d.labelText(QFileDialog::FileName), " Files");
+    EXPECT_EQ(d.labelText(QFileDialog::LookIn), " Drives");
+  }
 }
 }  // namespace

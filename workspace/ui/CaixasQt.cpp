@@ -65,6 +65,14 @@ std::optional<QString> CaixasQt::Entrada(const QString& titulo, const QString& p
   return t;
 }
 
+void RotulaDialogoFicheiro(QFileDialog& d, bool gravar) {
+  d.setLabelText(QFileDialog::Accept, gravar ? QStringLiteral("&Save") : QStringLiteral("&Open"));
+  d.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancel"));
+  d.setLabelText(QFileDialog::FileType, QStringLiteral(" Files Types"));
+  d.setLabelText(QFileDialog::FileName, QStringLiteral(" Files"));
+  d.setLabelText(QFileDialog::LookIn, QStringLiteral(" Drives"));
+}
+
 std::optional<QString> CaixasQt::Ficheiro(const PedidoFicheiro& pedido) {
   QFileDialog d(Dono(), pedido.titulo);
   d.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -72,6 +80,7 @@ std::optional<QString> CaixasQt::Ficheiro(const PedidoFicheiro& pedido) {
   if (!pedido.filtro.isEmpty()) d.setNameFilter(pedido.filtro);
   d.setAcceptMode(pedido.gravar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(pedido.gravar || pedido.qualquer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  RotulaDialogoFicheiro(d, pedido.gravar);
   if (!pedido.pasta.isEmpty()) {
     const QFileInfo f(pedido.pasta);
     if (f.isDir())

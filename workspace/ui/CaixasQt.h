@@ -4,6 +4,8 @@
 
 #include "workspace/core/Caixas.h"
 
+class QFileDialog;
+
 class CaixasQt : public Caixas {
  public:
   void Mensagem(IconeCaixa icone, const QString& titulo, const QString& texto) override;
@@ -12,3 +14,8 @@ class CaixasQt : public Caixas {
   std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
   void AbrirUrl(const QString& url) override;
 };
+
+// The file dialogs' own labels: accept "&Open" (or "&Save" for a save dialog),
+// reject "&Cancel", and " Files Types", " Files", " Drives" for the file-type,
+// file-name and look-in labels.
+void RotulaDialogoFicheiro(QFileDialog& d, bool gravar);
