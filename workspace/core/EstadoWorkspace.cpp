@@ -2,6 +2,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/Edicao.h"
 #include "workspace/core/EstadoVista.h"
 
 Aponta ListaModelo = nullptr;
@@ -71,6 +72,7 @@ void ReiniciaEstadoWorkspace() {
   IniciaTitulos();
   ReiniciaConfiguracao();
   ReiniciaEstadoVista();
+  ReiniciaEstadoEdicao();
 }
 
 void PreencheTitulos() { IniciaTitulos(); }

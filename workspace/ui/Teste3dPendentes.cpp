@@ -18,9 +18,6 @@ const char* const kPendentes[] = {
     "Medir1", "DistanceButton", "Rodar1", "RotateButton", "Extender1", "ExtendButton", "Apoios1", "ApoioButton",
     "CargasPontuais1", "PontuaisButton", "Geometria1", "GeometriaButton", "Cargas1", "CargaButton",
 
-    // Find and clipboard
-    "Procurar", "FindSection1", "Teste1",
-
     // Analysis
     "Reaccoes1", "Envolvente1", "ExportarPropriedades1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
     "EsforcoTransverso2", "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1",
@@ -71,11 +68,6 @@ void TForm1::ExtendButtonClick(QObject*) {}
 void TForm1::ApoioButtonClick(QObject*) {}
 void TForm1::PontuaisButtonClick(QObject*) {}
 void TForm1::CargaButtonClick(QObject*) {}
-
-// Find and clipboard
-void TForm1::ProcurarClick(QObject*) {}
-void TForm1::FindSection1Click(QObject*) {}
-void TForm1::Teste1Click(QObject*) {}
 
 // Analysis
 void TForm1::Reaccoes1Click(QObject*) {}
