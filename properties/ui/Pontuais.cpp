@@ -1,8 +1,190 @@
-// Nodal-load dialog (Form5).
+// Nodal-load dialog (Form5): reads and fills its controls; the work is done by the
+// nodal loads module of properties/core.
 #include "properties/ui/Pontuais.h"
 
+#include "properties/core/Carga.h"
+#include "properties/core/Figuras.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Guarda.h"
+#include "workspace/ui/Janelas.h"
+#include "workspace/ui/Teste3d.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent) { setWindowTitle(TitulosForms[5]); }
+namespace {
+QPushButton* Botao(const char* texto, const char* nome) {
+  auto* b = new QPushButton(QString::fromLatin1(texto));
+  b->setObjectName(QString::fromLatin1(nome));
+  return b;
+}
+}  // namespace
+
+TForm5::TForm5(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(TitulosForms[5]);
+  ComboBox1 = new QComboBox;
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox2 = new QComboBox;
+  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+  ComboBox2->addItems(TiposCarga());
+  ComboBox2->setCurrentIndex(-1);
+  for (int k = 1; k <= 6; ++k) {
+    Edit[k] = new QLineEdit;
+    Edit[k]->setObjectName(QStringLiteral("Edit%1").arg(k));
+  }
+  OkButton = Botao("Ok", "OkButton");
+  CancelButton = Botao("Cancel", "CancelButton");
+  ApagarButton = Botao("Erase", "ApagarButton");
+  ApagarTdButton = Botao("Erase All", "ApagarTdButton");
+  Image1 = new QLabel;
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setPixmap(QPixmap::fromImage(DesenhaFiguraPontual(300, 240)));
+
+  auto* campos = new QGridLayout;
+  campos->addWidget(new QLabel(QStringLiteral("Name")), 0, 0);
+  campos->addWidget(ComboBox1, 0, 1, 1, 2);
+  campos->addWidget(new QLabel(QStringLiteral("Type")), 1, 0);
+  campos->addWidget(ComboBox2, 1, 1, 1, 2);
+  for (int k = 1; k <= 6; ++k) {
+    auto* rotulo = new QLabel(RotuloCampoPontual(k));
+    if (k == 1) {
+      Label1 = rotulo;
+      Label1->setObjectName(QStringLiteral("Label1"));
+    }
+    const int linha = 2 + 2 * ((k - 1) / 3), coluna = (k - 1) % 3;
+    campos->addWidget(rotulo, linha, coluna);
+    campos->addWidget(Edit[k], linha + 1, coluna);
+  }
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(OkButton);
+  botoes->addWidget(CancelButton);
+  botoes->addWidget(ApagarButton);
+  botoes->addWidget(ApagarTdButton);
+  auto* esquerda = new QVBoxLayout;
+  esquerda->addLayout(campos);
+  esquerda->addStretch();
+  esquerda->addLayout(botoes);
+  auto* principal = new QHBoxLayout(this);
+  principal->addLayout(esquerda);
+  principal->addWidget(Image1);
+
+  QWidget* ordem[] = {ComboBox1, ComboBox2, Edit[1],      Edit[2],      Edit[3],     Edit[4],
+                      Edit[5],   Edit[6],   OkButton,     CancelButton, ApagarButton, ApagarTdButton};
+  for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+
+  Liga(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+  ComboBox1->installEventFilter(this);
+  ComboBox2->installEventFilter(this);
+  Liga(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+  Liga(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+  Liga(ApagarButton, &QPushButton::clicked, this, [this] { ApagarButtonClick(); });
+  Liga(ApagarTdButton, &QPushButton::clicked, this, [this] { ApagarTdButtonClick(); });
+}
+
+bool TForm5::eventFilter(QObject* alvo, QEvent* e) {
+  // The type box takes no typing (ComboBox2KeyPress).
+  if (alvo == ComboBox2 && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
+  }
+  // Leaving the name box counts as a choice; losing the focus to a message box or
+  // the box's own list does not.
+  if (alvo == ComboBox1 && e->type() == QEvent::FocusOut) {
+    const auto r = static_cast<QFocusEvent*>(e)->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+        r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
+      Guarda([this] { ComboBox1Click(); });
+  }
+  return QWidget::eventFilter(alvo, e);
+}
+
+DialogoPontual TForm5::LeControlos() const {
+  DialogoPontual d;
+  for (int i = 0; i < ComboBox1->count(); ++i) d.Nomes << ComboBox1->itemText(i);
+  d.Nome = ComboBox1->currentText();
+  d.Tipo = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : QString();
+  d.TipoActivo = ComboBox2->isEnabled();
+  for (int k = 1; k <= 6; ++k) d.Edit[k] = Edit[k]->text();
+  d.RotuloLabel1 = Label1->text();
+  return d;
+}
+
+void TForm5::MostraControlos(const DialogoPontual& d) {
+  QStringList actuais;
+  for (int i = 0; i < ComboBox1->count(); ++i) actuais << ComboBox1->itemText(i);
+  if (actuais != d.Nomes) {
+    ComboBox1->clear();
+    ComboBox1->addItems(d.Nomes);
+  }
+  ComboBox1->setCurrentIndex(d.Nomes.indexOf(d.Nome));
+  ComboBox1->setEditText(d.Nome);
+  ComboBox2->setCurrentIndex(TiposCarga().indexOf(d.Tipo));
+  ComboBox2->setEnabled(d.TipoActivo);
+  for (int k = 1; k <= 6; ++k) Edit[k]->setText(d.Edit[k]);
+  Label1->setText(d.RotuloLabel1);
+}
+
+void TForm5::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) Guarda([this] { FormActivate(); });
+}
+
+void TForm5::FormActivate() {
+  setWindowTitle(TitulosForms[5]);
+  for (int k = 1; k <= 6; ++k) {
+    QPalette pal = Edit[k]->palette();
+    pal.setColor(QPalette::Text, QColor(0, 0, 0));
+    Edit[k]->setPalette(pal);
+  }
+  DialogoPontual d = LeControlos();
+  ActivaPontual(d);
+  MostraControlos(d);
+}
+
+void TForm5::ComboBox1Click() {
+  if (aEscolher) return;  // a message box must not start a second choice
+  aEscolher = true;
+  struct Fim {
+    bool& b;
+    ~Fim() { b = false; }
+  } fim{aEscolher};
+  DialogoPontual d = LeControlos();
+  EscolheNomePontual(d);
+  MostraControlos(d);
+}
+
+void TForm5::OkButtonClick() {
+  if (!OkPontual(LeControlos())) return;
+  FechaPontual();
+  if (Form1) Form1->ProjectaPontos();
+}
+
+void TForm5::ApagarButtonClick() {
+  DialogoPontual d = LeControlos();
+  ApagaPontual(d);
+  Label1->setText(d.RotuloLabel1);
+  FechaPontual();
+  if (Form1) Form1->ProjectaPontos();
+}
+
+void TForm5::ApagarTdButtonClick() {
+  ApagaTodosPontual(LeControlos());
+  FechaPontual();
+}
+
+void TForm5::CancelButtonClick() { FechaPontual(); }
+
+void AbrePontual(double x, double y, double z) {
+  if (!Form5) return;
+  Form5->IndicaValor(x, y, z);
+  AbreJanelaA(Form5);
+}

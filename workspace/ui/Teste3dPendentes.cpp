@@ -16,7 +16,7 @@ const char* const kPendentes[] = {
     // Tools and edit operations
     "Eliminar1", "EraseButton", "Copiar1", "CopyButton", "Mover1", "MoveButton", "InserirNo1", "InsertButton",
     "Medir1", "DistanceButton", "Rodar1", "RotateButton", "Extender1", "ExtendButton", "Apoios1", "ApoioButton",
-    "CargasPontuais1", "PontuaisButton", "Geometria1", "GeometriaButton", "Cargas1", "CargaButton",
+    "CargasPontuais1", "PontuaisButton", "Geometria1", "GeometriaButton",
 
     // Analysis
     "Reaccoes1", "Envolvente1", "ExportarPropriedades1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
@@ -67,7 +67,6 @@ void TForm1::RotateButtonClick(QObject*) {}
 void TForm1::ExtendButtonClick(QObject*) {}
 void TForm1::ApoioButtonClick(QObject*) {}
 void TForm1::PontuaisButtonClick(QObject*) {}
-void TForm1::CargaButtonClick(QObject*) {}
 
 // Analysis
 void TForm1::Reaccoes1Click(QObject*) {}
