@@ -509,12 +509,15 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::wheelEvent(QWheelEvent* e) {
+  // One zoom step per notch (120 units); finer wheels and touch pads add up.
+  static int resto = 0;
   const int d = e->angleDelta().y();
   e->accept();
-  if (d < 0)
-    Guarda([this] { FormMouseWheelDown(this); });
-  else if (d > 0)
-    Guarda([this] { FormMouseWheelUp(this); });
+  if (d == 0) return;
+  if ((resto < 0) != (d < 0)) resto = 0;  // a change of direction starts afresh
+  resto += d;
+  for (; resto <= -120; resto += 120) Guarda([this] { FormMouseWheelDown(this); });
+  for (; resto >= 120; resto -= 120) Guarda([this] { FormMouseWheelUp(this); });
 }
 
 // ---- Commands of the main window ----

@@ -7,9 +7,6 @@
 
 namespace {
 const char* const kPendentes[] = {
-    // View commands
-    "Origem1", "Escala1", "Projectar1", "Layer1", "Extents", "ViewButton",
-
     // Mouse input and drawing
     "Arrastar1", "Move_Tela_Button", "Inserir1", "ElemntButton", "Lajes1", "LajeButton",
 
@@ -32,21 +29,6 @@ void TForm1::DesactivaPendentes() {
     if (auto* w = findChild<QWidget*>(n)) w->setEnabled(false);
   }
 }
-
-// View
-void TForm1::Origem1Click(QObject*) {}
-void TForm1::Escala1Click(QObject*) {}
-void TForm1::Projectar1Click(QObject*) {}
-void TForm1::Layer1Click(QObject*) {}
-void TForm1::ExtentsClick(QObject*) {}
-void TForm1::ViewButtonClick(QObject*) {}
-void TForm1::ScrollBar1Change(QObject*) {}
-void TForm1::ScrollBar2Change(QObject*) {}
-void TForm1::ProjectarClick(QObject*) {}
-void TForm1::LayerButtonClick(QObject*) {}
-void TForm1::CheckListBox1Click(QObject*) {}
-void TForm1::FormMouseWheelDown(QObject*) {}
-void TForm1::FormMouseWheelUp(QObject*) {}
 
 // Mouse input and drawing
 void TForm1::Move_Tela_ButtonClick(QObject*) {}
