@@ -50,6 +50,8 @@ void RemoveInserido(const RegistoDesfazer& r) {
   if (ultimo) RemoveRegisto(ListaModelo, ultimo);
 }
 
+}  // namespace
+
 void RetiraUltimoDesfazer() {
   RegistoDesfazer* r = UltimoDesfazer();
   if (!r) return;
@@ -59,7 +61,6 @@ void RetiraUltimoDesfazer() {
   if (ListaDesfazer == r) ListaDesfazer = fim;
   delete r;
 }
-}  // namespace
 
 ResultadoDesfazer DesfazerUltimoGrupo() {
   ResultadoDesfazer res;

@@ -35,6 +35,8 @@ RegistoDesfazer* AcrescentaDesfazer(const RegistoDesfazer& dados);
 void ReiniciaDesfazer();
 // The newest journal record (the one before the end record), or nullptr.
 RegistoDesfazer* UltimoDesfazer();
+// Unlinks and frees the newest journal record (nothing when the journal is empty).
+void RetiraUltimoDesfazer();
 
 // Takes back the newest group (the toolbar "Undo"): empties the selection, puts
 // deleted records back, removes inserted ones and lowers NivelDesfazer when it is

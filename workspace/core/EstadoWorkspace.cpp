@@ -1,5 +1,6 @@
 // Global state of the structure model and workspace, and the undo journal list.
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/Rato.h"
 
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Edicao.h"
@@ -73,6 +74,7 @@ void ReiniciaEstadoWorkspace() {
   ReiniciaConfiguracao();
   ReiniciaEstadoVista();
   ReiniciaEstadoEdicao();
+  ReiniciaEstadoRato();
 }
 
 void PreencheTitulos() { IniciaTitulos(); }

@@ -278,6 +278,17 @@ class TForm1 : public QMainWindow {
 
   // Redraws the model into ImagemDesenho and shows it.
   void ProjectaPontos();
+  // Takes the state of the view's controls (angles, "Projecting", "Layer", the
+  // layer ticks) into the view state, as a redraw does.
+  void LeVista();
+
+  // ---- Picking and drawing with the mouse ----
+  // Box selection with two pixel corners; SoSeleccionados only re-highlights.
+  void SeleccionaBox(QPoint Box1, QPoint Box2, bool SoSeleccionados);
+  // Preview of the Copy and Move tools: the selection drawn at the cursor (pixels).
+  void ArrastaElementos(double x, double y);
+  // The clicked route of the tools: a right press in select mode (model point and pixels).
+  void AccionaButton(double x1, double y1, double z1, double x, double y);
 
  protected:
   void changeEvent(QEvent* e) override;

@@ -7,9 +7,6 @@
 
 namespace {
 const char* const kPendentes[] = {
-    // Mouse input and drawing
-    "Arrastar1", "Move_Tela_Button", "Inserir1", "ElemntButton", "Lajes1", "LajeButton",
-
     // Tools and edit operations
     "Eliminar1", "EraseButton", "Copiar1", "CopyButton", "Mover1", "MoveButton", "InserirNo1", "InsertButton",
     "Medir1", "DistanceButton", "Rodar1", "RotateButton", "Extender1", "ExtendButton", "Apoios1", "ApoioButton",
@@ -30,16 +27,8 @@ void TForm1::DesactivaPendentes() {
   }
 }
 
-// Mouse input and drawing
-void TForm1::Move_Tela_ButtonClick(QObject*) {}
-void TForm1::ElemntButtonClick(QObject*) {}
-void TForm1::LajeButtonClick(QObject*) {}
-void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::Image1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
-void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::Image1Click(QObject*) {}
-
 // Tools and edit operations
+void TForm1::AccionaButton(double, double, double, double, double) {}
 void TForm1::EraseButtonClick(QObject*) {}
 void TForm1::CopyButtonClick(QObject*) {}
 void TForm1::MoveButtonClick(QObject*) {}

@@ -48,6 +48,8 @@ void TForm1::IniciaVista() {
   Vista.LayerButton = LayerButton->isChecked();
 }
 
+void TForm1::LeVista() { LeControlos(*this); }
+
 void TForm1::ProjectaPontos() {
   LeControlos(*this);
   ::ProjectaPontos(ImagemDesenho, ImagemDesenho.width(), ImagemDesenho.height());

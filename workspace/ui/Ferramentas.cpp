@@ -1,0 +1,54 @@
+// Tool buttons of the main window: their toggle state, the exclusion test and hints.
+#include "workspace/ui/Ferramentas.h"
+
+#include "workspace/core/Configuracao.h"
+#include "workspace/ui/Teste3d.h"
+#include "workspace/ui/VistaDesenho.h"
+
+#include <QAbstractButton>
+#include <QVariant>
+
+bool Flat(const QAbstractButton* b) { return b && b->property("Flat").toBool(); }
+
+void DefineFlat(QAbstractButton* b, bool v) {
+  if (!b) return;
+  b->setProperty("Flat", v);
+  b->setDown(v);
+}
+
+bool OutroBotaoActivo(const QAbstractButton* B) {
+  if (!Form1) return false;
+  const QAbstractButton* botoes[] = {Form1->ElemntButton,  Form1->EraseButton,    Form1->CopyButton,
+                                     Form1->MoveButton,    Form1->InsertButton,   Form1->DistanceButton,
+                                     Form1->RotateButton,  Form1->ExtendButton,   Form1->ApoioButton,
+                                     Form1->PontuaisButton};
+  for (const QAbstractButton* b : botoes)
+    if (b != B && Flat(b)) return true;
+  return false;
+}
+
+QString TextoDica(const QString& Chave) {
+  if (Chave == QLatin1String("Elmnt"))
+    return QStringLiteral(
+        "Insert Points on the Canvas or on the Edition Box, Finish With ENTER and Start New Element with ESC key");
+  if (Chave == QLatin1String("Erase")) return QStringLiteral("Select Elements and Press Enter or Mouse Right Button");
+  if (Chave == QLatin1String("Copy") || Chave == QLatin1String("Move"))
+    return QStringLiteral("Select Elements and at the End Click on Mouse Right Button and the Red Node");
+  if (Chave == QLatin1String("Extend"))
+    return QStringLiteral(
+        "Select the Limit Element First, then the Remaining Elements and Click on Mouse Right Button");
+  if (Chave == QLatin1String("Rotate"))
+    return QStringLiteral("Select the Element(s) and at the End Click On Mouse Right Button");
+  if (Chave == QLatin1String("InsertNode"))
+    return QStringLiteral("Select the Element(s) and at the End Click On Mouse Right Button to insert Node");
+  if (Chave == QLatin1String("Distance")) return QStringLiteral("Click On Mouse Right Button for the Two Nodes");
+  if (Chave == QLatin1String("Apoio") || Chave == QLatin1String("Pontual"))
+    return QStringLiteral("Click On Mouse Right Button on One Node");
+  return QString();
+}
+
+void MostraDica(const QString& Chave) {
+  if (!MostraDicas || !Form1 || !Form1->Image1) return;
+  Form1->Image1->setToolTipDuration(5000);
+  Form1->Image1->setToolTip(TextoDica(Chave));
+}

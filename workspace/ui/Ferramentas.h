@@ -1,0 +1,23 @@
+// The tool buttons of the main window: a tool is on while its button is "flat",
+// the test for another tool being on, and the view's hint for each tool.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+
+// The toggle state of a tool button (shown pressed while on).
+bool Flat(const QAbstractButton* b);
+void DefineFlat(QAbstractButton* b, bool v);
+
+// True when one of the ten tool buttons of Form1 other than B is on; tested in the
+// order Insert, Erase, Copy, Move, Insert Node, Distance, Rotate, Extend, Support,
+// Node Load.
+bool OutroBotaoActivo(const QAbstractButton* B);
+
+// Sets the hint of the view for a tool ("Elmnt", "Erase", "Copy", "Move", "Extend",
+// "Rotate", "InsertNode", "Distance", "Apoio", "Pontual"), or clears it for an empty
+// key. Acts only while button hints are switched on in the options.
+void MostraDica(const QString& Chave = QString());
+// The hint text of a tool key (empty for an unknown key).
+QString TextoDica(const QString& Chave);
