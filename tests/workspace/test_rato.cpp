@@ -141,10 +141,10 @@ TEST_F(Rato, PressOnBarSelectsItGreenAndAHiddenLayerDropsIt) {
 
   // Layer "1" unticked: the pick is dropped and the end record left empty.
   LimpaSeleccao();
+  Form1->LayerButton->setChecked(true);
   auto* item = new QListWidgetItem("1", Form1->CheckListBox1);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(Qt::Unchecked);
-  Form1->LayerButton->setChecked(true);
   Form1->LeVista();
   EXPECT_EQ(PicaBarra(ImagemDesenho, 2.5, 0.0, true), nullptr);
   EXPECT_TRUE(ListaVazia(ListaSeleccao));
@@ -293,16 +293,17 @@ TEST_F(Rato, ElementToolRefusedWhileAnotherToolIsOn) {
 }
 
 TEST_F(Rato, LayerTicksGoIntoANewBar) {
+  Form1->ElemntButtonClick();
+  Prime(Qt::LeftButton, 200, 200);  // "Layer" unticked: no texts
+  EXPECT_TRUE(FimListaModelo->Last->Texto[2].empty());
+  EXPECT_TRUE(FimListaModelo->Last->Texto[4].empty());
+  Form1->ElemntButtonClick();
+  Form1->LayerButton->setChecked(true);  // switching it on empties the layer list
   for (const char* t : {"RC Beam", "2"}) {
     auto* item = new QListWidgetItem(t, Form1->CheckListBox1);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
   }
-  Form1->ElemntButtonClick();
-  Prime(Qt::LeftButton, 200, 200);  // "Layer" unticked: no texts
-  EXPECT_TRUE(FimListaModelo->Last->Texto[2].empty());
-  Form1->ElemntButtonClick();
-  Form1->LayerButton->setChecked(true);
   Form1->ElemntButtonClick();
   Prime(Qt::LeftButton, 200, 200);
   EXPECT_EQ(FimListaModelo->Last->Texto[2], "RC Beam");
