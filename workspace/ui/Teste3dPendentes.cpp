@@ -10,7 +10,7 @@ const char* const kPendentes[] = {
     // Tools and edit operations
     "Eliminar1", "EraseButton", "Copiar1", "CopyButton", "Mover1", "MoveButton", "InserirNo1", "InsertButton",
     "Medir1", "DistanceButton", "Rodar1", "RotateButton", "Extender1", "ExtendButton", "Apoios1", "ApoioButton",
-    "CargasPontuais1", "PontuaisButton", "Geometria1", "GeometriaButton",
+    "CargasPontuais1", "PontuaisButton",
 
     // Analysis
     "Reaccoes1", "Envolvente1", "ExportarPropriedades1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",

@@ -9,6 +9,8 @@
 #include "workspace/core/EstadoVista.h"
 #include "workspace/ui/Teste3d.h"
 
+#include "workspace/core/Rato.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@ void MudaAngulos(TForm1& f) {
   f.ListBox1->clear();
   f.ListBox1->addItem(TextoAngulos(H, V));
   f.ProjectaPontos();
+  f.SeleccionaBox(CantoBox1, CantoBox2, true);
 }
 }  // namespace
 
