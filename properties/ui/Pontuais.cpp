@@ -2,6 +2,8 @@
 // nodal loads module of properties/core.
 #include "properties/ui/Pontuais.h"
 
+#include "properties/ui/FiltroNomeTipo.h"
+
 #include "properties/core/Carga.h"
 #include "properties/core/Figuras.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -91,19 +93,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent) {
 }
 
 bool TForm5::eventFilter(QObject* alvo, QEvent* e) {
-  // The type box takes no typing (ComboBox2KeyPress).
-  if (alvo == ComboBox2 && e->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
-  }
-  // Leaving the name box counts as a choice; losing the focus to a message box or
-  // the box's own list does not.
-  if (alvo == ComboBox1 && e->type() == QEvent::FocusOut) {
-    const auto r = static_cast<QFocusEvent*>(e)->reason();
-    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-        r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
-      Guarda([this] { ComboBox1Click(); });
-  }
+  if (FiltraNomeTipo(alvo, e, ComboBox1, ComboBox2, [this] { ComboBox1Click(); })) return true;
   return QWidget::eventFilter(alvo, e);
 }
 
