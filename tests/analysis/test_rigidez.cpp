@@ -52,13 +52,13 @@ class Rigidez : public ::testing::Test {
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
     const QByteArray b = f.readAll();
     std::vector<double> v(static_cast<size_t>(b.size()) / 8);
-    std::memcpy(v.data(), b.constData(), v.size() * 8);
+    if (!v.empty()) std::memcpy(v.data(), b.constData(), v.size() * 8);
     return v;
   }
   void EscreveFicheiro(const QString& nome, const std::vector<double>& v) {
     QFile f(PastaTemporaria + nome);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(reinterpret_cast<const char*>(v.data()), static_cast<qint64>(v.size() * 8));
+    if (!v.empty()) f.write(reinterpret_cast<const char*>(v.data()), static_cast<qint64>(v.size() * 8));
   }
   std::array<int, 13> Codigos(int bar) { return NumerosCodigo[static_cast<size_t>(bar)]; }
   CaixasTeste caixas;
