@@ -2,7 +2,7 @@
 // by the loads module of properties/core.
 #include "properties/ui/Carga.h"
 
-#include "properties/ui/FiltroNomeTipo.h"
+#include "properties/ui/NomeTipoCarga.h"
 
 #include "properties/core/Figuras.h"
 #include "workspace/core/Caixas.h"
@@ -21,31 +21,16 @@
 
 TForm4* Form4 = nullptr;
 
-namespace {
-QPushButton* Botao(const char* texto, const char* nome) {
-  auto* b = new QPushButton(QString::fromLatin1(texto));
-  b->setObjectName(QString::fromLatin1(nome));
-  return b;
-}
-}  // namespace
-
 TForm4::TForm4(QWidget* parent) : QWidget(parent) {
   setWindowTitle(TitulosForms[4]);
-  ComboBox1 = new QComboBox;
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox2 = new QComboBox;
-  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-  ComboBox2->addItems(TiposCarga());
-  ComboBox2->setCurrentIndex(-1);
+  CriaNomeTipoCarga(ComboBox1, ComboBox2);
   for (int k = 1; k <= 8; ++k) {
     Edit[k] = new QLineEdit;
     Edit[k]->setObjectName(QStringLiteral("Edit%1").arg(k));
   }
-  OkButton = Botao("Ok", "OkButton");
-  CancelButton = Botao("Cancel", "CancelButton");
-  ApagaButton = Botao("Erase", "ApagaButton");
+  OkButton = BotaoDialogo("Ok", "OkButton");
+  CancelButton = BotaoDialogo("Cancel", "CancelButton");
+  ApagaButton = BotaoDialogo("Erase", "ApagaButton");
   Image1 = new QLabel;
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(QPixmap::fromImage(DesenhaFiguraCarga(380, 230)));

@@ -2,7 +2,7 @@
 // nodal loads module of properties/core.
 #include "properties/ui/Pontuais.h"
 
-#include "properties/ui/FiltroNomeTipo.h"
+#include "properties/ui/NomeTipoCarga.h"
 
 #include "properties/core/Carga.h"
 #include "properties/core/Figuras.h"
@@ -21,32 +21,17 @@
 
 TForm5* Form5 = nullptr;
 
-namespace {
-QPushButton* Botao(const char* texto, const char* nome) {
-  auto* b = new QPushButton(QString::fromLatin1(texto));
-  b->setObjectName(QString::fromLatin1(nome));
-  return b;
-}
-}  // namespace
-
 TForm5::TForm5(QWidget* parent) : QWidget(parent) {
   setWindowTitle(TitulosForms[5]);
-  ComboBox1 = new QComboBox;
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox2 = new QComboBox;
-  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-  ComboBox2->addItems(TiposCarga());
-  ComboBox2->setCurrentIndex(-1);
+  CriaNomeTipoCarga(ComboBox1, ComboBox2);
   for (int k = 1; k <= 6; ++k) {
     Edit[k] = new QLineEdit;
     Edit[k]->setObjectName(QStringLiteral("Edit%1").arg(k));
   }
-  OkButton = Botao("Ok", "OkButton");
-  CancelButton = Botao("Cancel", "CancelButton");
-  ApagarButton = Botao("Erase", "ApagarButton");
-  ApagarTdButton = Botao("Erase All", "ApagarTdButton");
+  OkButton = BotaoDialogo("Ok", "OkButton");
+  CancelButton = BotaoDialogo("Cancel", "CancelButton");
+  ApagarButton = BotaoDialogo("Erase", "ApagarButton");
+  ApagarTdButton = BotaoDialogo("Erase All", "ApagarTdButton");
   Image1 = new QLabel;
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(QPixmap::fromImage(DesenhaFiguraPontual(300, 240)));
