@@ -42,3 +42,15 @@ inline Apontar Registo(Def_Car tipo, Ponto p1, Ponto p2) {
   r.Pontos2 = p2;
   return r;
 }
+
+// A record as the dialogs and the mouse write it into the model: the three flags
+// set and the name in Texto[1].
+inline Apontar RegistoModelo(Def_Car tipo, Ponto p1, Ponto p2, const char* nome = "") {
+  Apontar r;
+  r.Tipos = tipo;
+  r.Gravar = r.Visivel = r.Calcular = true;
+  r.Pontos1 = p1;
+  r.Pontos2 = p2;
+  r.Texto[1] = Strng(nome);
+  return r;
+}

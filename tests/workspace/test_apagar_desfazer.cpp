@@ -5,29 +5,22 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
+#include "support/ListaTeste.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-Apontar Registo(Def_Car tipo, Ponto a, Ponto b, const char* texto1 = "") {
-  Apontar r;
-  r.Tipos = tipo;
-  r.Gravar = r.Visivel = r.Calcular = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
-  r.Texto[1] = Strng(texto1);
-  return r;
-}
 Apontar Barra(Ponto a, Ponto b) {
-  Apontar r = Registo(Elmnt, a, b);
+  Apontar r = RegistoModelo(Elmnt, a, b);
   r.Texto[2] = Strng("RC Beam");
   r.Int[2] = 0.3;
   r.Int[3] = 0.5;
   return r;
 }
 Apontar Carga(Ponto a, Ponto b, const char* nome, double q) {
-  Apontar r = Registo(Cargas, a, b, nome);
+  Apontar r = RegistoModelo(Cargas, a, b, nome);
   r.Texto[2] = Strng("Dead");
   r.Int[1] = r.Int[2] = q;
   r.Ang = 30;
@@ -114,7 +107,7 @@ TEST_F(ApagarDesfazer, KindRule) {
   };
   for (const Caso& c : casos) {
     ReiniciaEstadoWorkspace();
-    Insere({Barra(O, A), Carga(O, A, "Dead", 1), Carga(A, O, "Live", 2), Registo(Apoio, O, O, "ApoioSimples"),
+    Insere({Barra(O, A), Carga(O, A, "Dead", 1), Carga(A, O, "Live", 2), RegistoModelo(Apoio, O, O, "ApoioSimples"),
             Barra(C, B)});
     Selecciona(Barra(O, A));
     Apagar(ListaModelo, c.tipo, c.todos, c.nome);
@@ -123,8 +116,8 @@ TEST_F(ApagarDesfazer, KindRule) {
 }
 
 TEST_F(ApagarDesfazer, SupportMatchesSupportAtSameNode) {
-  Insere({Registo(Apoio, A, A, "ApoioSimples"), Registo(Apoio, O, O, "ApoioSimples")});
-  Selecciona(Registo(Apoio, A, A));
+  Insere({RegistoModelo(Apoio, A, A, "ApoioSimples"), RegistoModelo(Apoio, O, O, "ApoioSimples")});
+  Selecciona(RegistoModelo(Apoio, A, A));
   Apagar(ListaModelo, Apoio, false, "");
   EXPECT_EQ(Modelo(), std::vector<std::string>{"1:ApoioSimples@0,0,0-0,0,0"});
 }
@@ -233,7 +226,7 @@ TEST_F(ApagarDesfazer, UndoOfEraseBringsBackEveryDeletedRecordWhole) {
   bar.Ang = 15;
   bar.Int[16] = 2.5;
   bar.Texto[6] = Strng("Not Dim");
-  Insere({Barra(C, B), bar, Carga(O, A, "Dead", 1.5), Registo(Apoio, O, O, "ApoioSimples"), Carga(A, O, "Live", 2)});
+  Insere({Barra(C, B), bar, Carga(O, A, "Dead", 1.5), RegistoModelo(Apoio, O, O, "ApoioSimples"), Carga(A, O, "Live", 2)});
   const std::vector<std::string> antes = Modelo();
   // The bar picked twice: it must come back once.
   Selecciona(bar);

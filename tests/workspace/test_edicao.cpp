@@ -9,6 +9,8 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
+#include "support/ListaTeste.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,17 +18,8 @@
 #include <vector>
 
 namespace {
-Apontar Registo(Def_Car tipo, Ponto a, Ponto b, const char* nome = "") {
-  Apontar r;
-  r.Tipos = tipo;
-  r.Gravar = r.Visivel = r.Calcular = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
-  r.Texto[1] = Strng(nome);
-  return r;
-}
 Apontar Barra(Ponto a, Ponto b) {
-  Apontar r = Registo(Elmnt, a, b);
+  Apontar r = RegistoModelo(Elmnt, a, b);
   r.Texto[2] = Strng("RC Beam");
   r.Int[2] = 0.3;
   r.Int[3] = 0.5;
@@ -111,7 +104,7 @@ TEST_F(Edicao, CopySelectionMovesOnFromTheLastTarget) {
 
 TEST_F(Edicao, CopyOfANodalLoadNeedsANodeAtItsTurn) {
   const Apontar coluna = Barra({0, 0, 0}, {0, 0, 3});
-  const Apontar carga = Registo(Pontual, {0, 0, 3}, {0, 0, 3}, "P");
+  const Apontar carga = RegistoModelo(Pontual, {0, 0, 3}, {0, 0, 3}, "P");
   NoModelo({coluna, carga});
 
   // Bar first: its copy is the load's node.
@@ -145,7 +138,7 @@ TEST_F(Edicao, EraseAnswerDecidesWhetherLoadsGo) {
     SCOPED_TRACE(todos);
     ReiniciaEstadoWorkspace();
     const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
-    NoModelo({viga, Registo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q"), Barra({4, 0, 0}, {8, 0, 0})});
+    NoModelo({viga, RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q"), Barra({4, 0, 0}, {8, 0, 0})});
     Selecciona(viga);
     ApagaSeleccao(todos);
     if (todos)
@@ -157,7 +150,7 @@ TEST_F(Edicao, EraseAnswerDecidesWhetherLoadsGo) {
 
 TEST_F(Edicao, MoveLosesTheUnselectedLoadOfAMovedBar) {
   const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
-  NoModelo({viga, Registo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q")});
+  NoModelo({viga, RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q")});
   Selecciona(viga);
   MovePrimeiroPonto();
   EXPECT_TRUE(Modelo().empty());
@@ -216,7 +209,7 @@ TEST_F(Edicao, InsertNodeSplitsAtTheDistanceFromThePickedEnd) {
 TEST_F(Edicao, InsertNodeSplitsOnlyTheFirstBarAndCarriesNamedLoads) {
   const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
   const Apontar outra = Barra({0, 0, 0}, {0, 4, 0});
-  Apontar q = Registo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q");
+  Apontar q = RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q");
   q.Int[1] = q.Int[2] = 2;  // uniform 2 kN/m
   q.Int[3] = 0;
   q.Int[4] = 4;  // q2 from 0 to 4 kN/m
@@ -246,7 +239,7 @@ TEST_F(Edicao, InsertNodeDeletesUnnamedLoadsAndIgnoresAnEmptySelection) {
   InsereNoElemento(1.0);
   EXPECT_TRUE(Modelo().empty());
   const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
-  NoModelo({viga, Registo(Cargas, {4, 0, 0}, {0, 0, 0}, "")});
+  NoModelo({viga, RegistoModelo(Cargas, {4, 0, 0}, {0, 0, 0}, "")});
   Selecciona(viga);
   PontoBase = {0, 0, 0};
   InsereNoElemento(2.0);
@@ -309,7 +302,7 @@ TEST_F(Edicao, RotateByZeroPutsEveryCopyOnItsRecord) {
     Vista.PlanoY = cv.plano.y;
     Vista.PlanoZ = cv.plano.z;
     const Apontar a = Barra({1.5, -2, 7}, {4, 3, -1});
-    const Apontar b = Registo(Apoio, {1.5, -2, 7}, {1.5, -2, 7});
+    const Apontar b = RegistoModelo(Apoio, {1.5, -2, 7}, {1.5, -2, 7});
     Selecciona(a);
     Selecciona(b);
     PontoBase = {0.5, 0.25, 2};
@@ -409,7 +402,7 @@ TEST_F(Edicao, ExtendDropsALeadingNonBarOnce) {
   const Apontar limite = Barra({0, 0, 0}, {0, 10, 0});
   const Apontar viga = Barra({2, 5, 0}, {4, 5, 0});
   NoModelo({limite, viga});
-  Selecciona(Registo(Apoio, {9, 9, 9}, {9, 9, 9}));
+  Selecciona(RegistoModelo(Apoio, {9, 9, 9}, {9, 9, 9}));
   Selecciona(limite);
   Selecciona(viga);
   EXPECT_EQ(EstendeElementos(), QString());
