@@ -3,6 +3,7 @@
 #include "properties/ui/Apoios.h"
 
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
@@ -122,4 +123,5 @@ void AbreApoio(bool ApoioCont, double x, double y, double z) {
   if (!Form3) return;
   Form3->IndicaValor(x, y, z, ApoioCont);
   AbreJanelaA(Form3);
+  if (Form1) DefineFlat(Form1->ApoioButton, false);  // the Support tool has done its work
 }

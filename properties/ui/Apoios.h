@@ -48,5 +48,5 @@ class TForm3 : public QWidget {
 extern TForm3* Form3;
 
 // The support tool's way in: the node and the mode, then the dialog over the
-// disabled main window.
+// disabled main window; the Support tool goes off.
 void AbreApoio(bool ApoioCont, double x, double y, double z);

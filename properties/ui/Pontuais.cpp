@@ -7,6 +7,7 @@
 #include "properties/core/Carga.h"
 #include "properties/core/Figuras.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
@@ -162,4 +163,5 @@ void AbrePontual(double x, double y, double z) {
   if (!Form5) return;
   Form5->IndicaValor(x, y, z);
   AbreJanelaA(Form5);
+  if (Form1) DefineFlat(Form1->PontuaisButton, false);  // the Node Load tool has done its work
 }

@@ -51,5 +51,6 @@ class TForm5 : public QWidget {
 
 extern TForm5* Form5;
 
-// The node load tool's way in: the node, then the dialog over the disabled main window.
+// The node load tool's way in: the node, then the dialog over the disabled main window;
+// the tool goes off.
 void AbrePontual(double x, double y, double z);

@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CriaControlos();
   CriaBarras();
   LigaComandos();
+  LigaTeclas();
   DesactivaPendentes();
   FormCreate();
 }
@@ -288,7 +289,12 @@ void TForm1::CriaControlos() {
   ComboBox1 = new QComboBox(centro);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);  // only the program files entries
+  HistoricoComboBox1 = new QListView(centro);
+  HistoricoComboBox1->setObjectName(QStringLiteral("HistoricoComboBox1"));
+  HistoricoComboBox1->setModel(ComboBox1->model());
+  HistoricoComboBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  HistoricoComboBox1->setFocusPolicy(Qt::NoFocus);
   ListBox1 = new QListWidget(centro);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   Label1 = new QLabel(centro);
@@ -471,6 +477,8 @@ void TForm1::Dispoe(int W, int H) {
   ScrollBar2->setGeometry(W - 50, kTopoVista, 16, std::max(1, H - 209));
   ComboBox1->move(kEsquerdaVista, H - 135);
   ComboBox1->resize(190, ComboBox1->sizeHint().height());
+  HistoricoComboBox1->setGeometry(kEsquerdaVista, H - 135 + ComboBox1->height(), 190,
+                                  std::max(1, 100 - ComboBox1->height()));
   ListBox1->setGeometry(205, H - 135, 330, 100);
   Label1->setGeometry(545, H - 135, 180, 18);
   LayerButton->setGeometry(640, H - 135, 110, 18);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -152,7 +153,8 @@ class TForm1 : public QMainWindow {
   VistaDesenho* Image1 = nullptr;  // the view
   QScrollBar* ScrollBar1 = nullptr;  // horizontal view angle
   QScrollBar* ScrollBar2 = nullptr;  // vertical view angle
-  QComboBox* ComboBox1 = nullptr;    // command box
+  QComboBox* ComboBox1 = nullptr;    // command box; its items are the history, newest first
+  QListView* HistoricoComboBox1 = nullptr;  // the history always shown under the command box
   QListWidget* ListBox1 = nullptr;   // message list
   QLabel* Label1 = nullptr;          // cursor coordinates
   QCheckBox* LayerButton = nullptr;  // "Layer"
@@ -288,13 +290,23 @@ class TForm1 : public QMainWindow {
   // Preview of the Copy and Move tools: the selection drawn at the cursor (pixels).
   void ArrastaElementos(double x, double y);
   // The clicked route of the tools: a right press in select mode (model point and pixels).
+  // The point used is the one the command box holds.
   void AccionaButton(double x1, double y1, double z1, double x, double y);
+  // ---- The ten edit tools and the command box ----
+  // True when one of the ten tool buttons is on.
+  bool BotaoSeleccionado();
+  // The typed route: Esc (27) and Enter (13) from the command box and the view's
+  // controls; other keys are left alone.
+  void ComboBox1KeyPress(QObject* Sender, QChar& Key);
+  // Puts a text at the top of the command box's history.
+  void InsereHistorico(const QString& Texto);
 
  protected:
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void CriaMenus();
@@ -303,6 +315,18 @@ class TForm1 : public QMainWindow {
   void LigaComandos();
   // Disables the commands whose handlers are still stubs (Teste3dPendentes.cpp).
   void DesactivaPendentes();
+  // Tools: switching one on or off (refused while another is on).
+  void MudaFerramenta(QToolButton* Botao, const QString& Dica, const QString& Recusa, bool LimpaPontos);
+  // Endings of Enter: the box text to the history, then the selection emptied and
+  // the view redrawn; or only the latter.
+  void FimHistorico();
+  void FimSeleccao();
+  void TeclaEsc();
+  void TeclaEnter();
+  // A point typed with the Insert tool on: first or second end of a bar.
+  void BarraTeclada(const QString& Texto, const Ponto& P);
+  // Routes Esc and Enter of the command box and the view's controls to ComboBox1KeyPress.
+  void LigaTeclas();
 };
 
 extern TForm1* Form1;

@@ -7,11 +7,6 @@
 
 namespace {
 const char* const kPendentes[] = {
-    // Tools and edit operations
-    "Eliminar1", "EraseButton", "Copiar1", "CopyButton", "Mover1", "MoveButton", "InserirNo1", "InsertButton",
-    "Medir1", "DistanceButton", "Rodar1", "RotateButton", "Extender1", "ExtendButton", "Apoios1", "ApoioButton",
-    "CargasPontuais1", "PontuaisButton",
-
     // Analysis
     "Reaccoes1", "Envolvente1", "ExportarPropriedades1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
     "EsforcoTransverso2", "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1",
@@ -26,18 +21,6 @@ void TForm1::DesactivaPendentes() {
     if (auto* w = findChild<QWidget*>(n)) w->setEnabled(false);
   }
 }
-
-// Tools and edit operations
-void TForm1::AccionaButton(double, double, double, double, double) {}
-void TForm1::EraseButtonClick(QObject*) {}
-void TForm1::CopyButtonClick(QObject*) {}
-void TForm1::MoveButtonClick(QObject*) {}
-void TForm1::InsertButtonClick(QObject*) {}
-void TForm1::DistanceButtonClick(QObject*) {}
-void TForm1::RotateButtonClick(QObject*) {}
-void TForm1::ExtendButtonClick(QObject*) {}
-void TForm1::ApoioButtonClick(QObject*) {}
-void TForm1::PontuaisButtonClick(QObject*) {}
 
 // Analysis
 void TForm1::Reaccoes1Click(QObject*) {}

@@ -1,0 +1,469 @@
+// Main window: the ten edit tools and the command box. A tool is switched on and off
+// with its button; it gets its points from right presses on the view (AccionaButton)
+// or from points typed into the command box and Enter (ComboBox1KeyPress).
+#include "analysis/core/EstadoAnalise.h"
+#include "properties/core/Laje.h"
+#include "properties/ui/Apoios.h"
+#include "properties/ui/Laje.h"
+#include "properties/ui/Pontuais.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/ComandosVista.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/Desfazer.h"
+#include "workspace/core/Edicao.h"
+#include "workspace/core/EstadoVista.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/InsertPontos.h"
+#include "workspace/core/Rato.h"
+#include "workspace/ui/Ferramentas.h"
+#include "workspace/ui/Guarda.h"
+#include "workspace/ui/Teste3d.h"
+#include "workspace/ui/VistaDesenho.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <cmath>
+
+namespace {
+// The command box text read as a point "x,y,z".
+bool LePonto(const QString& texto, Ponto& P) {
+  double valor = 0, x = 0, y = 0, z = 0;
+  if (LerString(texto, valor, x, y, z) != 1) return false;
+  P = Ponto{x, y, z};
+  return true;
+}
+
+// An input box whose answer must be a number; nothing when cancelled or not a number.
+std::optional<double> PedeNumero(const QString& titulo, const QString& prompt, const QString& defeito) {
+  const auto texto = caixas().Entrada(titulo, prompt, defeito);
+  double v = 0;
+  if (!texto || !LerNumero(*texto, v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> PedeDistancia() {
+  return PedeNumero(QStringLiteral("Distance ?"), QStringLiteral("Insert the distance from joint :"),
+                    QStringLiteral("1"));
+}
+
+std::optional<double> PedeAngulo() {
+  return PedeNumero(QStringLiteral("Angle ?"), QStringLiteral("Insert the angle :"), QStringLiteral("1"));
+}
+
+// The Erase step: OK erases every kind on the selected ends, Cancel the bars only.
+void Apaga(const QString& pergunta) {
+  const RespostaCaixa r = caixas().Pergunta(IconeCaixa::Informacao, QString(), pergunta, BotoesCaixa::OkCancel);
+  ApagaSeleccao(r == RespostaCaixa::Ok);
+}
+
+// Support with a selection: the first selected bar lying on a floor edge offers the
+// continuous supports of the selection. True when such a bar was found.
+bool ApoioContinuo(const QString& aviso, const QString& pergunta) {
+  MensagemInfo(aviso);
+  for (Aponta s = ListaSeleccao; s && s->Next; s = s->Next) {
+    if (s->Tipos != Elmnt) continue;
+    Apontar copia;
+    Aponta destino = &copia;
+    if (!ProcuraCopiaEntidade(ListaModelo, s, Lajes, destino)) continue;
+    if (caixas().Pergunta(IconeCaixa::Informacao, QString(), pergunta, BotoesCaixa::OkCancel) == RespostaCaixa::Ok)
+      AbreApoio(true, 0, 0, 0);
+    return true;
+  }
+  return false;
+}
+
+// The largest coordinate difference of two points.
+double MaiorDiferenca(const Ponto& a, const Ponto& b) {
+  return std::max({std::fabs(a.x - b.x), std::fabs(a.y - b.y), std::fabs(a.z - b.z)});
+}
+}  // namespace
+
+// ---- Switching the tools ----
+
+bool TForm1::BotaoSeleccionado() {
+  for (const QAbstractButton* b : {ElemntButton, EraseButton, CopyButton, MoveButton, InsertButton, DistanceButton,
+                                   RotateButton, ExtendButton, ApoioButton, PontuaisButton})
+    if (Flat(b)) return true;
+  return false;
+}
+
+void TForm1::MudaFerramenta(QToolButton* Botao, const QString& Dica, const QString& Recusa, bool LimpaPontos) {
+  if (OutroBotaoActivo(Botao)) {
+    MensagemErro(Recusa);
+    return;
+  }
+  const bool liga = !Flat(Botao);
+  DefineFlat(Botao, liga);
+  if (liga) {
+    MostraDica(Dica);
+    Image1->setCursor(Qt::ArrowCursor);
+  } else {
+    MostraDica();
+    if (Botao == CopyButton) {
+      LimpaSeleccao();
+      ProjectaPontos();
+    }
+  }
+  ComboBox1->clearEditText();
+  if (LimpaPontos) PontoBaseDado = SegundoPontoDado = false;
+}
+
+namespace {
+const QString kRecusa = QStringLiteral("Remove Selected Button!");
+}
+
+void TForm1::EraseButtonClick(QObject*) { MudaFerramenta(EraseButton, QStringLiteral("Erase"), kRecusa, false); }
+void TForm1::CopyButtonClick(QObject*) {
+  MudaFerramenta(CopyButton, QStringLiteral("Copy"), QStringLiteral("Remove Button Selected!"), true);
+}
+void TForm1::MoveButtonClick(QObject*) { MudaFerramenta(MoveButton, QStringLiteral("Move"), kRecusa, true); }
+void TForm1::ExtendButtonClick(QObject*) { MudaFerramenta(ExtendButton, QStringLiteral("Extend"), kRecusa, true); }
+void TForm1::RotateButtonClick(QObject*) { MudaFerramenta(RotateButton, QStringLiteral("Rotate"), kRecusa, true); }
+void TForm1::InsertButtonClick(QObject*) {
+  MudaFerramenta(InsertButton, QStringLiteral("InsertNode"), kRecusa, false);
+}
+void TForm1::DistanceButtonClick(QObject*) {
+  MudaFerramenta(DistanceButton, QStringLiteral("Distance"), kRecusa, true);
+}
+void TForm1::ApoioButtonClick(QObject*) { MudaFerramenta(ApoioButton, QStringLiteral("Apoio"), kRecusa, true); }
+void TForm1::PontuaisButtonClick(QObject*) {
+  MudaFerramenta(PontuaisButton, QStringLiteral("Pontual"), QStringLiteral("Remove button selected!"), true);
+}
+
+// ---- The clicked route: a right press on the view in select mode ----
+
+void TForm1::AccionaButton(double, double, double, double, double) {
+  if (!BotaoSeleccionado()) {
+    AutoPopup = true;  // the context menu opens for this press
+    return;
+  }
+  AutoPopup = false;
+
+  if (Flat(EraseButton)) {
+    Apaga(QStringLiteral("Erase elements and others?"));
+    ProjectaPontos();
+    DefineFlat(EraseButton, false);
+    LimpaSeleccao();
+    return;
+  }
+  if (Flat(ExtendButton)) {
+    DefineFlat(ExtendButton, false);
+    const QString falha = EstendeElementos();
+    if (!falha.isEmpty()) ComboBox1->setEditText(falha);
+    ProjectaPontos();
+    return;
+  }
+  if (Flat(ApoioButton) && !ListaVazia(ListaSeleccao) &&
+      ApoioContinuo(QStringLiteral("Only elements of surface/floor boundary!"),
+                    QStringLiteral("Insert Continous Support of a Floor Selected?")))
+    return;
+
+  Ponto P;
+  if (!LePonto(ComboBox1->currentText(), P)) {
+    MensagemErro(QStringLiteral("Insert a point"));
+    return;
+  }
+
+  if (Flat(CopyButton)) {
+    if (!PontoBaseDado) {
+      PontoBase = P;
+      PontoBaseDado = true;
+    } else if (!SegundoPontoDado) {
+      // Each further point copies again, displaced from the last target.
+      CopiaSeleccao(P.x, P.y, P.z);
+      ProjectaPontos();
+      PontoBase = P;
+    }
+  } else if (Flat(MoveButton)) {
+    if (!PontoBaseDado) {
+      PontoBase = P;
+      PontoBaseDado = true;
+      MovePrimeiroPonto();
+    } else if (!SegundoPontoDado) {
+      SegundoPontoDado = true;
+      --NivelDesfazer;  // the insertion joins the deletion's undo group
+      CopiaSeleccao(P.x, P.y, P.z);
+      DefineFlat(MoveButton, false);
+      ProjectaPontos();
+      LimpaSeleccao();
+    }
+  } else if (Flat(InsertButton)) {
+    PontoBase = P;
+    const auto d = PedeDistancia();
+    if (!d) return;
+    InsereNoElemento(*d);
+    DefineFlat(InsertButton, false);
+    ProjectaPontos();
+    LimpaSeleccao();
+  } else if (Flat(DistanceButton)) {
+    if (!PontoBaseDado) {
+      PontoBase = P;
+      PontoBaseDado = true;
+    } else if (!SegundoPontoDado) {
+      ComboBox1->setEditText(TextoDistancia(P.x, P.y, P.z));
+      DefineFlat(DistanceButton, false);
+      ProjectaPontos();
+      LimpaSeleccao();
+    }
+  } else if (Flat(RotateButton)) {
+    PontoBase = P;
+    const auto a = PedeAngulo();
+    if (!a) return;
+    RodaSeleccao(*a);
+    DefineFlat(RotateButton, false);
+    ProjectaPontos();
+    LimpaSeleccao();
+  } else if (Flat(ApoioButton)) {
+    if (ListaVazia(ListaSeleccao)) AbreApoio(false, P.x, P.y, P.z);
+  } else if (Flat(PontuaisButton)) {
+    AbrePontual(P.x, P.y, P.z);
+  }
+}
+
+// ---- The typed route: Esc and Enter in the command box and the view's controls ----
+
+void TForm1::InsereHistorico(const QString& Texto) { ComboBox1->insertItem(0, Texto); }
+
+void TForm1::FimSeleccao() {
+  LimpaSeleccao();
+  ProjectaPontos();
+}
+
+void TForm1::FimHistorico() {
+  const QString texto = ComboBox1->currentText();
+  if (!texto.isEmpty()) {
+    InsereHistorico(texto);
+    ComboBox1->clearEditText();
+  }
+  FimSeleccao();
+}
+
+void TForm1::ComboBox1KeyPress(QObject*, QChar& Key) {
+  if (Key == QChar(27))
+    TeclaEsc();
+  else if (Key == QChar(13))
+    TeclaEnter();
+}
+
+void TForm1::TeclaEsc() {
+  const bool laje = Flat(LajeButton);
+  if (laje && Form7 && Form7->InsertNoCarga) {
+    MensagemInfo(QStringLiteral("Press Enter to assume the Node!"));
+    Form7->VoltaDoPontoCarga(QString());
+    ModoSeleccao = false;
+    ElementoIniciado = false;
+    return;
+  }
+  if (laje) {
+    // The floor being drawn goes without a question; the tool stays on for a new one.
+    if (Form7) Form7->ApagarButtonClick(this);
+    if (ElementoIniciado) RemoveRegistoVivo();
+    DefineFlat(LajeButton, true);
+    InicioLaje = FimListaModelo;
+    if (Form7) {
+      setEnabled(false);
+      Form7->show();
+      Form7->raise();
+      Form7->activateWindow();
+    }
+    ModoSeleccao = false;
+    ElementoIniciado = false;
+    ProjectaPontos();
+    return;
+  }
+  if (Flat(ElemntButton)) {
+    // Off and on again: the half-drawn bar goes, the next point starts a new one.
+    ElemntButtonClick(ElemntButton);
+    ElemntButtonClick(ElemntButton);
+    return;
+  }
+  TipoDiagrama = 0;
+  ListBox1->clear();
+  PontoBaseDado = false;
+  LimpaSeleccao();
+  BoxActiva = false;
+  CantoBox1 = CantoBox2 = QPoint(0, 0);
+  ProjectaPontos();
+}
+
+void TForm1::TeclaEnter() {
+  const QString texto = ComboBox1->currentText();
+  Ponto P;
+  const bool ponto = LePonto(texto, P);
+
+  if (Flat(LajeButton) && Form7 && Form7->InsertNoCarga) {
+    if (!ponto) {
+      MensagemErro(QStringLiteral("Insert Node on Edition Box"));
+      return;
+    }
+    if (!PontoDaLaje(Form7->ComboBox1->currentText(), P)) {
+      MensagemErro(QStringLiteral("The Node inserted does not contain a Surface Node, please select other!"));
+      return;
+    }
+    Form7->VoltaDoPontoCarga(texto);
+    ModoSeleccao = false;
+    ElementoIniciado = false;
+    return;
+  }
+  if (Flat(LajeButton)) {
+    if (Form7) Form7->GuardarPropButton->click();
+    LajeButtonClick(LajeButton);
+    return;
+  }
+
+  // Keywords, compared with the whole text; the dispatch goes on below.
+  if (texto == QLatin1String("escala")) {
+    const auto r = caixas().Entrada(QStringLiteral("Scale"), QStringLiteral("Insert Scale :"),
+                                    QString::asprintf("%5.3f", EscalaDesenho));
+    if (r && !LerEscala(*r, EscalaDesenho)) MensagemErro(QStringLiteral("Value Error!"));
+  } else if (texto == QLatin1String("xoy") || texto == QLatin1String("xoz") || texto == QLatin1String("yoz")) {
+    const bool xoy = texto == QLatin1String("xoy"), xoz = texto == QLatin1String("xoz");
+    ScrollBar1->setValue(xoz ? 90 : 0);
+    ScrollBar2->setValue(xoy ? -90 : 0);
+    const QString titulo = xoy ? QStringLiteral("XoY Plane") : xoz ? QStringLiteral("XoZ Plane") : QStringLiteral("YoZ Plane");
+    const QString prompt = xoy ? QStringLiteral("Input z :") : xoz ? QStringLiteral("Input y :") : QStringLiteral("Input x :");
+    if (const auto v = PedeNumero(titulo, prompt, QStringLiteral("0")))
+      (xoy ? Vista.PlanoZ : xoz ? Vista.PlanoY : Vista.PlanoX) = *v;
+  }
+
+  if (Flat(EraseButton)) {
+    Apaga(QStringLiteral("Erase elemnts and others?"));
+    DefineFlat(EraseButton, false);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(CopyButton) && ponto && !PontoBaseDado) {
+    PontoBase = P;
+    PontoBaseDado = true;
+    return;
+  }
+  if (Flat(CopyButton) && ponto && !SegundoPontoDado) {
+    SegundoPontoDado = true;
+    CopiaSeleccao(P.x, P.y, P.z);
+    DefineFlat(CopyButton, false);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(MoveButton) && ponto && !PontoBaseDado) {
+    PontoBase = P;
+    PontoBaseDado = true;
+    MovePrimeiroPonto();
+    return;
+  }
+  if (Flat(MoveButton) && ponto && !SegundoPontoDado) {
+    SegundoPontoDado = true;
+    CopiaSeleccao(P.x, P.y, P.z);  // a second undo group: Undo takes back the insertion, then the deletion
+    DefineFlat(MoveButton, false);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(InsertButton) && ponto) {
+    PontoBase = P;
+    const auto d = PedeDistancia();
+    if (!d) return;
+    InsereNoElemento(*d);
+    DefineFlat(InsertButton, false);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(RotateButton) && ponto) {
+    PontoBase = P;
+    const auto a = PedeAngulo();
+    if (!a) return;
+    RodaSeleccao(*a);
+    DefineFlat(RotateButton, false);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(ExtendButton)) {
+    DefineFlat(ExtendButton, false);
+    const QString falha = EstendeElementos();
+    if (!falha.isEmpty()) ComboBox1->setEditText(falha);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(ApoioButton) && !ListaVazia(ListaSeleccao) &&
+      ApoioContinuo(QStringLiteral("Only insert continuous support of boundary surface!"),
+                    QStringLiteral("Insert continuous supports of elements from surface selected?")))
+    return;
+  if (Flat(ApoioButton) && ListaVazia(ListaSeleccao) && ponto) {
+    AbreApoio(false, P.x, P.y, P.z);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(PontuaisButton) && ponto) {
+    AbrePontual(P.x, P.y, P.z);
+    FimSeleccao();
+    return;
+  }
+  if (Flat(ElemntButton) && ponto) {
+    BarraTeclada(texto, P);
+    return;
+  }
+  FimHistorico();
+}
+
+void TForm1::BarraTeclada(const QString& Texto, const Ponto& P) {
+  if (ElementoIniciado && !RegistoVivoValido()) ElementoIniciado = false;
+  if (!ElementoIniciado) {
+    ElementoIniciado = true;
+    InsereHistorico(Texto);
+    ComboBox1->clearEditText();
+    InsereHistorico(QStringLiteral("Insert second point"));
+    ++NivelDesfazer;
+    Apontar r;
+    r.Tipos = Elmnt;
+    r.Gravar = r.Visivel = r.Calcular = true;
+    r.Pontos1 = P;
+    r.Pontos2 = Ponto{0, 0, 0};
+    InsertPontos(ListaModelo, &r, NivelDesfazer, false);
+    RegistoVivo = FimListaModelo->Last;  // its second end follows the cursor until typed
+    DesfazerVivo = UltimoDesfazer();
+    FimHistorico();
+    return;
+  }
+  const double d = MaiorDiferenca(P, RegistoVivo->Pontos1);
+  if (d > 0.001) {
+    MoveRegistoVivo(P);  // the record and its journal record
+    ElementoIniciado = false;
+    InsereHistorico(Texto);
+    InsereHistorico(QStringLiteral("Element inserted"));
+    ComboBox1->clearEditText();
+    FimSeleccao();
+  } else if (d < 0.001) {
+    ElemntButtonClick(ElemntButton);  // the bar goes and the Insert tool switches off
+  } else {
+    FimHistorico();
+  }
+}
+
+// ---- One key handler for the command box and the view's controls ----
+
+void TForm1::LigaTeclas() {
+  for (QObject* o : std::initializer_list<QObject*>{ComboBox1, ComboBox1->lineEdit(), HistoricoComboBox1, ScrollBar1,
+                                                    ScrollBar2, ListBox1, Projectar, CheckListBox1, LayerButton})
+    o->installEventFilter(this);
+  // A history entry picked goes back into the edit line.
+  Liga(HistoricoComboBox1, &QListView::clicked, this,
+       [this](const QModelIndex& i) { ComboBox1->setEditText(i.data().toString()); });
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    QChar Key;
+    if (k == Qt::Key_Escape)
+      Key = QChar(27);
+    else if (k == Qt::Key_Return || k == Qt::Key_Enter)
+      Key = QChar(13);
+    if (!Key.isNull()) {
+      QObject* emissor = (o == ComboBox1->lineEdit() || o == HistoricoComboBox1) ? ComboBox1 : o;
+      Guarda([&] { ComboBox1KeyPress(emissor, Key); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
