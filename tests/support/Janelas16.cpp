@@ -3,7 +3,10 @@
 
 #include "app/Formularios.h"
 #include "app/Intro.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "properties/ui/Laje.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 
@@ -29,6 +32,28 @@ void RepoeJanelas() {
   if (Form1) Form1->setEnabled(true);
   ProgramaTerminado = false;
   QApplication::processEvents();
+}
+
+void RecomecaJanelaPrincipal() {
+  CriaJanelas();
+  RepoeJanelas();
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  TForm1& f = *Form1;
+  for (QToolButton* b : {f.ElemntButton, f.EraseButton, f.CopyButton, f.MoveButton, f.InsertButton,
+                         f.DistanceButton, f.RotateButton, f.ExtendButton, f.ApoioButton, f.PontuaisButton,
+                         f.LajeButton, f.Move_Tela_Button})
+    DefineFlat(b, false);
+  f.CheckListBox1->clear();
+  f.LayerButton->setChecked(false);
+  f.Projectar->setChecked(true);
+  f.ScrollBar1->setValue(0);
+  f.ScrollBar2->setValue(0);
+  f.ListBox1->clear();
+  f.ComboBox1->clear();
+  f.ComboBox1->clearEditText();
+  f.AutoPopup = false;
+  if (Form7) Form7->InsertNoCarga = Form7->ButtonP1 = Form7->ButtonP2 = false;
 }
 
 bool EsperaActiva(QWidget* w, int ms) {

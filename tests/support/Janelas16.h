@@ -8,5 +8,10 @@
 void CriaJanelas();
 // Hides every window, enables Form1 and clears the end-of-run mark.
 void RepoeJanelas();
+// Makes the windows, hides them and starts the main window afresh: workspace and
+// analysis state reset, every tool button off, the view at angles 0 with
+// "Projecting" ticked and no layers, an empty message list and command box, no
+// floor-load point being picked.
+void RecomecaJanelaPrincipal();
 // Processes events until w is the active window or the time runs out.
 bool EsperaActiva(QWidget* w, int ms = 2000);

@@ -136,16 +136,8 @@ namespace {
 class ComandosVistaJanela : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
+    RecomecaJanelaPrincipal();
     escala = EscalaDesenho;
-    Form1->CheckListBox1->clear();
-    Form1->LayerButton->setChecked(false);
-    Form1->Projectar->setChecked(true);
-    Form1->ScrollBar1->setValue(0);
-    Form1->ScrollBar2->setValue(0);
     Form1->Dispoe(500 + 77, 400 + 209);  // a 500 x 400 picture
     Vista.OrigemVista = {};
     Barra({0, 0, 0}, {0, 5, 0});

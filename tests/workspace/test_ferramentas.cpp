@@ -34,27 +34,9 @@ bool Perto(const Ponto& a, const Ponto& b) {
 class Ferramentas : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaEstadoEdicao();
-    for (QToolButton* b : Botoes()) DefineFlat(b, false);
-    DefineFlat(Form1->LajeButton, false);
-    DefineFlat(Form1->Move_Tela_Button, false);
-    ModoSeleccao = true;
+    RecomecaJanelaPrincipal();
     MostraDicas = false;
     Form1->Image1->setToolTip(QString());
-    Form1->CheckListBox1->clear();
-    Form1->LayerButton->setChecked(false);
-    Form1->Projectar->setChecked(true);
-    Form1->ScrollBar1->setValue(0);
-    Form1->ScrollBar2->setValue(0);
-    Form1->ListBox1->clear();
-    Form1->ComboBox1->clear();
-    Form1->ComboBox1->clearEditText();
-    Form1->AutoPopup = false;
-    if (Form7) Form7->InsertNoCarga = Form7->ButtonP1 = Form7->ButtonP2 = false;
     EscalaDesenho = 40.0;
     Form1->Dispoe(877, 809);  // an 800 x 600 view
   }

@@ -22,21 +22,8 @@ namespace {
 class Rato : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    for (QToolButton* b : {Form1->ElemntButton, Form1->CopyButton, Form1->MoveButton, Form1->LajeButton,
-                           Form1->Move_Tela_Button})
-      DefineFlat(b, false);
-    Form1->CheckListBox1->clear();
-    Form1->LayerButton->setChecked(false);
-    Form1->Projectar->setChecked(true);
-    Form1->ScrollBar1->setValue(0);
-    Form1->ScrollBar2->setValue(0);
-    Form1->ListBox1->clear();
+    RecomecaJanelaPrincipal();
     Form1->Label1->clear();
-    if (Form7) Form7->InsertNoCarga = false;
     EscalaDesenho = 40.0;
     Form1->Dispoe(877, 809);  // an 800 x 600 view
   }

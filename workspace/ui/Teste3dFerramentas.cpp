@@ -15,7 +15,6 @@
 #include "workspace/core/Edicao.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/core/InsertPontos.h"
 #include "workspace/core/Rato.h"
 #include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/Guarda.h"
@@ -73,6 +72,34 @@ bool ApoioContinuo(const QString& aviso, const QString& pergunta) {
     return true;
   }
   return false;
+}
+
+// Insert Node at P: the distance asked, the bar split and the tool off. False, with
+// the tool still on, when the answer is not a number.
+bool NoNaBarra(TForm1& f, const Ponto& P) {
+  PontoBase = P;
+  const auto d = PedeDistancia();
+  if (!d) return false;
+  InsereNoElemento(*d);
+  DefineFlat(f.InsertButton, false);
+  return true;
+}
+
+// Rotate about P: as NoNaBarra with the angle.
+bool RodaEm(TForm1& f, const Ponto& P) {
+  PontoBase = P;
+  const auto a = PedeAngulo();
+  if (!a) return false;
+  RodaSeleccao(*a);
+  DefineFlat(f.RotateButton, false);
+  return true;
+}
+
+// Extend: the tool off and the bars extended; a failure is told in the command box.
+void Estende(TForm1& f) {
+  DefineFlat(f.ExtendButton, false);
+  const QString falha = EstendeElementos();
+  if (!falha.isEmpty()) f.ComboBox1->setEditText(falha);
 }
 
 // The largest coordinate difference of two points.
@@ -150,9 +177,7 @@ void TForm1::AccionaButton(double, double, double, double, double) {
     return;
   }
   if (Flat(ExtendButton)) {
-    DefineFlat(ExtendButton, false);
-    const QString falha = EstendeElementos();
-    if (!falha.isEmpty()) ComboBox1->setEditText(falha);
+    Estende(*this);
     ProjectaPontos();
     return;
   }
@@ -191,11 +216,7 @@ void TForm1::AccionaButton(double, double, double, double, double) {
       LimpaSeleccao();
     }
   } else if (Flat(InsertButton)) {
-    PontoBase = P;
-    const auto d = PedeDistancia();
-    if (!d) return;
-    InsereNoElemento(*d);
-    DefineFlat(InsertButton, false);
+    if (!NoNaBarra(*this, P)) return;
     ProjectaPontos();
     LimpaSeleccao();
   } else if (Flat(DistanceButton)) {
@@ -209,11 +230,7 @@ void TForm1::AccionaButton(double, double, double, double, double) {
       LimpaSeleccao();
     }
   } else if (Flat(RotateButton)) {
-    PontoBase = P;
-    const auto a = PedeAngulo();
-    if (!a) return;
-    RodaSeleccao(*a);
-    DefineFlat(RotateButton, false);
+    if (!RodaEm(*this, P)) return;
     ProjectaPontos();
     LimpaSeleccao();
   } else if (Flat(ApoioButton)) {
@@ -361,27 +378,15 @@ void TForm1::TeclaEnter() {
     return;
   }
   if (Flat(InsertButton) && ponto) {
-    PontoBase = P;
-    const auto d = PedeDistancia();
-    if (!d) return;
-    InsereNoElemento(*d);
-    DefineFlat(InsertButton, false);
-    FimSeleccao();
+    if (NoNaBarra(*this, P)) FimSeleccao();
     return;
   }
   if (Flat(RotateButton) && ponto) {
-    PontoBase = P;
-    const auto a = PedeAngulo();
-    if (!a) return;
-    RodaSeleccao(*a);
-    DefineFlat(RotateButton, false);
-    FimSeleccao();
+    if (RodaEm(*this, P)) FimSeleccao();
     return;
   }
   if (Flat(ExtendButton)) {
-    DefineFlat(ExtendButton, false);
-    const QString falha = EstendeElementos();
-    if (!falha.isEmpty()) ComboBox1->setEditText(falha);
+    Estende(*this);
     FimSeleccao();
     return;
   }
@@ -413,15 +418,9 @@ void TForm1::BarraTeclada(const QString& Texto, const Ponto& P) {
     InsereHistorico(Texto);
     ComboBox1->clearEditText();
     InsereHistorico(QStringLiteral("Insert second point"));
-    ++NivelDesfazer;
-    Apontar r;
-    r.Tipos = Elmnt;
-    r.Gravar = r.Visivel = r.Calcular = true;
-    r.Pontos1 = P;
-    r.Pontos2 = Ponto{0, 0, 0};
-    InsertPontos(ListaModelo, &r, NivelDesfazer, false);
-    RegistoVivo = FimListaModelo->Last;  // its second end follows the cursor until typed
-    DesfazerVivo = UltimoDesfazer();
+    // A bar from P to the origin in a new undo group; its second end follows the
+    // cursor until it is typed.
+    CliqueDesenho(false, P, false);
     FimHistorico();
     return;
   }
