@@ -13,6 +13,7 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -82,10 +83,7 @@ bool TForm4::eventFilter(QObject* alvo, QEvent* e) {
 
 DialogoCarga TForm4::LeControlos() const {
   DialogoCarga d;
-  for (int i = 0; i < ComboBox1->count(); ++i) d.Nomes << ComboBox1->itemText(i);
-  d.Nome = ComboBox1->currentText();
-  d.Tipo = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : QString();
-  d.TipoActivo = ComboBox2->isEnabled();
+  LeNomeTipo(ComboBox1, ComboBox2, d);
   for (int k = 1; k <= 8; ++k) {
     d.Edit[k] = Edit[k]->text();
     d.Cinzento[k] = Edit[k]->property("cinzento").toBool();
@@ -94,16 +92,7 @@ DialogoCarga TForm4::LeControlos() const {
 }
 
 void TForm4::MostraControlos(const DialogoCarga& d) {
-  QStringList actuais;
-  for (int i = 0; i < ComboBox1->count(); ++i) actuais << ComboBox1->itemText(i);
-  if (actuais != d.Nomes) {
-    ComboBox1->clear();
-    ComboBox1->addItems(d.Nomes);
-  }
-  ComboBox1->setCurrentIndex(d.Nomes.indexOf(d.Nome));
-  ComboBox1->setEditText(d.Nome);
-  ComboBox2->setCurrentIndex(TiposCarga().indexOf(d.Tipo));
-  ComboBox2->setEnabled(d.TipoActivo);
+  MostraNomeTipo(ComboBox1, ComboBox2, d);
   for (int k = 1; k <= 8; ++k) {
     Edit[k]->setText(d.Edit[k]);
     Edit[k]->setProperty("cinzento", d.Cinzento[k]);
@@ -127,11 +116,7 @@ void TForm4::FormActivate() {
 
 void TForm4::ComboBox1Click() {
   if (aEscolher) return;  // the warning box must not start a second choice
-  aEscolher = true;
-  struct Fim {
-    bool& b;
-    ~Fim() { b = false; }
-  } fim{aEscolher};
+  const QScopedValueRollback<bool> escolhendo(aEscolher, true);
   DialogoCarga d = LeControlos();
   EscolheNomeCarga(d);
   MostraControlos(d);

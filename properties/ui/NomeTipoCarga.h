@@ -24,6 +24,31 @@ inline void CriaNomeTipoCarga(QComboBox*& nome, QComboBox*& tipo) {
   tipo->setCurrentIndex(-1);
 }
 
+// The name box's list and text, and the type box's choice and state, into a
+// dialog's values (DialogoCarga, DialogoPontual: Nomes, Nome, Tipo, TipoActivo).
+template <class Dialogo>
+void LeNomeTipo(const QComboBox* nome, const QComboBox* tipo, Dialogo& d) {
+  for (int i = 0; i < nome->count(); ++i) d.Nomes << nome->itemText(i);
+  d.Nome = nome->currentText();
+  d.Tipo = tipo->currentIndex() >= 0 ? tipo->currentText() : QString();
+  d.TipoActivo = tipo->isEnabled();
+}
+
+// And back: the name list is refilled only when it changed.
+template <class Dialogo>
+void MostraNomeTipo(QComboBox* nome, QComboBox* tipo, const Dialogo& d) {
+  QStringList actuais;
+  for (int i = 0; i < nome->count(); ++i) actuais << nome->itemText(i);
+  if (actuais != d.Nomes) {
+    nome->clear();
+    nome->addItems(d.Nomes);
+  }
+  nome->setCurrentIndex(d.Nomes.indexOf(d.Nome));
+  nome->setEditText(d.Nome);
+  tipo->setCurrentIndex(TiposCarga().indexOf(d.Tipo));
+  tipo->setEnabled(d.TipoActivo);
+}
+
 inline QPushButton* BotaoDialogo(const char* texto, const char* nome) {
   auto* b = new QPushButton(QString::fromLatin1(texto));
   b->setObjectName(QString::fromLatin1(nome));

@@ -14,6 +14,7 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -85,26 +86,14 @@ bool TForm5::eventFilter(QObject* alvo, QEvent* e) {
 
 DialogoPontual TForm5::LeControlos() const {
   DialogoPontual d;
-  for (int i = 0; i < ComboBox1->count(); ++i) d.Nomes << ComboBox1->itemText(i);
-  d.Nome = ComboBox1->currentText();
-  d.Tipo = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : QString();
-  d.TipoActivo = ComboBox2->isEnabled();
+  LeNomeTipo(ComboBox1, ComboBox2, d);
   for (int k = 1; k <= 6; ++k) d.Edit[k] = Edit[k]->text();
   d.RotuloLabel1 = Label1->text();
   return d;
 }
 
 void TForm5::MostraControlos(const DialogoPontual& d) {
-  QStringList actuais;
-  for (int i = 0; i < ComboBox1->count(); ++i) actuais << ComboBox1->itemText(i);
-  if (actuais != d.Nomes) {
-    ComboBox1->clear();
-    ComboBox1->addItems(d.Nomes);
-  }
-  ComboBox1->setCurrentIndex(d.Nomes.indexOf(d.Nome));
-  ComboBox1->setEditText(d.Nome);
-  ComboBox2->setCurrentIndex(TiposCarga().indexOf(d.Tipo));
-  ComboBox2->setEnabled(d.TipoActivo);
+  MostraNomeTipo(ComboBox1, ComboBox2, d);
   for (int k = 1; k <= 6; ++k) Edit[k]->setText(d.Edit[k]);
   Label1->setText(d.RotuloLabel1);
 }
@@ -128,11 +117,7 @@ void TForm5::FormActivate() {
 
 void TForm5::ComboBox1Click() {
   if (aEscolher) return;  // a message box must not start a second choice
-  aEscolher = true;
-  struct Fim {
-    bool& b;
-    ~Fim() { b = false; }
-  } fim{aEscolher};
+  const QScopedValueRollback<bool> escolhendo(aEscolher, true);
   DialogoPontual d = LeControlos();
   EscolheNomePontual(d);
   MostraControlos(d);
