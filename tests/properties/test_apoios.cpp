@@ -1,5 +1,6 @@
 // Supports at a node and continuous supports along floor edges: activation, the
 // exclusive eccentricity flags, OK and Erase.
+#include "support/ModeloTeste.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "properties/core/Apoios.h"
 #include "support/CaixasTeste.h"
@@ -11,43 +12,13 @@
 
 namespace {
 
-Aponta Poe(const Apontar& r) {
-  Aponta fim = FimDaLista(ListaModelo);
-  FimListaModelo = AcrescentaNoFim(fim, r);
-  return fim;
-}
-void Selecciona(const Apontar& r) { FimListaSeleccao = AcrescentaNoFim(FimDaLista(ListaSeleccao), r); }
-
-Apontar Registo(Def_Car tipo, Ponto a, Ponto b) {
-  Apontar r;
-  r.Tipos = tipo;
-  r.Gravar = r.Visivel = r.Calcular = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
-  return r;
-}
-
 Apontar ApoioEm(Ponto p, std::vector<double> valores) {  // Int[1..6], Int[9..12]
-  Apontar r = Registo(Apoio, p, p);
+  Apontar r = RegistoModelo(Apoio, p, p);
   r.Texto[1] = "ApoioSimples";
   for (int k = 1; k <= 10; ++k) r.Int[SlotCaixaApoio(k)] = valores[k - 1];
   return r;
 }
 
-std::vector<Aponta> Registos(Def_Car tipo) {
-  std::vector<Aponta> v;
-  for (Aponta p = ListaModelo; p && p->Next; p = p->Next)
-    if (p->Tipos == tipo) v.push_back(p);
-  return v;
-}
-
-int RegistosDiario() {
-  int n = 0;
-  for (RegistoDesfazer* j = ListaDesfazer; j && j->Next; j = j->Next) ++n;
-  return n;
-}
-
-void MarcaFlags() { EstruturaPreparada = RigidezCalculada = EsforcosCalculados = EnvolventeCalculada = true; }
 bool FlagsMarcadas() { return EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada; }
 bool FlagsLimpas() { return !EstruturaPreparada && !RigidezCalculada && !EsforcosCalculados && !EnvolventeCalculada; }
 
@@ -66,7 +37,7 @@ class Apoios_ : public ::testing::Test {
 };
 
 TEST_F(Apoios_, NodeModeWithDefaultsAddsOneSimpleSupport) {
-  Poe(Registo(Elmnt, {2, 3, 0}, {2, 3, 4}));
+  Poe(RegistoModelo(Elmnt, {2, 3, 0}, {2, 3, 4}));
   IndicaValorApoio(2, 3, 4, false);
   NivelDesfazer = 3;
   MarcaFlags();
@@ -174,7 +145,7 @@ TEST_F(Apoios_, BothFlagsOfOneDirectionAreRefused) {
 }
 
 TEST_F(Apoios_, NodeErasePutsOneDeletionInItsOwnGroupAndUndoBringsItBack) {
-  Poe(Registo(Elmnt, {0, 0, 0}, {0, 0, 3}));
+  Poe(RegistoModelo(Elmnt, {0, 0, 0}, {0, 0, 3}));
   Apontar a = ApoioEm({0, 0, 0}, {1, 1, 1, 0, 0, 0, 0, 1, 1, 0});
   a.Int[8] = 7.0;
   Poe(a);
@@ -212,7 +183,7 @@ TEST_F(Apoios_, NodeErasePutsOneDeletionInItsOwnGroupAndUndoBringsItBack) {
 
 TEST_F(Apoios_, ErasingTheHeadOfTheModelListMovesIt) {
   Aponta a = Poe(ApoioEm({4, 0, 0}, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
-  Poe(Registo(Elmnt, {4, 0, 0}, {4, 0, 3}));
+  Poe(RegistoModelo(Elmnt, {4, 0, 0}, {4, 0, 3}));
   ASSERT_EQ(ListaModelo, a);
   IndicaValorApoio(4, 0, 0, false);
   ApagaApoio();
@@ -225,10 +196,10 @@ class ApoiosContinuos : public Apoios_ {
  protected:
   // A floor of three edges; the bars lie on them, the second drawn the other way.
   // A fourth bar lies on no edge.
-  Apontar bordos[3] = {Registo(Lajes, {0, 0, 3}, {6, 0, 3}), Registo(Lajes, {6, 0, 3}, {6, 5, 3}),
-                       Registo(Lajes, {6, 5, 3}, {0, 0, 3})};
-  Apontar barras[4] = {Registo(Elmnt, {0, 0, 3}, {6, 0, 3}), Registo(Elmnt, {6, 5.0005, 3}, {6, 0, 3}),
-                       Registo(Elmnt, {6, 5, 3}, {0, 0, 3}), Registo(Elmnt, {0, 0, 0}, {0, 0, 3})};
+  Apontar bordos[3] = {RegistoModelo(Lajes, {0, 0, 3}, {6, 0, 3}), RegistoModelo(Lajes, {6, 0, 3}, {6, 5, 3}),
+                       RegistoModelo(Lajes, {6, 5, 3}, {0, 0, 3})};
+  Apontar barras[4] = {RegistoModelo(Elmnt, {0, 0, 3}, {6, 0, 3}), RegistoModelo(Elmnt, {6, 5.0005, 3}, {6, 0, 3}),
+                       RegistoModelo(Elmnt, {6, 5, 3}, {0, 0, 3}), RegistoModelo(Elmnt, {0, 0, 0}, {0, 0, 3})};
   Aponta apC[2] = {};
 
   void SetUp() override {
@@ -237,10 +208,10 @@ class ApoiosContinuos : public Apoios_ {
     for (const auto& b : barras) Poe(b);
     for (const auto& b : bordos) Poe(b);
     // Continuous supports on the first and third edges; the third drawn reversed.
-    Apontar c1 = Registo(ApoC, {0, 0, 3}, {6, 0, 3});
+    Apontar c1 = RegistoModelo(ApoC, {0, 0, 3}, {6, 0, 3});
     c1.Texto[1] = "ApoioCont";
     for (int i = 1; i <= 6; ++i) c1.Int[i] = 1.0;
-    Apontar c3 = Registo(ApoC, {0, 0, 3}, {6, 5, 3});
+    Apontar c3 = RegistoModelo(ApoC, {0, 0, 3}, {6, 5, 3});
     c3.Texto[1] = "ApoioCont";
     c3.Int[3] = 1.0;
     c3.Int[9] = 1.0;

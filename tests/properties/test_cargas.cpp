@@ -1,4 +1,5 @@
 // Distributed loads on bars and loads at nodes: searches, name choice, Ok and Erase.
+#include "support/ModeloTeste.h"
 #include "support/CaixasTeste.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "properties/core/Carga.h"
@@ -48,27 +49,6 @@ Apontar PontualEm(Ponto p, const char* nome, const char* tipo, double fz) {
 }
 
 // Appends straight into a list (no journal), as a document read would.
-Aponta Poe(const Apontar& r) {
-  Aponta fim = FimDaLista(ListaModelo);
-  FimListaModelo = AcrescentaNoFim(fim, r);
-  return fim;
-}
-void Selecciona(const Apontar& r) { FimListaSeleccao = AcrescentaNoFim(FimDaLista(ListaSeleccao), r); }
-
-std::vector<Aponta> Registos(Def_Car tipo) {
-  std::vector<Aponta> v;
-  for (Aponta p = ListaModelo; p && p->Next; p = p->Next)
-    if (p->Tipos == tipo) v.push_back(p);
-  return v;
-}
-
-int RegistosDiario() {
-  int n = 0;
-  for (RegistoDesfazer* j = ListaDesfazer; j && j->Next; j = j->Next) ++n;
-  return n;
-}
-
-void MarcaFlags() { EstruturaPreparada = RigidezCalculada = EsforcosCalculados = EnvolventeCalculada = true; }
 
 class Cargas_ : public ::testing::Test {
  protected:

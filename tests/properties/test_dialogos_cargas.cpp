@@ -1,5 +1,6 @@
 // The supports, loads and node loads windows: controls, activation when shown,
 // clicks bound to the user's action, and closing.
+#include "support/ModeloTeste.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "properties/ui/Apoios.h"
 #include "properties/ui/Carga.h"
@@ -13,24 +14,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-
 namespace {
-
-Aponta Poe(const Apontar& r) {
-  Aponta fim = FimDaLista(ListaModelo);
-  FimListaModelo = AcrescentaNoFim(fim, r);
-  return fim;
-}
-void Selecciona(const Apontar& r) { FimListaSeleccao = AcrescentaNoFim(FimDaLista(ListaSeleccao), r); }
-
-Apontar Registo(Def_Car tipo, Ponto a, Ponto b) {
-  Apontar r;
-  r.Tipos = tipo;
-  r.Gravar = r.Visivel = r.Calcular = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
-  return r;
-}
 
 class Dialogos : public ::testing::Test {
  protected:
@@ -64,7 +48,7 @@ TEST_F(Dialogos, SupportsWindowActivatesOnShowAndChecksOnlyUserClicks) {
   EXPECT_EQ(f->ApagarButton->text(), "Erase");
 
   // Stored values with both flags of direction 1 load without a check.
-  Apontar a = Registo(Apoio, {1, 1, 0}, {1, 1, 0});
+  Apontar a = RegistoModelo(Apoio, {1, 1, 0}, {1, 1, 0});
   a.Int[1] = a.Int[2] = 1.0;
   a.Int[9] = a.Int[10] = 1.0;
   Poe(a);
@@ -105,11 +89,11 @@ TEST_F(Dialogos, SupportsWindowActivatesOnShowAndChecksOnlyUserClicks) {
 
 TEST_F(Dialogos, LoadsWindowShowsTheSelectedBarsLoadsAndRefusesBadNumbers) {
   TForm4* f = Form4;
-  Apontar b1 = Registo(Elmnt, {0, 0, 0}, {4, 0, 0});
-  Apontar b2 = Registo(Elmnt, {4, 0, 0}, {8, 0, 0});
+  Apontar b1 = RegistoModelo(Elmnt, {0, 0, 0}, {4, 0, 0});
+  Apontar b2 = RegistoModelo(Elmnt, {4, 0, 0}, {8, 0, 0});
   Poe(b1);
   Poe(b2);
-  Apontar c1 = Registo(Cargas, b1.Pontos1, b1.Pontos2);
+  Apontar c1 = RegistoModelo(Cargas, b1.Pontos1, b1.Pontos2);
   c1.Texto[1] = "G";
   c1.Texto[2] = "Dead";
   c1.Int[1] = -10.0;
@@ -159,7 +143,7 @@ TEST_F(Dialogos, LoadsWindowShowsTheSelectedBarsLoadsAndRefusesBadNumbers) {
 
 TEST_F(Dialogos, NodeLoadsWindowKeepsTheErasedNameOnItsFirstLabel) {
   TForm5* f = Form5;
-  Apontar p = Registo(Pontual, {0, 0, 3}, {0, 0, 3});
+  Apontar p = RegistoModelo(Pontual, {0, 0, 3}, {0, 0, 3});
   p.Texto[1] = "W";
   p.Texto[2] = "Wind";
   p.Int[1] = 5.0;

@@ -1,5 +1,6 @@
 // Floors: slab types and products, saving and showing properties, field checks,
 // floor loads, erasing, and the bars that cover a segment.
+#include "support/ModeloTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/ListaTeste.h"
 #include "analysis/core/EstadoAnalise.h"
@@ -25,11 +26,6 @@ class Laje : public ::testing::Test {
 };
 
 // Appends straight into the model (no journal), as a document read would.
-Aponta Poe(const Apontar& r) {
-  Aponta fim = FimDaLista(ListaModelo);
-  FimListaModelo = AcrescentaNoFim(fim, r);
-  return fim;
-}
 
 Aponta Aresta(const char* laje, Ponto a, Ponto b) {
   Apontar r;
@@ -70,13 +66,6 @@ Aponta Barra(Ponto a, Ponto b, const char* t1 = "", const char* t2 = "RC Beam") 
   r.Texto[1] = t1;
   r.Texto[2] = t2;
   return Poe(r);
-}
-
-std::vector<Aponta> Registos(Def_Car tipo) {
-  std::vector<Aponta> v;
-  for (Aponta p = ListaModelo; p && p->Next; p = p->Next)
-    if (p->Tipos == tipo) v.push_back(p);
-  return v;
 }
 
 DialogoLaje Activo() {

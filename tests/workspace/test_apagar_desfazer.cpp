@@ -1,4 +1,5 @@
 // Deleting by coinciding ends and taking operations back with the undo journal.
+#include "support/ModeloTeste.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Desfazer.h"
@@ -33,8 +34,6 @@ void Insere(std::vector<Apontar> rs) {
   for (auto& r : rs) InsertPontos(ListaModelo, &r, NivelDesfazer, false);
 }
 
-void Selecciona(const Apontar& r) { FimListaSeleccao = AcrescentaNoFim(FimListaSeleccao, r); }
-
 // Model as "kind:name@x1,y1,z1-x2,y2,z2" lines, in list order.
 std::vector<std::string> Modelo() {
   std::vector<std::string> v;
@@ -47,7 +46,6 @@ std::vector<std::string> Modelo() {
   return v;
 }
 
-void MarcaFlags() { EstruturaPreparada = RigidezCalculada = EsforcosCalculados = EnvolventeCalculada = true; }
 bool AlgumaFlag() { return EstruturaPreparada || RigidezCalculada || EsforcosCalculados || EnvolventeCalculada; }
 
 class ApagarDesfazer : public ::testing::Test {

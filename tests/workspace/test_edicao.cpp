@@ -1,5 +1,6 @@
 // Edit operations on the selection: copy, erase, move, distance, split, rotate and
 // extend, with their undo groups.
+#include "support/ModeloTeste.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "support/CaixasTeste.h"
 #include "workspace/core/Configuracao.h"
@@ -33,7 +34,6 @@ void NoModelo(std::vector<Apontar> rs) {
   ++NivelDesfazer;
   for (auto& r : rs) InsertPontos(ListaModelo, &r, NivelDesfazer, false);
 }
-void Selecciona(const Apontar& r) { FimListaSeleccao = AcrescentaNoFim(FimListaSeleccao, r); }
 
 std::string Texto(const Ponto& p) {
   char b[80];

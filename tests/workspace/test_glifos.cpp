@@ -1,5 +1,6 @@
 // Marks of the main view, drawn one at a time on a white picture and checked pixel
 // by pixel against the exact colours of the view.
+#include "support/ListaTeste.h"
 #include "workspace/core/Glifos.h"
 
 #include "workspace/core/Configuracao.h"
@@ -13,14 +14,6 @@
 #include <set>
 
 namespace {
-Apontar Registo(Def_Car t, Ponto a, Ponto b) {
-  Apontar r;
-  r.Tipos = t;
-  r.Gravar = r.Visivel = r.Calcular = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
-  return r;
-}
 
 class Glifos : public ::testing::Test {
  protected:
@@ -65,7 +58,7 @@ TEST_F(Glifos, NoNumeroELinhaSoComCoresExactas) {
 TEST_F(Glifos, ApoioContinuoCincoCopiasUmDiscoEUmNumero) {
   // dz restraint: a line from the node 20 px to the left in the start view. The
   // segment (0,0,0)-(0,4,0) runs from column 200 to 360: copies at 200, 240, ..., 360.
-  Apontar r = Registo(ApoC, {0, 0, 0}, {0, 4, 0});
+  Apontar r = RegistoModelo(ApoC, {0, 0, 0}, {0, 4, 0});
   r.Int[3] = 1;
   Desenha([&](QPainter& p) {
     DesenhaApoioC(p, Vista, r, 0, 4, 0, 0, Cores::Azul, 3, 5);
@@ -81,9 +74,9 @@ TEST_F(Glifos, ApoioContinuoCincoCopiasUmDiscoEUmNumero) {
 TEST_F(Glifos, CargaPontualGuardaACorEEscalaComOZoom) {
   // Fx = 50 along x is the line of sight; Fy = 25 is 0.5 m along y: 20 px at scale
   // 40, 40 px at scale 80. The dy support symbol keeps its 20 px at any scale.
-  Apontar carga = Registo(Pontual, {0, 0, 0}, {0, 0, 0});
+  Apontar carga = RegistoModelo(Pontual, {0, 0, 0}, {0, 0, 0});
   carga.Int[2] = 25;
-  Apontar apoio = Registo(Apoio, {0, 0, 0}, {0, 0, 0});
+  Apontar apoio = RegistoModelo(Apoio, {0, 0, 0}, {0, 0, 0});
   apoio.Int[2] = 1;
   for (double escala : {40.0, 80.0}) {
     img.fill(Qt::white);

@@ -1,5 +1,6 @@
 // Full redraw of the main view: exact pixels of the start view (scale 40, offsets
 // 200, 640 x 480, default settings), the layer filter and the bad-input cases.
+#include "support/ListaTeste.h"
 #include "workspace/core/Projeccao.h"
 
 #include "workspace/core/Configuracao.h"
@@ -18,31 +19,22 @@ namespace {
 constexpr QRgb Branco = 0xFFFFFF, Preto = 0x000000, Vermelho = 0xFF0000, Azul = 0x0000FF,
                VerdeEscuro = 0x005000, Cinzento = 0x808080;
 
-Apontar Registo(Def_Car t, Ponto a, Ponto b) {
-  Apontar r;
-  r.Tipos = t;
-  r.Gravar = r.Visivel = r.Calcular = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
-  return r;
-}
-
 Apontar Barra(Ponto a, Ponto b, const char* funcao = "", const char* andar = "") {
-  Apontar r = Registo(Elmnt, a, b);
+  Apontar r = RegistoModelo(Elmnt, a, b);
   r.Texto[2] = funcao;
   r.Texto[4] = andar;
   return r;
 }
 
 Apontar ApoioEm(Ponto a, std::vector<std::pair<int, double>> restricoes) {
-  Apontar r = Registo(Apoio, a, a);
+  Apontar r = RegistoModelo(Apoio, a, a);
   r.Texto[1] = "ApoioSimples";
   for (auto [i, v] : restricoes) r.Int[i] = v;
   return r;
 }
 
 Apontar Lado(const char* nome, Ponto a, Ponto b, double andar = 0) {
-  Apontar r = Registo(Lajes, a, b);
+  Apontar r = RegistoModelo(Lajes, a, b);
   r.Calcular = false;
   r.Texto[1] = nome;
   r.Int[6] = andar;
@@ -104,10 +96,10 @@ TEST_F(Projeccao, ModeloVazioDaImagemBrancaEAsQuatroCamadasFixas) {
 }
 
 TEST_F(Projeccao, PixelsDaVistaInicial) {
-  Apontar carga = Registo(Cargas, {0, 0, 0}, {0, 5, 0});
+  Apontar carga = RegistoModelo(Cargas, {0, 0, 0}, {0, 5, 0});
   carga.Int[1] = carga.Int[2] = 10;  // q3 = 10 kN/m: 0.7 / 50 * 10 = 0.14 m = 5.6 px
   carga.Int[7] = carga.Int[8] = 90;
-  Apontar pontual = Registo(Pontual, {0, 0, 0}, {0, 0, 0});
+  Apontar pontual = RegistoModelo(Pontual, {0, 0, 0}, {0, 0, 0});
   pontual.Int[3] = -50;  // 1 m = 40 px down
   struct Caso {
     const char* nome;
@@ -171,7 +163,7 @@ TEST_F(Projeccao, FiltroDeCamadas) {
   Junta(Barra({0, 0, 0}, {0, 5, 0}, "RC Beam", "1"));
   Junta(Barra({0, 0, 2}, {0, 5, 2}, "rc beam", "1"));  // same keys, other case
   Junta(ApoioEm({0, 6, 0}, {{3, 1}}));
-  Apontar pontual = Registo(Pontual, {0, 6, 2}, {0, 6, 2});
+  Apontar pontual = RegistoModelo(Pontual, {0, 6, 2}, {0, 6, 2});
   pontual.Int[3] = -50;
   Junta(pontual);
   Redesenha();
@@ -230,11 +222,11 @@ TEST_F(Projeccao, CamadaNumeroETipo) {
 
 TEST_F(Projeccao, VisibilidadeDasCargas) {
   Junta(Barra({0, 0, 0}, {0, 5, 0}));
-  Apontar carga = Registo(Cargas, {0, 0, 0}, {0, 5, 0});
+  Apontar carga = RegistoModelo(Cargas, {0, 0, 0}, {0, 5, 0});
   carga.Int[1] = carga.Int[2] = 10;
   carga.Visivel = false;
   Junta(carga);
-  Apontar pontual = Registo(Pontual, {0, 0, 0}, {0, 0, 0});
+  Apontar pontual = RegistoModelo(Pontual, {0, 0, 0}, {0, 0, 0});
   pontual.Int[3] = -50;
   pontual.Visivel = false;
   Junta(pontual);
@@ -290,10 +282,10 @@ TEST_F(Projeccao, EntradasMasNaoFalham) {
   Junta(Barra({0, 0, 0}, {0, inf, 0}));
   Junta(Barra({0, -1e300, 0}, {0, 1e300, 1e300}));
   Junta(Barra({0, 0, 0}, {0, 0, 0}));  // zero length
-  Apontar carga = Registo(Cargas, {0, 0, 0}, {0, 0, 0});
+  Apontar carga = RegistoModelo(Cargas, {0, 0, 0}, {0, 0, 0});
   carga.Int[5] = carga.Int[6] = 4;
   Junta(carga);
-  Apontar continuo = Registo(ApoC, {0, 1, 0}, {0, 1, 0});
+  Apontar continuo = RegistoModelo(ApoC, {0, 1, 0}, {0, 1, 0});
   continuo.Int[3] = 1;
   Junta(continuo);
   Junta(Lado("Nula", {0, 2, 0}, {0, 3, 0}));  // encloses no area
