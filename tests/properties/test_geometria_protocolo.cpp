@@ -16,12 +16,7 @@ namespace {
 class ProtocoloGeometria : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!Form1) {
-      // Made once; the main window may ask about its working folder on the way.
-      CaixasTeste criacao;
-      criacao.RespondePergunta(RespostaCaixa::Ok);
-      CriaJanelas();
-    }
+    CriaJanelas();
     RepoeJanelas();
     ReiniciaEstadoWorkspace();
   }

@@ -14,12 +14,7 @@ namespace {
 class ProtocoloLaje : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!Form1) {
-      // Made once; the main window may ask about its working folder on the way.
-      CaixasTeste criacao;
-      criacao.RespondePergunta(RespostaCaixa::Ok);
-      CriaJanelas();
-    }
+    CriaJanelas();
     RepoeJanelas();
     ReiniciaEstadoWorkspace();
     SoltaFerramentaLaje() = [this] { ++soltas; };

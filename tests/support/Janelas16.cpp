@@ -1,6 +1,7 @@
 // Test helper: the sixteen windows of the program.
 #include "Janelas16.h"
 
+#include "support/CaixasTeste.h"
 #include "app/Formularios.h"
 #include "app/Intro.h"
 #include "analysis/core/EstadoAnalise.h"
@@ -24,6 +25,9 @@ void CriaJanelas() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, pasta.path() + "/system");
   qputenv("XDG_DATA_HOME", (pasta.path() + "/data").toUtf8());
   ReiniciaEstadoWorkspace();
+  // The first start asks about the working folder: the default answer.
+  CaixasTeste criacao;
+  criacao.RespondePergunta(RespostaCaixa::Ok);
   CriaFormularios();
 }
 

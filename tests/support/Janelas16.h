@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-// Makes Form1..Form16 (once per test program) and routes their close boxes.
+// Makes Form1..Form16 (once per test program, OK to the first start's folder
+// question) and routes their close boxes.
 void CriaJanelas();
 // Hides every window, enables Form1 and clears the end-of-run mark.
 void RepoeJanelas();
