@@ -6,8 +6,6 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
-#include "support/ListaTeste.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,24 +24,6 @@ Apontar Carga(Ponto a, Ponto b, const char* nome, double q) {
   r.Int[1] = r.Int[2] = q;
   r.Ang = 30;
   return r;
-}
-
-// Inserts as one editing operation: raises NivelDesfazer and journals under it.
-void Insere(std::vector<Apontar> rs) {
-  ++NivelDesfazer;
-  for (auto& r : rs) InsertPontos(ListaModelo, &r, NivelDesfazer, false);
-}
-
-// Model as "kind:name@x1,y1,z1-x2,y2,z2" lines, in list order.
-std::vector<std::string> Modelo() {
-  std::vector<std::string> v;
-  for (Aponta p = ListaModelo; p->Next; p = p->Next) {
-    char b[160];
-    std::snprintf(b, sizeof b, "%d:%s@%g,%g,%g-%g,%g,%g", int(p->Tipos), p->Texto[1].latin1().c_str(), p->Pontos1.x,
-                  p->Pontos1.y, p->Pontos1.z, p->Pontos2.x, p->Pontos2.y, p->Pontos2.z);
-    v.emplace_back(b);
-  }
-  return v;
 }
 
 bool AlgumaFlag() { return EstruturaPreparada || RigidezCalculada || EsforcosCalculados || EnvolventeCalculada; }
@@ -78,7 +58,7 @@ TEST_F(ApagarDesfazer, EndsMatchInEitherOrientationStrictlyWithinTolerance) {
   };
   for (const Caso& c : casos) {
     ReiniciaEstadoWorkspace();
-    Insere({Barra(c.p1, c.p2)});
+    InsereGrupo({Barra(c.p1, c.p2)});
     Selecciona(Barra(O, A));
     Apagar(ListaModelo, Elmnt, false, "");
     EXPECT_EQ(ContaRegistos(ListaModelo), c.apaga ? 0 : 1)
@@ -105,7 +85,7 @@ TEST_F(ApagarDesfazer, KindRule) {
   };
   for (const Caso& c : casos) {
     ReiniciaEstadoWorkspace();
-    Insere({Barra(O, A), Carga(O, A, "Dead", 1), Carga(A, O, "Live", 2), RegistoModelo(Apoio, O, O, "ApoioSimples"),
+    InsereGrupo({Barra(O, A), Carga(O, A, "Dead", 1), Carga(A, O, "Live", 2), RegistoModelo(Apoio, O, O, "ApoioSimples"),
             Barra(C, B)});
     Selecciona(Barra(O, A));
     Apagar(ListaModelo, c.tipo, c.todos, c.nome);
@@ -114,14 +94,14 @@ TEST_F(ApagarDesfazer, KindRule) {
 }
 
 TEST_F(ApagarDesfazer, SupportMatchesSupportAtSameNode) {
-  Insere({RegistoModelo(Apoio, A, A, "ApoioSimples"), RegistoModelo(Apoio, O, O, "ApoioSimples")});
+  InsereGrupo({RegistoModelo(Apoio, A, A, "ApoioSimples"), RegistoModelo(Apoio, O, O, "ApoioSimples")});
   Selecciona(RegistoModelo(Apoio, A, A));
   Apagar(ListaModelo, Apoio, false, "");
   EXPECT_EQ(Modelo(), std::vector<std::string>{"1:ApoioSimples@0,0,0-0,0,0"});
 }
 
 TEST_F(ApagarDesfazer, HeadVariableAndModelHeadMove) {
-  Insere({Barra(O, A), Barra(A, B)});
+  InsereGrupo({Barra(O, A), Barra(A, B)});
   Aponta segundo = ListaModelo->Next;
   Aponta cabeca = ListaModelo;  // a copy of the head, as some callers pass
   Selecciona(Barra(O, A));
@@ -134,7 +114,7 @@ TEST_F(ApagarDesfazer, HeadVariableAndModelHeadMove) {
 }
 
 TEST_F(ApagarDesfazer, CounterAndFlags) {
-  Insere({Barra(O, A)});
+  InsereGrupo({Barra(O, A)});
   // Empty selection: nothing deleted, counter unchanged, flags cleared.
   MarcaFlags();
   Apagar(ListaModelo, Elmnt, true, "");
@@ -167,8 +147,8 @@ TEST_F(ApagarDesfazer, UndoAtZeroOnlyReports) {
 }
 
 TEST_F(ApagarDesfazer, GroupsComeBackWholeNewestFirstAndCounterStopsAtOne) {
-  Insere({Barra(O, A)});                // group 1
-  Insere({Barra(A, B), Barra(B, C)});   // group 2
+  InsereGrupo({Barra(O, A)});                // group 1
+  InsereGrupo({Barra(A, B), Barra(B, C)});   // group 2
   Selecciona(Barra(O, A));
   MarcaFlags();
   ResultadoDesfazer r = DesfazerUltimoGrupo();
@@ -189,7 +169,7 @@ TEST_F(ApagarDesfazer, GroupsComeBackWholeNewestFirstAndCounterStopsAtOne) {
   EXPECT_EQ(r.linhas, QStringList{"1:=1"});
   EXPECT_EQ(NivelDesfazer, 1);
 
-  Insere({Barra(C, O)});  // the next operation journals under 2
+  InsereGrupo({Barra(C, O)});  // the next operation journals under 2
   EXPECT_EQ(UltimoDesfazer()->NumUndo, 2);
   DesfazerUltimoGrupo();
   EXPECT_EQ(ContaRegistos(ListaModelo), 0);
@@ -197,9 +177,9 @@ TEST_F(ApagarDesfazer, GroupsComeBackWholeNewestFirstAndCounterStopsAtOne) {
 
 TEST_F(ApagarDesfazer, UndoOfInsertionRemovesOneExactRecord) {
   // Two loads on one bar, each its own group: undoing "Live" keeps "Dead".
-  Insere({Barra(O, A)});
-  Insere({Carga(O, A, "Dead", 1)});
-  Insere({Carga(O, A, "Live", 2)});
+  InsereGrupo({Barra(O, A)});
+  InsereGrupo({Carga(O, A, "Dead", 1)});
+  InsereGrupo({Carga(O, A, "Live", 2)});
   DesfazerUltimoGrupo();
   EXPECT_EQ(Modelo(), (std::vector<std::string>{"0:@0,0,0-0,0,3", "3:Dead@0,0,0-0,0,3"}));
 
@@ -207,14 +187,14 @@ TEST_F(ApagarDesfazer, UndoOfInsertionRemovesOneExactRecord) {
   ReiniciaEstadoWorkspace();
   Apontar primeira = Barra(O, B);
   primeira.Texto[4] = Strng("1");
-  Insere({primeira});
-  Insere({Barra(O, B)});
+  InsereGrupo({primeira});
+  InsereGrupo({Barra(O, B)});
   DesfazerUltimoGrupo();
   ASSERT_EQ(ContaRegistos(ListaModelo), 1);
   EXPECT_EQ(ListaModelo->Texto[4], "1");
 
   // Orientation counts: undoing B->O leaves O->B.
-  Insere({Barra(B, O)});
+  InsereGrupo({Barra(B, O)});
   DesfazerUltimoGrupo();
   EXPECT_EQ(Modelo(), std::vector<std::string>{"0:@0,0,0-5,0,3"});
 }
@@ -224,7 +204,7 @@ TEST_F(ApagarDesfazer, UndoOfEraseBringsBackEveryDeletedRecordWhole) {
   bar.Ang = 15;
   bar.Int[16] = 2.5;
   bar.Texto[6] = Strng("Not Dim");
-  Insere({Barra(C, B), bar, Carga(O, A, "Dead", 1.5), RegistoModelo(Apoio, O, O, "ApoioSimples"), Carga(A, O, "Live", 2)});
+  InsereGrupo({Barra(C, B), bar, Carga(O, A, "Dead", 1.5), RegistoModelo(Apoio, O, O, "ApoioSimples"), Carga(A, O, "Live", 2)});
   const std::vector<std::string> antes = Modelo();
   // The bar picked twice: it must come back once.
   Selecciona(bar);
@@ -248,7 +228,7 @@ TEST_F(ApagarDesfazer, UndoOfEraseBringsBackEveryDeletedRecordWhole) {
 }
 
 TEST_F(ApagarDesfazer, EraseOfLoadsByNameCanBeUndone) {
-  Insere({Barra(O, A), Carga(O, A, "Live", 2)});
+  InsereGrupo({Barra(O, A), Carga(O, A, "Live", 2)});
   Selecciona(Barra(O, A));
   Apagar(ListaModelo, Cargas, false, "Live");
   EXPECT_EQ(ContaRegistos(ListaModelo), 1);
@@ -259,7 +239,7 @@ TEST_F(ApagarDesfazer, EraseOfLoadsByNameCanBeUndone) {
 TEST_F(ApagarDesfazer, MoveIsOneGroup) {
   // A move: erase the bar and its load, then insert the moved copies, all under
   // the group the erase raised.
-  Insere({Barra(O, A), Carga(O, A, "Dead", 1), Barra(A, B)});
+  InsereGrupo({Barra(O, A), Carga(O, A, "Dead", 1), Barra(A, B)});
   const std::vector<std::string> antes = Modelo();
   Selecciona(Barra(O, A));
   Apagar(ListaModelo, Elmnt, true, "");

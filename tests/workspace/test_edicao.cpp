@@ -10,8 +10,6 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
-#include "support/ListaTeste.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,26 +27,6 @@ Apontar Barra(Ponto a, Ponto b) {
   return r;
 }
 
-// Puts records in the model as one editing operation.
-void NoModelo(std::vector<Apontar> rs) {
-  ++NivelDesfazer;
-  for (auto& r : rs) InsertPontos(ListaModelo, &r, NivelDesfazer, false);
-}
-
-std::string Texto(const Ponto& p) {
-  char b[80];
-  std::snprintf(b, sizeof b, "%g,%g,%g", std::abs(p.x) < 1e-9 ? 0.0 : p.x, std::abs(p.y) < 1e-9 ? 0.0 : p.y,
-                std::abs(p.z) < 1e-9 ? 0.0 : p.z);
-  return b;
-}
-// Model as "kind:name@x1,y1,z1-x2,y2,z2" lines, in list order.
-std::vector<std::string> Modelo() {
-  std::vector<std::string> v;
-  for (Aponta p = ListaModelo; p->Next; p = p->Next)
-    v.push_back(std::to_string(int(p->Tipos)) + ":" + p->Texto[1].latin1() + "@" + Texto(p->Pontos1) + "-" +
-                Texto(p->Pontos2));
-  return v;
-}
 using Linhas = std::vector<std::string>;
 
 QStringList Mensagens(const CaixasTeste& c) {
@@ -82,7 +60,7 @@ class Edicao : public ::testing::Test {
 
 TEST_F(Edicao, CopySelectionMovesOnFromTheLastTarget) {
   const Apontar coluna = Barra({0, 0, 0}, {0, 0, 3});
-  NoModelo({coluna});
+  InsereGrupo({coluna});
   Selecciona(coluna);
   const int nivel = NivelDesfazer;
   CopiaSeleccao(5, 0, 0);
@@ -105,7 +83,7 @@ TEST_F(Edicao, CopySelectionMovesOnFromTheLastTarget) {
 TEST_F(Edicao, CopyOfANodalLoadNeedsANodeAtItsTurn) {
   const Apontar coluna = Barra({0, 0, 0}, {0, 0, 3});
   const Apontar carga = RegistoModelo(Pontual, {0, 0, 3}, {0, 0, 3}, "P");
-  NoModelo({coluna, carga});
+  InsereGrupo({coluna, carga});
 
   // Bar first: its copy is the load's node.
   Selecciona(coluna);
@@ -138,7 +116,7 @@ TEST_F(Edicao, EraseAnswerDecidesWhetherLoadsGo) {
     SCOPED_TRACE(todos);
     ReiniciaEstadoWorkspace();
     const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
-    NoModelo({viga, RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q"), Barra({4, 0, 0}, {8, 0, 0})});
+    InsereGrupo({viga, RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q"), Barra({4, 0, 0}, {8, 0, 0})});
     Selecciona(viga);
     ApagaSeleccao(todos);
     if (todos)
@@ -150,7 +128,7 @@ TEST_F(Edicao, EraseAnswerDecidesWhetherLoadsGo) {
 
 TEST_F(Edicao, MoveLosesTheUnselectedLoadOfAMovedBar) {
   const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
-  NoModelo({viga, RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q")});
+  InsereGrupo({viga, RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q")});
   Selecciona(viga);
   MovePrimeiroPonto();
   EXPECT_TRUE(Modelo().empty());
@@ -189,7 +167,7 @@ TEST_F(Edicao, InsertNodeSplitsAtTheDistanceFromThePickedEnd) {
     ReiniciaEstadoWorkspace();
     ReiniciaDesfazer();
     const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
-    NoModelo({viga});
+    InsereGrupo({viga});
     Selecciona(viga);
     PontoBase = c.picado;
     InsereNoElemento(c.x);
@@ -213,7 +191,7 @@ TEST_F(Edicao, InsertNodeSplitsOnlyTheFirstBarAndCarriesNamedLoads) {
   q.Int[1] = q.Int[2] = 2;  // uniform 2 kN/m
   q.Int[3] = 0;
   q.Int[4] = 4;  // q2 from 0 to 4 kN/m
-  NoModelo({viga, outra, q});
+  InsereGrupo({viga, outra, q});
   Selecciona(viga);
   Selecciona(outra);
   PontoBase = {4, 0, 0};
@@ -239,7 +217,7 @@ TEST_F(Edicao, InsertNodeDeletesUnnamedLoadsAndIgnoresAnEmptySelection) {
   InsereNoElemento(1.0);
   EXPECT_TRUE(Modelo().empty());
   const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
-  NoModelo({viga, RegistoModelo(Cargas, {4, 0, 0}, {0, 0, 0}, "")});
+  InsereGrupo({viga, RegistoModelo(Cargas, {4, 0, 0}, {0, 0, 0}, "")});
   Selecciona(viga);
   PontoBase = {0, 0, 0};
   InsereNoElemento(2.0);
@@ -266,7 +244,7 @@ TEST_F(Edicao, RodaPonto2DTurnsClockwise) {
 TEST_F(Edicao, RotateBy90TurnsARightwardBarDownward) {
   // Default view: the screen's right is +y, up is +z, the depth runs along x.
   const Apontar viga = Barra({3, 0, 0}, {3, 2, 0});
-  NoModelo({viga});
+  InsereGrupo({viga});
   Selecciona(viga);
   PontoBase = {3, 0, 0};
   RodaSeleccao(90);
@@ -340,14 +318,14 @@ TEST_F(Edicao, ExtendInPlanMovesTheNearerEndOntoTheLimit) {
     VistaPlanta();
     const Apontar limite = Barra({0, 0, 0}, {0, 10, 0});
     const Apontar viga = Barra(c.a, c.b);
-    NoModelo({limite, viga});
+    InsereGrupo({limite, viga});
     Selecciona(limite);
     Selecciona(viga);
     EXPECT_EQ(EstendeElementos(), QString());
     const std::string nova = c.a.x == 4 ? "0:@4,5,0-0,5,0" : "0:@0,5,0-4,5,0";
     EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-0,10,0", nova}));
     DesfazerUltimoGrupo();
-    EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-0,10,0", "0:@" + Texto(c.a) + "-" + Texto(c.b)}));
+    EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-0,10,0", "0:@" + PontoCurto(c.a) + "-" + PontoCurto(c.b)}));
   }
 }
 
@@ -360,7 +338,7 @@ TEST_F(Edicao, ExtendRefusesABarThatMissesTheLimitAndChangesNothing) {
   for (const Apontar* falha : {&paralela, &acima}) {
     ReiniciaEstadoWorkspace();
     VistaPlanta();
-    NoModelo({limite, encontra, *falha});
+    InsereGrupo({limite, encontra, *falha});
     const Linhas antes = Modelo();
     const int nivel = NivelDesfazer;
     Selecciona(limite);
@@ -377,7 +355,7 @@ TEST_F(Edicao, ExtendLeavesABarAlreadyOnTheLimit) {
   const Apontar limite = Barra({0, 0, 0}, {0, 10, 0});
   const Apontar encostada = Barra({0, 2, 0}, {3, 2, 0});
   const Apontar curta = Barra({2, 5, 0}, {4, 5, 0});
-  NoModelo({limite, encostada, curta});
+  InsereGrupo({limite, encostada, curta});
   Selecciona(limite);
   Selecciona(encostada);
   Selecciona(curta);
@@ -390,7 +368,7 @@ TEST_F(Edicao, ExtendLeavesABarAlreadyOnTheLimit) {
   // Alone, such a bar leaves the model as it was.
   ReiniciaEstadoWorkspace();
   VistaPlanta();
-  NoModelo({limite, encostada});
+  InsereGrupo({limite, encostada});
   Selecciona(limite);
   Selecciona(encostada);
   EXPECT_EQ(EstendeElementos(), QString());
@@ -401,7 +379,7 @@ TEST_F(Edicao, ExtendDropsALeadingNonBarOnce) {
   VistaPlanta();
   const Apontar limite = Barra({0, 0, 0}, {0, 10, 0});
   const Apontar viga = Barra({2, 5, 0}, {4, 5, 0});
-  NoModelo({limite, viga});
+  InsereGrupo({limite, viga});
   Selecciona(RegistoModelo(Apoio, {9, 9, 9}, {9, 9, 9}));
   Selecciona(limite);
   Selecciona(viga);
