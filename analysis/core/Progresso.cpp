@@ -19,6 +19,18 @@ QString Minutos(double m) {
   if (!std::isfinite(m)) m = 0.0;
   return QString::number(static_cast<long long>(m));
 }
+
+// The texts for work done and work left (operations) after the time since t0 (days).
+TemposProgresso Tempos(double feito, double faltam, double t0, double agora) {
+  TemposProgresso t;
+  const double min = (agora - t0) * 24 * 60;
+  t.mostra = true;
+  t.feito = feito;
+  t.resta = QStringLiteral("Resta ") + Minutos(feito > 0 ? std::round(min / feito * faltam) : 0.0) +
+            QStringLiteral(" minuto(s)...");
+  t.tempo = QStringLiteral("Tempo = ") + Minutos(std::trunc(min)) + QStringLiteral(" minuto(s)...");
+  return t;
+}
 }  // namespace
 
 ProgressoCalculo& progresso() { return *actual; }
@@ -35,27 +47,11 @@ double AgoraDias() {
 }
 
 TemposProgresso CalculaTempos(int n, int k, double n_oper, double t0, double agora) {
-  TemposProgresso t;
-  if (k % 10 != 0 && k != 1) return t;
+  if (k % 10 != 0 && k != 1) return TemposProgresso{};
   const double faltam = (static_cast<double>(n) - k + 1) * (static_cast<double>(n) - k) / 2.0;
-  const double feito = n_oper - faltam;
-  const double min = (agora - t0) * 24 * 60;
-  t.mostra = true;
-  t.feito = feito;
-  t.resta = QStringLiteral("Resta ") + Minutos(feito > 0 ? std::round(min / feito * faltam) : 0.0) +
-            QStringLiteral(" minuto(s)...");
-  t.tempo = QStringLiteral("Tempo = ") + Minutos(std::trunc(min)) + QStringLiteral(" minuto(s)...");
-  return t;
+  return Tempos(n_oper - faltam, faltam, t0, agora);
 }
 
 TemposProgresso CalculaTemposEnvolvente(double n_oper_k_faltam, double n_oper_totais, double t0, double agora) {
-  TemposProgresso t;
-  const double feito = n_oper_totais - n_oper_k_faltam;
-  const double min = (agora - t0) * 24 * 60;
-  t.mostra = true;
-  t.feito = feito;
-  t.resta = QStringLiteral("Resta ") + Minutos(feito > 0 ? std::round(min / feito * n_oper_k_faltam) : 0.0) +
-            QStringLiteral(" minuto(s)...");
-  t.tempo = QStringLiteral("Tempo = ") + Minutos(std::trunc(min)) + QStringLiteral(" minuto(s)...");
-  return t;
+  return Tempos(n_oper_totais - n_oper_k_faltam, n_oper_k_faltam, t0, agora);
 }

@@ -47,35 +47,6 @@ int RecobrimentoSapata = 25;
 bool MostraDicas = true;
 int EscalaDiagrama = 50;
 
-void ReiniciaConfiguracao() {
-  PastaPrograma.clear();
-  MostraEixos = true;
-  DimensaoApoio = 20;
-  DimensaoEixos = 35;
-  DimensaoMaxPontual = 50;
-  DimensaoMaxDistribuida = 50;
-  NumDecimais = 3;
-  FactorDeformada = 100;
-  DeltaLaje = 1.0;
-  EscalaDesenho = 40.0;
-  PastaTemporaria = QDir::tempPath() + QLatin1Char('/');
-  DiametroMaximo = 25;
-  DiametroMinimo = 10;
-  DiametroMinimoEstribo = 6;
-  EspacamentoMinimoEstribo = 75;
-  Recobrimento = 25;
-  DiametroMaximoLaje = 25;
-  DiametroMinimoLaje = 10;
-  EspacamentoMinimoLaje = 75;
-  RecobrimentoLaje = 25;
-  DiametroMaximoSapata = 25;
-  DiametroMinimoSapata = 10;
-  EspacamentoMaximoSapata = 250;
-  RecobrimentoSapata = 25;
-  MostraDicas = true;
-  EscalaDiagrama = 50;
-}
-
 namespace {
 constexpr int NumLinhas = 25;
 // A configuration file is a few hundred bytes; anything past this is not read.
@@ -177,6 +148,26 @@ QString TextoDeltaLaje(double v) {
   return ValorToStr(v);
 }
 }  // namespace
+
+void ReiniciaConfiguracao() {
+  DefinicoesIniciais();
+  PastaPrograma.clear();
+  DeltaLaje = 1.0;
+  PastaTemporaria = QDir::tempPath() + QLatin1Char('/');
+  DiametroMaximo = 25;
+  DiametroMinimo = 10;
+  DiametroMinimoEstribo = 6;
+  EspacamentoMinimoEstribo = 75;
+  Recobrimento = 25;
+  DiametroMaximoLaje = 25;
+  DiametroMinimoLaje = 10;
+  EspacamentoMinimoLaje = 75;
+  RecobrimentoLaje = 25;
+  DiametroMaximoSapata = 25;
+  DiametroMinimoSapata = 10;
+  EspacamentoMaximoSapata = 250;
+  RecobrimentoSapata = 25;
+}
 
 void ValidaOpcao(int Tipo, int& Valor, int Defeito) {
   bool valido = true;
