@@ -138,22 +138,9 @@ void ApagaApoio() {
       return;
     }
     // Journaled as a deletion of its own group, so Undo puts it back.
-    ++NivelDesfazer;
-    RegistoDesfazer j;
-    j.Operacao = OperacaoApagado;
-    j.Tipos = apoio->Tipos;
-    j.Gravar = apoio->Gravar;
-    j.Visivel = apoio->Visivel;
-    j.Calcular = apoio->Calcular;
-    j.NumUndo = NivelDesfazer;
-    j.Pontos1 = apoio->Pontos1;
-    j.Pontos2 = apoio->Pontos2;
-    for (int i = 1; i <= 6; ++i) j.Texto[i] = apoio->Texto[i];
-    j.Ang = apoio->Ang;
-    for (int i = 1; i <= 16; ++i) j.Int[i] = apoio->Int[i];
-    j.Posicao = 0;  // its place in the model list, where Undo puts it back
-    for (Aponta p = ListaModelo; p != apoio; p = p->Next) ++j.Posicao;
-    AcrescentaDesfazer(j);
+    std::int32_t posicao = 0;  // its place in the model list, where Undo puts it back
+    for (Aponta p = ListaModelo; p != apoio; p = p->Next) ++posicao;
+    JournalApagado(*apoio, ++NivelDesfazer, posicao);
     RemoveRegisto(ListaModelo, apoio);
     InvalidaCalculo();
     return;

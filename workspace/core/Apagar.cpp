@@ -24,6 +24,8 @@ bool PassaTipo(const Apontar& p, Def_Car Tipo, bool Todos, const Strng& nome) {
   return Tipo != Cargas;
 }
 
+}  // namespace
+
 void JournalApagado(const Apontar& p, std::int32_t grupo, std::int32_t posicao) {
   RegistoDesfazer j;
   j.Operacao = OperacaoApagado;
@@ -40,7 +42,6 @@ void JournalApagado(const Apontar& p, std::int32_t grupo, std::int32_t posicao) 
   j.Posicao = posicao;
   AcrescentaDesfazer(j);
 }
-}  // namespace
 
 void Apagar(Aponta& Primeiro_Aux, Def_Car Tipo, bool Todos, const QString& TextCarga) {
   // Work on copies of the selection: the list worked on may hold the selected records.

@@ -3,6 +3,8 @@
 
 #include "workspace/core/Registos.h"
 
+#include <cstdint>
+
 #include <QString>
 
 // Deletes from the list whose head variable is Primeiro_Aux, for every record of
@@ -14,3 +16,7 @@
 // non-empty selection NivelDesfazer rises by one and every deleted record is
 // journaled under it. Always clears the stage flags; the selection stays.
 void Apagar(Aponta& Primeiro_Aux, Def_Car Tipo, bool Todos, const QString& TextCarga);
+
+// Journals the deletion of model record p, which stands at position posicao of the
+// model list (0 for the head), under undo group grupo; Undo puts it back there.
+void JournalApagado(const Apontar& p, std::int32_t grupo, std::int32_t posicao);
