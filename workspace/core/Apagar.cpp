@@ -29,16 +29,8 @@ bool PassaTipo(const Apontar& p, Def_Car Tipo, bool Todos, const Strng& nome) {
 void JournalApagado(const Apontar& p, std::int32_t grupo, std::int32_t posicao) {
   RegistoDesfazer j;
   j.Operacao = OperacaoApagado;
-  j.Tipos = p.Tipos;
-  j.Gravar = p.Gravar;
-  j.Visivel = p.Visivel;
-  j.Calcular = p.Calcular;
+  CopiaDados(j, p);
   j.NumUndo = grupo;
-  j.Pontos1 = p.Pontos1;
-  j.Pontos2 = p.Pontos2;
-  for (int i = 1; i <= 6; ++i) j.Texto[i] = p.Texto[i];
-  j.Ang = p.Ang;
-  for (int i = 1; i <= 16; ++i) j.Int[i] = p.Int[i];
   j.Posicao = posicao;
   AcrescentaDesfazer(j);
 }

@@ -16,15 +16,7 @@ bool MesmoPonto(const Ponto& a, const Ponto& b) {
 // the list has become shorter).
 void RepoeApagado(const RegistoDesfazer& r) {
   Apontar dados;
-  dados.Tipos = r.Tipos;
-  dados.Gravar = r.Gravar;
-  dados.Visivel = r.Visivel;
-  dados.Calcular = r.Calcular;
-  dados.Pontos1 = r.Pontos1;
-  dados.Pontos2 = r.Pontos2;
-  for (int i = 1; i <= 6; ++i) dados.Texto[i] = r.Texto[i];
-  dados.Ang = r.Ang;
-  for (int i = 1; i <= 16; ++i) dados.Int[i] = r.Int[i];
+  CopiaDados(dados, r);
 
   Aponta q = ListaModelo;
   for (std::int32_t i = 0; i < r.Posicao && q && q->Next; ++i) q = q->Next;

@@ -19,18 +19,6 @@ void Strng::assignLatin1(std::string_view bytes) {
   std::copy_n(bytes.data(), len, c);
 }
 
-void CopiaDadosEntidade(Apontar& d, const Apontar& o) {
-  d.Tipos = o.Tipos;
-  d.Gravar = o.Gravar;
-  d.Visivel = o.Visivel;
-  d.Calcular = o.Calcular;
-  d.Pontos1 = o.Pontos1;
-  d.Pontos2 = o.Pontos2;
-  for (int i = 1; i <= 6; ++i) d.Texto[i] = o.Texto[i];
-  d.Ang = o.Ang;
-  for (int i = 1; i <= 16; ++i) d.Int[i] = o.Int[i];
-}
-
 Aponta NovaLista() { return new Apontar(); }
 
 Aponta FimDaLista(Aponta cabeca) {

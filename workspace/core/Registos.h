@@ -74,8 +74,21 @@ struct Apontar {
 };
 using Aponta = Apontar*;
 
-// Copies kind, flags, points, texts, angle and values; never the links.
-void CopiaDadosEntidade(Apontar& destino, const Apontar& origem);
+// Copies kind, flags, points, texts, angle and values; never the links. Serves any
+// two records with those fields (a model record and an undo journal record).
+template <class Destino, class Origem>
+void CopiaDados(Destino& d, const Origem& o) {
+  d.Tipos = o.Tipos;
+  d.Gravar = o.Gravar;
+  d.Visivel = o.Visivel;
+  d.Calcular = o.Calcular;
+  d.Pontos1 = o.Pontos1;
+  d.Pontos2 = o.Pontos2;
+  for (int i = 1; i <= 6; ++i) d.Texto[i] = o.Texto[i];
+  d.Ang = o.Ang;
+  for (int i = 1; i <= 16; ++i) d.Int[i] = o.Int[i];
+}
+inline void CopiaDadosEntidade(Apontar& destino, const Apontar& origem) { CopiaDados(destino, origem); }
 
 // Entity lists: a chain linked by Next/Last whose last record is an empty end
 // record with Next == nullptr. A list is empty when its head's Next is nullptr.
