@@ -21,9 +21,7 @@ class BotoesAnalise : public ::testing::Test {
   // The windows are made before the scripted boxes of a test are installed.
   static void SetUpTestSuite() { CriaJanelas(); }
   void SetUp() override {
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
+    RecomecaJanelas();
     ReiniciaPassosAnalise();
     PastaTemporaria = dir.path() + "/";
   }

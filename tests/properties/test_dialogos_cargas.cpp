@@ -19,10 +19,7 @@ namespace {
 class Dialogos : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
+    RecomecaJanelas();
     ReiniciaEstadoApoios();
     ReiniciaEstadoPontuais();
   }

@@ -16,9 +16,7 @@ namespace {
 class ProtocoloGeometria : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
+    RecomecaJanelas();
   }
   void TearDown() override {
     RepoeJanelas();

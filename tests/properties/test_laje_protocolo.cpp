@@ -14,9 +14,7 @@ namespace {
 class ProtocoloLaje : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
+    RecomecaJanelas();
     SoltaFerramentaLaje() = [this] { ++soltas; };
   }
   void TearDown() override {

@@ -38,11 +38,15 @@ void RepoeJanelas() {
   QApplication::processEvents();
 }
 
-void RecomecaJanelaPrincipal() {
+void RecomecaJanelas() {
   CriaJanelas();
   RepoeJanelas();
   ReiniciaEstadoWorkspace();
   ReiniciaEstadoAnalise();
+}
+
+void RecomecaJanelaPrincipal() {
+  RecomecaJanelas();
   TForm1& f = *Form1;
   for (QToolButton* b : {f.ElemntButton, f.EraseButton, f.CopyButton, f.MoveButton, f.InsertButton,
                          f.DistanceButton, f.RotateButton, f.ExtendButton, f.ApoioButton, f.PontuaisButton,

@@ -9,8 +9,9 @@
 void CriaJanelas();
 // Hides every window, enables Form1 and clears the end-of-run mark.
 void RepoeJanelas();
-// Makes the windows, hides them and starts the main window afresh: workspace and
-// analysis state reset, every tool button off, the view at angles 0 with
+// Makes the windows (once), hides them and resets the workspace and analysis state.
+void RecomecaJanelas();
+// RecomecaJanelas, and the main window started afresh: every tool button off, the view at angles 0 with
 // "Projecting" ticked and no layers, an empty message list and command box, no
 // floor-load point being picked.
 void RecomecaJanelaPrincipal();

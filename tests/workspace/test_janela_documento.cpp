@@ -19,9 +19,7 @@ class JanelaDocumento : public ::testing::Test {
   // The windows are made before any scripted boxes: making them reads the configuration.
   static void SetUpTestSuite() { CriaJanelas(); }
   void SetUp() override {
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
+    RecomecaJanelas();
     Form1->setWindowTitle(TitulosForms[1]);
     Form1->Ler1->setText("1.");
     Form1->Ler2->setText("2.");

@@ -29,10 +29,7 @@ namespace {
 class JanelaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
+    RecomecaJanelas();
   }
   void TearDown() override { RepoeJanelas(); }
 

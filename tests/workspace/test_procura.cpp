@@ -44,9 +44,7 @@ QStringList Mensagens(const CaixasTeste& c) {
 class Procura : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
+    RecomecaJanelas();
     caixas = std::make_unique<CaixasTeste>();  // after the windows, whose making may ask about the folders
     Form1->Dispoe(640 + 77, 480 + 209);
     ImagemDesenho.fill(Qt::white);

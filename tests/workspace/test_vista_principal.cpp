@@ -13,9 +13,7 @@ namespace {
 class VistaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
-    CriaJanelas();
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
+    RecomecaJanelas();
     Form1->CheckListBox1->clear();
     Form1->LayerButton->setChecked(false);
     Form1->Projectar->setChecked(true);
