@@ -40,15 +40,6 @@ bool NaLista(const QStringList& lista, const Strng& nome) {
   return false;
 }
 
-QString TextoPonto(const Ponto& p) {
-  return ValorToStr(p.x) + QLatin1Char(',') + ValorToStr(p.y) + QLatin1Char(',') + ValorToStr(p.z);
-}
-
-bool LePonto(const QString& texto, Ponto& p) {
-  double v = 0.0;
-  return LerString(texto, v, p.x, p.y, p.z) == 1;
-}
-
 void LimpaValoresCarga(DialogoLaje& d) {
   d.Edit[4].clear();
   d.Edit[9].clear();
@@ -285,7 +276,7 @@ bool InsereCargaLaje(DialogoLaje& d) {
     }
   }
   Ponto p1, p2;
-  if (!LePonto(d.Edit[11], p1) || !LePonto(d.Edit[12], p2)) {
+  if (!LerPonto(d.Edit[11], p1) || !LerPonto(d.Edit[12], p2)) {
     MensagemErro(QStringLiteral("Error on Ponto1 or Ponto2!"));
     return false;
   }

@@ -184,3 +184,14 @@ bool SegmentoDentroSegmento(const Apontar* A, const Apontar* B) {
   return PontoEntrePontos(A->Pontos1, A->Pontos2, B->Pontos1) &&
          PontoEntrePontos(A->Pontos1, A->Pontos2, B->Pontos2) && std::fabs(L) > std::fabs(LB);
 }
+
+bool LerPonto(const QString& texto, Ponto& P) {
+  double valor = 0, x = 0, y = 0, z = 0;
+  if (LerString(texto, valor, x, y, z) != 1) return false;
+  P = Ponto{x, y, z};
+  return true;
+}
+
+QString TextoPonto(const Ponto& P) {
+  return ValorToStr(P.x) + QLatin1Char(',') + ValorToStr(P.y) + QLatin1Char(',') + ValorToStr(P.z);
+}

@@ -46,6 +46,10 @@ bool LerNumero(const QString& texto, double& valor);
 
 // Typed entry: 1 = point "x,y,z" read, 2 = number read into Valor, 0 = refused.
 std::uint8_t LerString(const QString& s, double& Valor, double& x, double& y, double& z);
+// A typed point "x,y,z" (LerString's answer 1); P is left alone otherwise.
+bool LerPonto(const QString& texto, Ponto& P);
+// "x,y,z", each number with three decimals (as ValorToStr writes it).
+QString TextoPonto(const Ponto& P);
 
 double MenorReal(double a, double b);
 double MaiorReal(double a, double b);

@@ -56,10 +56,6 @@ bool PontoDoCursor(double X, double Y, Ponto& P, double& u, double& v) {
   return true;
 }
 
-QString TextoPonto(const Ponto& P) {
-  return ValorToStr(P.x) + QLatin1Char(',') + ValorToStr(P.y) + QLatin1Char(',') + ValorToStr(P.z);
-}
-
 CorPixel CorEm(const QImage& Imagem, int X, int Y) {
   if (!Imagem.valid(X, Y)) return CorPixel::Outra;
   const QRgb c = Imagem.pixel(X, Y);

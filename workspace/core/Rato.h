@@ -3,6 +3,7 @@
 // selection, the selection helpers and the bar or floor edge that follows the cursor.
 #pragma once
 
+#include "workspace/core/Auxiliares.h"
 #include "workspace/core/Desfazer.h"
 #include "workspace/core/Registos.h"
 
@@ -34,8 +35,6 @@ void ReiniciaEstadoRato();
 // work-plane point, and the view-plane metres u, v (v downward). False, with
 // nothing written, when the view scale is not positive and finite.
 bool PontoDoCursor(double X, double Y, Ponto& P, double& u, double& v);
-// "x,y,z", each number with three decimals.
-QString TextoPonto(const Ponto& P);
 
 enum class CorPixel { Preto, Branco, Vermelho, Outra };
 // The class of the pixel (X, Y) of Imagem; Outra outside the picture.

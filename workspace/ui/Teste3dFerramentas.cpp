@@ -2,6 +2,7 @@
 // with its button; it gets its points from right presses on the view (AccionaButton)
 // or from points typed into the command box and Enter (ComboBox1KeyPress).
 #include "analysis/core/EstadoAnalise.h"
+#include "properties/core/Apoios.h"
 #include "properties/core/Laje.h"
 #include "properties/ui/Apoios.h"
 #include "properties/ui/Laje.h"
@@ -10,7 +11,6 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/ComandosVista.h"
 #include "workspace/core/Configuracao.h"
-#include "workspace/core/Consultas.h"
 #include "workspace/core/Desfazer.h"
 #include "workspace/core/Edicao.h"
 #include "workspace/core/EstadoVista.h"
@@ -27,14 +27,6 @@
 #include <cmath>
 
 namespace {
-// The command box text read as a point "x,y,z".
-bool LePonto(const QString& texto, Ponto& P) {
-  double valor = 0, x = 0, y = 0, z = 0;
-  if (LerString(texto, valor, x, y, z) != 1) return false;
-  P = Ponto{x, y, z};
-  return true;
-}
-
 // An input box whose answer must be a number; nothing when cancelled or not a number.
 std::optional<double> PedeNumero(const QString& titulo, const QString& prompt, const QString& defeito) {
   const auto texto = caixas().Entrada(titulo, prompt, defeito);
@@ -63,10 +55,8 @@ void Apaga(const QString& pergunta) {
 bool ApoioContinuo(const QString& aviso, const QString& pergunta) {
   MensagemInfo(aviso);
   for (Aponta s = ListaSeleccao; s && s->Next; s = s->Next) {
-    if (s->Tipos != Elmnt) continue;
-    Apontar copia;
-    Aponta destino = &copia;
-    if (!ProcuraCopiaEntidade(ListaModelo, s, Lajes, destino)) continue;
+    Apontar bordo;
+    if (!BarraDeBordo(s, bordo)) continue;
     if (caixas().Pergunta(IconeCaixa::Informacao, QString(), pergunta, BotoesCaixa::OkCancel) == RespostaCaixa::Ok)
       AbreApoio(true, 0, 0, 0);
     return true;
@@ -187,7 +177,7 @@ void TForm1::AccionaButton(double, double, double, double, double) {
     return;
 
   Ponto P;
-  if (!LePonto(ComboBox1->currentText(), P)) {
+  if (!LerPonto(ComboBox1->currentText(), P)) {
     MensagemErro(QStringLiteral("Insert a point"));
     return;
   }
@@ -309,7 +299,7 @@ void TForm1::TeclaEsc() {
 void TForm1::TeclaEnter() {
   const QString texto = ComboBox1->currentText();
   Ponto P;
-  const bool ponto = LePonto(texto, P);
+  const bool ponto = LerPonto(texto, P);
 
   if (Flat(LajeButton) && Form7 && Form7->InsertNoCarga) {
     if (!ponto) {
