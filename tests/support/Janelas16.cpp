@@ -48,10 +48,9 @@ void RecomecaJanelas() {
 void RecomecaJanelaPrincipal() {
   RecomecaJanelas();
   TForm1& f = *Form1;
-  for (QToolButton* b : {f.ElemntButton, f.EraseButton, f.CopyButton, f.MoveButton, f.InsertButton,
-                         f.DistanceButton, f.RotateButton, f.ExtendButton, f.ApoioButton, f.PontuaisButton,
-                         f.LajeButton, f.Move_Tela_Button})
-    DefineFlat(b, false);
+  for (QToolButton* b : BotoesFerramenta()) DefineFlat(b, false);
+  DefineFlat(f.LajeButton, false);
+  DefineFlat(f.Move_Tela_Button, false);
   f.CheckListBox1->clear();
   f.LayerButton->setChecked(false);
   f.Projectar->setChecked(true);

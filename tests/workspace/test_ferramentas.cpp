@@ -45,11 +45,6 @@ class Ferramentas : public ::testing::Test {
     RepoeJanelas();
   }
 
-  static std::vector<QToolButton*> Botoes() {
-    TForm1* f = Form1;
-    return {f->ElemntButton, f->EraseButton,  f->CopyButton,   f->MoveButton,  f->InsertButton,
-            f->DistanceButton, f->RotateButton, f->ExtendButton, f->ApoioButton, f->PontuaisButton};
-  }
   static Aponta Acrescenta(Def_Car tipo, Ponto a, Ponto b, const char* nome = "") {
     Apontar r = RegistoModelo(tipo, a, b, nome);
     if (tipo == Apoio) r.Int[1] = r.Int[2] = r.Int[3] = 1;
@@ -100,7 +95,7 @@ TEST_F(Ferramentas, AnotherToolOnRefusesWithTheToolsOwnTextAndKeepsBoth) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
-    for (QToolButton* b : Botoes()) DefineFlat(b, false);
+    for (QToolButton* b : BotoesFerramenta()) DefineFlat(b, false);
     DefineFlat(c.ligado, true);
     CaixasTeste cx;
     (Form1->*c.clique)(c.clicado);

@@ -16,13 +16,15 @@ void DefineFlat(QAbstractButton* b, bool v) {
   b->setDown(v);
 }
 
+std::array<QToolButton*, 10> BotoesFerramenta() {
+  TForm1& f = *Form1;
+  return {f.ElemntButton, f.EraseButton,  f.CopyButton,   f.MoveButton,  f.InsertButton,
+          f.DistanceButton, f.RotateButton, f.ExtendButton, f.ApoioButton, f.PontuaisButton};
+}
+
 bool OutroBotaoActivo(const QAbstractButton* B) {
   if (!Form1) return false;
-  const QAbstractButton* botoes[] = {Form1->ElemntButton,  Form1->EraseButton,    Form1->CopyButton,
-                                     Form1->MoveButton,    Form1->InsertButton,   Form1->DistanceButton,
-                                     Form1->RotateButton,  Form1->ExtendButton,   Form1->ApoioButton,
-                                     Form1->PontuaisButton};
-  for (const QAbstractButton* b : botoes)
+  for (const QAbstractButton* b : BotoesFerramenta())
     if (b != B && Flat(b)) return true;
   return false;
 }

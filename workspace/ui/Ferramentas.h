@@ -4,15 +4,21 @@
 
 #include <QString>
 
+#include <array>
+
 class QAbstractButton;
+class QToolButton;
 
 // The toggle state of a tool button (shown pressed while on).
 bool Flat(const QAbstractButton* b);
 void DefineFlat(QAbstractButton* b, bool v);
 
-// True when one of the ten tool buttons of Form1 other than B is on; tested in the
-// order Insert, Erase, Copy, Move, Insert Node, Distance, Rotate, Extend, Support,
-// Node Load.
+// The ten tool buttons of Form1 in the order Insert, Erase, Copy, Move, Insert Node,
+// Distance, Rotate, Extend, Support, Node Load.
+std::array<QToolButton*, 10> BotoesFerramenta();
+
+// True when one of the ten tool buttons of Form1 other than B is on, tested in
+// that order.
 bool OutroBotaoActivo(const QAbstractButton* B);
 
 // Sets the hint of the view for a tool ("Elmnt", "Erase", "Copy", "Move", "Extend",

@@ -100,12 +100,7 @@ double MaiorDiferenca(const Ponto& a, const Ponto& b) {
 
 // ---- Switching the tools ----
 
-bool TForm1::BotaoSeleccionado() {
-  for (const QAbstractButton* b : {ElemntButton, EraseButton, CopyButton, MoveButton, InsertButton, DistanceButton,
-                                   RotateButton, ExtendButton, ApoioButton, PontuaisButton})
-    if (Flat(b)) return true;
-  return false;
-}
+bool TForm1::BotaoSeleccionado() { return OutroBotaoActivo(nullptr); }
 
 void TForm1::MudaFerramenta(QToolButton* Botao, const QString& Dica, const QString& Recusa, bool LimpaPontos) {
   if (OutroBotaoActivo(Botao)) {
