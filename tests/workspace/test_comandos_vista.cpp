@@ -122,7 +122,9 @@ TEST_F(ComandosVistaCore, EscalaTextoELeitura) {
     double valor;
   };
   for (const Caso& c : {Caso{"12.5", true, 12.5}, Caso{" 5", true, 5}, Caso{"abc", false, 0}, Caso{"0", false, 0},
-                        Caso{"-3", false, 0}, Caso{"nan", false, 0}, Caso{"inf", false, 0}, Caso{"", false, 0}}) {
+                        Caso{"-3", false, 0}, Caso{"nan", false, 0}, Caso{"inf", false, 0}, Caso{"", false, 0},
+                        Caso{"1e-300", false, 0}, Caso{"1e-7", false, 0}, Caso{"1e-6", true, 1e-6},
+                        Caso{"1e6", true, 1e6}, Caso{"1.1e6", false, 0}, Caso{"1e308", false, 0}}) {
     double e = 99;
     EXPECT_EQ(LerEscala(QString::fromLatin1(c.texto), e), c.aceite) << c.texto;
     EXPECT_EQ(e, c.aceite ? c.valor : 99) << c.texto;
@@ -130,6 +132,9 @@ TEST_F(ComandosVistaCore, EscalaTextoELeitura) {
   EXPECT_EQ(LerCoordenadaOrigem(std::nullopt, 1), 1);
   EXPECT_EQ(LerCoordenadaOrigem(QStringLiteral("x"), 1), 1);
   EXPECT_EQ(LerCoordenadaOrigem(QStringLiteral("-2.5"), 1), -2.5);
+  EXPECT_EQ(LerCoordenadaOrigem(QStringLiteral("-1e12"), 1), -1e12);
+  EXPECT_EQ(LerCoordenadaOrigem(QStringLiteral("1e200"), 1), std::nullopt);
+  EXPECT_EQ(LerCoordenadaOrigem(QStringLiteral("-1.5e12"), 0), std::nullopt);
 }
 
 namespace {
@@ -187,6 +192,15 @@ TEST_F(ComandosVistaJanela, OrigemPerguntaTresValoresEGuardaSoADistancia) {
   caixas.RespondeEntrada(QStringLiteral("0"));
   Form1->Origem1Click();
   EsperaPonto(Vista.OrigemVista, 0, std::sqrt(17.0), 0);
+
+  // An answer beyond what the view can use is refused at once and the origin stays.
+  caixas.Limpa();
+  caixas.RespondeEntrada(QStringLiteral("1"));
+  caixas.RespondeEntrada(QStringLiteral("1e200"));
+  Form1->Origem1Click();
+  EXPECT_EQ(caixas.Mensagens().back(), QStringLiteral("Value Error!"));
+  EXPECT_EQ(caixas.Chamadas().size(), 4u) << "no z asked";
+  EsperaPonto(Vista.OrigemVista, 0, std::sqrt(17.0), 0);
 }
 
 TEST_F(ComandosVistaJanela, EscalaAceitaSoNumerosPositivos) {
@@ -206,10 +220,13 @@ TEST_F(ComandosVistaJanela, EscalaAceitaSoNumerosPositivos) {
   caixas.RespondeEntrada(std::nullopt);
   Form1->Escala1Click();
   EXPECT_EQ(EscalaDesenho, 5);
+  caixas.RespondeEntrada(QStringLiteral("1e-300"));
+  Form1->Escala1Click();
+  EXPECT_EQ(EscalaDesenho, 5);
   caixas.RespondeEntrada(QStringLiteral("40"));
   Form1->Escala1Click();
   EXPECT_EQ(EscalaDesenho, 40);
-  EXPECT_EQ(caixas.Mensagens().size(), 2);
+  EXPECT_EQ(caixas.Mensagens().size(), 3);
 }
 
 TEST_F(ComandosVistaJanela, RodaDaUmPassoPorEntalhe) {

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -153,13 +155,32 @@ TEST_F(Configuracao, ZeroBarSettingGivesStartDefaultsButKeepsValidBarLines) {
 }
 
 TEST_F(Configuracao, ZeroViewScaleGivesStartDefaults) {
-  Grava(Linhas(9, "abc"));  // no leading number: 0, without an error
-  cx.RespondePergunta(RespostaCaixa::Cancel);
+  // No leading number reads as 0, without an error; a scale the view cannot use
+  // (negative, not a number, overflowing its arithmetic) counts as 0 too.
+  for (const char* linha9 : {"abc", "-40", "nan", "inf", "1e308", "1e-300", "0"}) {
+    ReiniciaEstadoWorkspace();
+    PastaPrograma = dir.path() + "/";
+    cx.Limpa();
+    Grava(Linhas(9, linha9));
+    cx.RespondePergunta(RespostaCaixa::Cancel);
+    LeFicheiroConfig(ficheiro);
+    EXPECT_EQ(cx.Mensagens().size(), 0) << linha9;
+    EXPECT_DOUBLE_EQ(EscalaDesenho, 40.0) << linha9;
+    EXPECT_EQ(DimensaoApoio, 20) << linha9;
+    EXPECT_EQ(DiametroMaximo, 32) << linha9;
+  }
+}
+
+TEST_F(Configuracao, SmallViewScaleIsWrittenSoThatItReadsBackValid) {
+  Grava(Linhas());
   LeFicheiroConfig(ficheiro);
-  EXPECT_EQ(cx.Mensagens().size(), 0);
-  EXPECT_DOUBLE_EQ(EscalaDesenho, 40.0);
-  EXPECT_EQ(DimensaoApoio, 20);
-  EXPECT_EQ(DiametroMaximo, 32);
+  EscalaDesenho = 0.4;
+  ASSERT_TRUE(GravaConfig());
+  EXPECT_EQ(LinhasConfig(Le(ficheiro)).at(8), "1");
+  LeFicheiroConfig(ficheiro);
+  EXPECT_TRUE(cx.Chamadas().empty()) << "no folder question";
+  EXPECT_DOUBLE_EQ(EscalaDesenho, 1.0);
+  EXPECT_EQ(DimensaoApoio, 100) << "the display settings stay";
 }
 
 struct CasoValidacao {
@@ -389,7 +410,7 @@ TEST_F(Configuracao, NumbersAreWrittenRoundedWithAPoint) {
   };
   const Caso casos[] = {
       {0.3, 40.5, "0.300", "41"}, {0.3125, 39.4, "0.313", "39"}, {1.0, -0.4, "1.000", "0"},
-      {0.4445, 2.5, "0.445", "3"},
+      {0.4445, 2.5, "0.445", "3"}, {1.0, 0.4, "1.000", "1"}, {1.0, 1e-6, "1.000", "1"},
   };
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   for (const auto& c : casos) {
@@ -420,7 +441,8 @@ TEST_F(Configuracao, FailedWriteKeepsThePreviousFile) {
 
   EXPECT_FALSE(ok);
   EXPECT_EQ(Le(ficheiro), antes);
-  EXPECT_EQ(cx.Mensagens(), QStringList{"Error writing the file " + ficheiro + "!"});
+  EXPECT_EQ(cx.Mensagens(),
+            QStringList{"Error writing the file " + ficheiro + "!\n" + QString::fromLocal8Bit(std::strerror(EFBIG))});
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"config.ini"});  // no leftovers
 
   // A folder that does not exist: one box too.

@@ -12,8 +12,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -198,7 +207,8 @@ TEST_F(Documento, FailedReadsChangeNothing) {
     ASSERT_EQ(caixa.Mensagens().size(), 1);
     const QStringList linhas = caixa.Mensagens()[0].split('\n');
     EXPECT_EQ(linhas[0], "Error on reading!");
-    EXPECT_EQ(linhas.size(), 2) << "the cause is named";
+    ASSERT_EQ(linhas.size(), 2) << "the cause is named";
+    EXPECT_TRUE(linhas[1].startsWith(p + ": ")) << "and the path tried: " << linhas[1].toStdString();
     EXPECT_EQ(caixa.Chamadas()[0].icone, IconeCaixa::Erro);
     EXPECT_EQ(j.Titulo, bom);
     EXPECT_EQ(j.Ler1, "1.");
@@ -307,7 +317,7 @@ TEST_F(Documento, NewAsksAboutTheFinalNameAndStartsEmpty) {
   Insere(Barra({0, 0, 0}, {0, 0, 3}));
   caixa.Limpa();
   EXPECT_FALSE(ComandoAbrir(j, p));
-  EXPECT_EQ(caixa.Mensagens().at(0), "Error on reading!\nThe file is empty.");
+  EXPECT_EQ(caixa.Mensagens().at(0), "Error on reading!\n" + p + ": The file is empty.");
   EXPECT_EQ(ContaRegistos(ListaModelo), 1);
 }
 
@@ -353,5 +363,119 @@ TEST_F(Documento, OpenReplacesModelJournalAndRotatesRecentItems) {
   EXPECT_TRUE(j.Redesenhar);
   EXPECT_EQ(j.Titulo, a);
   EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+}
+
+// Runs f in a child process whose files cannot grow past limite bytes; SIGXFSZ is
+// ignored there, so a write past the limit fails with EFBIG as on a full disk.
+// Returns f's result (the child's exit status), or -1 when the child did not end
+// normally.
+int EmProcessoLimitado(rlim_t limite, const std::function<int()>& f) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = limite;
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(99);
+    _exit(f());
+  }
+  int estado = 0;
+  if (pid < 0 || waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado)) return -1;
+  return WEXITSTATUS(estado);
+}
+
+TEST_F(Documento, SaveOntoAFullDiskKeepsTheOldDocumentAndSaysWhy) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString p = Caminho("a.trx");
+  GuardaComo(p);
+  const Bytes antes = LeBytes(p);
+  ASSERT_EQ(antes, DocumentoEsperado());
+
+  // 3 and 200 bars: images of 1,440 and 72,360 bytes, below and above the 16 KiB
+  // that Qt keeps in its write buffer; limits from nothing free to most of the image.
+  struct Caso {
+    int barras;
+    rlim_t limite;
+  };
+  const Caso casos[] = {{3, 0}, {3, 1000}, {200, 0}, {200, 8192}, {200, 16384}, {200, 40000}};
+  const QString esperado = "Error on writing!\n" + QString::fromLocal8Bit(std::strerror(EFBIG));
+  for (const Caso& c : casos) {
+    ReiniciaEstadoWorkspace();
+    for (int i = 0; i < c.barras; ++i) Insere(Barra({double(i), 0, 0}, {double(i), 0, 3}));
+    const int r = EmProcessoLimitado(c.limite, [&] {
+      caixa.RespondePergunta(RespostaCaixa::Ok);
+      j.Titulo = p;
+      if (ComandoGuardar(j)) return 1;  // reported success
+      if (caixa.Mensagens() != QStringList{esperado}) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(caixa.Mensagens().join(" / ")));
+        return 2;
+      }
+      if (caixa.Chamadas().back().icone != IconeCaixa::Erro) return 3;
+      return 0;
+    });
+    const std::string caso = std::to_string(c.barras) + " bars, limit " + std::to_string(c.limite);
+    EXPECT_EQ(r, 0) << caso << " (1: success reported, 2: other message, 3: not an error box)";
+    EXPECT_EQ(LeBytes(p), antes) << caso;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.trx"}) << caso << ": no temporary left";
+  }
+  // Without the limit the same save goes through.
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  j.Titulo = p;
+  EXPECT_TRUE(ComandoGuardar(j));
+  EXPECT_EQ(LeBytes(p).size(), 201u * 360u);
+}
+}  // namespace
+
+namespace {
+TEST_F(Documento, AHeaderMarkedForSavingIsWrittenOnce) {
+  Bytes marcado = DocumentoEsperado();
+  marcado[1] = 1;  // the header's Gravar
+  const QString p = Caminho("marcado.trx");
+  EscreveBytes(p, marcado);
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_TRUE(ComandoAbrir(j, p));
+    caixa.RespondePergunta(RespostaCaixa::Ok);
+    ASSERT_TRUE(ComandoGuardar(j));
+    EXPECT_EQ(LeBytes(p), DocumentoEsperado()) << "save " << vez + 1;
+  }
+}
+
+TEST_F(Documento, SaveWritesNothingWhenARecordCouldNotBeReadBack) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString p = Caminho("a.trx");
+  GuardaComo(p);
+  Insere(Barra({1, 0, 0}, {1, 0, 3}));
+  Insere(Barra({2, 0, 0}, {2, 0, 3}));
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // The third record of the file is the second bar.
+  struct Caso {
+    void (*estraga)(Apontar&, double, double);
+    const char* causa;
+  };
+  const Caso casos[] = {
+      {[](Apontar& r, double i, double) { r.Pontos2.x = i; }, "Record 3: a coordinate is not a finite number."},
+      {[](Apontar& r, double, double n) { r.Int[5] = n; }, "Record 3: value 5 is not a finite number."},
+      {[](Apontar& r, double i, double) { r.Ang = -i; }, "Record 3: the angle is not a finite number."},
+  };
+  for (const Caso& c : casos) {
+    Aponta segunda = ListaModelo->Next;
+    const Apontar antes = *segunda;
+    c.estraga(*segunda, inf, nan);
+    caixa.Limpa();
+    caixa.RespondePergunta(RespostaCaixa::Ok);
+    EXPECT_FALSE(ComandoGuardar(j));
+    EXPECT_EQ(caixa.Mensagens(), QStringList{QString("Error on writing!\n") + c.causa});
+    EXPECT_EQ(LeBytes(p), DocumentoEsperado());
+    caixa.RespondeFicheiro(Caminho("b.trx"));
+    EXPECT_FALSE(ComandoGuardarComo(j));
+    EXPECT_FALSE(QFile::exists(Caminho("b.trx")));
+    EXPECT_EQ(j.Titulo, p);
+    CopiaDadosEntidade(*segunda, antes);
+  }
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  EXPECT_TRUE(ComandoGuardar(j));
+  EXPECT_EQ(LeBytes(p).size(), 4u * 360u);
 }
 }  // namespace

@@ -30,6 +30,12 @@ TEST_F(Registos, StrngCutsAndKeepsLatin1) {
   EXPECT_TRUE(m == "Maciça");
   Strng g(QString::fromUtf8("a\u0394b"));  // Greek capital delta is outside Latin-1
   EXPECT_EQ(g.latin1(), "a?b");
+  // A character outside the Basic Multilingual Plane (two UTF-16 units) is one
+  // character too, also for the 25-character cut; a lone surrogate is one "?".
+  EXPECT_EQ(Strng("a\U0001F600b").latin1(), "a?b");
+  EXPECT_EQ(Strng(QString::fromUtf8("\U0001D11E").repeated(30)).latin1(), std::string(25, '?'));
+  EXPECT_EQ(Strng(std::string(24, 'x') + "\U0001F600z").latin1(), std::string(24, 'x') + "?");
+  EXPECT_EQ(Strng(QString(QChar(0xD83D)) + "b").latin1(), "?b");
 }
 
 TEST_F(Registos, InsertIntoEmptyListFillsTheEndRecord) {

@@ -45,7 +45,7 @@ bool Escreve(const QString& path) {
 bool LeParaModelo(JanelaDocumento& j, const QString& path) {
   LeituraDocumento l = LeDocumento(path);
   if (!l.ok) {
-    MensagemErro(QStringLiteral("Error on reading!\n") + l.causa);
+    MensagemErro(QStringLiteral("Error on reading!\n") + path + QStringLiteral(": ") + l.causa);
     return false;
   }
   SubstituiModelo(l.lista);

@@ -3,6 +3,7 @@
 
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
+#include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/Glifos.h"
 
@@ -74,13 +75,14 @@ QString TextoEscala(double escala) {
 
 bool LerEscala(const QString& texto, double& escala) {
   double v;
-  if (!LerNumero(texto, v) || !(v > 0)) return false;
+  if (!LerNumero(texto, v) || !EscalaValida(v)) return false;
   escala = v;
   return true;
 }
 
-double LerCoordenadaOrigem(const std::optional<QString>& texto, double defeito) {
+std::optional<double> LerCoordenadaOrigem(const std::optional<QString>& texto, double defeito) {
   double v;
-  if (texto && LerNumero(*texto, v)) return v;
-  return defeito;
+  if (!texto || !LerNumero(*texto, v)) return defeito;
+  if (!CoordenadaVistaValida(v)) return std::nullopt;
+  return v;
 }

@@ -28,8 +28,10 @@ void AjustaExtents(EstadoVista& vista, double& escala, int Largura, int Altura);
 
 // The scale as offered for editing: a whole number at least two wide (" 5").
 QString TextoEscala(double escala);
-// A typed scale: true and the value when it is a number above 0.
+// A typed scale: true and the value when it is a number the view can use
+// (EscalaValida); otherwise false and the scale unchanged.
 bool LerEscala(const QString& texto, double& escala);
 // A typed origin coordinate: the number, or the default when the box was
-// cancelled or the text is not a number.
-double LerCoordenadaOrigem(const std::optional<QString>& texto, double defeito);
+// cancelled or the text is not a number; nothing when the number is beyond what
+// the view can use (CoordenadaVistaValida).
+std::optional<double> LerCoordenadaOrigem(const std::optional<QString>& texto, double defeito);

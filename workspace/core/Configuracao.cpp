@@ -4,12 +4,12 @@
 
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
+#include "workspace/core/Documento.h"
 #include "workspace/core/PastaPrograma.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringList>
@@ -134,11 +134,13 @@ void DefinicoesIniciais() {
   MostraDicas = true;
 }
 
-// Line 9: the scale rounded to a whole number, halves away from zero.
+// Line 9: the scale rounded to a whole number, halves away from zero; a positive
+// scale below 0.5 is written as 1, since a 0 there resets the display settings
+// at the next start.
 QString TextoEscala(double v) {
   if (!std::isfinite(v)) return QStringLiteral("0");
   double r = std::round(v);
-  if (r == 0.0) r = 0.0;  // no "-0"
+  if (r == 0.0) r = v > 0.0 ? 1.0 : 0.0;  // no "-0" either
   return QString::number(r, 'f', 0);
 }
 
@@ -361,7 +363,7 @@ void LeFicheiroConfig(const QString& nome) {
     if (aberto && !AplicaLinhas(LinhasConfig(bytes)))
       MensagemErro(QStringLiteral("Error reading the file Config.ini!"));
   }
-  if (!aberto || AlgumaBarraZero() || EscalaDesenho == 0.0) {
+  if (!aberto || AlgumaBarraZero() || !EscalaValida(EscalaDesenho)) {
     DefinicoesIniciais();
     PastaTemporaria = QStringLiteral("Nada");
   }
@@ -371,19 +373,10 @@ void LeFicheiroConfig(const QString& nome) {
 
 bool GravaFicheiroConfig(const QString& nome) {
   const QByteArray texto = TextoConfig();
-  QSaveFile f(nome);
-  bool ok = f.open(QIODevice::WriteOnly) || f.open(QIODevice::WriteOnly);
-  if (ok) {
-    // commit() does not notice a failed flush of the buffered text (a full disk),
-    // so the text is written and flushed here and the file kept only when all of
-    // it went out.
-    ok = f.write(texto) == texto.size() && f.flush() && f.error() == QFileDevice::NoError;
-    if (ok)
-      ok = f.commit();
-    else
-      f.cancelWriting();
-  }
-  if (!ok) MensagemErro(QStringLiteral("Error writing the file ") + nome + QStringLiteral("!"));
+  // A failed attempt is tried once more at once (a file briefly held elsewhere).
+  QString erro;
+  const bool ok = EscreveFicheiroSeguro(nome, texto, erro) || EscreveFicheiroSeguro(nome, texto, erro);
+  if (!ok) MensagemErro(QStringLiteral("Error writing the file ") + nome + QStringLiteral("!\n") + erro);
   return ok;
 }
 

@@ -33,6 +33,15 @@ extern int RecobrimentoSapata;        // 23
 extern bool MostraDicas;              // 24 show button hints
 extern int EscalaDiagrama;            // 25 largest diagram ordinate, pixels
 
+// The view scales and view-plane coordinates the view arithmetic (pixel = metres x
+// scale + offset) keeps finite and able to pick: a scale from 1e-6 to 1e6 pixels
+// per metre, a coordinate of at most 1e12 metres either way.
+constexpr double EscalaMinima = 1e-6;
+constexpr double EscalaMaxima = 1e6;
+constexpr double CoordenadaVistaMaxima = 1e12;
+inline bool EscalaValida(double escala) { return escala >= EscalaMinima && escala <= EscalaMaxima; }
+inline bool CoordenadaVistaValida(double v) { return v >= -CoordenadaVistaMaxima && v <= CoordenadaVistaMaxima; }
+
 // Puts every setting at its start value (the values a run without "config.ini"
 // ends up with), PastaPrograma empty and PastaTemporaria the system's temporary
 // folder. Touches no file. Called by ReiniciaEstadoWorkspace().
@@ -76,8 +85,9 @@ QByteArray TextoConfig();
 QStringList LinhasConfig(const QByteArray& bytes);
 
 // Reads the settings from the named file, validates them and checks the folder;
-// start defaults when the file cannot be opened or holds a 0 bar setting or view
-// scale. PastaPrograma must be set.
+// start defaults when the file cannot be opened or holds a 0 bar setting or a view
+// scale outside EscalaValida (0, negative, not a number, huge). PastaPrograma must
+// be set.
 void LeFicheiroConfig(const QString& nome);
 // Writes the settings to the named file, replacing it only when the whole new file
 // is written; one error box naming the file when it cannot be written.

@@ -59,7 +59,7 @@ ImagemRegisto EscreveImagem(const Apontar& r) {
   return img;
 }
 
-bool LeImagem(const std::uint8_t* b, Apontar& r, QString& causa) {
+bool ImagemValida(const std::uint8_t* b, QString& causa) {
   if (b[OffTipos] > Sapata) {
     causa = QStringLiteral("kind %1 is not a known kind").arg(b[OffTipos]);
     return false;
@@ -76,6 +76,26 @@ bool LeImagem(const std::uint8_t* b, Apontar& r, QString& causa) {
       return false;
     }
   }
+  for (int off : {OffPontos1, OffPontos2})
+    for (int k = 0; k < 3; ++k)
+      if (!std::isfinite(TiraReal(b, off + 8 * k))) {
+        causa = QStringLiteral("a coordinate is not a finite number");
+        return false;
+      }
+  if (!std::isfinite(TiraReal(b, OffAng))) {
+    causa = QStringLiteral("the angle is not a finite number");
+    return false;
+  }
+  for (int i = 1; i <= 16; ++i)
+    if (!std::isfinite(TiraReal(b, OffInt + (i - 1) * 8))) {
+      causa = QStringLiteral("value %1 is not a finite number").arg(i);
+      return false;
+    }
+  return true;
+}
+
+bool LeImagem(const std::uint8_t* b, Apontar& r, QString& causa) {
+  if (!ImagemValida(b, causa)) return false;
   Apontar novo;
   novo.Tipos = static_cast<Def_Car>(b[OffTipos]);
   novo.Gravar = b[OffFlags] == 1;
@@ -89,22 +109,6 @@ bool LeImagem(const std::uint8_t* b, Apontar& r, QString& causa) {
   }
   novo.Ang = TiraReal(b, OffAng);
   for (int i = 1; i <= 16; ++i) novo.Int[i] = TiraReal(b, OffInt + (i - 1) * 8);
-
-  const Ponto* pts[2] = {&novo.Pontos1, &novo.Pontos2};
-  for (const Ponto* p : pts)
-    if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->z)) {
-      causa = QStringLiteral("a coordinate is not a finite number");
-      return false;
-    }
-  if (!std::isfinite(novo.Ang)) {
-    causa = QStringLiteral("the angle is not a finite number");
-    return false;
-  }
-  for (int i = 1; i <= 16; ++i)
-    if (!std::isfinite(novo.Int[i])) {
-      causa = QStringLiteral("value %1 is not a finite number").arg(i);
-      return false;
-    }
   CopiaDadosEntidade(r, novo);
   return true;
 }
@@ -117,27 +121,55 @@ Apontar RegistoCabecalho() {
   return h;
 }
 
-QByteArray ImagemDocumento(Aponta cabeca) {
-  QByteArray bytes;
+bool ImagemDocumento(Aponta cabeca, QByteArray& bytes, QString& causa) {
+  bytes.clear();
   auto junta = [&bytes](const Apontar& r) {
     const ImagemRegisto img = EscreveImagem(r);
     bytes.append(reinterpret_cast<const char*>(img.data()), TamanhoRegisto);
   };
   junta(RegistoCabecalho());
+  int n = 1;
   Aponta p = cabeca;
-  for (; p && p->Next; p = p->Next)
-    if (p->Gravar) junta(*p);
+  for (; p && p->Next; p = p->Next) {
+    // A header read in with a document stays in the list; the file gets one header.
+    if (!p->Gravar || p->Tipos == Versao) continue;
+    junta(*p);
+    ++n;
+    QString motivo;
+    if (!ImagemValida(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + bytes.size() - TamanhoRegisto,
+                      motivo)) {
+      causa = QStringLiteral("Record %1: %2.").arg(n).arg(motivo);
+      bytes.clear();
+      return false;
+    }
+  }
   if (cabeca && cabeca == ListaModelo) FimListaModelo = p;
-  return bytes;
+  return true;
+}
+
+bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro) {
+  QByteArray bytes;
+  return ImagemDocumento(cabeca, bytes, erro) && EscreveFicheiroSeguro(path, bytes, erro);
 }
 
 bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro) {
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
+  // Unbuffered: commit() does not see a write that failed inside Qt's buffer (a
+  // full disk) and would rename a cut file over the old one. Every write goes to
+  // the system here and is checked; a short write is followed by another, which
+  // then fails with the system's reason. The flush is checked as well.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     erro = f.errorString();
     return false;
   }
-  if (f.write(bytes) != bytes.size()) {
+  const char* dados = bytes.constData();
+  qint64 escritos = 0;
+  while (escritos < bytes.size()) {
+    const qint64 n = f.write(dados + escritos, bytes.size() - escritos);
+    if (n <= 0) break;
+    escritos += n;
+  }
+  if (escritos != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
     erro = f.errorString();
     f.cancelWriting();
     return false;

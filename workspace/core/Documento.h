@@ -15,23 +15,30 @@ using ImagemRegisto = std::array<std::uint8_t, TamanhoRegisto>;
 // Byte image of one record, field by field, little-endian; reserved bytes and the
 // bytes past a text's length are zero.
 ImagemRegisto EscreveImagem(const Apontar& r);
+// Whether a record image is one the reader takes: false and the cause when the
+// kind is above 9, a flag byte is not 0 or 1, a text length is above 25 or a real
+// is not finite. Reserved bytes and bytes past a text's length are not looked at.
+bool ImagemValida(const std::uint8_t* b, QString& causa);
 // Reads one record image into r (links untouched). Returns false and the cause
-// when the kind is above 9, a flag byte is not 0 or 1, a text length is above 25
-// or a real is not finite. Reserved bytes and bytes past a text's length are ignored.
+// when ImagemValida refuses it.
 bool LeImagem(const std::uint8_t* b, Apontar& r, QString& causa);
 
 // The header record: kind Versao, Texto[1] "Versao", Texto[2] "versao2012.a".
 Apontar RegistoCabecalho();
-// Whole file image: the header, then every record of the list with Gravar True.
-QByteArray ImagemDocumento(Aponta cabeca);
+// Whole file image: one header, then every record of the list with Gravar True
+// except headers read in with a document. False, no bytes and the cause ("Record
+// n: ...", n counted in the file as the reader counts) when a record would make a
+// file the reader refuses.
+bool ImagemDocumento(Aponta cabeca, QByteArray& bytes, QString& causa);
 
 // Writes bytes to path through a temporary file renamed over the target only when
-// every write succeeded. On failure returns false and the reason; the old file stays.
+// every write and the flush succeeded. On failure returns false and the system's
+// reason; the old file stays as it was. Every file the program writes goes
+// through here.
 bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro);
-// The document of the list (header + saved records).
-inline bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro) {
-  return EscreveFicheiroSeguro(path, ImagemDocumento(cabeca), erro);
-}
+// The document of the list (header + saved records); nothing is written when a
+// record would make a file that cannot be read back.
+bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro);
 
 // Result of reading a document into a new list.
 struct LeituraDocumento {

@@ -6,9 +6,10 @@
 void Strng::assign(const QString& s) {
   len = 0;
   std::fill(std::begin(c), std::end(c), '\0');
-  for (QChar ch : s) {
-    if (len >= Max) break;
-    const char16_t u = ch.unicode();
+  // Character by character, not by UTF-16 unit: a surrogate pair is one "?".
+  for (qsizetype i = 0; i < s.size() && len < Max; ++i) {
+    const char16_t u = s[i].unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) ++i;
     c[len++] = u <= 0xFF ? static_cast<char>(u) : '?';
   }
 }

@@ -24,7 +24,7 @@ struct Strng {
   Strng(const std::string& utf8) { assignUtf8(utf8); }    // NOLINT
   Strng(const QString& s) { assign(s); }                   // NOLINT
 
-  // Cuts to 25 characters; characters outside Latin-1 become "?".
+  // Cuts to 25 characters; each character outside Latin-1 becomes one "?".
   void assign(const QString& s);
   void assignUtf8(std::string_view utf8) { assign(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))); }
   // Raw Latin-1 bytes, cut to 25.

@@ -284,6 +284,8 @@ bool TForm14::EditExit(QLineEdit* Edit) {
     const double r = LerRealEdicao(texto);
     if (r == 0.0)
       mensagem = MsgZero;
+    else if (!EscalaValida(r))  // a scale the view cannot draw or pick with
+      mensagem = QStringLiteral("Value Error!");
     else
       EscalaDesenho = r;
   } else if (Edit == Edit10) {

@@ -50,10 +50,19 @@ void TForm1::Origem1Click(QObject*) {
       "Changing the origin allows, without projecting button, visualize only elements on the plane tangent "
       "from circunference given by the point of origin!"));
   const QString titulo = QStringLiteral("Insert");
-  const double x = LerCoordenadaOrigem(caixas().Entrada(titulo, QStringLiteral("Insert x :"), QStringLiteral("1")), 1);
-  const double y = LerCoordenadaOrigem(caixas().Entrada(titulo, QStringLiteral("Insert y :"), QStringLiteral("0")), 0);
-  const double z = LerCoordenadaOrigem(caixas().Entrada(titulo, QStringLiteral("Insert z :"), QStringLiteral("0")), 0);
-  Vista.OrigemVista = Ponto{x, y, z};
+  // A coordinate the view cannot use is refused at once; the origin stays.
+  double xyz[3];
+  const char* eixos[3] = {"Insert x :", "Insert y :", "Insert z :"};
+  for (int i = 0; i < 3; ++i) {
+    const double defeito = i == 0 ? 1 : 0;
+    const auto v = LerCoordenadaOrigem(caixas().Entrada(titulo, QLatin1String(eixos[i]), QString::number(defeito)), defeito);
+    if (!v) {
+      MensagemErro(QStringLiteral("Value Error!"));
+      return;
+    }
+    xyz[i] = *v;
+  }
+  Vista.OrigemVista = Ponto{xyz[0], xyz[1], xyz[2]};
   ScrollBar1Change(ScrollBar1);
   ScrollBar2Change(ScrollBar2);
   ProjectaPontos();
