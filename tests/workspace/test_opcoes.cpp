@@ -165,8 +165,8 @@ TEST_F(Opcoes, LeavingAnEditStoresOrRefuses) {
       {&TForm14::Edit10, "0.25", "Value must be at range of [0.30 a 1]mm!", nullptr, &DeltaLaje, 1.0},
       {&TForm14::Edit10, "0.3", nullptr, nullptr, &DeltaLaje, 0.3},
       {&TForm14::Edit7, "55.5", nullptr, nullptr, &EscalaDesenho, 55.5},
-      {&TForm14::Edit7, "0", "Value must be bigger then zero!", nullptr, &EscalaDesenho, 40},
       {&TForm14::Edit7, "9999999", "Value Error!", nullptr, &EscalaDesenho, 40},
+      {&TForm14::Edit7, "0", "Value must be bigger then zero!", nullptr, &EscalaDesenho, 40},
   };
   Abre();
   for (const auto& c : casos) {
