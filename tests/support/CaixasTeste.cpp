@@ -53,6 +53,7 @@ std::optional<QString> CaixasTeste::Ficheiro(const PedidoFicheiro& pedido) {
   return std::nullopt;
 }
 
-void CaixasTeste::AbrirUrl(const QString& url) {
+bool CaixasTeste::AbrirUrl(const QString& url) {
   chamadas.push_back({ChamadaCaixa::Url, IconeCaixa::Nenhum, BotoesCaixa::Ok, {}, url, {}, {}});
+  return urlAberto;
 }

@@ -38,7 +38,9 @@ class CaixasTeste : public Caixas {
   RespostaCaixa Pergunta(IconeCaixa icone, const QString& titulo, const QString& texto, BotoesCaixa b) override;
   std::optional<QString> Entrada(const QString& titulo, const QString& prompt, const QString& defeito) override;
   std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
-  void AbrirUrl(const QString& url) override;
+  bool AbrirUrl(const QString& url) override;
+  // What AbrirUrl answers: true, as when a browser shows the page.
+  bool urlAberto = true;
 
  private:
   // Answers are kept as a flag and a text (an optional QString upsets GCC's

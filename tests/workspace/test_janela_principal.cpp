@@ -22,6 +22,10 @@
 #include "workspace/ui/VistaDesenho.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -30,8 +34,13 @@ class JanelaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
     RecomecaJanelas();
+    // The build puts the shipped files beside the program, one folder above the tests.
+    PastaInstalacao = QCoreApplication::applicationDirPath() + "/..";
   }
-  void TearDown() override { RepoeJanelas(); }
+  void TearDown() override {
+    PastaInstalacao.clear();
+    RepoeJanelas();
+  }
 
   static void AcrescentaBarra() {
     Apontar r;
@@ -244,16 +253,37 @@ TEST_F(JanelaPrincipal, RestartEmptiesModelAndJournalButKeepsTheStageFlags) {
   Form1->setWindowTitle(TitulosForms[1]);
 }
 
-TEST_F(JanelaPrincipal, HelpItemAndButtonOpenTheHelpPage) {
+TEST_F(JanelaPrincipal, HelpItemAndButtonOpenTheShippedHelpPage) {
+  const QString pagina = QDir::cleanPath(PastaInstalacao + "/2012.d.Helper/index.en.htm");
   CaixasTeste caixas;
   Form1->Ajuda1->trigger();
   Form1->HelpButton->click();
   ASSERT_EQ(caixas.Chamadas().size(), 2u);
   for (const auto& c : caixas.Chamadas()) {
     EXPECT_EQ(c.tipo, ChamadaCaixa::Url);
-    EXPECT_TRUE(c.texto.endsWith("/2012.d.Helper/index.en.htm")) << c.texto.toStdString();
-    EXPECT_TRUE(c.texto.startsWith("https://")) << c.texto.toStdString();
+    EXPECT_EQ(QUrl(c.texto).toLocalFile(), pagina) << c.texto.toStdString();
   }
+  // The page tells how to draw, support, load and analyse, with the commands' names.
+  QFile f(pagina);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(f.readAll());
+  for (const char* nome : {"Insert", "Save As", "Geometry", "Support", "Supports", "Load Qi", "Load Pi",
+                           "Node Load", "Prepare Structure", "Rigidity", "Efforts", "Calculate Self Weight"})
+    EXPECT_TRUE(texto.contains(QString(nome) + "</b>")) << nome;
+
+  // Nothing to show it with, or no page: a box gives the path.
+  caixas.Limpa();
+  caixas.urlAberto = false;
+  Form1->Ajuda1->trigger();
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].endsWith("\n" + pagina)) << caixas.Mensagens()[0].toStdString();
+  caixas.Limpa();
+  QTemporaryDir vazia;
+  PastaInstalacao = vazia.path();
+  Form1->Ajuda1->trigger();
+  ASSERT_EQ(caixas.Chamadas().size(), 1u);
+  EXPECT_EQ(caixas.Chamadas()[0].tipo, ChamadaCaixa::Mensagem);
+  EXPECT_TRUE(caixas.Mensagens()[0].endsWith("\n" + vazia.path() + "/2012.d.Helper/index.en.htm"));
 }
 
 TEST_F(JanelaPrincipal, ThrowingHandlerShowsItsTextAndTheNextCommandWorks) {
@@ -343,5 +373,59 @@ TEST(LinhaComando, FirstArgumentWithoutItsFirstCharacterNamesTheDocument) {
   EXPECT_EQ(DocumentoDaLinhaComando({"xplans/a.trx"}), QString("plans/a.trx"));
   EXPECT_EQ(DocumentoDaLinhaComando({"ss"}), QString("s"));
   EXPECT_EQ(DocumentoDaLinhaComando({"\"/home/u/b c.trx", "other"}), QString("/home/u/b c.trx"));
+  EXPECT_EQ(DocumentoDaLinhaComando({"x"}), std::nullopt);
+}
+
+// A document named as a shell passes it: relative to the current folder or absolute.
+class LinhaComandoJanela : public JanelaPrincipal {
+ protected:
+  void SetUp() override {
+    JanelaPrincipal::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    antes = QDir::currentPath();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("some/folder"));
+    QDir::setCurrent(dir.path());
+    AcrescentaBarra();
+    caixas.RespondeFicheiro(dir.path() + "/some/folder/doc.trx");
+    ASSERT_TRUE(Form1->GuardarAs1Click());
+    Form1->setWindowTitle(TitulosForms[1]);
+    ReiniciaEstadoWorkspace();
+    caixas.Limpa();
+  }
+  void TearDown() override {
+    QDir::setCurrent(antes);
+    ArgumentosPrograma.clear();
+    Form1->setWindowTitle(TitulosForms[1]);
+    JanelaPrincipal::TearDown();
+  }
+  QTemporaryDir dir;
+  QString antes;
+  CaixasTeste caixas;
+};
+
+TEST_F(LinhaComandoJanela, AnExistingPathIsOpenedAsGivenElseTheFirstCharacterIsDropped) {
+  EXPECT_EQ(DocumentoDaLinhaComando({"some/folder/doc.trx"}), QString("some/folder/doc.trx"));
+  EXPECT_EQ(DocumentoDaLinhaComando({"xsome/folder/doc.trx"}), QString("some/folder/doc.trx"));
+  EXPECT_EQ(DocumentoDaLinhaComando({"some/folder"}), QString("ome/folder")) << "a folder is not a document";
+  const QString absoluto = dir.path() + "/some/folder/doc.trx";
+  EXPECT_EQ(DocumentoDaLinhaComando({absoluto}), absoluto);
+
+  for (const QString& argumento : {QString("some/folder/doc.trx"), "x" + absoluto}) {
+    ReiniciaEstadoWorkspace();
+    ArgumentosPrograma = {argumento};
+    Form1->LoadButtonClick(Form1->ComboBox1);
+    EXPECT_TRUE(caixas.Mensagens().isEmpty()) << caixas.Mensagens().join(' ').toStdString();
+    EXPECT_EQ(ContaRegistos(ListaModelo), 2) << "header and bar";
+    EXPECT_EQ(Form1->windowTitle(), argumento.startsWith('x') ? absoluto : argumento);
+  }
+}
+
+TEST_F(LinhaComandoJanela, AFailureNamesThePathTried) {
+  ArgumentosPrograma = {"some/folder/missing.trx"};
+  Form1->LoadButtonClick(Form1->ComboBox1);
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].startsWith("Error on reading!\nome/folder/missing.trx: "))
+      << caixas.Mensagens()[0].toStdString();
+  EXPECT_EQ(Form1->windowTitle(), TitulosForms[1]);
 }
 }  // namespace

@@ -10,7 +10,7 @@ class CaixasMudas : public Caixas {
   }
   std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return std::nullopt; }
   std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
-  void AbrirUrl(const QString&) override {}
+  bool AbrirUrl(const QString&) override { return false; }
 };
 
 CaixasMudas mudas;

@@ -31,7 +31,8 @@ class Caixas {
                                          const QString& defeito) = 0;
   // Open or save file dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) = 0;
-  virtual void AbrirUrl(const QString& url) = 0;
+  // Shows url with the desktop's handler; false when nothing could show it.
+  virtual bool AbrirUrl(const QString& url) = 0;
 };
 
 // The boxes in use (never null once the program or a test has installed one).

@@ -2,6 +2,7 @@
 #include "workspace/core/PastaPrograma.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,4 +16,13 @@ QString LePastaPrograma() {
   }
   if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
   return pasta;
+}
+
+QString CaminhoAjuda(const QString& pastaExecutavel) {
+  const QString pagina = QStringLiteral("2012.d.Helper/index.en.htm");
+  const QDir pasta(pastaExecutavel);
+  const QString lugares[] = {pasta.filePath(pagina), pasta.filePath(QStringLiteral("../share/trelix/") + pagina)};
+  for (const QString& l : lugares)
+    if (QFileInfo(l).isFile()) return QDir::cleanPath(l);
+  return QDir::cleanPath(lugares[0]);
 }

@@ -92,4 +92,4 @@ std::optional<QString> CaixasQt::Ficheiro(const PedidoFicheiro& pedido) {
   return d.selectedFiles().first();
 }
 
-void CaixasQt::AbrirUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+bool CaixasQt::AbrirUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }

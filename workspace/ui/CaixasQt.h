@@ -12,7 +12,7 @@ class CaixasQt : public Caixas {
   RespostaCaixa Pergunta(IconeCaixa icone, const QString& titulo, const QString& texto, BotoesCaixa botoes) override;
   std::optional<QString> Entrada(const QString& titulo, const QString& prompt, const QString& defeito) override;
   std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
-  void AbrirUrl(const QString& url) override;
+  bool AbrirUrl(const QString& url) override;
 };
 
 // The file dialogs' own labels: accept "&Open" (or "&Save" for a save dialog),

@@ -11,6 +11,7 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/PastaPrograma.h"
 #include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"
 #include "workspace/ui/Opcoes.h"
@@ -18,29 +19,29 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
 QStringList ArgumentosPrograma;
+QString PastaInstalacao;
 
 std::optional<QString> DocumentoDaLinhaComando(const QStringList& argumentos) {
   if (argumentos.isEmpty() || argumentos.first() == QLatin1String("s")) return std::nullopt;
-  return argumentos.first().mid(1);
-}
-
-QString EnderecoAjuda() {
-  // The host may be set by the administrator ("Settings/HelpHost"); the page path is fixed.
-  QSettings s(QStringLiteral("Trelix"), QStringLiteral("Trelix"));
-  QString host = s.value(QStringLiteral("Settings/HelpHost")).toString().trimmed();
-  if (host.isEmpty()) host = QStringLiteral("https://trelix.example");
-  while (host.endsWith(QLatin1Char('/'))) host.chop(1);
-  return host + QStringLiteral("/2012.d.Helper/index.en.htm");
+  const QString& argumento = argumentos.first();
+  // A path to an existing file is taken as typed; otherwise the first character is
+  // a launcher's prefix ("xplans/a.trx" names "plans/a.trx").
+  if (QFileInfo(argumento).isFile()) return argumento;
+  QString resto = argumento.mid(1);
+  if (resto.isEmpty()) return std::nullopt;
+  return resto;
 }
 
 namespace {
@@ -545,7 +546,14 @@ void TForm1::ReiniciarClick(QObject*) {
   ProjectaPontos();
 }
 
-void TForm1::Ajuda1Click(QObject*) { caixas().AbrirUrl(EnderecoAjuda()); }
+void TForm1::Ajuda1Click(QObject*) {
+  // The page shipped with the program, shown by the desktop's browser.
+  const QString pagina =
+      CaminhoAjuda(PastaInstalacao.isEmpty() ? QCoreApplication::applicationDirPath() : PastaInstalacao);
+  if (QFileInfo(pagina).isFile() && caixas().AbrirUrl(QUrl::fromLocalFile(pagina).toString())) return;
+  MensagemInfo(QStringLiteral("The help page could not be shown here. Open this file in a web browser:\n") +
+               QDir::toNativeSeparators(pagina));
+}
 
 void TForm1::HelpButtonClick(QObject* Sender) { Ajuda1Click(Sender); }
 

@@ -333,9 +333,11 @@ extern TForm1* Form1;
 
 // The document to open at start from the arguments left after Qt took its own
 // (without the program name): none when there is none or the first is exactly "s";
-// otherwise the first argument without its first character.
+// the first argument as given when it names an existing file; otherwise the first
+// argument without its first character (none when nothing is left).
 std::optional<QString> DocumentoDaLinhaComando(const QStringList& argumentos);
 // The arguments the program was started with (without the program name); set by main.
 extern QStringList ArgumentosPrograma;
-// The address of the online help page.
-QString EnderecoAjuda();
+// The folder the shipped files are looked for from (CaminhoAjuda); empty means the
+// executable's folder. Tests point it at the build tree.
+extern QString PastaInstalacao;
