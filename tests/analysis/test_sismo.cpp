@@ -6,6 +6,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
 #include "workspace/core/Configuracao.h"
@@ -72,19 +73,8 @@ TEST(PesosSismo, LumpedWeightsOfLoads) {
   EXPECT_NEAR(FrequenciaRayleigh(-9.8, 9.8), 1 / (2 * M_PI) * std::sqrt(9.8), 1e-12);
 }
 
-class Sismo : public ::testing::Test {
+class Sismo : public TesteAnalise {
  protected:
-  void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaPassosAnalise();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaPassosAnalise();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
   void Junta(const Apontar& r) { AcrescentaNoFim(FimDaLista(ListaCalculo), r); }
   // A 3 m fixed column 0.3 x 0.3 m (E 30 GPa): lateral stiffness 3EI/L^3 = 2250 kN/m.
   void Coluna() {
@@ -103,7 +93,6 @@ class Sismo : public ::testing::Test {
     for (int i = 0; i < n; ++i) caixas.RespondeEntrada(std::nullopt);
   }
   CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(Sismo, CantileverColumnFrequencyAndForce) {
