@@ -140,7 +140,15 @@ void CalculaSismo(Aponta& Lista, const MTRZ_Type4&) {
       Falha(Lista, QStringLiteral("Calculate First the Rigidity!"));
       return;
     }
+    // Same bars, but supports changed since: the factorisation is not this numbering's.
+    const int nFactorizado = NumEquacoes;
+    const MTRZ_Type1 codigosFactorizados = NumerosCodigo;
     NumeraEquacoes(Lista);
+    if (NumEquacoes != nFactorizado || NumerosCodigo != codigosFactorizados) {
+      RigidezConcluida = false;
+      Falha(Lista, QStringLiteral("Calculate First the Rigidity!"));
+      return;
+    }
     const int n = std::max(NumEquacoes, 0);
     const int nb = ContaElementos(Lista);
     VectorCargasSismo(Lista);

@@ -169,6 +169,21 @@ TEST_F(Sismo, WithoutAFactorisationNoLateralLoadIsLeft) {
   EXPECT_EQ(caixas.Mensagens(), QStringList{"Calculate First the Rigidity!"});
   EXPECT_TRUE(Sismos().empty());
 
+  // Factorised, then a support freed: the same bars, another numbering.
+  ReiniciaEstadoAnalise();
+  Coluna();
+  Junta(Nodal({0, 0, 3}, -100, "Dead"));
+  ASSERT_TRUE(ExecutaRigidez());
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next)
+    if (e->Tipos == Apoio) e->Int[6] = 0;
+  caixas.Limpa();
+  CalculaSismo(ListaCalculo, MatrizesT);
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Calculate First the Rigidity!"});
+  EXPECT_TRUE(Sismos().empty());
+  EXPECT_FALSE(NumeracaoDaLista(ListaCalculo));  // "Efforts" refuses too
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next)
+    if (e->Tipos == Apoio) e->Int[6] = 1;
+
   // Factorised, then the working files lost: the solver reports.
   ASSERT_TRUE(ExecutaRigidez());
   ApagaFicheirosRigidez();
