@@ -70,9 +70,19 @@ void TForm1::FundacaoButtonClick(QObject*) {
 }
 
 // ---- Design windows ----
-void TForm1::PlacasBetao1Click(QObject*) { AbreJanelaB(Form11); }
-void TForm1::Fundaoes1Click(QObject*) { AbreJanelaB(Form13); }
-void TForm1::Pilares1Click(QObject*) { AbreJanelaB(Form12); }
+// Each window runs its activation once it is shown.
+void TForm1::PlacasBetao1Click(QObject*) {
+  AbreJanelaB(Form11);
+  if (Form11) Form11->FormActivate();
+}
+void TForm1::Fundaoes1Click(QObject*) {
+  AbreJanelaB(Form13);
+  if (Form13) Form13->FormActivate();
+}
+void TForm1::Pilares1Click(QObject*) {
+  AbreJanelaB(Form12);
+  if (Form12) Form12->FormActivate();
+}
 
 // ---- Polynomial listing of a picked bar ----
 void TForm1::ListaEquacoesElemento(const Apontar& barra) {

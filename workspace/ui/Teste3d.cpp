@@ -553,4 +553,7 @@ void TForm1::Creditos1Click(QObject*) { AbreJanelaB(Form16); }
 
 void TForm1::Opcoes1Click(QObject*) { AbreJanelaB(Form14); }
 
-void TForm1::BetaoArmado1Click(QObject*) { AbreJanelaB(Form10); }
+void TForm1::BetaoArmado1Click(QObject*) {
+  AbreJanelaB(Form10);
+  if (Form10) Form10->FormActivate();
+}
