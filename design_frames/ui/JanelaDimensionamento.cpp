@@ -8,11 +8,13 @@
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
+#include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/VistaDesenho.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 JanelaDimensionamento::JanelaDimensionamento(const Configuracao& c, QWidget* parent) : QWidget(parent), cfg(c) {
@@ -98,8 +100,7 @@ JanelaDimensionamento::JanelaDimensionamento(const Configuracao& c, QWidget* par
   }
 }
 
-// Pan mode is the pan button's flat look.
-bool JanelaDimensionamento::ModoPan() const { return Move_Tela_Button->autoRaise(); }
+bool JanelaDimensionamento::ModoPan() const { return Flat(Move_Tela_Button); }
 
 int JanelaDimensionamento::FolhaEscolhida() const { return ListBox2 ? ListBox2->currentRow() + 1 : 0; }
 
@@ -128,8 +129,14 @@ void JanelaDimensionamento::FormActivate() {
   }
   if (RadioButton1 && cfg.marcaImagem3D) RadioButton1->setChecked(true);
   if (!cfg.ajustaNaActivacao) return;
-  ScrollBar1->setValue(20);
-  ScrollBar2->setValue(-30);
+  // Both change events run even when a bar already stands there, so that the fit
+  // below uses the extents of this structure.
+  for (auto [barra, valor] : {std::pair{ScrollBar1, 20}, std::pair{ScrollBar2, -30}}) {
+    const QSignalBlocker bloqueio(barra);
+    barra->setValue(valor);
+  }
+  ScrollBar1Change();
+  ScrollBar2Change();
   ExtentsClick();
 }
 
@@ -173,13 +180,13 @@ void JanelaDimensionamento::FormResize() {
 }
 
 void JanelaDimensionamento::Move_Tela_ButtonClick() {
-  Move_Tela_Button->setAutoRaise(!ModoPan());
+  DefineFlat(Move_Tela_Button, !ModoPan());
   Image1->setCursor(ModoPan() ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 void JanelaDimensionamento::Image1MouseDown(Qt::MouseButton botao, int X, int Y) {
   if (botao == Qt::MiddleButton && cfg.meioArmaPan) {
-    Move_Tela_Button->setAutoRaise(true);
+    DefineFlat(Move_Tela_Button, true);
     Image1->setCursor(Qt::OpenHandCursor);
   }
   if (ModoPan()) {
