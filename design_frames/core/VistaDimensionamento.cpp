@@ -52,7 +52,7 @@ void AjustaExtensao(double XMin, double XMax, double YMin, double YMax, int W, i
                     double& panY) {
   if (!std::isfinite(XMin) || !std::isfinite(XMax) || !std::isfinite(YMin) || !std::isfinite(YMax)) return;
   const bool vazia = XMin > XMax || YMin > YMax;
-  const double cx = vazia ? 0.0 : (XMax + XMin) / 2, cy = vazia ? 0.0 : (YMax + YMin) / 2;
+  const double cx = vazia ? 0.0 : XMax / 2 + XMin / 2, cy = vazia ? 0.0 : YMax / 2 + YMin / 2;
   const double largura = XMax - XMin, altura = YMax - YMin;
   double nova = 0.0;
   if (!vazia) {
@@ -61,8 +61,10 @@ void AjustaExtensao(double XMin, double XMax, double YMin, double YMax, int W, i
     else nova = std::max(ex, ey);
   }
   if (nova > 0 && std::isfinite(nova)) escala = nova;
-  panX = W / 2.0 - cx * escala;
-  panY = H / 2.0 - cy * escala;
+  const double px = W / 2.0 - cx * escala, py = H / 2.0 - cy * escala;
+  if (!std::isfinite(px) || !std::isfinite(py)) return;  // extents too far out to centre
+  panX = px;
+  panY = py;
 }
 
 void DesenhaEstrutura3D(QImage& imagem, Aponta lista, double H, double V, double escala, double panX, double panY,

@@ -8,6 +8,7 @@
 #include "design_slabs/ui/Dim_Pilares.h"
 #include "design_slabs/ui/Dim_Placas.h"
 #include "support/CaixasTeste.h"
+#include "support/GeraPortico.h"
 #include "support/Janelas16.h"
 #include "support/LeitorDxf.h"
 #include "workspace/core/Configuracao.h"
@@ -49,13 +50,9 @@ class JanelasDimensionamento : public ::testing::Test {
   static std::vector<JanelaDimensionamento*> Janelas() { return {Form10, Form11, Form12, Form13}; }
   // A bar of the calculation list.
   static void Barra(Ponto a, Ponto b) {
-    Apontar r;
-    r.Tipos = Elmnt;
-    r.Pontos1 = a;
-    r.Pontos2 = b;
-    r.Int[2] = 0.3;
-    r.Int[3] = 0.5;
-    AcrescentaNoFim(FimDaLista(ListaCalculo), r);
+    Aponta fim = AcrescentaBarra(FimDaLista(ListaCalculo), a, b, 0.15, 0.003125, 0.001125, 0.0125);
+    fim->Last->Int[2] = 0.3;
+    fim->Last->Int[3] = 0.5;
   }
   // Opens the frame design window answering the scale prompt with `escala`.
   void AbreForm10(std::optional<QString> escala = std::nullopt) {

@@ -2,6 +2,7 @@
 // angle texts, and offsets projected through the drawing library.
 #include "design_frames/core/VistaDimensionamento.h"
 #include "libraries/Desenho.h"
+#include "support/GeraPortico.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -88,11 +89,7 @@ TEST(VistaDimensionamento, OffsetsMoveAsTheLibraryProjectsTheModel) {
 
 TEST(VistaDimensionamento, StructureLinesWidenTheExtents) {
   Aponta lista = NovaLista();
-  Apontar b;
-  b.Tipos = Elmnt;
-  b.Pontos1 = {0, 0, 0};
-  b.Pontos2 = {0, 4, 3};
-  AcrescentaNoFim(FimDaLista(lista), b);
+  AcrescentaBarra(lista, {0, 0, 0}, {0, 4, 3}, 0.15, 0.003125, 0.001125, 0.0125);
   QImage im(100, 100, QImage::Format_RGB32);
   im.fill(Qt::white);
   ExtensaoVista ext;
