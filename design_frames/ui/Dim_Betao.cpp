@@ -3,13 +3,11 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoFolhas.h"
-#include "design_frames/core/Dxf.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
 
-#include <QFontMetricsF>
 
 TForm10* Form10 = nullptr;
 
@@ -23,6 +21,7 @@ JanelaDimensionamento::Configuracao ConfiguracaoForm10() {
   c.ajustaNaActivacao = true;
   c.erroAngulo = QStringLiteral("Please introduce a value between [-180..180]!");
   c.erroExtensao = QStringLiteral("Extents error for view selected!");
+  c.dxf = JanelaDxf::Portico;
   return c;
 }
 }  // namespace
@@ -39,7 +38,6 @@ TForm10::TForm10(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm10(), 
   }
   connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
   connect(CheckBox7, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
-  connect(DxfButton, &QPushButton::clicked, this, [this] { DxfButtonClick(); });
   FormResize();
 }
 
@@ -75,17 +73,4 @@ void TForm10::Desenha() {
                    EscalaDimensionamento);
     Mostra(ImagemFolha);
   }
-}
-
-void TForm10::DxfButtonClick() {
-  QStringList mensagens;
-  ComandoDxf(JanelaDxf::Portico, ListaCalculo, FolhasDimensionamento, LarguraTextoDxfJanela, mensagens);
-  ListBox1->addItems(mensagens);
-}
-
-double LarguraTextoDxfJanela(const QString& texto) {
-  static const QImage rascunho(640, 480, QImage::Format_RGB32);
-  QFont f;
-  f.setPointSize(5);
-  return QFontMetricsF(f, &rascunho).horizontalAdvance(texto);
 }

@@ -23,8 +23,6 @@ class TForm10 : public JanelaDimensionamento {
   void FormClose() override;
   // "Area Steel 3" / "Area Steel 2".
   void CheckBox6Click();
-  // "Dxf": the structure file and one file per sheet.
-  void DxfButtonClick();
 
  protected:
   void Desenha() override;
@@ -34,7 +32,3 @@ class TForm10 : public JanelaDimensionamento {
 };
 
 extern TForm10* Form10;
-
-// Width in pixels of a text in the default font at 5 points, on a 640 x 480
-// scratch picture: the measure the DXF texts are placed by.
-double LarguraTextoDxfJanela(const QString& texto);

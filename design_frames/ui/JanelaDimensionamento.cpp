@@ -11,6 +11,7 @@
 #include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/VistaDesenho.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -64,6 +65,7 @@ JanelaDimensionamento::JanelaDimensionamento(const Configuracao& c, QWidget* par
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
     botao(DxfButton, "DxfButton", "Dxf");
+    connect(DxfButton, &QPushButton::clicked, this, [this] { DxfButtonClick(); });
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     botao(OkButton, "OkButton", "Ok");
@@ -311,3 +313,18 @@ void JanelaDimensionamento::DesenhaEstrutura() {
 }
 
 void JanelaDimensionamento::Mostra(const QImage& imagem) { Image1->DefineImagem(imagem); }
+
+void JanelaDimensionamento::DxfButtonClick() {
+  const ListaFolhas* L = Folhas();
+  if (!cfg.dxf || !L) return;
+  QStringList mensagens;
+  ComandoDxf(*cfg.dxf, ListaCalculo, *L, LarguraTextoDxfJanela, mensagens);
+  if (ListBox1) ListBox1->addItems(mensagens);
+}
+
+double LarguraTextoDxfJanela(const QString& texto) {
+  static const QImage rascunho(640, 480, QImage::Format_RGB32);
+  QFont f;
+  f.setPointSize(5);
+  return QFontMetricsF(f, &rascunho).horizontalAdvance(texto);
+}

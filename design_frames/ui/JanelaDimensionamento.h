@@ -4,6 +4,7 @@
 // configures what it has and what redraws, and draws its own content.
 #pragma once
 
+#include "design_frames/core/Dxf.h"
 #include "workspace/core/Registos.h"
 
 #include <QCheckBox>
@@ -16,9 +17,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 
 class VistaDesenho;
-struct ListaFolhas;
 
 class JanelaDimensionamento : public QWidget {
   Q_OBJECT
@@ -46,6 +47,7 @@ class JanelaDimensionamento : public QWidget {
     bool folhas = true;              // sheet list, "Calculate", "Dxf", "Ok", messages
     bool radio = true;               // "Image 3D" / "Image 2D"
     int colunaDxf = 102;             // "Dxf" at W - colunaDxf
+    std::optional<JanelaDxf> dxf;    // what "Dxf" writes; none: no DXF export
   };
 
   JanelaDimensionamento(const Configuracao& c, QWidget* parent = nullptr);
@@ -95,6 +97,8 @@ class JanelaDimensionamento : public QWidget {
   void RadioButton1Click();
   void RadioButton2Click();
   void ListBox2Click();
+  // "Dxf": the window's files, entities left out reported in ListBox1.
+  void DxfButtonClick();
 
   // The redraw: new bitmaps the picture's size, then the window's own drawing.
   void AtualizaTela();
@@ -132,3 +136,7 @@ class JanelaDimensionamento : public QWidget {
   void Ajusta(double xmin, double xmax, double ymin, double ymax);
   int restoRoda_ = 0;
 };
+
+// Width in pixels of a text in the default font at 5 points, on a 640 x 480
+// scratch picture: the measure the DXF texts are placed by.
+double LarguraTextoDxfJanela(const QString& texto);

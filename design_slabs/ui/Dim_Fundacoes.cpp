@@ -3,8 +3,6 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoFolhas.h"
-#include "design_frames/core/Dxf.h"
-#include "design_frames/ui/Dim_Betao.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
@@ -23,6 +21,7 @@ JanelaDimensionamento::Configuracao ConfiguracaoForm13() {
   c.erroExtensao = QStringLiteral("Extends error for view selected!");
   c.extensaoSoFolhas = true;
   c.colunaDxf = 96;
+  c.dxf = JanelaDxf::Fundacoes;
   return c;
 }
 }  // namespace
@@ -30,7 +29,6 @@ JanelaDimensionamento::Configuracao ConfiguracaoForm13() {
 TForm13::TForm13(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm13(), parent) {
   setObjectName(QStringLiteral("Form13"));
   setWindowTitle(TitulosForms[13]);
-  connect(DxfButton, &QPushButton::clicked, this, [this] { DxfButtonClick(); });
   FormResize();
 }
 
@@ -42,10 +40,4 @@ void TForm13::Desenha() {
   DesenhaFolhaFundacoes(FolhasFundacoes, FolhaEscolhida(), ImagemFolha, DeslocamentoXDim, DeslocamentoYDim,
                         EscalaDimensionamento);
   Mostra(ImagemFolha);
-}
-
-void TForm13::DxfButtonClick() {
-  QStringList mensagens;
-  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, LarguraTextoDxfJanela, mensagens);
-  ListBox1->addItems(mensagens);
 }

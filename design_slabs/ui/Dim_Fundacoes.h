@@ -8,8 +8,6 @@ class TForm13 : public JanelaDimensionamento {
  public:
   explicit TForm13(QWidget* parent = nullptr);
 
-  // "Dxf": one file per footing sheet.
-  void DxfButtonClick();
 
  protected:
   void Desenha() override;

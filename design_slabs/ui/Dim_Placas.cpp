@@ -3,8 +3,6 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoFolhas.h"
-#include "design_frames/core/Dxf.h"
-#include "design_frames/ui/Dim_Betao.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
@@ -23,6 +21,7 @@ JanelaDimensionamento::Configuracao ConfiguracaoForm11() {
   c.radioRedesenha = false;
   c.listaRedesenha = false;
   c.colunaDxf = 96;
+  c.dxf = JanelaDxf::Placas;
   return c;
 }
 }  // namespace
@@ -36,7 +35,6 @@ TForm11::TForm11(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm11(), 
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox1->setChecked(true);
   CheckBox2->setChecked(true);
-  connect(DxfButton, &QPushButton::clicked, this, [this] { DxfButtonClick(); });
   FormResize();
 }
 
@@ -61,10 +59,4 @@ void TForm11::Desenha() {
                      EscalaDimensionamento, CheckBox1->isChecked(), CheckBox2->isChecked(), mensagens);
   ListBox1->addItems(mensagens);
   Mostra(ImagemFolha);
-}
-
-void TForm11::DxfButtonClick() {
-  QStringList mensagens;
-  ComandoDxf(JanelaDxf::Placas, ListaCalculo, FolhasPlacas, LarguraTextoDxfJanela, mensagens);
-  ListBox1->addItems(mensagens);
 }

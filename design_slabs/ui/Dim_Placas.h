@@ -12,8 +12,6 @@ class TForm11 : public JanelaDimensionamento {
   QCheckBox* CheckBox1 = nullptr;  // "Bottom bars (+)"
   QCheckBox* CheckBox2 = nullptr;  // "Top bars (-)"
 
-  // "Dxf": one file per slab sheet.
-  void DxfButtonClick();
 
  protected:
   void Desenha() override;

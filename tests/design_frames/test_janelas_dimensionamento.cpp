@@ -320,4 +320,21 @@ TEST_F(JanelasDimensionamento, DxfButtonWritesTheStructureAndTheSheets) {
   EXPECT_GT(LarguraTextoDxfJanela(QStringLiteral("WWWW")), LarguraTextoDxfJanela(QStringLiteral("W")));
 }
 
+TEST_F(JanelasDimensionamento, SlabAndFootingDxfButtonsWriteTheirSheets) {
+  const struct {
+    JanelaDimensionamento* janela;
+    ListaFolhas* folhas;
+    const char* ficheiro;
+  } casos[] = {{Form11, &FolhasPlacas, "FileProject01_Plate_2D_4.dxf"},
+               {Form13, &FolhasFundacoes, "FileProject01_Fund_2D_4.dxf"}};
+  for (const auto& c : casos) {
+    NovaFolha(*c.folhas, 4, QStringLiteral("Plan"));
+    NovaFolha(*c.folhas, 5, QString());
+    caixas.RespondePergunta(RespostaCaixa::Ok);
+    c.janela->DxfButton->click();
+    EXPECT_TRUE(QFile::exists(dir.filePath(c.ficheiro))) << c.ficheiro;
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
 }  // namespace
