@@ -1,6 +1,7 @@
 // The analysis commands of the main window, headless.
 #include "analysis/core/ComandosAnalise.h"
 
+#include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
@@ -13,7 +14,7 @@
 namespace {
 PassosAnalise PassosIniciais() {
   PassosAnalise p;
-  p.DividirLaje = [] { return true; };
+  p.DividirLaje = [] { return DividirLaje(); };
   p.VerificaEstrutura = [] { return true; };
   p.GeraCargasPesoProprio = [] { GeraCargasPesoProprio(); };
   p.CalculaSismo = [] {};

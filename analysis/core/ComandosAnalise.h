@@ -37,8 +37,9 @@ void CalculaPesoProprio();
 // "Calculate Earthquake" around the earthquake loads: RigidezCalculada is kept.
 void CalculaSismos();
 
-// Steps that other parts of the analysis provide. Until they are installed the
-// floor division succeeds without change, the structure check runs to its end
+// Steps that other parts of the analysis provide. The floor division is
+// DividirLaje (the main window installs it with its influence drawing); until
+// they are installed the structure check runs to its end
 // and the earthquake load generator adds nothing; the self weight is
 // GeraCargasPesoProprio.
 struct PassosAnalise {
