@@ -1,5 +1,6 @@
 // Floor division of a 30 x 30 m floor at a 0.3 m spacing (about 20,000 grillage
 // bars and as many floor loads): it must stay well under two seconds.
+#include "../tests/support/ListaTeste.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
@@ -20,29 +21,19 @@ class CaixasBanco : public Caixas {
   void AbrirUrl(const QString&) override {}
 };
 
-Apontar Registo(Def_Car tipo, Ponto a, Ponto b, const char* nome = "") {
-  Apontar r;
-  r.Tipos = tipo;
-  r.Gravar = r.Visivel = r.Calcular = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
-  r.Texto[1] = nome;
-  return r;
-}
-
 // A 30 x 30 m floor on four edge beams, a continuous support along one edge and a
 // floor load.
 void Modelo(double lado) {
   const Ponto c[4] = {{0, 0, 3}, {lado, 0, 3}, {lado, lado, 3}, {0, lado, 3}};
   Aponta fim = FimDaLista(ListaModelo);
   for (int i = 0; i < 4; ++i) {
-    Apontar v = Registo(Elmnt, c[i], c[(i + 1) % 4]);
+    Apontar v = RegistoModelo(Elmnt, c[i], c[(i + 1) % 4]);
     v.Int[2] = 0.3, v.Int[3] = 0.6, v.Int[4] = 0.18, v.Int[7] = 30, v.Int[8] = 12.5, v.Int[10] = 25;
     v.Texto[2] = "RC Beam";
     fim = AcrescentaNoFim(fim, v);
   }
   for (int i = 0; i < 4; ++i) {
-    Apontar e = Registo(Lajes, c[i], c[(i + 1) % 4], "L1");
+    Apontar e = RegistoModelo(Lajes, c[i], c[(i + 1) % 4], "L1");
     if (i == 0) {
       e.Int[1] = 0.2, e.Int[2] = 2, e.Int[3] = 1, e.Int[5] = 5, e.Int[6] = 1, e.Int[7] = 6000, e.Int[8] = 3e7;
       e.Texto[3] = "Maciça";
@@ -50,10 +41,10 @@ void Modelo(double lado) {
     }
     fim = AcrescentaNoFim(fim, e);
   }
-  Apontar apc = Registo(ApoC, c[0], c[1]);
+  Apontar apc = RegistoModelo(ApoC, c[0], c[1]);
   apc.Int[1] = apc.Int[2] = apc.Int[3] = 1;
   fim = AcrescentaNoFim(fim, apc);
-  Apontar q = Registo(CargasLaje, c[0], c[1], "L1");
+  Apontar q = RegistoModelo(CargasLaje, c[0], c[1], "L1");
   q.Texto[2] = "Live";
   q.Texto[3] = "Live";
   q.Int[1] = q.Int[2] = 3;

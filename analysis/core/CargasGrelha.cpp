@@ -3,6 +3,7 @@
 #include "analysis/core/CargasGrelha.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "design_slabs/core/Nervuras.h"
 #include "libraries/Desenho.h"
 #include "properties/core/MedidaLaje.h"
@@ -21,25 +22,7 @@
 
 namespace {
 
-Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Ponto Mais(const Ponto& a, const Ponto& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Ponto Vezes(const Ponto& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double Escalar(const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Ponto Vectorial(const Ponto& a, const Ponto& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Norma(const Ponto& a) { return std::sqrt(Escalar(a, a)); }
-double Distancia(const Ponto& a, const Ponto& b) { return Norma(Menos(a, b)); }
 bool Perto(const Ponto& a, const Ponto& b, double tol) { return IndiceExtremos::Perto(a, b, tol); }
-
-MTX3D EixosBarra(const Apontar& r) {
-  double A1 = 0, A2 = 0;
-  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
-  MTX3D M;
-  Eixos3D(M, A1, A2, r.Ang * std::numbers::pi / 180.0);
-  return M;
-}
-Ponto Linha(const MTX3D& M, int i) { return {M[i][1], M[i][2], M[i][3]}; }
 
 // Appends r to ListaCalculo and answers the record it became; fim follows the
 // list's end record.

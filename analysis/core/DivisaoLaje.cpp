@@ -5,6 +5,7 @@
 #include "analysis/core/CargasGrelha.h"
 #include "analysis/core/EixosLaje.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "design_slabs/core/Nervuras.h"
 #include "libraries/Desenho.h"
 #include "properties/core/MedidaLaje.h"
@@ -24,31 +25,11 @@
 
 namespace {
 
-Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Ponto Mais(const Ponto& a, const Ponto& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Ponto Vezes(const Ponto& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double Escalar(const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Ponto Vectorial(const Ponto& a, const Ponto& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Norma(const Ponto& a) { return std::sqrt(Escalar(a, a)); }
-double Distancia(const Ponto& a, const Ponto& b) { return Norma(Menos(a, b)); }
 bool Finito(const Ponto& p) { return IndiceExtremos::Finito(p); }
-
 // Crossings that computation puts this close together are one point.
 constexpr double kMesmoPonto = 1e-9;
 // No segment is cut into more pieces than this (a guard against absurd sizes).
 constexpr std::size_t kMaxCruzamentos = 2000000;
-
-// Local axes of a bar from its ends and its roll Ang (degrees).
-MTX3D EixosBarra(const Apontar& r) {
-  double A1 = 0, A2 = 0;
-  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
-  MTX3D M;
-  Eixos3D(M, A1, A2, r.Ang * std::numbers::pi / 180.0);
-  return M;
-}
-Ponto Linha(const MTX3D& M, int i) { return {M[i][1], M[i][2], M[i][3]}; }
 
 void AcrescentaGrelha(const Apontar& r) {
   if (!FimListaGrelha || FimListaGrelha->Next) FimListaGrelha = FimDaLista(ListaGrelha);
