@@ -4,6 +4,8 @@
 #include "workspace/ui/Teste3d.h"
 
 #include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/DesenhoInfluencia.h"
+#include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/ExportaPropriedades.h"
@@ -30,6 +32,14 @@ void TForm1::ExportarPropriedades1Click(QObject*) {
 }
 void TForm1::Combinacoes1Click(QObject*) { AbreJanelaA(Form6); }
 void TForm1::CalculaEqu() { ::CalculaEqu(); }
+
+// ---- Floor division (a step of "Prepare Structure") ----
+void TForm1::DividirLajeClick(QObject*, bool& Comte) {
+  ::DividirLajeClick(Comte, [this](const std::vector<TracoInfluencia>& tracos) {
+    DesenhaInfluencia(ImagemDesenho, Vista, tracos);
+    MostraDesenho();
+  });
+}
 
 // ---- Toolbar ----
 void TForm1::PrepareButtonClick(QObject*) { PreparaEstrutura(); }
