@@ -18,7 +18,7 @@ class CaixasBanco : public Caixas {
   RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa) override { return RespostaCaixa::Ok; }
   std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return QString("0.3"); }
   std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
-  void AbrirUrl(const QString&) override {}
+  bool AbrirUrl(const QString&) override { return false; }
 };
 
 // A 30 x 30 m floor on four edge beams, a continuous support along one edge and a
