@@ -8,9 +8,7 @@
 namespace {
 const char* const kPendentes[] = {
     // Analysis
-    "Reaccoes1", "Envolvente1", "ExportarPropriedades1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
-    "EsforcoTransverso2", "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1",
-    "Deformada1", "EstabilidadeAco1", "M3Button", "M2Button", "DeformadaButton",
+    "ExportarPropriedades1", "EstabilidadeAco1",
 };
 }  // namespace
 
@@ -23,9 +21,5 @@ void TForm1::DesactivaPendentes() {
 }
 
 // Analysis
-void TForm1::Reaccoes1Click(QObject*) {}
-void TForm1::Envolvente1Click(QObject*) {}
 void TForm1::ExportarPropriedades1Click(QObject*) {}
-void TForm1::EnvolventeButtonClick(QObject*) {}
-void TForm1::EsforcoTransverso2Click(QObject*) {}
-
+void TForm1::VerificaEstabilidadeAco() {}
