@@ -99,7 +99,7 @@ void TForm1::EsforcoTransverso2Click(QObject* Sender) {
   else if (Sender == MomentoTorsor1) tipo = DiagramaMomentoTorsor;
   else if (Sender == Deformada1) tipo = DiagramaDeformadaBarra;
   if (tipo == DiagramaNenhum) return;
-  if (NumCasos == 0) return;
+  if (NumCasos == 0 && !TabelaEquacoes.empty()) return;  // an envelope without combinations
   if (!TabelaActual()) {
     PedeResultados();
     return;
