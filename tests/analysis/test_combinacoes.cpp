@@ -3,7 +3,7 @@
 #include "analysis/core/CombinacoesCarga.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/ui/Combinacoes.h"
-#include "support/CaixasTeste.h"
+#include "support/CalculoTeste.h"
 #include "support/Janelas16.h"
 #include "support/ModeloTeste.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -30,18 +30,7 @@ std::vector<std::string> Combs() {
   return v;
 }
 
-class Combinacoes : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
-  void TearDown() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
-  CaixasTeste caixas;
-};
+class Combinacoes : public CalculoTeste {};
 
 TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
   struct Caso {

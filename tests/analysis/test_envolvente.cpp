@@ -12,7 +12,7 @@
 #include "analysis/core/Reaccoes.h"
 #include "analysis/core/Rigidez.h"
 #include "properties/core/CargasLajePP.h"
-#include "support/CaixasTeste.h"
+#include "support/CalculoTeste.h"
 #include "support/GeraPortico.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -29,47 +29,9 @@ const double Fixo[6] = {1, 1, 1, 1, 1, 1};
 // EA = 4.5e6, EI2 = 93750 (0.3 x 0.5, E 30 GPa), EI3 = 33750.
 const double A = 0.15, I2 = 0.003125, I3 = 0.001125, J = 0.0125;
 
-Apontar Carga(Ponto a, Ponto b, const char* nome, const char* tipo, std::initializer_list<double> v, double ang1 = 90,
-              double ang2 = 90) {
-  Apontar c;
-  c.Tipos = Cargas;
-  c.Pontos1 = a;
-  c.Pontos2 = b;
-  int k = 1;
-  for (double x : v) c.Int[k++] = x;
-  c.Int[7] = ang1;
-  c.Int[8] = ang2;
-  c.Texto[1] = nome;
-  c.Texto[2] = tipo;
-  return c;
-}
-
-Apontar Nodal(Ponto p, const char* nome, const char* tipo, std::initializer_list<double> v) {
-  Apontar c;
-  c.Tipos = Pontual;
-  c.Pontos1 = c.Pontos2 = p;
-  int k = 1;
-  for (double x : v) c.Int[k++] = x;
-  c.Texto[1] = nome;
-  c.Texto[2] = tipo;
-  return c;
-}
-
-class Envolventes : public ::testing::Test {
+class Envolventes : public CalculoTeste {
  protected:
-  void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
-  Aponta Fim() { return FimDaLista(ListaCalculo); }
-  void Junta(const Apontar& r) { AcrescentaNoFim(Fim(), r); }
   void Barra(Ponto a, Ponto b, double area = A) { AcrescentaBarra(Fim(), a, b, area, I2, I3, J); }
-  void Apoio_(Ponto p, const double r[6]) { AcrescentaApoio(Fim(), p, r); }
   void Comb(const char* nome, const char* d, const char* l, const char* w, const char* viva, const char* vento = "") {
     GravaCombinacao({}, Combinacao{nome, {d, l, w, "0"}, {viva, vento, ""}});
   }
@@ -77,8 +39,6 @@ class Envolventes : public ::testing::Test {
     return TabelaEquacoes[static_cast<size_t>(c)][static_cast<size_t>(s)][static_cast<size_t>(bar)];
   }
   std::vector<LinhaReaccao> Unico() { return ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras); }
-  CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(Envolventes, BeamCombinationsSelectAndScaleTheirLoads) {
@@ -86,10 +46,10 @@ TEST_F(Envolventes, BeamCombinationsSelectAndScaleTheirLoads) {
   Barra({0, 0, 0}, {6, 0, 0});
   Apoio_({0, 0, 0}, esquerdo);
   Apoio_({6, 0, 0}, direito);
-  Junta(Carga({0, 0, 0}, {6, 0, 0}, "G", "Dead", {10, 10}));
-  Junta(Carga({0, 0, 0}, {6, 0, 0}, "Q", "Live", {5, 5}));
-  Junta(Carga({0, 0, 0}, {6, 0, 0}, "Q2", "Live", {100, 100}));  // named by no combination
-  Junta(Carga({0, 0, 0}, {6, 0, 0}, "WL", "Wind", {2, 2}));
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "G", "Dead", {10, 10}));
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "Q", "Live", {5, 5}));
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "Q2", "Live", {100, 100}));  // named by no combination
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "WL", "Wind", {2, 2}));
   Comb("C1", "1.35", "1.50", "0", "Q");
   Comb("C2", "0", "1.0", "0", "Q");
   Comb("C3", "1", "2", "3", "WL");  // a wind load in the live slot takes the wind factor
@@ -129,7 +89,7 @@ TEST_F(Envolventes, ColumnAxialForceVanishesAtItsFreeTopInBothColumns) {
   Apoio_({0, 0, 0}, Fixo);
   GeraCargasPesoProprio();
   // A wind pair along the axis and across it (local 2).
-  Junta(Carga({0, 0, 0}, {0, 0, 3}, "V", "Wind", {2, 2, 4, 4}, 0, 90));
+  Junta(CargaDistribuida({0, 0, 0}, {0, 0, 3}, "V", "Wind", {2, 2, 4, 4}, 0, 90));
   Comb("D", "1.35", "0", "0", "");
   Comb("Wp", "0", "0", "1.50", "", "V");
   Comb("Wm", "0", "0", "-1.50", "", "V");
@@ -157,7 +117,7 @@ TEST_F(Envolventes, ColumnAxialForceVanishesAtItsFreeTopInBothColumns) {
 TEST_F(Envolventes, NoCombinationLeavesTheStoreAndAStaleNumberingIsRefused) {
   Barra({0, 0, 0}, {3, 0, 0});
   Apoio_({0, 0, 0}, Fixo);
-  Junta(Nodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
   EXPECT_EQ(Envolvente(), 0);
@@ -176,9 +136,9 @@ TEST_F(Envolventes, ReactionsOfCantileversAndTheirEnvelope) {
   Barra({0, 0, 0}, {3, 0, 0});
   Barra({0, 3, 0}, {0, 0, 0});
   Apoio_({0, 0, 0}, Fixo);
-  Junta(Nodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
-  Junta(Nodal({0, 3, 0}, "G", "Dead", {0, 0, -5}));
-  Junta(Nodal({0, 0, 0}, "G", "Dead", {0, 0, -100}));  // on the support itself: not a reaction
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
+  Junta(CargaNodal({0, 3, 0}, "G", "Dead", {0, 0, -5}));
+  Junta(CargaNodal({0, 0, 0}, "G", "Dead", {0, 0, -100}));  // on the support itself: not a reaction
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
   ASSERT_TRUE(EsforcosActuais());
@@ -188,8 +148,8 @@ TEST_F(Envolventes, ReactionsOfCantileversAndTheirEnvelope) {
   ReiniciaEstadoAnalise();
   Barra({0, 0, 0}, {3, 0, 0});
   Apoio_({0, 0, 0}, Fixo);
-  Junta(Nodal({3, 0, 0}, "G", "Dead", {0, 0, -20}));
-  Junta(Nodal({3, 0, 0}, "Q", "Live", {0, 0, 50}));
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -20}));
+  Junta(CargaNodal({3, 0, 0}, "Q", "Live", {0, 0, 50}));
   Comb("C", "1", "1", "0", "Q");
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
@@ -209,7 +169,7 @@ TEST_F(Envolventes, RafterOnARollerKeepsTheAxialShareOfItsVerticalReaction) {
   Apoio_({0, 0, 0}, pe);
   Apoio_({4, 0, 3}, topo);
   // 12.5 kN/m vertical: 0.6 of it along -a1 (cos a), 0.8 along -a3 (sin a).
-  Junta(Carga({0, 0, 0}, {4, 0, 3}, "G", "Dead", {12.5, 12.5}, std::atan2(0.8, 0.6) * 180 / M_PI));
+  Junta(CargaDistribuida({0, 0, 0}, {4, 0, 3}, "G", "Dead", {12.5, 12.5}, std::atan2(0.8, 0.6) * 180 / M_PI));
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
   const auto R = Unico();
@@ -220,7 +180,7 @@ TEST_F(Envolventes, RafterOnARollerKeepsTheAxialShareOfItsVerticalReaction) {
 TEST_F(Envolventes, DiagramSamplesSitOnTheBarAxes) {
   Barra({0, 0, 0}, {3, 0, 0});
   Apoio_({0, 0, 0}, Fixo);
-  Junta(Nodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
   const EixosBarra e = EixosDaBarra(MatrizesT, 1);
@@ -257,7 +217,7 @@ TEST_F(Envolventes, DiagramsDrawClosedCurvesAndTheDeformedShapeWithoutConnectors
   Barra({0, 0, 0}, {0, 3, 0});
   Barra({0, 3, 0}, {0, 3.004, 0});  // shorter than one pixel
   Apoio_({0, 0, 0}, Fixo);
-  Junta(Nodal({0, 3.004, 0}, "G", "Dead", {0, 0, -10}));
+  Junta(CargaNodal({0, 3.004, 0}, "G", "Dead", {0, 0, -10}));
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
   EstadoVista vista;
