@@ -177,6 +177,47 @@ TEST_F(Envolventes, RafterOnARollerKeepsTheAxialShareOfItsVerticalReaction) {
   EXPECT_EQ(LinhaReaccoes(2, R[2], 3), "[2]:= 0.000, 0.000, 31.250, 0.000, 0.000, 0.000,");
 }
 
+TEST_F(Envolventes, LoadPositionsAndFactorsByStateAndType) {
+  Junta(CargaDistribuida({0, 0, 0}, {3, 0, 0}, "G", "Dead", {1, 1}));
+  Junta(CargaDistribuida({0, 0, 0}, {3, 0, 0}, "Q", "Live", {1, 1}));
+  Junta(CargaDistribuida({3, 0, 0}, {0, 0, 0}, "Q", "Live", {1, 1}));
+  Junta(CargaNodal({0, 0, 0}, "W", "Wind", {1}));
+  Junta(CargaNodal({0, 0, 0}, "E", "Seismic", {1}));
+  EXPECT_EQ(ListaPosicoesCargas(ListaCalculo), 3);
+  std::vector<int> posicoes;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) {
+    int p = -1;
+    IndicePosicaoCarga(*e, p);
+    posicoes.push_back(p);
+  }
+  EXPECT_EQ(posicoes, (std::vector<int>{1, 1, 2, 3, 3}));
+  EstadosCombinacao.assign(3, std::vector<double>(4, 0.0));
+  IniciaEstadosCombinacao(3);
+
+  Apontar c;
+  c.Tipos = Def_Car::Comb;
+  c.Int[1] = 1.35;
+  c.Int[2] = 1.5;
+  c.Int[3] = 0.6;
+  c.Int[4] = -1.5;
+  c.Texto[4] = "Q";
+  c.Texto[6] = "E";
+  struct Caso {
+    const char* nome;
+    const char* tipo;
+    bool participa;
+    double estado1, estado2;
+  } casos[] = {{"G", "Dead", true, 1, 1.35},     {"Q", "Live", true, 0, 1.5},  {"E", "Seismic", true, 0, -1.5},
+               {"W", "Wind", false, 0, 0.6},     {"Q", "Wind", true, 0, 0.6},  {"Q", "Other", true, 0, 0},
+               {"", "Live", false, 0, 1.5}};
+  for (const auto& k : casos) {
+    Apontar g = CargaDistribuida({0, 0, 0}, {3, 0, 0}, k.nome, k.tipo, {1, 1});
+    EXPECT_EQ(ParticipaCombinacao(g, c), k.participa) << k.nome << " " << k.tipo;
+    EXPECT_DOUBLE_EQ(FactorCombinacao(g, c, 1, 1), k.estado1) << k.tipo;
+    EXPECT_DOUBLE_EQ(FactorCombinacao(g, c, 2, 1), k.estado2) << k.tipo;
+  }
+}
+
 TEST_F(Envolventes, DiagramSamplesSitOnTheBarAxes) {
   Barra({0, 0, 0}, {3, 0, 0});
   Apoio_({0, 0, 0}, Fixo);
