@@ -65,7 +65,6 @@ TEST_F(ResultadosJanela, CommandsAreEnabledAndRefuseResultsOfAnotherList) {
                      Form1->Deformada1})
     EXPECT_TRUE(a->isEnabled());
   EXPECT_TRUE(Form1->M3Button->isEnabled());
-  EXPECT_FALSE(Form1->EstabilidadeAco1->isEnabled());
   Modelo();
   caixas.Limpa();
   Form1->EsforcoTransverso2Click(Form1->MomentoFlector3);  // nothing computed yet
@@ -142,10 +141,6 @@ TEST_F(ResultadosJanela, EnvelopeButtonReactionsAndDiagrams) {
     }
   EXPECT_EQ(entradas, 4);
   EXPECT_TRUE(caixas.SemRespostas());
-
-  // "Steel Stability" draws no diagram.
-  Form1->EsforcoTransverso2Click(Form1->EstabilidadeAco1);
-  EXPECT_EQ(TipoDiagrama, 7);
 }
 
 }  // namespace

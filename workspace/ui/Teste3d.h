@@ -248,11 +248,11 @@ class TForm1 : public QMainWindow {
   void ReaccoesButtonClick(QObject* Sender = nullptr);
   // ---- Diagrams ----
   void EsforcoTransverso2Click(QObject* Sender = nullptr);
+  // "Steel Stability" (Design menu, through EsforcoTransverso2Click).
+  void VerificaEstabilidadeAco();
   void M3ButtonClick(QObject* Sender = nullptr);
   void M2ButtonClick(QObject* Sender = nullptr);
   void DeformadaButtonClick(QObject* Sender = nullptr);
-  // The steel stability check of "Steel Stability" (reached through EsforcoTransverso2Click).
-  void VerificaEstabilidadeAco();
   // ---- Design ----
   void BetaoArmado1Click(QObject* Sender = nullptr);
   void Pilares1Click(QObject* Sender = nullptr);  // column window; bound to no control

@@ -4,12 +4,11 @@
 #include "workspace/ui/Teste3d.h"
 
 #include <QAction>
+#include <array>
 
 namespace {
-const char* const kPendentes[] = {
-    // Analysis
-    "ExportarPropriedades1", "EstabilidadeAco1",
-};
+// Every command of the window is built: nothing is pending.
+constexpr std::array<const char*, 0> kPendentes{};
 }  // namespace
 
 void TForm1::DesactivaPendentes() {
@@ -19,7 +18,3 @@ void TForm1::DesactivaPendentes() {
     if (auto* w = findChild<QWidget*>(n)) w->setEnabled(false);
   }
 }
-
-// Analysis
-void TForm1::ExportarPropriedades1Click(QObject*) {}
-void TForm1::VerificaEstabilidadeAco() {}
