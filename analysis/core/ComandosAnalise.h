@@ -21,8 +21,8 @@ void CopiaEstrutura();
 
 // "Prepare Structure": "Create structure!" without bars; the copy; the floor
 // division ("Process incomplete...try again!" when it fails); the structure
-// check; EstruturaPreparada := True when the check ran to its end. Answers
-// whether the flag was set.
+// check; EstruturaPreparada := True when the check ran to its end, False when it
+// was aborted. Answers whether the flag was set.
 bool PreparaEstrutura();
 
 // "Rigidity": transformation matrices, numbering, stiffness and elimination.
@@ -38,8 +38,8 @@ void CalculaPesoProprio();
 void CalculaSismos();
 
 // Steps that other parts of the analysis provide. Until they are installed the
-// floor division succeeds without change, the structure check runs to its end
-// and the earthquake load generator adds nothing; the self weight is
+// floor division succeeds without change and the earthquake load generator adds
+// nothing; the structure check is VerificaEstrutura1Click and the self weight is
 // GeraCargasPesoProprio.
 struct PassosAnalise {
   std::function<bool()> DividirLaje;

@@ -25,6 +25,7 @@ class ComandosAnalise : public ::testing::Test {
     ReiniciaEstadoWorkspace();
     ReiniciaEstadoAnalise();
     ReiniciaPassosAnalise();
+    SemVerificacao();
     PastaTemporaria = dir.path() + "/";
   }
   void TearDown() override {
@@ -32,6 +33,8 @@ class ComandosAnalise : public ::testing::Test {
     ReiniciaEstadoWorkspace();
     ReiniciaEstadoAnalise();
   }
+  // The structure check (tested on its own) passes these bare test frames through.
+  static void SemVerificacao() { passosAnalise().VerificaEstrutura = [] { return true; }; }
   int Conta(Def_Car tipo, const char* nome = nullptr) {
     int n = 0;
     for (Aponta e = ListaCalculo; e->Next; e = e->Next)
@@ -99,7 +102,7 @@ TEST_F(ComandosAnalise, PrepareNeedsBarsAndItsStepsToSucceed) {
   passosAnalise().VerificaEstrutura = [] { return false; };
   EXPECT_FALSE(PreparaEstrutura());
   EXPECT_FALSE(EstruturaPreparada);
-  ReiniciaPassosAnalise();
+  SemVerificacao();
   EXPECT_TRUE(PreparaEstrutura());
   EXPECT_TRUE(EstruturaPreparada);
   EXPECT_TRUE(caixas.Mensagens().isEmpty());
