@@ -12,7 +12,11 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +49,84 @@ QString TextoNo(const Ponto& p) {
     return QStringLiteral("NAN,NAN,NAN");
   }
 }
+
+// The records of one kind of ListaCalculo, numbered in list order, found by the
+// cells of a 1 m grid that hold their ends: the searches near a record look at
+// its neighbours only, not at the whole list.
+class IndiceRegistos {
+ public:
+  explicit IndiceRegistos(Def_Car tipo) {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+      if (r->Tipos != tipo) continue;
+      const int i = static_cast<int>(registos.size());
+      registos.push_back(r);
+      Chave k1, k2;
+      const bool c1 = Celula(r->Pontos1, k1), c2 = Celula(r->Pontos2, k2);
+      if (c1) celulas[k1].push_back(i);
+      if (c2 && !(c1 && k1 == k2)) celulas[k2].push_back(i);
+      if (!c1 || !c2) fora.push_back(i);  // a NaN or far end: always a candidate
+    }
+  }
+  int Tamanho() const { return static_cast<int>(registos.size()); }
+  Aponta Registo(int i) const { return registos[static_cast<std::size_t>(i)]; }
+
+  // Numbers, in list order, of the records with an end in the box of the points
+  // `pontos` widened by `margem` (never fewer than those with an end within
+  // `margem` of it).
+  std::vector<int> Candidatos(std::initializer_list<Ponto> pontos, double margem) const {
+    Ponto lo = *pontos.begin(), hi = lo;
+    for (const Ponto& p : pontos) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    lo = {lo.x - margem, lo.y - margem, lo.z - margem};
+    hi = {hi.x + margem, hi.y + margem, hi.z + margem};
+    std::vector<int> v = fora;
+    Chave a, b;
+    const bool dentro = Celula(lo, a) && Celula(hi, b);
+    const double celulasCaixa =
+        dentro ? double(b.x - a.x + 1) * double(b.y - a.y + 1) * double(b.z - a.z + 1) : 0.0;
+    if (!dentro || celulasCaixa > 4.0 * double(celulas.size()) + 64.0) {  // cheaper to take them all
+      v.resize(registos.size());
+      for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
+      return v;
+    }
+    for (std::int64_t x = a.x; x <= b.x; ++x)
+      for (std::int64_t y = a.y; y <= b.y; ++y)
+        for (std::int64_t z = a.z; z <= b.z; ++z) {
+          const auto c = celulas.find({x, y, z});
+          if (c != celulas.end()) v.insert(v.end(), c->second.begin(), c->second.end());
+        }
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  }
+
+ private:
+  struct Chave {
+    std::int64_t x = 0, y = 0, z = 0;
+    bool operator==(const Chave&) const = default;
+  };
+  struct Dispersao {
+    std::size_t operator()(const Chave& k) const {
+      return std::hash<std::int64_t>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+    }
+  };
+  static bool Celula(const Ponto& p, Chave& k) {
+    constexpr double limite = 1e12;
+    if (!(std::fabs(p.x) < limite && std::fabs(p.y) < limite && std::fabs(p.z) < limite)) return false;
+    k = {static_cast<std::int64_t>(std::floor(p.x)), static_cast<std::int64_t>(std::floor(p.y)),
+         static_cast<std::int64_t>(std::floor(p.z))};
+    return true;
+  }
+  std::vector<Aponta> registos;
+  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  std::vector<int> fora;
+};
+
+// Half-width of the band around a segment of length L where the ends of a bar
+// lying on it (detour below 0.0001 m) can be, with room to spare.
+double MargemSobre(double L) { return std::sqrt(std::fabs(L) * 0.0001) + 0.001; }
 
 // Ends of a record kept by the checks (replaced bars, carried loads).
 struct Extremos {
@@ -122,18 +204,20 @@ void ViraCargas(const Apontar& removida, const Apontar& sobrevivente) {
 // 1. Coincident bars: the first of each group in list order stays. A bar that
 // coincides with an earlier survivor would be a hit of that survivor's search.
 void BarrasCoincidentes() {
-  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
-    if (a->Tipos != Elmnt) continue;
-    for (Aponta r = a->Next; r && r->Next;) {
-      const bool directa = r->Tipos == Elmnt && MesmaOrientacao(*r, *a, ToleranciaNo);
-      const bool inversa = r->Tipos == Elmnt && !directa && Invertida(*r, *a, ToleranciaNo);
-      if (!directa && !inversa) {
-        r = r->Next;
-        continue;
-      }
+  const IndiceRegistos barras(Elmnt);
+  std::vector<char> apagada(static_cast<std::size_t>(barras.Tamanho()), 0);
+  for (int i = 0; i < barras.Tamanho(); ++i) {
+    if (apagada[static_cast<std::size_t>(i)]) continue;
+    const Aponta a = barras.Registo(i);
+    for (int j : barras.Candidatos({a->Pontos1}, ToleranciaNo)) {
+      if (j <= i || apagada[static_cast<std::size_t>(j)]) continue;
+      const Aponta r = barras.Registo(j);
+      const bool directa = MesmaOrientacao(*r, *a, ToleranciaNo);
+      if (!directa && !Invertida(*r, *a, ToleranciaNo)) continue;
       MensagemInfo(QStringLiteral("Coincident element... will be erase by program"));
-      if (inversa) ViraCargas(*r, *a);
-      r = RemoveRegisto(ListaCalculo, r);
+      if (!directa) ViraCargas(*r, *a);
+      RemoveRegisto(ListaCalculo, r);
+      apagada[static_cast<std::size_t>(j)] = 1;
     }
   }
 }
@@ -141,14 +225,18 @@ void BarrasCoincidentes() {
 // 2. Bars covered by shorter bars: every load lying exactly on the bar (either
 // orientation) is carried to the pieces; the bar and those loads are recorded.
 void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& cargasRemover) {
-  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
-    if (a->Tipos != Elmnt) continue;
+  const IndiceRegistos barras(Elmnt);
+  for (int i = 0; i < barras.Tamanho(); ++i) {
+    const Aponta a = barras.Registo(i);
+    const double L = DeterminaDistancia(a->Pontos1, a->Pontos2);
+    if (L < ToleranciaExacta) continue;  // a bar shorter than the tolerance: left to the length check
+    std::vector<Aponta> vizinhas;
+    for (int j : barras.Candidatos({a->Pontos1, a->Pontos2}, MargemSobre(L))) vizinhas.push_back(barras.Registo(j));
     Aponta pecas = nullptr;
-    if (!DecompoeEmElementos(a, pecas)) continue;
+    if (!DecompoeEmElementosEntre(a, vizinhas, pecas)) continue;
     std::vector<Apontar> partes;
     for (Aponta s = pecas; s && s->Next; s = s->Next) partes.push_back(*s);
     LibertaLista(pecas);
-    if (partes.empty()) continue;  // a bar shorter than the tolerance: left to the length check
     const Apontar A = *a;
     Apontar inversa = A;
     std::swap(inversa.Pontos1, inversa.Pontos2);
@@ -197,6 +285,31 @@ bool Propriedades() {
   return true;
 }
 
+// Whether a bar of the index other than number i has an end strictly inside bar a
+// (a NaN leaves the answer to the full search).
+bool PontaDentro(const Apontar& a, const IndiceRegistos& barras, int i) {
+  double L = 0;
+  try {
+    L = DistanciaPontos(a.Pontos1, a.Pontos2);
+  } catch (const FalhaNumerica&) {
+    return true;
+  }
+  for (int j : barras.Candidatos({a.Pontos1, a.Pontos2}, MargemSobre(L))) {
+    if (j == i) continue;
+    const Aponta r = barras.Registo(j);
+    for (const Ponto& X : {r->Pontos1, r->Pontos2}) {
+      try {
+        const double d1 = DistanciaPontos(X, a.Pontos1), d2 = DistanciaPontos(X, a.Pontos2);
+        if (std::isnan(d1) || std::isnan(d2) || std::isnan(L)) return true;
+        if (std::fabs(L - d1 - d2) < 0.0001 && d1 > 0.00005 && d2 > 0.00005) return true;
+      } catch (const FalhaNumerica&) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // 5. Bars met in mid-span; answers whether a piece was appended.
 bool LigacoesEmFalta() {
   if (caixas().Pergunta(IconeCaixa::Informacao, QString(),
@@ -204,8 +317,13 @@ bool LigacoesEmFalta() {
                         BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
     return false;
   bool acrescentou = false;
+  const IndiceRegistos barras(Elmnt);
+  int n = 0;
   for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
     if (a->Tipos != Elmnt) continue;
+    // A bar of the index with no other bar's end inside it is passed at once; the
+    // pieces appended by this walk are searched in full.
+    if (n < barras.Tamanho() && !PontaDentro(*a, barras, n++)) continue;
     Ponto P;
     bool falta1 = false, falta2 = false;
     int m = 0;
@@ -237,16 +355,23 @@ bool LigacoesEmFalta() {
 
 // 6. A later support at an end of an earlier one goes.
 void ApoiosDuplos() {
-  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
-    if (a->Tipos != Apoio) continue;
-    for (Aponta r = a->Next; r && r->Next;) {
-      if (r->Tipos != Apoio ||
-          !(Perto(r->Pontos1, a->Pontos1, ToleranciaNo) || Perto(r->Pontos1, a->Pontos2, ToleranciaNo))) {
-        r = r->Next;
-        continue;
-      }
+  const IndiceRegistos apoios(Apoio);
+  std::vector<char> apagado(static_cast<std::size_t>(apoios.Tamanho()), 0);
+  for (int i = 0; i < apoios.Tamanho(); ++i) {
+    if (apagado[static_cast<std::size_t>(i)]) continue;
+    const Aponta a = apoios.Registo(i);
+    std::vector<int> perto = apoios.Candidatos({a->Pontos1}, ToleranciaNo);
+    const std::vector<int> perto2 = apoios.Candidatos({a->Pontos2}, ToleranciaNo);
+    perto.insert(perto.end(), perto2.begin(), perto2.end());
+    std::sort(perto.begin(), perto.end());
+    perto.erase(std::unique(perto.begin(), perto.end()), perto.end());
+    for (int j : perto) {
+      if (j <= i || apagado[static_cast<std::size_t>(j)]) continue;
+      const Aponta r = apoios.Registo(j);
+      if (!(Perto(r->Pontos1, a->Pontos1, ToleranciaNo) || Perto(r->Pontos1, a->Pontos2, ToleranciaNo))) continue;
       MensagemErro(QStringLiteral("Two Supports Nodes at ") + TextoNo(a->Pontos1) + QStringLiteral(", erase support!"));
-      r = RemoveRegisto(ListaCalculo, r);
+      RemoveRegisto(ListaCalculo, r);
+      apagado[static_cast<std::size_t>(j)] = 1;
     }
   }
 }
