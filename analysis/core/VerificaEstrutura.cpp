@@ -56,16 +56,18 @@ QString TextoNo(const Ponto& p) {
 class IndiceRegistos {
  public:
   explicit IndiceRegistos(Def_Car tipo) {
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-      if (r->Tipos != tipo) continue;
-      const int i = static_cast<int>(registos.size());
-      registos.push_back(r);
-      Chave k1, k2;
-      const bool c1 = Celula(r->Pontos1, k1), c2 = Celula(r->Pontos2, k2);
-      if (c1) celulas[k1].push_back(i);
-      if (c2 && !(c1 && k1 == k2)) celulas[k2].push_back(i);
-      if (!c1 || !c2) fora.push_back(i);  // a NaN or far end: always a candidate
-    }
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == tipo) Junta(r);
+  }
+  // A record appended to the list after the index was made.
+  void Junta(Aponta r) {
+    const int i = static_cast<int>(registos.size());
+    registos.push_back(r);
+    Chave k1, k2;
+    const bool c1 = Celula(r->Pontos1, k1), c2 = Celula(r->Pontos2, k2);
+    if (c1) celulas[k1].push_back(i);
+    if (c2 && !(c1 && k1 == k2)) celulas[k2].push_back(i);
+    if (!c1 || !c2) fora.push_back(i);  // a NaN or far end: always a candidate
   }
   int Tamanho() const { return static_cast<int>(registos.size()); }
   Aponta Registo(int i) const { return registos[static_cast<std::size_t>(i)]; }
@@ -149,10 +151,14 @@ void ApagaNosExtremos(const std::vector<Extremos>& extremos, Def_Car Tipo, bool 
 // The load `carga` moved to the bar `destino` from `origem` (the bar it lies on,
 // in the load's orientation): added to a load of the same name already on destino,
 // else appended as a new load of its own.
-void CarregaPeca(const Apontar& origem, const Apontar& carga, const Apontar& destino) {
+// `cargas` indexes the loads of ListaCalculo and `fim` is its end record; both
+// follow the append.
+void CarregaPeca(const Apontar& origem, const Apontar& carga, const Apontar& destino, IndiceRegistos& cargas,
+                 Aponta& fim) {
   const std::array<double, 7> v = ValoresCargaTransferida(origem, carga.Int, destino);
-  for (Aponta c = ListaCalculo; c && c->Next; c = c->Next) {
-    if (c->Tipos != Cargas || !(c->Texto[1] == carga.Texto[1]) || !MesmaOrientacao(*c, destino, ToleranciaNo)) continue;
+  for (int j : cargas.Candidatos({destino.Pontos1}, ToleranciaNo)) {
+    const Aponta c = cargas.Registo(j);
+    if (!(c->Texto[1] == carga.Texto[1]) || !MesmaOrientacao(*c, destino, ToleranciaNo)) continue;
     for (int k = 1; k <= 6; ++k) c->Int[k] += v[static_cast<std::size_t>(k)];
     LimpaValores(*c);
     return;
@@ -171,6 +177,8 @@ void CarregaPeca(const Apontar& origem, const Apontar& carga, const Apontar& des
   nova.Int[7] = nova.Int[8] = 90.0;
   ++NivelDesfazer;
   InsertPontos(ListaCalculo, &nova, NivelDesfazer, false);
+  cargas.Junta(fim);  // the append filled the end record and put a new one behind it
+  fim = fim->Next;
 }
 
 // A pair angle of a load whose bar was turned end for end: the axial part keeps
@@ -179,9 +187,10 @@ double AnguloVirado(double angulo, double c) { return c >= 0 ? 180.0 - angulo : 
 
 // Loads of the removed duplicate `removida`, lying on it in its orientation, are
 // turned to the orientation of the surviving bar.
-void ViraCargas(const Apontar& removida, const Apontar& sobrevivente) {
-  for (Aponta c = ListaCalculo; c && c->Next; c = c->Next) {
-    if (c->Tipos != Cargas || !MesmaOrientacao(*c, removida, ToleranciaNo)) continue;
+void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const IndiceRegistos& cargas) {
+  for (int j : cargas.Candidatos({removida.Pontos1}, ToleranciaNo)) {
+    const Aponta c = cargas.Registo(j);
+    if (!MesmaOrientacao(*c, removida, ToleranciaNo)) continue;
     std::array<double, 7> v;
     MTX3D a, b;
     try {
@@ -205,6 +214,7 @@ void ViraCargas(const Apontar& removida, const Apontar& sobrevivente) {
 // coincides with an earlier survivor would be a hit of that survivor's search.
 void BarrasCoincidentes() {
   const IndiceRegistos barras(Elmnt);
+  const IndiceRegistos cargas(Cargas);  // turning a load keeps its two end points
   std::vector<char> apagada(static_cast<std::size_t>(barras.Tamanho()), 0);
   for (int i = 0; i < barras.Tamanho(); ++i) {
     if (apagada[static_cast<std::size_t>(i)]) continue;
@@ -215,7 +225,7 @@ void BarrasCoincidentes() {
       const bool directa = MesmaOrientacao(*r, *a, ToleranciaNo);
       if (!directa && !Invertida(*r, *a, ToleranciaNo)) continue;
       MensagemInfo(QStringLiteral("Coincident element... will be erase by program"));
-      if (!directa) ViraCargas(*r, *a);
+      if (!directa) ViraCargas(*r, *a, cargas);
       RemoveRegisto(ListaCalculo, r);
       apagada[static_cast<std::size_t>(j)] = 1;
     }
@@ -226,6 +236,8 @@ void BarrasCoincidentes() {
 // orientation) is carried to the pieces; the bar and those loads are recorded.
 void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& cargasRemover) {
   const IndiceRegistos barras(Elmnt);
+  IndiceRegistos cargas(Cargas);
+  Aponta fim = FimDaLista(ListaCalculo);
   for (int i = 0; i < barras.Tamanho(); ++i) {
     const Aponta a = barras.Registo(i);
     const double L = DeterminaDistancia(a->Pontos1, a->Pontos2);
@@ -247,17 +259,17 @@ void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& 
       continue;
     }
     substituidas.push_back({A.Pontos1, A.Pontos2});
-    std::vector<std::pair<Apontar, bool>> cargas;  // load, lies against A
-    for (Aponta c = ListaCalculo; c && c->Next; c = c->Next) {
-      if (c->Tipos != Cargas) continue;
+    std::vector<std::pair<Apontar, bool>> naBarra;  // load, lies against A
+    for (int j : cargas.Candidatos({A.Pontos1}, ToleranciaExacta)) {
+      const Aponta c = cargas.Registo(j);
       if (MesmaOrientacao(*c, A, ToleranciaExacta))
-        cargas.emplace_back(*c, false);
+        naBarra.emplace_back(*c, false);
       else if (Invertida(*c, A, ToleranciaExacta))
-        cargas.emplace_back(*c, true);
+        naBarra.emplace_back(*c, true);
     }
-    for (const auto& [carga, contra] : cargas) {
+    for (const auto& [carga, contra] : naBarra) {
       cargasRemover.push_back({carga.Pontos1, carga.Pontos2});
-      for (const Apontar& s : partes) CarregaPeca(contra ? inversa : A, carga, s);
+      for (const Apontar& s : partes) CarregaPeca(contra ? inversa : A, carga, s, cargas, fim);
     }
   }
 }
@@ -428,10 +440,14 @@ void Excentricidades() {
 
 // 10. Floor edges that no bars follow.
 void ContornosLaje() {
+  const IndiceRegistos barras(Elmnt);
   for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
     if (a->Tipos != Lajes) continue;
+    const double L = DeterminaDistancia(a->Pontos1, a->Pontos2);
+    std::vector<Aponta> vizinhas;
+    for (int j : barras.Candidatos({a->Pontos1, a->Pontos2}, MargemSobre(L))) vizinhas.push_back(barras.Registo(j));
     Aponta barra = nullptr;
-    if (DecompoeEmElementos3(a, barra)) continue;
+    if (L >= ToleranciaExacta ? DecompoeEmElementos3Entre(a, vizinhas, barra) : DecompoeEmElementos3(a, barra)) continue;
     MensagemErro(QStringLiteral("Boundary element of surface (") + TextoNo(a->Pontos1) + QStringLiteral(")-(") +
                  TextoNo(a->Pontos2) + QStringLiteral(") + without boundary!"));
   }

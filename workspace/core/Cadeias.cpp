@@ -232,6 +232,13 @@ bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& ba
   return true;
 }
 
+bool DecompoeEmElementos3Entre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& PontAp) {
+  Aponta r = Decompoe(Pont, Decomposicao::BarraIgual, nullptr, &barras);
+  if (!r) return false;
+  PontAp = r;
+  return true;
+}
+
 bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp) {
   Aponta r = Decompoe(Pont, Decomposicao::Barra, nullptr);
   if (!r) return false;

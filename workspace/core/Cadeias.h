@@ -60,3 +60,5 @@ bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& ba
 bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp);
 // As DecompoeEmElementos2, a bar as long as the segment counting too.
 bool DecompoeEmElementos3(const Apontar* Pont, Aponta& PontAp);
+// The same over `barras` only, as DecompoeEmElementosEntre.
+bool DecompoeEmElementos3Entre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& PontAp);
