@@ -238,9 +238,14 @@ void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& 
   const IndiceRegistos barras(Elmnt);
   IndiceRegistos cargas(Cargas);
   Aponta fim = FimDaLista(ListaCalculo);
-  for (int i = 0; i < barras.Tamanho(); ++i) {
+  // Longest first: a piece that is itself covered then passes on the loads it
+  // has just received.
+  std::vector<std::pair<double, int>> ordem;
+  for (int i = 0; i < barras.Tamanho(); ++i)
+    ordem.emplace_back(DeterminaDistancia(barras.Registo(i)->Pontos1, barras.Registo(i)->Pontos2), i);
+  std::stable_sort(ordem.begin(), ordem.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  for (const auto& [L, i] : ordem) {
     const Aponta a = barras.Registo(i);
-    const double L = DeterminaDistancia(a->Pontos1, a->Pontos2);
     if (L < ToleranciaExacta) continue;  // a bar shorter than the tolerance: left to the length check
     std::vector<Aponta> vizinhas;
     for (int j : barras.Candidatos({a->Pontos1, a->Pontos2}, MargemSobre(L))) vizinhas.push_back(barras.Registo(j));

@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
 #include "analysis/ui/Form9_Unit.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
 #include "workspace/core/Configuracao.h"
@@ -19,19 +20,11 @@
 
 namespace {
 
-class ComandosAnalise : public ::testing::Test {
+class ComandosAnalise : public TesteAnalise {
  protected:
   void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaPassosAnalise();
+    TesteAnalise::SetUp();
     SemVerificacao();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaPassosAnalise();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
   }
   // The structure check (tested on its own) passes these bare test frames through.
   static void SemVerificacao() { passosAnalise().VerificaEstrutura = [] { return true; }; }
@@ -42,7 +35,6 @@ class ComandosAnalise : public ::testing::Test {
     return n;
   }
   CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(ComandosAnalise, ToolbarGateRefusesUntilItsStage) {

@@ -4,6 +4,7 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/VerificaEstrutura.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/ModeloTeste.h"
 #include "workspace/core/Auxiliares.h"
@@ -59,18 +60,8 @@ Apontar Suporte(Ponto p, std::vector<double> r = {1, 1, 1, 1, 1, 1}) {
   return s;
 }
 
-class VerificaEstrutura : public ::testing::Test {
+class VerificaEstrutura : public TesteAnalise {
  protected:
-  void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaPassosAnalise();
-  }
-  void TearDown() override {
-    ReiniciaPassosAnalise();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
   // The calculation list's records of one kind, in list order.
   static std::vector<Aponta> Calculo(Def_Car tipo) {
     std::vector<Aponta> v;
@@ -205,6 +196,23 @@ TEST_F(VerificaEstrutura, TrapezoidIsCarriedToThreePiecesAddedToAnExistingLoadAn
   ExpectValores(CargaEm({6, 0, 0}, {4, 0, 0}, "W1"), {12, 8, 0, 0, 0, 0});
   EXPECT_EQ(Calculo(Cargas).size(), 6u);
   EXPECT_EQ(Calculo(Elmnt).size(), 3u);
+}
+
+TEST_F(VerificaEstrutura, LoadReachesThePiecesOfAPieceThatIsItselfCovered) {
+  Poe(Suporte({0, 0, 0}));
+  Poe(Barra({0, 0, 0}, {3, 0, 0}));  // covered by the two below, listed before the 6 m beam
+  Poe(Barra({0, 0, 0}, {6, 0, 0}));
+  Poe(Carga({0, 0, 0}, {6, 0, 0}, "G1", "Dead", 10, 10));
+  Poe(Barra({3, 0, 0}, {6, 0, 0}));
+  Poe(Barra({0, 0, 0}, {1.5, 0, 0}));
+  Poe(Barra({1.5, 0, 0}, {3, 0, 0}));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura());
+  EXPECT_EQ(Ends(Elmnt), (std::vector<std::string>{"3,0,0-6,0,0", "0,0,0-1.5,0,0", "1.5,0,0-3,0,0"}));
+  ExpectValores(CargaEm({3, 0, 0}, {6, 0, 0}, "G1"), {10, 10, 0, 0, 0, 0});
+  ExpectValores(CargaEm({0, 0, 0}, {1.5, 0, 0}, "G1"), {10, 10, 0, 0, 0, 0});
+  ExpectValores(CargaEm({1.5, 0, 0}, {3, 0, 0}, "G1"), {10, 10, 0, 0, 0, 0});
+  EXPECT_EQ(Calculo(Cargas).size(), 3u);
 }
 
 TEST_F(VerificaEstrutura, AbortOnADescriptionEndsTheCheckAndUnpreparesTheStructure) {

@@ -43,6 +43,7 @@ RespostaCaixa CaixasQt::Pergunta(IconeCaixa icone, const QString& titulo, const 
       b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
       defeito = QMessageBox::Yes;
       break;
+    case BotoesCaixa::NoOk: b = QMessageBox::No | QMessageBox::Ok; break;
     case BotoesCaixa::OkAbort: b = QMessageBox::Ok | QMessageBox::Abort; break;
   }
   QMessageBox caixa(Icone(icone), Titulo(titulo), texto, b, Dono());
@@ -55,7 +56,7 @@ RespostaCaixa CaixasQt::Pergunta(IconeCaixa icone, const QString& titulo, const 
     default: break;
   }
   // Escape or the close box: the answer that does nothing.
-  return botoes == BotoesCaixa::YesNo                                 ? RespostaCaixa::No
+  return botoes == BotoesCaixa::YesNo || botoes == BotoesCaixa::NoOk     ? RespostaCaixa::No
          : botoes == BotoesCaixa::Ok || botoes == BotoesCaixa::OkAbort ? RespostaCaixa::Ok
                                                                          : RespostaCaixa::Cancel;
 }
