@@ -37,10 +37,10 @@ void CalculaPesoProprio();
 // "Calculate Earthquake" around the earthquake loads: RigidezCalculada is kept.
 void CalculaSismos();
 
-// Steps that other parts of the analysis provide. Until they are installed the
-// floor division succeeds without change; the structure check is
-// VerificaEstrutura1Click, the self weight GeraCargasPesoProprio and the
-// earthquake loads CalculaSismo.
+// Steps that other parts of the analysis provide: the floor division is
+// DividirLaje (the main window installs it with its influence drawing), the
+// structure check VerificaEstrutura1Click, the self weight GeraCargasPesoProprio
+// and the earthquake loads CalculaSismo.
 struct PassosAnalise {
   std::function<bool()> DividirLaje;
   std::function<bool()> VerificaEstrutura;

@@ -349,6 +349,7 @@ TEST_F(VerificaEstrutura, LengthsAndOffsets) {
 }
 
 TEST_F(VerificaEstrutura, FloorEdgeWithoutBarsIsReported) {
+  passosAnalise().DividirLaje = [] { return true; };  // the edges reach the check as drawn
   Poe(Suporte({0, 0, 0}));
   Poe(Barra({0, 0, 0}, {3, 0, 0}));
   Poe(Barra({0, 0, 0}, {0, 4.25, 0}));
