@@ -1,6 +1,7 @@
 // The analysis commands of the main window, headless.
 #include "analysis/core/ComandosAnalise.h"
 
+#include "analysis/core/CargasSismo.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
@@ -16,7 +17,7 @@ PassosAnalise PassosIniciais() {
   p.DividirLaje = [] { return true; };
   p.VerificaEstrutura = [] { return true; };
   p.GeraCargasPesoProprio = [] { GeraCargasPesoProprio(); };
-  p.CalculaSismo = [] {};
+  p.CalculaSismo = [] { CalculaSismo(ListaCalculo, MatrizesT); };
   return p;
 }
 }  // namespace

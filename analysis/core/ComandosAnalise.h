@@ -38,9 +38,9 @@ void CalculaPesoProprio();
 void CalculaSismos();
 
 // Steps that other parts of the analysis provide. Until they are installed the
-// floor division succeeds without change, the structure check runs to its end
-// and the earthquake load generator adds nothing; the self weight is
-// GeraCargasPesoProprio.
+// floor division succeeds without change and the structure check runs to its
+// end; the self weight is GeraCargasPesoProprio and the earthquake loads
+// CalculaSismo.
 struct PassosAnalise {
   std::function<bool()> DividirLaje;
   std::function<bool()> VerificaEstrutura;

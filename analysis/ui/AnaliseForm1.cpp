@@ -6,11 +6,13 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Esforcos.h"
+#include "analysis/core/ExportaPropriedades.h"
 #include "analysis/core/ListagemPolinomio.h"
 #include "analysis/ui/Combinacoes.h"
 #include "design_slabs/ui/Dim_Fundacoes.h"
 #include "design_slabs/ui/Dim_Pilares.h"
 #include "design_slabs/ui/Dim_Placas.h"
+#include "workspace/core/Caixas.h"
 #include "workspace/ui/Janelas.h"
 
 #include <QListWidget>
@@ -21,6 +23,11 @@ void TForm1::RigidezClick(QObject*) { ExecutaRigidez(); }
 void TForm1::Esforcos1Click(QObject*) { CalculaEsforcosCasoUnico(); }
 void TForm1::PP1Click(QObject*) { CalculaPesoProprio(); }
 void TForm1::CalculaSismos1Click(QObject*) { CalculaSismos(); }
+void TForm1::ExportarPropriedades1Click(QObject*) {
+  if (caixas().Pergunta(IconeCaixa::Informacao, QString(), QStringLiteral("Create file with stress \\PropElm.txt ?"),
+                        BotoesCaixa::OkCancel) == RespostaCaixa::Ok)
+    ExportaPropriedades();
+}
 void TForm1::Combinacoes1Click(QObject*) { AbreJanelaA(Form6); }
 void TForm1::CalculaEqu() { ::CalculaEqu(); }
 

@@ -3,6 +3,7 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "analysis/ui/Combinacoes.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
 #include "support/Janelas16.h"
@@ -94,6 +95,33 @@ TEST_F(BotoesAnalise, UnstableStructureLeavesTheRigidityFlagClear) {
   Form1->EsforcosButtonClick();
   EXPECT_FALSE(EsforcosCalculados);
   EXPECT_EQ(caixas.Mensagens(), QStringList{"Calculate First the Rigidity!"});
+}
+
+TEST_F(BotoesAnalise, EarthquakeButtonLeavesLateralLoadsAndOpensTheCombinations) {
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  Modelo(fixo);
+  FimListaModelo->Last->Int[3] = -100;
+  FimListaModelo->Last->Texto[2] = "Dead";
+  Form1->SismoButtonClick();
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Please Press Rigidity!"});
+  Form1->PrepareButtonClick();
+  Form1->RigidezButtonClick();
+  caixas.Limpa();
+  for (int i = 0; i < 4; ++i) caixas.RespondeEntrada(std::nullopt);
+  Form1->SismoButtonClick();
+  EXPECT_TRUE(caixas.SemRespostas());
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"The Loads of Earthquake are not visible!"});
+  EXPECT_TRUE(RigidezCalculada);
+  EXPECT_TRUE(Form6->isVisible());
+  EXPECT_FALSE(Form1->isEnabled());
+  // The 3 m cantilever along x: no lateral flexibility in x (axial), PL^3/3EI3 in y;
+  // one mass: c a W/(q g) = 0.3 x 1.84 x 100/(2.5 x 9.8).
+  Aponta s = nullptr;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next)
+    if (e->Tipos == Pontual && e->Texto[1] == "Sism~1") s = e;
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Int[1], 0.0);
+  EXPECT_NEAR(s->Int[2], 2.25306, 1e-4);
 }
 
 TEST_F(BotoesAnalise, PickedBarListsItsPolynomial) {

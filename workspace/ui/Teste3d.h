@@ -248,6 +248,8 @@ class TForm1 : public QMainWindow {
   void ReaccoesButtonClick(QObject* Sender = nullptr);
   // ---- Diagrams ----
   void EsforcoTransverso2Click(QObject* Sender = nullptr);
+  // "Steel Stability" (Design menu, through EsforcoTransverso2Click).
+  void VerificaEstabilidadeAco();
   void M3ButtonClick(QObject* Sender = nullptr);
   void M2ButtonClick(QObject* Sender = nullptr);
   void DeformadaButtonClick(QObject* Sender = nullptr);
