@@ -18,7 +18,7 @@ class CaixasOk : public Caixas {
   RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa) override { return RespostaCaixa::Ok; }
   std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return std::nullopt; }
   std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
-  void AbrirUrl(const QString&) override {}
+  bool AbrirUrl(const QString&) override { return false; }
 };
 
 void Verificacao(benchmark::State& state) {
