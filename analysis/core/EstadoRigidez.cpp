@@ -25,6 +25,12 @@ bool NumeracaoDaLista(Aponta Lista) {
   return i == ExtremosNumerados.size();
 }
 
+void GuardaExtremosFactorizados(Aponta Lista) {
+  ExtremosNumerados.clear();
+  for (Aponta e = Lista; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt) ExtremosNumerados.emplace_back(e->Pontos1, e->Pontos2);
+}
+
 void ReiniciaEstadoRigidez() {
   for (NoEstrutura* p = ListaNos; p;) {
     NoEstrutura* s = p->Next;

@@ -97,9 +97,6 @@ void NumeraEquacoes(Aponta Lista) {
   }
   NumEquacoes = contador - 1;
   BarrasNumeradas = nbars;
-  ExtremosNumerados.clear();
-  for (Aponta e = Lista; e && e->Next; e = e->Next)
-    if (e->Tipos == Elmnt) ExtremosNumerados.emplace_back(e->Pontos1, e->Pontos2);
 }
 
 NoEstrutura* NoDaEquacao(int eq, int& direccao) {

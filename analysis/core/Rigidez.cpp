@@ -94,10 +94,25 @@ void DeterminaT(MTRZ_Type4& T) {
 bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
   Factor() = PerfilFactor{};
   RigidezConcluida = false;
+  ExtremosNumerados.clear();
   NumeraEquacoes(ListaCalculo);
   MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
   LimpaRigidezElementos();
+  auto semGeometria = [](int i) {
+    ApagaFicheirosRigidez();
+    LimpaRigidezElementos();
+    MensagemErro(QStringLiteral("Element ") + QString::number(i) +
+                 QStringLiteral(" with no properties or undifined geometry!"));
+    return false;
+  };
+  // A bar whose two ends merged into one node would tie the node to itself.
   int i = 0;
+  for (Aponta e = ListaCalculo; e && e->Next && i < NumeroBarras; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    ++i;
+    if (ProcuraNo(e->Pontos1) == ProcuraNo(e->Pontos2)) return semGeometria(i);
+  }
+  i = 0;
   for (Aponta e = ListaCalculo; e && e->Next && i < NumeroBarras; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
     ++i;
@@ -109,13 +124,7 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
     } catch (const FalhaNumerica&) {
       ok = false;
     }
-    if (!ok) {
-      ApagaFicheirosRigidez();
-      LimpaRigidezElementos();
-      MensagemErro(QStringLiteral("Element ") + QString::number(i) +
-                   QStringLiteral(" with no properties or undifined geometry!"));
-      return false;
-    }
+    if (!ok) return semGeometria(i);
   }
   QString erro;
   if (!RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria, &erro)) {
@@ -124,6 +133,7 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
     return false;
   }
   RigidezConcluida = FactorizaRigidez();
+  if (RigidezConcluida) GuardaExtremosFactorizados(ListaCalculo);
   return RigidezConcluida;
 }
 

@@ -2,6 +2,7 @@
 // and a plain in-memory elimination.
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
+#include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Numeracao.h"
@@ -296,6 +297,34 @@ TEST_F(Rigidez, BarWithoutGeometryOrPropertiesStopsRigidity) {
   ListaCalculo->Int[6] = std::nan("");
   EXPECT_FALSE(Rigidity());
   EXPECT_EQ(caixas.Mensagens().value(0).toStdString(), "Element 1 with no properties or undifined geometry!");
+}
+
+TEST_F(Rigidez, FailedRigidityLeavesNoFactorAndClearsItsFlag) {
+  // A 0.5 mm bar at the tip: both its ends merge into the tip node.
+  Consola();
+  ASSERT_TRUE(ExecutaRigidez());
+  RigidezCalculada = true;
+  AcrescentaBarra(Fim(), {3, 0, 0}, {3.0005, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
+  EXPECT_FALSE(ExecutaRigidez());
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Element 2 with no properties or undifined geometry!"});
+  EXPECT_FALSE(RigidezCalculada);
+  EXPECT_FALSE(NumeracaoDaLista(ListaCalculo));
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "TempsKM.tmp"));
+  double Ke[13][13];
+  EXPECT_FALSE(RigidezElementoGlobal(1, Ke));  // no stiffness was built
+
+  // A missing working folder on a second "Rigidity".
+  caixas.Limpa();
+  ReiniciaEstadoAnalise();
+  Consola();
+  ASSERT_TRUE(ExecutaRigidez());
+  RigidezCalculada = true;
+  PastaTemporaria = dir.path() + "/nao-existe/";
+  EXPECT_FALSE(ExecutaRigidez());
+  EXPECT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_FALSE(RigidezCalculada);
+  EXPECT_FALSE(NumeracaoDaLista(ListaCalculo));
 }
 
 TEST_F(Rigidez, FrameOfTwoHundredEquationsEqualsDenseElimination) {
