@@ -1,6 +1,8 @@
 // State of the stiffness step: node list, code numbers, equation count, T matrices.
 #include "analysis/core/EstadoRigidez.h"
 
+#include "analysis/core/Rigidez.h"
+
 NoEstrutura* ListaNos = nullptr;
 NoEstrutura* FimListaNos = nullptr;
 MTRZ_Type1 NumerosCodigo;
@@ -46,5 +48,6 @@ void ReiniciaEstadoRigidez() {
   ExtremosNumerados.clear();
   RigidezConcluida = false;
   LimpaRigidezElementos();
-  PerfilGlobal() = PerfilRigidez{};
+  MatrizGlobal() = MatrizEsparsa{};
+  OrcamentoMemoriaSolver() = OrcamentoMemoriaInicial;
 }
