@@ -75,7 +75,10 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
             double I3, double G, double J, double L, MTRZ& Trabalho1, MTRZ& Trabalho2, const QString& /*pasta*/) {
   auto& els = Elementos();
   if (i < 1) return false;
-  if (static_cast<int>(els.size()) <= i) els.resize(static_cast<size_t>(i) + 1);
+  if (static_cast<int>(els.size()) <= i) {
+    if (els.capacity() <= static_cast<size_t>(i)) els.reserve(std::max<size_t>(2 * els.capacity(), static_cast<size_t>(i) + 1024));
+    els.resize(static_cast<size_t>(i) + 1);
+  }
   Elemento& e = els[static_cast<size_t>(i)];
   e.valido = false;
   const double v[] = {A, E, I2, I3, G, J, L};

@@ -9,6 +9,7 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/NumeracaoBarras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,10 @@ void SomaIntensidades(const Apontar& g, IntensidadesBarra& s) {
 
 std::vector<IntensidadesBarra> IntensidadesDasBarras(Aponta Lista) {
   std::vector<IntensidadesBarra> q(static_cast<size_t>(ContaElementos(Lista)) + 1);
+  const NumeracaoBarras numeros(Lista);
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Cargas) continue;
-    const int i = IndiceEntidade(Lista, e, Elmnt);
+    const int i = numeros.Numero(e);
     if (i >= 1 && static_cast<size_t>(i) < q.size()) SomaIntensidades(*e, q[static_cast<size_t>(i)]);
   }
   return q;

@@ -58,7 +58,8 @@ std::vector<int> Expande(const std::vector<int>& ordemNos, const std::vector<int
 
 }  // namespace
 
-std::vector<int> GruposDasEquacoes(int n) {
+std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos) {
+  if (pontos) pontos->clear();
   std::vector<int> grupo(static_cast<size_t>(std::max(n, 0)) + 1, -1);
   bool certo = true;
   int g = 0, vistas = 0;
@@ -75,15 +76,34 @@ std::vector<int> GruposDasEquacoes(int n) {
       algum = true;
       ++vistas;
     }
-    if (algum) ++g;
+    if (algum) {
+      ++g;
+      if (pontos) pontos->push_back(Ponto{no->x, no->y, no->z});
+    }
   }
-  if (!certo || vistas != n)
+  if (!certo || vistas != n) {
     for (int e = 1; e <= n; ++e) grupo[static_cast<size_t>(e)] = e - 1;
+    if (pontos) pontos->clear();
+  }
   return grupo;
 }
 
-std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupo) {
-  const int nos = NumeroGrupos(grupo);
+std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupoDado,
+                                 const std::vector<Ponto>& pontos) {
+  const int nos = NumeroGrupos(grupoDado);
+  // Nodes relabelled in point order (z, y, x) when the points are known.
+  std::vector<int> rotulo(static_cast<size_t>(nos)), antigo(static_cast<size_t>(nos));
+  for (int v = 0; v < nos; ++v) antigo[static_cast<size_t>(v)] = v;
+  if (static_cast<int>(pontos.size()) == nos)
+    std::stable_sort(antigo.begin(), antigo.end(), [&](int a, int b) {
+      const Ponto &p = pontos[static_cast<size_t>(a)], &q = pontos[static_cast<size_t>(b)];
+      if (p.z != q.z) return p.z < q.z;
+      if (p.y != q.y) return p.y < q.y;
+      return p.x < q.x;
+    });
+  for (int v = 0; v < nos; ++v) rotulo[static_cast<size_t>(antigo[static_cast<size_t>(v)])] = v;
+  std::vector<int> grupo(grupoDado.size());
+  for (size_t e = 1; e < grupo.size(); ++e) grupo[e] = rotulo[static_cast<size_t>(grupoDado[e])];
   const GrafoNos g = Grafo(K, grupo, nos);
   std::vector<int> P(static_cast<size_t>(nos));
   std::vector<int> ordem(P.size());

@@ -5,14 +5,20 @@
 #pragma once
 
 #include "libraries/Mat.h"
+#include "workspace/core/Registos.h"
 
 #include <vector>
 
 // Node (0-based group) of each equation 1..n (slot 0 unused) from ListaNos;
 // every equation its own group when the node list does not hold exactly 1..n.
-std::vector<int> GruposDasEquacoes(int n);
+// With `pontos`, also the point of each group (empty when the groups are single
+// equations).
+std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos = nullptr);
 
 // Equations (1..n) in elimination order: the nodes in the order asked for, the
-// equations of a node in increasing number.
-std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupo);
+// equations of a node in increasing number. Given the nodes' points, the minimum
+// degree order sees the nodes sorted by z, y, x, so that it does not depend on
+// the order in which the bars were drawn.
+std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupo,
+                                 const std::vector<Ponto>& pontos = {});
 std::vector<int> OrdemCuthillMcKee(const MatrizEsparsa& K, const std::vector<int>& grupo);

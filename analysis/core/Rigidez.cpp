@@ -415,12 +415,13 @@ bool TriangularizaRigidez(int n) {
   cab.ordem.assign(static_cast<size_t>(n) + 1, 0);
   cab.pivo.assign(static_cast<size_t>(n) + 1, 0.0);
   cab.coluna.assign(static_cast<size_t>(n) + 1, 0);
-  const std::vector<int> grupo = GruposDasEquacoes(n);
+  std::vector<Ponto> pontos;
+  const std::vector<int> grupo = GruposDasEquacoes(n, &pontos);
   QString msg;
   Via via = Via::Orcamento;
   {
     Escritor w(fm);
-    via = FactorMemoria(K, OrdemMinimoGrau(K, grupo), OrcamentoMemoriaSolver(), w, cab, msg, rel);
+    via = FactorMemoria(K, OrdemMinimoGrau(K, grupo, pontos), OrcamentoMemoriaSolver(), w, cab, msg, rel);
     if (via == Via::Feito && !w.Esvazia()) via = Via::Falhou;
   }
   const bool emMemoriaAgora = via != Via::Orcamento;
