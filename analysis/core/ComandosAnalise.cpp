@@ -1,6 +1,8 @@
 // The analysis commands of the main window, headless.
 #include "analysis/core/ComandosAnalise.h"
 
+#include "analysis/core/CargasSismo.h"
+#include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
@@ -13,10 +15,10 @@
 namespace {
 PassosAnalise PassosIniciais() {
   PassosAnalise p;
-  p.DividirLaje = [] { return true; };
+  p.DividirLaje = [] { return DividirLaje(); };
   p.VerificaEstrutura = [] { return true; };
   p.GeraCargasPesoProprio = [] { GeraCargasPesoProprio(); };
-  p.CalculaSismo = [] {};
+  p.CalculaSismo = [] { CalculaSismo(ListaCalculo, MatrizesT); };
   return p;
 }
 }  // namespace

@@ -38,10 +38,10 @@ void CalculaPesoProprio();
 // "Calculate Earthquake" around the earthquake loads: RigidezCalculada is kept.
 void CalculaSismos();
 
-// Steps that other parts of the analysis provide. Until they are installed the
-// floor division succeeds without change, the structure check runs to its end
-// and the earthquake load generator adds nothing; the self weight is
-// GeraCargasPesoProprio.
+// Steps that other parts of the analysis provide: the floor division is
+// DividirLaje (the main window installs it with its influence drawing), the self
+// weight GeraCargasPesoProprio and the earthquake loads CalculaSismo; until it is
+// installed the structure check runs to its end.
 struct PassosAnalise {
   std::function<bool()> DividirLaje;
   std::function<bool()> VerificaEstrutura;

@@ -4,13 +4,17 @@
 #include "workspace/ui/Teste3d.h"
 
 #include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/DesenhoInfluencia.h"
+#include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Esforcos.h"
+#include "analysis/core/ExportaPropriedades.h"
 #include "analysis/core/ListagemPolinomio.h"
 #include "analysis/ui/Combinacoes.h"
 #include "design_slabs/ui/Dim_Fundacoes.h"
 #include "design_slabs/ui/Dim_Pilares.h"
 #include "design_slabs/ui/Dim_Placas.h"
+#include "workspace/core/Caixas.h"
 #include "workspace/ui/Janelas.h"
 
 #include <QListWidget>
@@ -21,8 +25,21 @@ void TForm1::RigidezClick(QObject*) { ExecutaRigidez(); }
 void TForm1::Esforcos1Click(QObject*) { CalculaEsforcosCasoUnico(); }
 void TForm1::PP1Click(QObject*) { CalculaPesoProprio(); }
 void TForm1::CalculaSismos1Click(QObject*) { CalculaSismos(); }
+void TForm1::ExportarPropriedades1Click(QObject*) {
+  if (caixas().Pergunta(IconeCaixa::Informacao, QString(), QStringLiteral("Create file with stress \\PropElm.txt ?"),
+                        BotoesCaixa::OkCancel) == RespostaCaixa::Ok)
+    ExportaPropriedades();
+}
 void TForm1::Combinacoes1Click(QObject*) { AbreJanelaA(Form6); }
 void TForm1::CalculaEqu() { ::CalculaEqu(); }
+
+// ---- Floor division (a step of "Prepare Structure") ----
+void TForm1::DividirLajeClick(QObject*, bool& Comte) {
+  ::DividirLajeClick(Comte, [this](const std::vector<TracoInfluencia>& tracos) {
+    DesenhaInfluencia(ImagemDesenho, Vista, tracos);
+    MostraDesenho();
+  });
+}
 
 // ---- Toolbar ----
 void TForm1::PrepareButtonClick(QObject*) { PreparaEstrutura(); }
@@ -70,9 +87,19 @@ void TForm1::FundacaoButtonClick(QObject*) {
 }
 
 // ---- Design windows ----
-void TForm1::PlacasBetao1Click(QObject*) { AbreJanelaB(Form11); }
-void TForm1::Fundaoes1Click(QObject*) { AbreJanelaB(Form13); }
-void TForm1::Pilares1Click(QObject*) { AbreJanelaB(Form12); }
+// Each window runs its activation once it is shown.
+void TForm1::PlacasBetao1Click(QObject*) {
+  AbreJanelaB(Form11);
+  if (Form11) Form11->FormActivate();
+}
+void TForm1::Fundaoes1Click(QObject*) {
+  AbreJanelaB(Form13);
+  if (Form13) Form13->FormActivate();
+}
+void TForm1::Pilares1Click(QObject*) {
+  AbreJanelaB(Form12);
+  if (Form12) Form12->FormActivate();
+}
 
 // ---- Polynomial listing of a picked bar ----
 void TForm1::ListaEquacoesElemento(const Apontar& barra) {

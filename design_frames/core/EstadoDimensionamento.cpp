@@ -5,6 +5,9 @@ PontoDimensionamento* ListaPontosDimensionamento = nullptr;
 PontoDimensionamento* FimListaPontosDimensionamento = nullptr;
 Armadura ListaArmadurasCorrente = nullptr;
 Armadura FimListaArmadurasCorrente = nullptr;
+Armadura ListaArmaduras = nullptr;
+Armadura FimListaArmaduras = nullptr;
+ListaFolhas FolhasDimensionamento{ConvencaoFolha::Portico};
 
 namespace {
 void LibertaAmarracao(Amarracao a) {
@@ -22,13 +25,24 @@ void IniciaListasDimensionamento() {
     delete p;
     p = s;
   }
-  for (Armadura a = ListaArmadurasCorrente; a;) {
+  LibertaArmaduras(ListaArmadurasCorrente);
+  ListaPontosDimensionamento = FimListaPontosDimensionamento = new PontoDimensionamento();
+  ListaArmadurasCorrente = FimListaArmadurasCorrente = new ArmaduraP();
+}
+
+void LibertaArmaduras(Armadura& lista) {
+  for (Armadura a = lista; a;) {
     Armadura s = a->Next;
     LibertaAmarracao(a->AmarrarP1);
     LibertaAmarracao(a->AmarrarP2);
     delete a;
     a = s;
   }
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = new PontoDimensionamento();
-  ListaArmadurasCorrente = FimListaArmadurasCorrente = new ArmaduraP();
+  lista = nullptr;
+}
+
+void ReiniciaEstadoDimensionamento() {
+  LibertaArmaduras(ListaArmaduras);
+  FimListaArmaduras = nullptr;
+  LibertaFolhas(FolhasDimensionamento);
 }

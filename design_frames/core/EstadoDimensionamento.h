@@ -1,7 +1,9 @@
 // Working lists of the reinforced-concrete frame design: the design sample points
-// of the run being designed and the reinforcement bars of the current run.
+// of the run being designed, the reinforcement bars of the current run and of the
+// whole design, and the frame design window's drawing sheets.
 #pragma once
 
+#include "design_frames/core/Folhas.h"
 #include "workspace/core/Registos.h"
 
 #include <cstdint>
@@ -53,3 +55,14 @@ extern Armadura FimListaArmadurasCorrente;
 // Frees both lists (with the bars' anchorage chains) and makes each one empty end
 // record, head equal to end, with nil links.
 void IniciaListasDimensionamento();
+
+// The bars of the whole design; null until a design has run.
+extern Armadura ListaArmaduras;
+extern Armadura FimListaArmaduras;
+// The frame design window's sheets and their extents.
+extern ListaFolhas FolhasDimensionamento;
+
+// Frees a bar list with its anchorage chains; the head becomes null.
+void LibertaArmaduras(Armadura& lista);
+// Back to the state before any design: no lists, no sheets.
+void ReiniciaEstadoDimensionamento();

@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
 #include "analysis/ui/Form9_Unit.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
 #include "support/MatrizTeste.h"
@@ -20,19 +21,8 @@
 
 namespace {
 
-class ComandosAnalise : public ::testing::Test {
+class ComandosAnalise : public TesteAnalise {
  protected:
-  void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaPassosAnalise();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaPassosAnalise();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
   int Conta(Def_Car tipo, const char* nome = nullptr) {
     int n = 0;
     for (Aponta e = ListaCalculo; e->Next; e = e->Next)
@@ -40,7 +30,6 @@ class ComandosAnalise : public ::testing::Test {
     return n;
   }
   CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(ComandosAnalise, ToolbarGateRefusesUntilItsStage) {

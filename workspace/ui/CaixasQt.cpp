@@ -43,6 +43,7 @@ RespostaCaixa CaixasQt::Pergunta(IconeCaixa icone, const QString& titulo, const 
       b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
       defeito = QMessageBox::Yes;
       break;
+    case BotoesCaixa::NoOk: b = QMessageBox::No | QMessageBox::Ok; break;
   }
   QMessageBox caixa(Icone(icone), Titulo(titulo), texto, b, Dono());
   caixa.setDefaultButton(defeito);
@@ -53,7 +54,7 @@ RespostaCaixa CaixasQt::Pergunta(IconeCaixa icone, const QString& titulo, const 
     default: break;
   }
   // Escape or the close box: the answer that does nothing.
-  return botoes == BotoesCaixa::YesNo ? RespostaCaixa::No
+  return botoes == BotoesCaixa::YesNo || botoes == BotoesCaixa::NoOk ? RespostaCaixa::No
          : botoes == BotoesCaixa::Ok  ? RespostaCaixa::Ok
                                       : RespostaCaixa::Cancel;
 }

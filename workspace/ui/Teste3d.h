@@ -248,6 +248,8 @@ class TForm1 : public QMainWindow {
   void ReaccoesButtonClick(QObject* Sender = nullptr);
   // ---- Diagrams ----
   void EsforcoTransverso2Click(QObject* Sender = nullptr);
+  // "Steel Stability" (Design menu, through EsforcoTransverso2Click).
+  void VerificaEstabilidadeAco();
   void M3ButtonClick(QObject* Sender = nullptr);
   void M2ButtonClick(QObject* Sender = nullptr);
   void DeformadaButtonClick(QObject* Sender = nullptr);
@@ -256,6 +258,9 @@ class TForm1 : public QMainWindow {
   void Pilares1Click(QObject* Sender = nullptr);  // column window; bound to no control
   // Lists in ListBox1 the polynomial of the diagram on screen for the bar with these ends.
   void ListaEquacoesElemento(const Apontar& barra);
+  // The floor division of "Prepare Structure"; draws the influence pieces of the
+  // floors that only allocate their loads over the view.
+  void DividirLajeClick(QObject* Sender, bool& Comte);
   // Rebuilds the single-case polynomials from the present end forces (no solve).
   void CalculaEqu();
   void BetaoButtonClick(QObject* Sender = nullptr);

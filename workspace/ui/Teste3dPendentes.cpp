@@ -8,9 +8,9 @@
 namespace {
 const char* const kPendentes[] = {
     // Analysis
-    "Reaccoes1", "Envolvente1", "ExportarPropriedades1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
+    "Reaccoes1", "Envolvente1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
     "EsforcoTransverso2", "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1",
-    "Deformada1", "EstabilidadeAco1", "M3Button", "M2Button", "DeformadaButton",
+    "Deformada1", "M3Button", "M2Button", "DeformadaButton",
 };
 }  // namespace
 
@@ -25,7 +25,8 @@ void TForm1::DesactivaPendentes() {
 // Analysis
 void TForm1::Reaccoes1Click(QObject*) {}
 void TForm1::Envolvente1Click(QObject*) {}
-void TForm1::ExportarPropriedades1Click(QObject*) {}
 void TForm1::EnvolventeButtonClick(QObject*) {}
-void TForm1::EsforcoTransverso2Click(QObject*) {}
+void TForm1::EsforcoTransverso2Click(QObject* Sender) {
+  if (Sender == EstabilidadeAco1) VerificaEstabilidadeAco();
+}
 

@@ -1,0 +1,222 @@
+// Earthquake loads: lumped weights, lateral solve, Rayleigh frequencies, forces.
+#include "analysis/core/CargasSismo.h"
+
+#include "analysis/core/CargasAnalise.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/GrelhaPontos.h"
+#include "analysis/core/Numeracao.h"
+#include "analysis/core/Rigidez.h"
+#include "libraries/Desenho.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <algorithm>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double g = 9.8;
+const char* const NomeSismo = "Sism~1";
+
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+bool CargaSismo(const Apontar& r) { return r.Tipos == Pontual && r.Texto[1] == NomeSismo; }
+
+// Input box asked until its text is a number (Cancel takes the default); with
+// semZero a 0 is asked again too.
+double PedeNumero(const QString& titulo, const QString& prompt, const QString& defeito, bool semZero) {
+  for (;;) {
+    const auto r = caixas().Entrada(titulo, prompt, defeito);
+    double v = 0.0;
+    if (LerNumero((r ? *r : defeito).trimmed(), v) && !(semZero && v == 0.0)) return v;
+  }
+}
+
+// One "Sism~1" load with the node it stands on and that node's displacements.
+struct MassaSismo {
+  Aponta carga;
+  double dx = 0.0, dy = 0.0;
+};
+
+void Falha(Aponta& Lista, const QString& texto) {
+  RemoveCargasSismo(Lista);
+  MensagemErro(texto);
+}
+
+}  // namespace
+
+double FactorSismo(const Strng& tipo) {
+  if (tipo == "Dead") return 1.0;
+  if (tipo == "Live") return 0.2;
+  return 0.0;
+}
+
+std::vector<PesoNodal> PesosCarga(const Apontar& c) {
+  std::vector<PesoNodal> pesos;
+  if (c.Tipos != Cargas && c.Tipos != Pontual) return pesos;
+  const double f = FactorSismo(c.Texto[2]);
+  if (f == 0.0 || !Finito(c.Pontos1) || !Finito(c.Pontos2)) return pesos;
+  if (c.Tipos == Pontual) {
+    if (c.Int[3] < 0) pesos.push_back({c.Pontos1, f * std::fabs(c.Int[3])});
+    return pesos;
+  }
+  const double q31 = c.Int[1], q32 = c.Int[2], q21 = c.Int[3], q22 = c.Int[4];
+  if (!(q31 > 0 && q32 > 0)) return pesos;
+  const double rad = std::numbers::pi / 180.0;
+  double A1 = 0.0, A2 = 0.0;
+  DeterminaAng(c.Pontos1, c.Pontos2, A1, A2);
+  MTX3D M;
+  Eixos3D(M, A1, A2, c.Ang * rad);
+  const double a3z = M[3][3], a2z = M[2][3];
+  const double s3 = std::sin(c.Int[7] * rad), s2 = std::sin(c.Int[8] * rad);
+  const double k = f * DistanciaPontos(c.Pontos1, c.Pontos2) / 20.0;
+  pesos.push_back({c.Pontos1, k * ((7 * q31 + 3 * q32) * s3 * a3z + (7 * q21 + 3 * q22) * s2 * a2z)});
+  pesos.push_back({c.Pontos2, k * ((3 * q31 + 7 * q32) * s3 * a3z + (3 * q21 + 7 * q22) * s2 * a2z)});
+  return pesos;
+}
+
+double FrequenciaRayleigh(double A, double B) {
+  if (!(std::fabs(B) >= 0.0001)) return 0.0;
+  return std::sqrt(std::fabs(std::fabs(A) * g / B)) / (2 * std::numbers::pi);
+}
+
+bool RemoveCargasSismo(Aponta& Lista) {
+  bool removeu = false;
+  for (Aponta e = Lista; e && e->Next;) {
+    if (CargaSismo(*e)) {
+      e = RemoveRegisto(Lista, e);
+      removeu = true;
+    } else {
+      e = e->Next;
+    }
+  }
+  if (removeu) InvalidaCalculo();
+  return removeu;
+}
+
+void CalculaSismo(Aponta& Lista, const MTRZ_Type4&) {
+  try {
+    // 1. The loads of an earlier run go.
+    RemoveCargasSismo(Lista);
+
+    // 2. Weights, summed per point into one "Sism~1" load each.
+    std::vector<PesoNodal> pesos;
+    Aponta fim = Lista;
+    for (Aponta e = Lista; e && e->Next; e = e->Next) {
+      for (const PesoNodal& p : PesosCarga(*e)) pesos.push_back(p);
+      fim = e->Next;
+    }
+    GrelhaPontos<Aponta> sismos(0.0001);
+    bool acrescentou = false;
+    for (const PesoNodal& p : pesos) {
+      if (const Aponta* s = sismos.Procura(p.P)) {
+        (*s)->Int[1] += p.W;
+        (*s)->Int[2] += p.W;
+        continue;
+      }
+      Apontar n;
+      n.Tipos = Pontual;
+      n.Gravar = n.Visivel = n.Calcular = true;
+      n.Pontos1 = n.Pontos2 = p.P;
+      n.Texto[1] = NomeSismo;
+      n.Texto[2] = "Seismic";
+      n.Int[1] = n.Int[2] = p.W;
+      LimpaValores(n);
+      Aponta registo = fim;
+      fim = AcrescentaNoFim(fim, n);
+      sismos.Junta(p.P, registo);
+      acrescentou = true;
+    }
+    if (acrescentou) InvalidaCalculo();
+
+    // 3. Lateral solve against the factorisation of the present bars.
+    if (!NumeracaoDaLista(Lista)) {
+      Falha(Lista, QStringLiteral("Calculate First the Rigidity!"));
+      return;
+    }
+    // Same bars, but supports changed since: the factorisation is not this numbering's.
+    const int nFactorizado = NumEquacoes;
+    const MTRZ_Type1 codigosFactorizados = NumerosCodigo;
+    NumeraEquacoes(Lista);
+    if (NumEquacoes != nFactorizado || NumerosCodigo != codigosFactorizados) {
+      RigidezConcluida = false;
+      Falha(Lista, QStringLiteral("Calculate First the Rigidity!"));
+      return;
+    }
+    const int n = std::max(NumEquacoes, 0);
+    const int nb = ContaElementos(Lista);
+    VectorCargasSismo(Lista);
+    const MTRZ_Type2 semFixas(static_cast<size_t>(nb) + 1, std::array<double, 13>{});
+    MTRZ_Type3 F(static_cast<size_t>(n) + 1, 0.0);
+    AssemblaCargas(semFixas, VectorCargas, nb, n, NumerosCodigo, F);
+    MTRZ_Type3 d(static_cast<size_t>(n) + 1, 0.0);
+    if (!ReduzTermoIndependente(n, F) || !RetroSubstituicao(n, F, d)) {
+      RemoveCargasSismo(Lista);  // the solver has reported
+      return;
+    }
+    auto deslocamento = [&](int eq) { return eq >= 1 && eq <= n ? d[static_cast<size_t>(eq)] : 0.0; };
+
+    // 4. Rayleigh frequencies from the loads that stand on a node.
+    GrelhaPontos<const NoEstrutura*> nos(0.001, true);
+    for (const NoEstrutura* no = ListaNos; no && no->Next; no = no->Next) nos.Junta(Ponto{no->x, no->y, no->z}, no);
+    std::vector<MassaSismo> massas;
+    double Ax = 0, Bx = 0, Ay = 0, By = 0;
+    for (Aponta e = Lista; e && e->Next; e = e->Next) {
+      if (!CargaSismo(*e)) continue;
+      const NoEstrutura* const* no = nos.Procura(e->Pontos1);
+      if (!no) continue;  // keeps its weight
+      MassaSismo m{e, deslocamento((*no)->NumEq[1]), deslocamento((*no)->NumEq[2])};
+      Ax += e->Int[1] * m.dx;
+      Bx += e->Int[1] * m.dx * m.dx;
+      Ay += e->Int[2] * m.dy;
+      By += e->Int[2] * m.dy * m.dy;
+      massas.push_back(m);
+    }
+    const double fx = FrequenciaRayleigh(Ax, Bx), fy = FrequenciaRayleigh(Ay, By);
+    if (!std::isfinite(fx) || !std::isfinite(fy)) {
+      Falha(Lista, QStringLiteral("The earthquake loads cannot be calculated: check supports and bar properties!"));
+      return;
+    }
+
+    // 5. The coefficients.
+    const QString sismo = QStringLiteral("Earthquake");
+    const double c = PedeNumero(sismo, QStringLiteral("Earthquake Coefficient [0..1] ?"), QStringLiteral("0.3"), false);
+    const double q = PedeNumero(QStringLiteral("earthquake"),
+                                QStringLiteral("Structure Behavior [Gantry-2.5|Main Wall-1.5|Wall-Gantry-2.0] ?"),
+                                QStringLiteral("2.5"), true);
+    const double ax = PedeNumero(sismo,
+                                 QStringLiteral("Insert Acceleration Sismic on Xx\u00B4s direction, for structure frequency ") +
+                                     ValorToStr(fx) + QStringLiteral(", [m/s2] ?"),
+                                 QStringLiteral("1.84"), false);
+    const double ay = PedeNumero(sismo,
+                                 QStringLiteral("Insert Acceleration Sismic on Yy\u00B4s direction, for structure frequency ") +
+                                     ValorToStr(fy) + QStringLiteral(", [m/s2] ?"),
+                                 QStringLiteral("1.84"), false);
+
+    // 6. Forces, all checked before any is written.
+    const double wx = 2 * std::numbers::pi * fx, wy = 2 * std::numbers::pi * fy;
+    std::vector<std::pair<double, double>> forcas;
+    forcas.reserve(massas.size());
+    for (const MassaSismo& m : massas) {
+      const double Fx = wx * wx * ax / g / g / q * c * m.carga->Int[1] * m.dx;
+      const double Fy = wy * wy * ay / g / g / q * c * m.carga->Int[2] * m.dy;
+      if (!std::isfinite(Fx) || !std::isfinite(Fy)) {
+        Falha(Lista, QStringLiteral("The earthquake loads are out of range: check the coefficients!"));
+        return;
+      }
+      forcas.emplace_back(Fx, Fy);
+    }
+    for (size_t k = 0; k < massas.size(); ++k) {
+      massas[k].carga->Int[1] = forcas[k].first;
+      massas[k].carga->Int[2] = forcas[k].second;
+    }
+  } catch (const FalhaNumerica& f) {
+    Falha(Lista, QString::fromStdString(f.what()));
+  }
+}

@@ -1,0 +1,38 @@
+// Equivalent static earthquake loads: dead loads and a fifth of the live loads
+// lumped at the nodes as weights, a lateral solve with the factorised stiffness,
+// the Rayleigh frequencies in x and y, the user's coefficients, and the nodal
+// loads "Sism~1" of type "Seismic" that the combinations take as the earthquake.
+#pragma once
+
+#include "libraries/Mat.h"
+#include "workspace/core/Registos.h"
+
+#include <vector>
+
+// Load factor of a load type: "Dead" 1.0, "Live" 0.2, any other 0.
+double FactorSismo(const Strng& tipo);
+
+// A weight (kN) lumped at a point.
+struct PesoNodal {
+  Ponto P;
+  double W = 0.0;
+};
+// The weights of one record: a distributed load (q3,1 > 0 and q3,2 > 0) gives one
+// at each end, a nodal load with Fz < 0 one at its point, anything else none.
+// Records with a coordinate that is not finite give none.
+std::vector<PesoNodal> PesosCarga(const Apontar& carga);
+
+// Rayleigh estimate from A = sum W d and B = sum W d^2 (d in m, g = 9.8 m/s2):
+// sqrt(|A| 9.8 / |B|) / 2 pi in Hz, and 0 when |B| < 0.0001.
+double FrequenciaRayleigh(double A, double B);
+
+// Removes every nodal load named "Sism~1" from the list (the head moves when it
+// goes); clears the stage flags when one was removed. True when one was removed.
+bool RemoveCargasSismo(Aponta& Lista);
+
+// The earthquake loads of the calculation list, replacing those of an earlier
+// run. Asks the earthquake coefficient, the behaviour factor and the two
+// accelerations. Without a factorised stiffness of the present bars (or when the
+// solve fails) it reports and leaves no "Sism~1" load in the list. T is not used:
+// the lateral solve needs no transformation.
+void CalculaSismo(Aponta& Lista, const MTRZ_Type4& T);

@@ -1,0 +1,75 @@
+// Points indexed by a grid of cells twice the search tolerance wide, so that the
+// first item near a point is found without walking every item: each item is
+// looked for in its own cell and the 26 around it.
+#pragma once
+
+#include "workspace/core/Registos.h"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+template <class T>
+class GrelhaPontos {
+ public:
+  // Items closer than tol (or at tol when inclusive) are found.
+  explicit GrelhaPontos(double tol, bool inclusive = false) : tol_(tol), lado_(2 * tol), inclusive_(inclusive) {}
+
+  // Adds an item at P; a point with a coordinate that is not finite is never found.
+  void Junta(const Ponto& P, T item) {
+    if (!Finito(P)) return;
+    celulas_[Celula(P)].push_back(Entrada{ordem_++, P, item});
+  }
+
+  // The first item added whose point lies within the tolerance of P, or nullptr.
+  const T* Procura(const Ponto& P) const {
+    if (!Finito(P)) return nullptr;
+    const Chave c = Celula(P);
+    const Entrada* melhor = nullptr;
+    for (std::int64_t i = -1; i <= 1; ++i)
+      for (std::int64_t j = -1; j <= 1; ++j)
+        for (std::int64_t k = -1; k <= 1; ++k) {
+          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
+          if (it == celulas_.end()) continue;
+          for (const Entrada& e : it->second) {
+            if (melhor && melhor->ordem < e.ordem) break;  // entries of a cell are in order
+            const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
+            if (d < tol_ || (inclusive_ && d == tol_)) melhor = &e;
+          }
+        }
+    return melhor ? &melhor->item : nullptr;
+  }
+
+ private:
+  struct Chave {
+    std::int64_t i, j, k;
+    bool operator==(const Chave&) const = default;
+  };
+  struct Dispersao {
+    std::size_t operator()(const Chave& c) const noexcept {
+      std::uint64_t h = static_cast<std::uint64_t>(c.i) * 0x9E3779B97F4A7C15ULL;
+      h ^= static_cast<std::uint64_t>(c.j) + 0x7F4A7C159E3779B9ULL + (h << 6) + (h >> 2);
+      h ^= static_cast<std::uint64_t>(c.k) + 0x94D049BB133111EBULL + (h << 6) + (h >> 2);
+      return static_cast<std::size_t>(h);
+    }
+  };
+  struct Entrada {
+    std::uint64_t ordem;
+    Ponto P;
+    T item;
+  };
+  static bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+  std::int64_t Indice(double v) const {
+    const double c = std::floor(v / lado_);
+    if (c > 4e15) return std::int64_t(4e15);
+    if (c < -4e15) return -std::int64_t(4e15);
+    return static_cast<std::int64_t>(c);
+  }
+  Chave Celula(const Ponto& p) const { return Chave{Indice(p.x), Indice(p.y), Indice(p.z)}; }
+
+  double tol_, lado_;
+  bool inclusive_;
+  std::uint64_t ordem_ = 0;
+  std::unordered_map<Chave, std::vector<Entrada>, Dispersao> celulas_;
+};
