@@ -24,6 +24,17 @@ class GrelhaPontos {
 
   // The first item added whose point lies within the tolerance of P, or nullptr.
   const T* Procura(const Ponto& P) const {
+    return ProcuraCom(P, [&](const Ponto& Q) {
+      const double d = std::hypot(Q.x - P.x, Q.y - P.y, Q.z - P.z);
+      return d < tol_ || (inclusive_ && d == tol_);
+    });
+  }
+
+  // The first item added, among those in P's cell and the 26 around it, whose
+  // point passes perto(point); nullptr when none. perto must accept only points
+  // within the tolerance of P.
+  template <class F>
+  const T* ProcuraCom(const Ponto& P, F perto) const {
     if (!Finito(P)) return nullptr;
     const Chave c = Celula(P);
     const Entrada* melhor = nullptr;
@@ -34,8 +45,7 @@ class GrelhaPontos {
           if (it == celulas_.end()) continue;
           for (const Entrada& e : it->second) {
             if (melhor && melhor->ordem < e.ordem) break;  // entries of a cell are in order
-            const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
-            if (d < tol_ || (inclusive_ && d == tol_)) melhor = &e;
+            if (perto(e.P)) melhor = &e;
           }
         }
     return melhor ? &melhor->item : nullptr;

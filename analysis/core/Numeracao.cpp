@@ -1,86 +1,37 @@
 // Node and equation numbering.
 #include "analysis/core/Numeracao.h"
 
+#include "analysis/core/GrelhaPontos.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <cmath>
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
 
 namespace {
 
 constexpr double Tolerancia = 0.001;
-// Twice the tolerance: two points closer than it lie in the same or in
-// neighbouring cells whatever the rounding of the division.
-constexpr double Lado = 0.002;
-constexpr double MaiorCoordenada = 1e12;
 
-bool Indexavel(const Ponto& p) {
-  return std::fabs(p.x) <= MaiorCoordenada && std::fabs(p.y) <= MaiorCoordenada && std::fabs(p.z) <= MaiorCoordenada;
-}
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-struct Chave {
-  std::int64_t i, j, k;
-  bool operator==(const Chave&) const = default;
-};
-struct Dispersao {
-  std::size_t operator()(const Chave& c) const noexcept {
-    std::uint64_t h = static_cast<std::uint64_t>(c.i) * 0x9E3779B97F4A7C15ULL;
-    h ^= static_cast<std::uint64_t>(c.j) + 0x7F4A7C159E3779B9ULL + (h << 6) + (h >> 2);
-    h ^= static_cast<std::uint64_t>(c.k) + 0x94D049BB133111EBULL + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h);
-  }
-};
-Chave Celula(const Ponto& p) {
-  return Chave{static_cast<std::int64_t>(std::floor(p.x / Lado)), static_cast<std::int64_t>(std::floor(p.y / Lado)),
-               static_cast<std::int64_t>(std::floor(p.z / Lado))};
-}
-
-// Grid of the nodes of ListaNos (in list order within a cell), rebuilt when the
-// list is not the one it was made for. Not valid when a coordinate cannot be
-// indexed: the searches then walk the list.
+// Grid of the nodes of ListaNos (first node in list order wins), for the list it
+// was made for. Not valid when a coordinate is not finite: the searches then walk
+// the list as they always did.
 struct GrelhaNos {
   const NoEstrutura* cabeca = nullptr;
   bool valida = false;
-  std::vector<NoEstrutura*> nos;
-  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  GrelhaPontos<NoEstrutura*> grelha{Tolerancia, true};
   void Limpa(const NoEstrutura* c) {
     cabeca = c;
     valida = true;
-    nos.clear();
-    celulas.clear();
+    grelha = GrelhaPontos<NoEstrutura*>(Tolerancia, true);
   }
   void Junta(NoEstrutura* n) {
     const Ponto P{n->x, n->y, n->z};
-    if (!Indexavel(P)) valida = false;
-    if (!valida) return;
-    celulas[Celula(P)].push_back(static_cast<int>(nos.size()));
-    nos.push_back(n);
+    if (!Finito(P)) valida = false;
+    if (valida) grelha.Junta(P, n);
   }
-  // Index of the first node (list order) whose distance to P passes `perto`; -1 when none.
-  template <class F>
-  int Primeiro(const Ponto& P, F perto) const {
-    const Chave c = Celula(P);
-    int melhor = -1;
-    for (std::int64_t di = -1; di <= 1; ++di)
-      for (std::int64_t dj = -1; dj <= 1; ++dj)
-        for (std::int64_t dk = -1; dk <= 1; ++dk) {
-          const auto it = celulas.find(Chave{c.i + di, c.j + dj, c.k + dk});
-          if (it == celulas.end()) continue;
-          for (int i : it->second) {
-            if (melhor != -1 && i >= melhor) break;
-            const NoEstrutura* n = nos[static_cast<size_t>(i)];
-            if (perto(DistanciaPontos(Ponto{n->x, n->y, n->z}, P))) {
-              melhor = i;
-              break;
-            }
-          }
-        }
-    return melhor;
-  }
+  bool Serve(const Ponto& P) const { return valida && cabeca == ListaNos && ListaNos && Finito(P); }
 };
 
 GrelhaNos& Grelha() {
@@ -107,9 +58,8 @@ Ponto PontoDoNo(const NoEstrutura* n) { return Ponto{n->x, n->y, n->z}; }
 
 // Whether some node so far lies strictly closer than the tolerance to P.
 bool HaNoPerto(const Ponto& P) {
-  const GrelhaNos& g = Grelha();
-  if (g.valida && g.cabeca == ListaNos && Indexavel(P))
-    return g.Primeiro(P, [](double d) { return d < Tolerancia; }) >= 0;
+  if (Grelha().Serve(P))
+    return Grelha().grelha.ProcuraCom(P, [&](const Ponto& Q) { return DistanciaPontos(Q, P) < Tolerancia; });
   bool perto = false;
   for (NoEstrutura* n = ListaNos; n->Next; n = n->Next)
     if (DistanciaPontos(PontoDoNo(n), P) < Tolerancia) perto = true;
@@ -148,10 +98,10 @@ int NumeraNos(Aponta Lista) {
 }
 
 NoEstrutura* ProcuraNo(const Ponto& P) {
-  const GrelhaNos& g = Grelha();
-  if (g.valida && g.cabeca == ListaNos && ListaNos && Indexavel(P)) {
-    const int i = g.Primeiro(P, [](double d) { return d <= Tolerancia; });
-    return i >= 0 ? g.nos[static_cast<size_t>(i)] : nullptr;
+  if (Grelha().Serve(P)) {
+    NoEstrutura* const* n =
+        Grelha().grelha.ProcuraCom(P, [&](const Ponto& Q) { return DistanciaPontos(Q, P) <= Tolerancia; });
+    return n ? *n : nullptr;
   }
   for (NoEstrutura* n = ListaNos; n && n->Next; n = n->Next)
     if (DistanciaPontos(PontoDoNo(n), P) <= Tolerancia) return n;
