@@ -16,6 +16,8 @@ int Sinal(double x);
 void ForcasFixasCarga(int NumeroBarras, Aponta Lista, const Apontar* Carga, const MTRZ_Type4& T);
 // The same with the bar numbers of the list indexed once (for a pass over every load).
 void ForcasFixasCarga(int NumeroBarras, const NumeracaoBarras& numeros, const Apontar* Carga, const MTRZ_Type4& T);
+// The same for a load whose bar number i is known (0: no bar).
+void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T);
 // Sizes both arrays to the bars of the list, zero, then every Cargas record in order.
 void ForcasFixasCargas(Aponta Lista, const MTRZ_Type4& T);
 

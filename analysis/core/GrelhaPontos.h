@@ -24,15 +24,16 @@ class GrelhaPontos {
 
   // The first item added whose point lies within the tolerance of P, or nullptr.
   const T* Procura(const Ponto& P) const {
-    return ProcuraCom(P, [&](const Ponto& Q) {
-      const double d = std::hypot(Q.x - P.x, Q.y - P.y, Q.z - P.z);
-      return d < tol_ || (inclusive_ && d == tol_);
+    const Entrada* melhor = nullptr;
+    Vizinhos(P, [&](const Entrada& e) {
+      if (!melhor || e.ordem < melhor->ordem) melhor = &e;
     });
+    return melhor ? &melhor->item : nullptr;
   }
 
   // The first item added, among those in P's cell and the 26 around it, whose
   // point passes perto(point); nullptr when none. perto must accept only points
-  // within the tolerance of P.
+  // within the tolerance of P (it lets a caller keep its own distance).
   template <class F>
   const T* ProcuraCom(const Ponto& P, F perto) const {
     if (!Finito(P)) return nullptr;
@@ -49,6 +50,12 @@ class GrelhaPontos {
           }
         }
     return melhor ? &melhor->item : nullptr;
+  }
+
+  // Calls f(item) for every item whose point lies within the tolerance of P (cell by cell).
+  template <class F>
+  void ParaCada(const Ponto& P, F f) const {
+    Vizinhos(P, [&](const Entrada& e) { f(e.item); });
   }
 
  private:
@@ -69,6 +76,22 @@ class GrelhaPontos {
     Ponto P;
     T item;
   };
+  // Every entry within the tolerance of P, in its own cell and the 26 around it.
+  template <class F>
+  void Vizinhos(const Ponto& P, F f) const {
+    if (!Finito(P)) return;
+    const Chave c = Celula(P);
+    for (std::int64_t i = -1; i <= 1; ++i)
+      for (std::int64_t j = -1; j <= 1; ++j)
+        for (std::int64_t k = -1; k <= 1; ++k) {
+          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
+          if (it == celulas_.end()) continue;
+          for (const Entrada& e : it->second) {
+            const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
+            if (d < tol_ || (inclusive_ && d == tol_)) f(e);
+          }
+        }
+  }
   static bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
   std::int64_t Indice(double v) const {
     const double c = std::floor(v / lado_);
