@@ -1,5 +1,7 @@
-// "Rigidity", one solve and single-case "Efforts" (self weight) on regular frames drawn story by story: time, peak
-// memory and the disk the two stiffness files occupy.
+// "Rigidity", one solve and single-case "Efforts" (self weight) on regular frames drawn story by story or all
+// columns first (then beams, then loads, each group shuffled with a fixed seed): equations, time of each phase,
+// peak memory, the disk the two stiffness files occupy, and CHOLMOD's own analyse + factor + solve of the same
+// matrix on one thread as the reference.
 #include "../tests/support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
@@ -8,12 +10,18 @@
 #include "analysis/core/Rigidez.h"
 #include "properties/core/CargasLajePP.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <suitesparse/cholmod.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -31,44 +39,116 @@ double PicoMemoriaMB() {
   return static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
 
+double Segundos(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// The records of the list again: columns, beams, then everything else, each group shuffled.
+void ColunasPrimeiro(Aponta lista) {
+  std::vector<Apontar> colunas, vigas, resto;
+  for (Aponta e = lista; e && e->Next; e = e->Next) {
+    if (e->Tipos == Elmnt && e->Pontos1.z != e->Pontos2.z) colunas.push_back(*e);
+    else if (e->Tipos == Elmnt) vigas.push_back(*e);
+    else resto.push_back(*e);
+  }
+  std::mt19937 g(20261213);
+  std::shuffle(colunas.begin(), colunas.end(), g);
+  std::shuffle(vigas.begin(), vigas.end(), g);
+  std::shuffle(resto.begin(), resto.end(), g);
+  LibertaLista(ListaCalculo);
+  ListaCalculo = NovaLista();
+  Aponta fim = ListaCalculo;
+  for (auto* grupo : {&colunas, &vigas, &resto})
+    for (const Apontar& r : *grupo) fim = AcrescentaNoFim(fim, r);
+}
+
+// CHOLMOD with its default orderings on the matrix the program assembled, one solve.
+double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<double>& x) {
+  cholmod_common c;
+  cholmod_start(&c);
+  const int n = K.n;
+  cholmod_sparse* A = cholmod_allocate_sparse(n, n, K.valor.size(), 1, 1, 1, CHOLMOD_REAL, &c);
+  for (int j = 0; j <= n; ++j) static_cast<int*>(A->p)[j] = static_cast<int>(K.inicio[static_cast<size_t>(j)]);
+  for (size_t e = 0; e < K.valor.size(); ++e) {
+    static_cast<int*>(A->i)[e] = K.linha[e] - 1;
+    static_cast<double*>(A->x)[e] = K.valor[e];
+  }
+  cholmod_dense* b = cholmod_zeros(n, 1, CHOLMOD_REAL, &c);
+  for (int i = 0; i < n; ++i) static_cast<double*>(b->x)[i] = B[static_cast<size_t>(i) + 1];
+  const auto t = std::chrono::steady_clock::now();
+  cholmod_factor* L = cholmod_analyze(A, &c);
+  cholmod_factorize(A, L, &c);
+  cholmod_dense* s = cholmod_solve(CHOLMOD_A, L, b, &c);
+  const double tempo = Segundos(t);
+  x.assign(static_cast<size_t>(n) + 1, 0.0);
+  for (int i = 0; i < n; ++i) x[static_cast<size_t>(i) + 1] = -static_cast<double*>(s->x)[i];
+  cholmod_free_dense(&s, &c);
+  cholmod_free_dense(&b, &c);
+  cholmod_free_factor(&L, &c);
+  cholmod_free_sparse(&A, &c);
+  cholmod_finish(&c);
+  return tempo;
+}
+
 void Rigidez(benchmark::State& state) {
   const int vaos = static_cast<int>(state.range(0));
   const int andares = static_cast<int>(state.range(1));
+  const bool colunas = state.range(2) != 0;
   QTemporaryDir dir;
-  PastaTemporaria = dir.path() + "/";
   ReiniciaEstadoWorkspace();
   PastaTemporaria = dir.path() + "/";
   ReiniciaEstadoAnalise();
+  if (state.range(3) > 0) OrcamentoMemoriaSolver() = state.range(3) * 1024 * 1024;
   GeraPortico(ListaCalculo, vaos, vaos, andares);
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[10] = 25.0;
   GeraCargasPesoProprio();
-  double rigidez = 0.0, solucao = 0.0, numeracao = 0.0, esforcos = 0.0;
+  if (colunas) ColunasPrimeiro(ListaCalculo);
+  // One "Rigidity" before the measured one, so that both it and the reference run on a grown heap.
+  DeterminaT(MatrizesT);
+  CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT);
+  double rigidez = 0.0, solucao = 0.0, numeracao = 0.0, esforcos = 0.0, referencia = 0.0, diferenca = 0.0;
   for (auto _ : state) {
     {
       const auto t = std::chrono::steady_clock::now();
       NumeraEquacoes(ListaCalculo);
-      numeracao = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+      numeracao = Segundos(t);
     }
     const auto t1 = std::chrono::steady_clock::now();
     DeterminaT(MatrizesT);
     if (!CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT)) state.SkipWithError("Rigidity failed");
     MTRZ_Type3 B(static_cast<size_t>(NumEquacoes) + 1, 0.0), X;
     for (size_t i = 3; i < B.size(); i += 6) B[i] = 10.0;
+    const MTRZ_Type3 B0 = B;
     const auto t = std::chrono::steady_clock::now();
     if (!ReduzTermoIndependente(NumEquacoes, B) || !RetroSubstituicao(NumEquacoes, B, X))
       state.SkipWithError("solve failed");
-    solucao = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    solucao = Segundos(t);
     benchmark::DoNotOptimize(X.data());
-    rigidez = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    rigidez = Segundos(t1);
     const auto t2 = std::chrono::steady_clock::now();
     if (!CalculaEsforcosCasoUnico()) state.SkipWithError("efforts failed");
-    esforcos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t2).count();
+    esforcos = Segundos(t2);
+    // The reference on the same matrix, and the normwise difference of the two solutions.
+    RGDGLOBAL(NumEquacoes, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria);
+    std::vector<double> xr;
+    referencia = Referencia(MatrizGlobal(), B0, xr);
+    double d = 0.0, nr = 0.0;
+    for (size_t i = 1; i < xr.size(); ++i) {
+      d += (X[i] - xr[i]) * (X[i] - xr[i]);
+      nr += xr[i] * xr[i];
+    }
+    diferenca = nr > 0 ? std::sqrt(d / nr) : 0.0;
+    MatrizGlobal() = MatrizEsparsa{};
   }
   state.counters["equations"] = NumEquacoes;
+  state.counters["in_memory"] = FactorEmMemoria();
   state.counters["rigidity_and_solve_s"] = rigidez;
   state.counters["solve_s"] = solucao;
   state.counters["numbering_s"] = numeracao;
   state.counters["efforts_s"] = esforcos;
+  state.counters["reference_s"] = referencia;
+  state.counters["ratio"] = referencia > 0 ? rigidez / referencia : 0.0;
+  state.counters["rel_difference"] = diferenca;
   state.counters["peak_MB"] = PicoMemoriaMB();
   state.counters["Tempsas_disk_MB"] = DiscoMB(PastaTemporaria + "Tempsas.tmp");
   state.counters["TempsKM_disk_MB"] = DiscoMB(PastaTemporaria + "TempsKM.tmp");
@@ -77,8 +157,17 @@ void Rigidez(benchmark::State& state) {
 
 }  // namespace
 
-// About 6,000 and 20,000 equations (13 x 13 or 7 x 7 columns a story).
-BENCHMARK(Rigidez)->Args({6, 20})->Args({12, 20})->Unit(benchmark::kSecond)->Iterations(1);
+// bays, stories, columns first, memory budget in MB (0: the default).
+// 5,832 and 20,280 equations (9 x 9 or 13 x 13 columns a story) in both orders, and the larger streamed
+// through the files with a 50 MB budget.
+BENCHMARK(Rigidez)
+    ->Args({8, 12, 0, 0})
+    ->Args({8, 12, 1, 0})
+    ->Args({12, 20, 0, 0})
+    ->Args({12, 20, 1, 0})
+    ->Args({12, 20, 1, 50})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -2,8 +2,6 @@
 // bar end forces.
 #include "libraries/Mat.h"
 
-#include "libraries/FicheiroReais.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,9 +20,9 @@ std::vector<Elemento>& Elementos() {
 
 }  // namespace
 
-PerfilRigidez& PerfilGlobal() {
-  static PerfilRigidez p;
-  return p;
+MatrizEsparsa& MatrizGlobal() {
+  static MatrizEsparsa m;
+  return m;
 }
 
 void RigidezLocal(double A, double E, double I2, double I3, double G, double J, double L, double k[13][13]) {
@@ -77,7 +75,10 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
             double I3, double G, double J, double L, MTRZ& Trabalho1, MTRZ& Trabalho2, const QString& /*pasta*/) {
   auto& els = Elementos();
   if (i < 1) return false;
-  if (static_cast<int>(els.size()) <= i) els.resize(static_cast<size_t>(i) + 1);
+  if (static_cast<int>(els.size()) <= i) {
+    if (els.capacity() <= static_cast<size_t>(i)) els.reserve(std::max<size_t>(2 * els.capacity(), static_cast<size_t>(i) + 1024));
+    els.resize(static_cast<size_t>(i) + 1);
+  }
   Elemento& e = els[static_cast<size_t>(i)];
   e.valido = false;
   const double v[] = {A, E, I2, I3, G, J, L};
@@ -125,11 +126,12 @@ bool RigidezElementoGlobal(int i, double Ke[13][13]) {
   return true;
 }
 
-bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezGlobal, const QString& pasta,
-               QString* erro) {
+bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezGlobal, const QString& /*pasta*/,
+               QString* /*erro*/) {
   RigidezGlobal.clear();
-  PerfilRigidez& perfil = PerfilGlobal();
-  perfil = PerfilRigidez{};
+  MatrizEsparsa& K = MatrizGlobal();
+  K = MatrizEsparsa{};
+  if (n < 0) n = 0;
   const auto& els = Elementos();
   const int nb = std::min<int>(nbars, static_cast<int>(NumerosCodigo.size()) - 1);
 
@@ -157,48 +159,41 @@ bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezG
     }
   }
 
-  FicheiroReais f;
-  const QString nome = pasta + QStringLiteral("Tempsas.tmp");
-  if (!f.Cria(nome, static_cast<std::int64_t>(n) * n)) {
-    if (erro) *erro = f.Erro();
-    return false;
-  }
-  perfil.primeira.assign(static_cast<size_t>(n) + 1, 0);
-  perfil.ultima.assign(static_cast<size_t>(n) + 1, 0);
-  perfil.diagonal.assign(static_cast<size_t>(n) + 1, 0.0);
-  std::vector<double> linha(static_cast<size_t>(n) + 1, 0.0);
-  for (int r = 1; r <= n; ++r) {
-    int cmin = n + 1, cmax = 0;
-    for (std::int64_t e = inicio[static_cast<size_t>(r)]; e < inicio[static_cast<size_t>(r) + 1]; ++e) {
+  // Column by column: the rows r <= c summed in a scatter vector, bars in order.
+  K.n = n;
+  K.inicio.assign(static_cast<size_t>(n) + 1, 0);
+  std::vector<double> coluna(static_cast<size_t>(n) + 1, 0.0);
+  std::vector<char> marcada(static_cast<size_t>(n) + 1, 0);
+  std::vector<int> linhas;
+  for (int c = 1; c <= n; ++c) {
+    linhas.clear();
+    linhas.push_back(c);
+    marcada[static_cast<size_t>(c)] = 1;
+    for (std::int64_t e = inicio[static_cast<size_t>(c)]; e < inicio[static_cast<size_t>(c) + 1]; ++e) {
       const auto [bar, a] = entradas[static_cast<size_t>(e)];
       const Elemento& el = els[static_cast<size_t>(bar)];
       for (int b = 1; b <= 12; ++b) {
-        const int c = codigo(bar, b);
-        if (c < 1 || c > n) continue;
-        linha[static_cast<size_t>(c)] += el.Ke[a][b];
-        cmin = std::min(cmin, c);
-        cmax = std::max(cmax, c);
+        const int r = codigo(bar, b);
+        if (r < 1 || r > c) continue;
+        coluna[static_cast<size_t>(r)] += el.Ke[b][a];
+        if (!marcada[static_cast<size_t>(r)]) {
+          marcada[static_cast<size_t>(r)] = 1;
+          linhas.push_back(r);
+        }
       }
     }
-    while (cmin <= cmax && linha[static_cast<size_t>(cmin)] == 0.0) ++cmin;
-    while (cmax >= cmin && linha[static_cast<size_t>(cmax)] == 0.0) --cmax;
-    if (cmin <= cmax &&
-        !f.Escreve(static_cast<std::int64_t>(r - 1) * n + (cmin - 1), &linha[static_cast<size_t>(cmin)], cmax - cmin + 1)) {
-      if (erro) *erro = f.Erro();
-      f.Fecha();
-      perfil = PerfilRigidez{};
-      return false;
+    std::sort(linhas.begin(), linhas.end());
+    for (int r : linhas) {
+      const double v = coluna[static_cast<size_t>(r)];
+      if (v != 0.0 || r == c) {
+        K.linha.push_back(r);
+        K.valor.push_back(v);
+      }
+      coluna[static_cast<size_t>(r)] = 0.0;
+      marcada[static_cast<size_t>(r)] = 0;
     }
-    perfil.diagonal[static_cast<size_t>(r)] = linha[static_cast<size_t>(r)];
-    perfil.primeira[static_cast<size_t>(r)] = cmin <= cmax ? std::min(cmin, r) : r;
-    perfil.ultima[static_cast<size_t>(r)] = cmin <= cmax ? std::max(cmax, r) : r;
-    if (cmin <= cmax) std::fill(linha.begin() + cmin, linha.begin() + cmax + 1, 0.0);
-    // entries cancelled to zero outside [cmin, cmax] are already zero
+    K.inicio[static_cast<size_t>(c)] = static_cast<std::int64_t>(K.linha.size());
   }
-  f.Fecha();
-  perfil.n = n;
-  perfil.pasta = pasta;
-  perfil.valido = true;
   return true;
 }
 

@@ -1,5 +1,5 @@
 // Matrix library of the analysis: element stiffness of a bar (RGDELM), assembly
-// of the global stiffness into "Tempsas.tmp" (RGDGLOBAL), load-vector assembly
+// of the sparse global stiffness (RGDGLOBAL), load-vector assembly
 // (FFIX) and bar end forces and displacements after a solve (ESFORCOS).
 // Units: m, kN, kNm; E and G arrive in GPa and are multiplied by 10^6.
 #pragma once
@@ -39,23 +39,22 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& NumerosCodigo,
 // Ke of bar i as kept by RGDELM; false when bar i has none.
 bool RigidezElementoGlobal(int i, double Ke[13][13]);
 
-// What RGDGLOBAL notes about each row of the matrix it writes: the first and
-// last non-zero column (always spanning the diagonal) and the diagonal. Valid
-// for the "Tempsas.tmp" of `pasta` with n equations until that file is rewritten.
-struct PerfilRigidez {
-  bool valido = false;
+// The global stiffness as RGDGLOBAL assembles it: the upper triangle of the
+// n x n symmetric matrix by columns (equations 1..n in the user's numbering;
+// column c holds rows r <= c in increasing order, its diagonal always present).
+struct MatrizEsparsa {
   int n = 0;
-  QString pasta;
-  std::vector<int> primeira;     // [1..n]
-  std::vector<int> ultima;       // [1..n]
-  std::vector<double> diagonal;  // [1..n]
+  std::vector<std::int64_t> inicio;  // [0..n]: column c (1..n) is entries inicio[c-1] .. inicio[c]-1
+  std::vector<int> linha;            // row of each entry (1..n)
+  std::vector<double> valor;
 };
-PerfilRigidez& PerfilGlobal();
+// The matrix of the last RGDGLOBAL, kept until the factorisation has read it.
+MatrizEsparsa& MatrizGlobal();
 
-// Assembles Ke of bars 1..nbars into K(code a, code b) for codes != 0 and writes
-// K, n x n row-major 8-byte reals, to pasta + "Tempsas.tmp" row by row (zero
-// spans left as holes). RigidezGlobal is cleared (the matrix is never held in
-// memory). False with the reason in *erro when the file cannot be written.
+// Assembles Ke of bars 1..nbars into K(code a, code b) for codes != 0 and keeps
+// the upper triangle in MatrizGlobal. RigidezGlobal is cleared (the dense form
+// is never made). Answers true; `pasta` and `erro` stay for the callers that
+// pass them.
 bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezGlobal, const QString& pasta,
                QString* erro = nullptr);
 

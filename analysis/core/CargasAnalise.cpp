@@ -33,7 +33,11 @@ void Cresce(MTRZ_Type2& m, size_t linhas) {
 }  // namespace
 
 void ForcasFixasCarga(int NumeroBarras, Aponta Lista, const Apontar* Carga, const MTRZ_Type4& T) {
-  int i = IndiceEntidade(Lista, Carga, Elmnt);
+  ForcasFixasCarga(NumeroBarras, NumeracaoBarras(Lista), Carga, T);
+}
+
+void ForcasFixasCarga(int NumeroBarras, const NumeracaoBarras& numeros, const Apontar* Carga, const MTRZ_Type4& T) {
+  int i = numeros.Numero(Carga);
   if (i < 0 || i > NumeroBarras) i = 0;
   ForcasFixasCargaBarra(i, Carga, T);
 }
@@ -97,8 +101,9 @@ void ForcasFixasCargas(Aponta Lista, const MTRZ_Type4& T) {
   const int nb = ContaElementos(Lista);
   ForcasFixasLocais.assign(static_cast<size_t>(nb) + 1, std::array<double, 13>{});
   ForcasFixasGlobais.assign(static_cast<size_t>(nb) + 1, std::array<double, 13>{});
+  const NumeracaoBarras numeros(Lista);
   for (Aponta e = Lista; e && e->Next; e = e->Next)
-    if (e->Tipos == Cargas) ForcasFixasCarga(nb, Lista, e, T);
+    if (e->Tipos == Cargas) ForcasFixasCarga(nb, numeros, e, T);
 }
 
 namespace {

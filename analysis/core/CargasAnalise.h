@@ -4,6 +4,7 @@
 #pragma once
 
 #include "libraries/Mat.h"
+#include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/Registos.h"
 
 // 1 when x >= 0, else -1.
@@ -13,6 +14,8 @@ int Sinal(double x);
 // bar has its ends in the same orientation) and rebuilds that bar's global row
 // as T' x the local row.
 void ForcasFixasCarga(int NumeroBarras, Aponta Lista, const Apontar* Carga, const MTRZ_Type4& T);
+// The same with the bar numbers of the list indexed once (for a pass over every load).
+void ForcasFixasCarga(int NumeroBarras, const NumeracaoBarras& numeros, const Apontar* Carga, const MTRZ_Type4& T);
 // The same for a load whose bar number i is known (0: no bar).
 void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T);
 // Sizes both arrays to the bars of the list, zero, then every Cargas record in order.

@@ -77,15 +77,19 @@ bool PreparaEstrutura() {
 }
 
 bool ExecutaRigidez() {
+  bool ok = false;
   try {
     DeterminaT(MatrizesT);
-    return CalculaRigidez(ContaElementos(ListaCalculo), MatrizesT);
+    ok = CalculaRigidez(ContaElementos(ListaCalculo), MatrizesT);
   } catch (const FalhaNumerica& f) {
     RigidezConcluida = false;
+    ExtremosNumerados.clear();
     ApagaFicheirosRigidez();
     MensagemErro(QString::fromStdString(f.what()));
-    return false;
   }
+  // A failed "Rigidity" leaves no factor to trust, whatever ran before it.
+  if (!ok) RigidezCalculada = false;
+  return ok;
 }
 
 void CalculaPesoProprio() {

@@ -26,7 +26,8 @@ void CopiaEstrutura();
 bool PreparaEstrutura();
 
 // "Rigidity": transformation matrices, numbering, stiffness and elimination.
-// False after an error box (nothing usable left in the working folder).
+// False after an error box (nothing usable left in the working folder,
+// RigidezCalculada cleared).
 bool ExecutaRigidez();
 
 // "Calculate Self Weight": replaces every "PP" load of the bars of the

@@ -9,7 +9,9 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/NumeracaoBarras.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,9 +46,10 @@ void SomaIntensidades(const Apontar& g, IntensidadesBarra& s) {
 
 std::vector<IntensidadesBarra> IntensidadesDasBarras(Aponta Lista) {
   std::vector<IntensidadesBarra> q(static_cast<size_t>(ContaElementos(Lista)) + 1);
+  const NumeracaoBarras numeros(Lista);
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Cargas) continue;
-    const int i = IndiceEntidade(Lista, e, Elmnt);
+    const int i = numeros.Numero(e);
     if (i >= 1 && static_cast<size_t>(i) < q.size()) SomaIntensidades(*e, q[static_cast<size_t>(i)]);
   }
   return q;
@@ -103,6 +106,43 @@ Equacoes PolinomiosBarra(const Apontar& barra, const std::array<double, 13>& F, 
   return e;
 }
 
+namespace {
+
+const QString TextoTransbordo = QStringLiteral("Numerical overflow: check loads and bar properties!");
+
+bool Finitos(const MTRZ_Type2& m) {
+  for (const auto& linha : m)
+    for (double v : linha)
+      if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool Finito(const Polinomio& p) {
+  return std::isfinite(p.c) && std::isfinite(p.a1) && std::isfinite(p.a2) && std::isfinite(p.a3) &&
+         std::isfinite(p.a4) && std::isfinite(p.a5);
+}
+
+bool Finito(const Direccao& d) { return Finito(d.Dir1) && Finito(d.Dir2) && Finito(d.Dir3); }
+
+// The displacements and end forces of a solve that overflowed are dropped, so
+// that nothing reads them as results.
+bool transbordou = false;
+
+bool Transbordo() {
+  transbordou = true;
+  std::fill(Deslocamentos.begin(), Deslocamentos.end(), 0.0);
+  for (auto& l : EsforcosBarras) l.fill(0.0);
+  for (auto& l : DeslocamentosBarras) l.fill(0.0);
+  MensagemErro(TextoTransbordo);
+  return false;
+}
+
+}  // namespace
+
+bool EquacoesFinitas(const Equacoes& e) {
+  return Finito(e.Axial) && Finito(e.Transv) && Finito(e.Flector) && Finito(e.Torcao) && Finito(e.Deform);
+}
+
 bool CalculaEsforcosElementos(Aponta Lista, const MTRZ_Type4& T, MTRZ_Type2& Resultado) {
   const int nb = ContaElementos(Lista);
   const int n = std::max(NumEquacoes, 0);
@@ -113,12 +153,15 @@ bool CalculaEsforcosElementos(Aponta Lista, const MTRZ_Type4& T, MTRZ_Type2& Res
   FFIX(ForcasFixasGlobais, VectorCargas, nb, n, NumerosCodigo, F);
   if (!ReduzTermoIndependente(n, F)) return false;
   if (!RetroSubstituicao(n, F, Deslocamentos)) return false;
+  for (double v : Deslocamentos)
+    if (!std::isfinite(v)) return Transbordo();
   bool falta = false, algumaFalta = false;
   for (int i = 1; i <= nb; ++i) {
     ESFORCOS(n, nb, i, NumerosCodigo, T, ForcasFixasGlobais, Deslocamentos, EsforcosBarras, DeslocamentosBarras,
              falta, PastaTemporaria);
     algumaFalta = algumaFalta || falta;
   }
+  if (!Finitos(EsforcosBarras) || !Finitos(DeslocamentosBarras)) return Transbordo();
   Resultado = EsforcosBarras;
   if (algumaFalta) {
     MensagemErro(QStringLiteral("Calculate First the Rigidity!"));
@@ -160,9 +203,22 @@ bool CalculaEsforcosCasoUnico() {
     MTRZ_Type4 T;
     DeterminaT(T);
     MTRZ_Type2 resultado;
-    if (!CalculaEsforcos(ListaCalculo, T, resultado)) return false;
+    // An overflow leaves no results: the store and its flag go with them.
+    auto semResultados = [] {
+      TabelaEquacoes.clear();
+      NumCasos = NumColunas = 0;
+      EsforcosCalculados = false;
+      return false;
+    };
+    transbordou = false;
+    if (!CalculaEsforcos(ListaCalculo, T, resultado)) return transbordou ? semResultados() : false;
     MatrizesT = std::move(T);
     CalculaEqu();
+    for (const auto& e : TabelaEquacoes[1][1])
+      if (!EquacoesFinitas(e)) {
+        Transbordo();
+        return semResultados();
+      }
     return true;
   } catch (const FalhaNumerica& f) {
     MensagemErro(QString::fromStdString(f.what()));

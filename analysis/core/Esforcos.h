@@ -31,9 +31,13 @@ std::vector<IntensidadesBarra> IntensidadesDasBarras(Aponta Lista);
 Equacoes PolinomiosBarra(const Apontar& barra, const std::array<double, 13>& F, const std::array<double, 13>& D,
                          const IntensidadesBarra& q);
 
+// True when every coefficient of the eleven polynomials is finite.
+bool EquacoesFinitas(const Equacoes& e);
+
 // One solve with the present ForcasFixasGlobais and VectorCargas; end forces and
 // displacements of every bar. False after an error box (nothing changed beyond
-// the load vector).
+// the load vector; a solve that overflowed leaves the displacements and end
+// forces at zero).
 bool CalculaEsforcosElementos(Aponta Lista, const MTRZ_Type4& T, MTRZ_Type2& Resultado);
 // VectorCargasNodais, ForcasFixasCargas, then CalculaEsforcosElementos.
 bool CalculaEsforcos(Aponta Lista, const MTRZ_Type4& T, MTRZ_Type2& Resultado);
@@ -44,5 +48,6 @@ void CalculaEqu();
 
 // "Efforts": refuses with "Calculate First the Rigidity!" when the numbering is
 // not that of the present calculation list; else solves and fills the store.
-// True when the store was filled.
+// True when the store was filled; an overflowing result empties the store and
+// clears EsforcosCalculados.
 bool CalculaEsforcosCasoUnico();

@@ -1,6 +1,8 @@
 // State of the stiffness step: node list, code numbers, equation count, T matrices.
 #include "analysis/core/EstadoRigidez.h"
 
+#include "analysis/core/Rigidez.h"
+
 NoEstrutura* ListaNos = nullptr;
 NoEstrutura* FimListaNos = nullptr;
 MTRZ_Type1 NumerosCodigo;
@@ -25,6 +27,12 @@ bool NumeracaoDaLista(Aponta Lista) {
   return i == ExtremosNumerados.size();
 }
 
+void GuardaExtremosFactorizados(Aponta Lista) {
+  ExtremosNumerados.clear();
+  for (Aponta e = Lista; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt) ExtremosNumerados.emplace_back(e->Pontos1, e->Pontos2);
+}
+
 void ReiniciaEstadoRigidez() {
   for (NoEstrutura* p = ListaNos; p;) {
     NoEstrutura* s = p->Next;
@@ -40,5 +48,6 @@ void ReiniciaEstadoRigidez() {
   ExtremosNumerados.clear();
   RigidezConcluida = false;
   LimpaRigidezElementos();
-  PerfilGlobal() = PerfilRigidez{};
+  MatrizGlobal() = MatrizEsparsa{};
+  OrcamentoMemoriaSolver() = OrcamentoMemoriaInicial;
 }

@@ -35,14 +35,16 @@ extern MTRZ RigidezGlobal;
 // Number of bars of the calculation list when NumerosCodigo was made (the
 // numbering belongs to the present list only while this still matches).
 extern int BarrasNumeradas;
-// Ends of bars 1..n when NumerosCodigo was made, and whether the stiffness of
-// that numbering was factorised to its end.
+// Ends of bars 1..n of the last factorisation that ran to its end (taken only
+// then: numbering again does not vouch for the factor on disk), and whether it did.
 extern std::vector<std::pair<Ponto, Ponto>> ExtremosNumerados;
 extern bool RigidezConcluida;
 
 // True when the last "Rigidity" ran to its end on a list whose bars, in order,
 // had the ends that the bars of `Lista` have now.
 bool NumeracaoDaLista(Aponta Lista);
+// Notes the bars of `Lista` as those of the factor now on disk.
+void GuardaExtremosFactorizados(Aponta Lista);
 
 // Frees the node list and empties the arrays and the element stiffness.
 void ReiniciaEstadoRigidez();

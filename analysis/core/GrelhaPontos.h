@@ -31,6 +31,27 @@ class GrelhaPontos {
     return melhor ? &melhor->item : nullptr;
   }
 
+  // The first item added, among those in P's cell and the 26 around it, whose
+  // point passes perto(point); nullptr when none. perto must accept only points
+  // within the tolerance of P (it lets a caller keep its own distance).
+  template <class F>
+  const T* ProcuraCom(const Ponto& P, F perto) const {
+    if (!Finito(P)) return nullptr;
+    const Chave c = Celula(P);
+    const Entrada* melhor = nullptr;
+    for (std::int64_t i = -1; i <= 1; ++i)
+      for (std::int64_t j = -1; j <= 1; ++j)
+        for (std::int64_t k = -1; k <= 1; ++k) {
+          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
+          if (it == celulas_.end()) continue;
+          for (const Entrada& e : it->second) {
+            if (melhor && melhor->ordem < e.ordem) break;  // entries of a cell are in order
+            if (perto(e.P)) melhor = &e;
+          }
+        }
+    return melhor ? &melhor->item : nullptr;
+  }
+
   // Calls f(item) for every item whose point lies within the tolerance of P (cell by cell).
   template <class F>
   void ParaCada(const Ponto& P, F f) const {

@@ -1,15 +1,49 @@
 // Node and equation numbering.
 #include "analysis/core/Numeracao.h"
 
+#include "analysis/core/GrelhaPontos.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/NumeracaoBarras.h"
+
+#include <cmath>
 
 namespace {
+
+constexpr double Tolerancia = 0.001;
+
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Grid of the nodes of ListaNos (first node in list order wins), for the list it
+// was made for. Not valid when a coordinate is not finite: the searches then walk
+// the list as they always did.
+struct GrelhaNos {
+  const NoEstrutura* cabeca = nullptr;
+  bool valida = false;
+  GrelhaPontos<NoEstrutura*> grelha{Tolerancia, true};
+  void Limpa(const NoEstrutura* c) {
+    cabeca = c;
+    valida = true;
+    grelha = GrelhaPontos<NoEstrutura*>(Tolerancia, true);
+  }
+  void Junta(NoEstrutura* n) {
+    const Ponto P{n->x, n->y, n->z};
+    if (!Finito(P)) valida = false;
+    if (valida) grelha.Junta(P, n);
+  }
+  bool Serve(const Ponto& P) const { return valida && cabeca == ListaNos && ListaNos && Finito(P); }
+};
+
+GrelhaNos& Grelha() {
+  static GrelhaNos g;
+  return g;
+}
 
 NoEstrutura* NovoNo() { return new NoEstrutura(); }
 
 // Stores P in the sentinel and appends a new sentinel.
 void AcrescentaNo(const Ponto& P) {
+  NoEstrutura* novo = FimListaNos;
   FimListaNos->x = P.x;
   FimListaNos->y = P.y;
   FimListaNos->z = P.z;
@@ -17,9 +51,20 @@ void AcrescentaNo(const Ponto& P) {
   s->Last = FimListaNos;
   FimListaNos->Next = s;
   FimListaNos = s;
+  Grelha().Junta(novo);
 }
 
 Ponto PontoDoNo(const NoEstrutura* n) { return Ponto{n->x, n->y, n->z}; }
+
+// Whether some node so far lies strictly closer than the tolerance to P.
+bool HaNoPerto(const Ponto& P) {
+  if (Grelha().Serve(P))
+    return Grelha().grelha.ProcuraCom(P, [&](const Ponto& Q) { return DistanciaPontos(Q, P) < Tolerancia; });
+  bool perto = false;
+  for (NoEstrutura* n = ListaNos; n->Next; n = n->Next)
+    if (DistanciaPontos(PontoDoNo(n), P) < Tolerancia) perto = true;
+  return perto;
+}
 
 }  // namespace
 
@@ -30,29 +75,36 @@ int NumeraNos(Aponta Lista) {
     p = s;
   }
   ListaNos = FimListaNos = NovoNo();
+  Grelha().Limpa(ListaNos);
+  int conta = 0;
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
     if (!ListaNos->Next) {
       AcrescentaNo(e->Pontos1);
       AcrescentaNo(e->Pontos2);
+      conta += 2;
     }
-    bool perto1 = false, perto2 = false;
-    for (NoEstrutura* n = ListaNos; n->Next; n = n->Next) {
-      const Ponto P = PontoDoNo(n);
-      if (DistanciaPontos(P, e->Pontos1) < 0.001) perto1 = true;
-      if (DistanciaPontos(P, e->Pontos2) < 0.001) perto2 = true;
+    const bool perto1 = HaNoPerto(e->Pontos1), perto2 = HaNoPerto(e->Pontos2);
+    if (!perto1) {
+      AcrescentaNo(e->Pontos1);
+      ++conta;
     }
-    if (!perto1) AcrescentaNo(e->Pontos1);
-    if (!perto2) AcrescentaNo(e->Pontos2);
+    if (!perto2) {
+      AcrescentaNo(e->Pontos2);
+      ++conta;
+    }
   }
-  int conta = 0;
-  for (NoEstrutura* n = ListaNos; n->Next; n = n->Next) ++conta;
   return conta;
 }
 
 NoEstrutura* ProcuraNo(const Ponto& P) {
+  if (Grelha().Serve(P)) {
+    NoEstrutura* const* n =
+        Grelha().grelha.ProcuraCom(P, [&](const Ponto& Q) { return DistanciaPontos(Q, P) <= Tolerancia; });
+    return n ? *n : nullptr;
+  }
   for (NoEstrutura* n = ListaNos; n && n->Next; n = n->Next)
-    if (DistanciaPontos(PontoDoNo(n), P) <= 0.001) return n;
+    if (DistanciaPontos(PontoDoNo(n), P) <= Tolerancia) return n;
   return nullptr;
 }
 
@@ -83,9 +135,10 @@ void NumeraEquacoes(Aponta Lista) {
     if (!livre) continue;
     for (int k = 1; k <= 6; ++k) n->NumEq[k] = contador++;
   }
+  const NumeracaoBarras numeros(Lista);
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
-    const int i = IndiceEntidade(Lista, e, Elmnt);
+    const int i = numeros.Numero(e);
     if (i < 1 || i > nbars) continue;
     const NoEstrutura* n1 = ProcuraNo(e->Pontos1);
     const NoEstrutura* n2 = ProcuraNo(e->Pontos2);
@@ -97,9 +150,6 @@ void NumeraEquacoes(Aponta Lista) {
   }
   NumEquacoes = contador - 1;
   BarrasNumeradas = nbars;
-  ExtremosNumerados.clear();
-  for (Aponta e = Lista; e && e->Next; e = e->Next)
-    if (e->Tipos == Elmnt) ExtremosNumerados.emplace_back(e->Pontos1, e->Pontos2);
 }
 
 NoEstrutura* NoDaEquacao(int eq, int& direccao) {

@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Numeracao.h"
+#include "analysis/core/Ordenacao.h"
 #include "analysis/core/Progresso.h"
 #include "libraries/Desenho.h"
 #include "libraries/FicheiroReais.h"
@@ -13,35 +14,17 @@
 #include "workspace/core/Consultas.h"
 
 #include <QFile>
+#include <suitesparse/cholmod.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
 
 const QString NomeRigidez = QStringLiteral("Tempsas.tmp");
 const QString NomeMultiplicadores = QStringLiteral("TempsKM.tmp");
-
-// What the last elimination learnt about the reduced matrix and the multipliers,
-// so that the solves read only the spans that are not zero.
-struct PerfilFactor {
-  bool valido = false;
-  int n = 0;
-  QString pasta;
-  std::vector<int> ultima;  // last non-zero column of reduced row r
-  std::vector<int> kmIni;   // first and last row with a non-zero multiplier of pivot p (0: none)
-  std::vector<int> kmFim;
-};
-
-PerfilFactor& Factor() {
-  static PerfilFactor f;
-  return f;
-}
-
-const PerfilFactor* FactorDe(int n) {
-  const PerfilFactor& f = Factor();
-  return f.valido && f.n == n && f.pasta == PastaTemporaria ? &f : nullptr;
-}
 
 QString Danificado(const QString& caminho) {
   return QStringLiteral("File %1: the file is shorter than expected (damaged)").arg(caminho);
@@ -57,20 +40,9 @@ QString MensagemInstavel(int eq) {
 
 }  // namespace
 
-std::int64_t RegistoMultiplicador(int n, int p, int r) {
-  const std::int64_t q = p - 1;
-  return (r - 2) + q * n - q * p / 2;
-}
-
-std::int64_t RegistosMultiplicadores(int n) {
-  if (n < 2) return 0;
-  return RegistoMultiplicador(n, n - 1, n) + 1;
-}
-
 void ApagaFicheirosRigidez() {
   QFile::remove(PastaTemporaria + NomeRigidez);
   QFile::remove(PastaTemporaria + NomeMultiplicadores);
-  Factor() = PerfilFactor{};
 }
 
 void DeterminaT(MTRZ_Type4& T) {
@@ -92,12 +64,26 @@ void DeterminaT(MTRZ_Type4& T) {
 }
 
 bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
-  Factor() = PerfilFactor{};
   RigidezConcluida = false;
+  ExtremosNumerados.clear();
   NumeraEquacoes(ListaCalculo);
   MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
   LimpaRigidezElementos();
+  auto semGeometria = [](int i) {
+    ApagaFicheirosRigidez();
+    LimpaRigidezElementos();
+    MensagemErro(QStringLiteral("Element ") + QString::number(i) +
+                 QStringLiteral(" with no properties or undifined geometry!"));
+    return false;
+  };
+  // A bar whose two ends merged into one node would tie the node to itself.
   int i = 0;
+  for (Aponta e = ListaCalculo; e && e->Next && i < NumeroBarras; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    ++i;
+    if (ProcuraNo(e->Pontos1) == ProcuraNo(e->Pontos2)) return semGeometria(i);
+  }
+  i = 0;
   for (Aponta e = ListaCalculo; e && e->Next && i < NumeroBarras; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
     ++i;
@@ -109,13 +95,7 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
     } catch (const FalhaNumerica&) {
       ok = false;
     }
-    if (!ok) {
-      ApagaFicheirosRigidez();
-      LimpaRigidezElementos();
-      MensagemErro(QStringLiteral("Element ") + QString::number(i) +
-                   QStringLiteral(" with no properties or undifined geometry!"));
-      return false;
-    }
+    if (!ok) return semGeometria(i);
   }
   QString erro;
   if (!RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria, &erro)) {
@@ -124,14 +104,285 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
     return false;
   }
   RigidezConcluida = FactorizaRigidez();
+  if (RigidezConcluida) GuardaExtremosFactorizados(ListaCalculo);
   return RigidezConcluida;
 }
 
 bool FactorizaRigidez() { return TriangularizaRigidez(NumEquacoes); }
 
+namespace {
+bool emMemoria = false;
+}
+
+bool FactorEmMemoria() { return emMemoria; }
+
+std::int64_t& OrcamentoMemoriaSolver() {
+  static std::int64_t orcamento = OrcamentoMemoriaInicial;
+  return orcamento;
+}
+
+namespace {
+
+std::int64_t RegistosCabecalho(int n) { return 3 + 3 * static_cast<std::int64_t>(n); }
+
+// What "Tempsas.tmp" holds besides its first two records.
+struct Cabecalho {
+  std::vector<int> ordem;             // [1..n] equation eliminated at position k
+  std::vector<double> pivo;           // [1..n] D_k
+  std::vector<std::int64_t> coluna;   // [0..n] column k of L is entries coluna[k-1] .. coluna[k]-1
+};
+
+// Appends (row, multiplier) pairs to "TempsKM.tmp" through a buffer.
+class Escritor {
+ public:
+  explicit Escritor(FicheiroReais& f) : f(f) { buf.reserve(Tam + 2); }
+  bool Poe(int linha, double v) {
+    buf.push_back(linha);
+    buf.push_back(v);
+    ++conta;
+    return buf.size() >= Tam ? Esvazia() : true;
+  }
+  bool Esvazia() {
+    if (buf.empty()) return true;
+    if (!f.Escreve(pos, buf.data(), static_cast<std::int64_t>(buf.size()))) return false;
+    pos += static_cast<std::int64_t>(buf.size());
+    buf.clear();
+    return true;
+  }
+  std::int64_t Entradas() const { return conta; }
+
+ private:
+  static constexpr size_t Tam = size_t{1} << 16;
+  FicheiroReais& f;
+  std::vector<double> buf;
+  std::int64_t pos = 0, conta = 0;
+};
+
+enum class Via { Feito, Falhou, Orcamento };
+
+// Reports of the elimination: one per position 1..n-1.
+struct Relatorio {
+  int n = 0;
+  double W = 0.0, t0 = 0.0;
+  void Passo(int k) const {
+    if (k >= 1 && k < n) progresso().Mensagens(n, k, W, 0.0, t0);
+  }
+};
+
+double Diagonal(const MatrizEsparsa& K, int eq) { return K.valor[static_cast<size_t>(K.inicio[static_cast<size_t>(eq)] - 1)]; }
+
+bool PivoAceite(double d, double diagonal) { return std::isfinite(d) && d > 0.0 && d >= 1e-12 * std::fabs(diagonal); }
+
+// Supernodal Cholesky in memory in the order given (a post-order of its
+// elimination tree may follow); written to the files as L D L'.
+Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t orcamento, Escritor& w,
+                  Cabecalho& cab, QString& msg, const Relatorio& rel) {
+  const int n = K.n;
+  const size_t nnz = K.valor.size();
+  if (nnz >= static_cast<size_t>(std::numeric_limits<int>::max()) / 2) return Via::Orcamento;
+  cholmod_common c;
+  cholmod_start(&c);
+  c.print = 0;
+  c.error_handler = nullptr;
+  c.nmethods = 1;
+  c.method[0].ordering = CHOLMOD_GIVEN;
+  c.postorder = 1;
+  c.supernodal = CHOLMOD_SUPERNODAL;
+  struct Liberta {
+    cholmod_common* c;
+    cholmod_sparse* A = nullptr;
+    cholmod_factor* L = nullptr;
+    ~Liberta() {
+      if (L) cholmod_free_factor(&L, c);
+      if (A) cholmod_free_sparse(&A, c);
+      cholmod_finish(c);
+    }
+  } r{&c};
+  r.A = cholmod_allocate_sparse(static_cast<size_t>(n), static_cast<size_t>(n), nnz, 1, 1, 1, CHOLMOD_REAL, &c);
+  if (!r.A) return Via::Orcamento;
+  int* Ap = static_cast<int*>(r.A->p);
+  int* Ai = static_cast<int*>(r.A->i);
+  double* Ax = static_cast<double*>(r.A->x);
+  for (int j = 0; j <= n; ++j) Ap[j] = static_cast<int>(K.inicio[static_cast<size_t>(j)]);
+  for (size_t e = 0; e < nnz; ++e) {
+    Ai[e] = K.linha[e] - 1;
+    Ax[e] = K.valor[e];
+  }
+  std::vector<int> P(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) P[static_cast<size_t>(k)] = ordem[static_cast<size_t>(k)] - 1;
+  r.L = cholmod_analyze_p(r.A, P.data(), nullptr, 0, &c);
+  if (!r.L || c.status < CHOLMOD_OK) return Via::Orcamento;
+  // The factor, its indices, the matrix twice over and CHOLMOD's own workspace.
+  const double estimativa = 8.0 * static_cast<double>(r.L->xsize) + 4.0 * static_cast<double>(r.L->ssize) +
+                            24.0 * static_cast<double>(nnz) + 64.0 * n + 1048576.0;
+  if (estimativa > static_cast<double>(orcamento)) return Via::Orcamento;
+  cholmod_factorize(r.A, r.L, &c);
+  if (c.status == CHOLMOD_OUT_OF_MEMORY || !r.L->is_super) return Via::Orcamento;
+  const size_t menor = c.status == CHOLMOD_NOT_POSDEF ? r.L->minor : static_cast<size_t>(n);
+  const int* Perm = static_cast<const int*>(r.L->Perm);
+  const int* super = static_cast<const int*>(r.L->super);
+  const int* pi = static_cast<const int*>(r.L->pi);
+  const int* px = static_cast<const int*>(r.L->px);
+  const int* Ls = static_cast<const int*>(r.L->s);
+  const double* Lx = static_cast<const double*>(r.L->x);
+  for (size_t s = 0; s < r.L->nsuper; ++s) {
+    const int k1 = super[s], k2 = super[s + 1];
+    const int psi = pi[s], nsrow = pi[s + 1] - psi, psx = px[s];
+    for (int cc = 0; cc < k2 - k1; ++cc) {
+      const int j = k1 + cc;  // position, 0-based
+      const int eq = Perm[j] + 1;
+      const double* col = Lx + psx + static_cast<std::ptrdiff_t>(cc) * nsrow;
+      const double ljj = col[cc], d = ljj * ljj;
+      if (static_cast<size_t>(j) >= menor || !PivoAceite(d, Diagonal(K, eq))) {
+        msg = MensagemInstavel(eq);
+        return Via::Falhou;
+      }
+      cab.ordem[static_cast<size_t>(j) + 1] = eq;
+      cab.pivo[static_cast<size_t>(j) + 1] = d;
+      cab.coluna[static_cast<size_t>(j)] = w.Entradas();
+      for (int q = cc + 1; q < nsrow; ++q) {
+        if (col[q] == 0.0) continue;
+        const double l = col[q] / ljj;
+        if (!std::isfinite(l)) {
+          msg = MensagemInstavel(eq);
+          return Via::Falhou;
+        }
+        if (!w.Poe(Ls[psi + q] + 1, l)) return Via::Falhou;
+      }
+      rel.Passo(j + 1);
+    }
+  }
+  cab.coluna[static_cast<size_t>(n)] = w.Entradas();
+  return Via::Feito;
+}
+
+double Produto(const double* __restrict a, const double* __restrict b, int m) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  int k = 0;
+  for (; k + 4 <= m; k += 4) {
+    s0 += a[k] * b[k];
+    s1 += a[k + 1] * b[k + 1];
+    s2 += a[k + 2] * b[k + 2];
+    s3 += a[k + 3] * b[k + 3];
+  }
+  for (; k < m; ++k) s0 += a[k] * b[k];
+  return (s0 + s1) + (s2 + s3);
+}
+
+// Profile L D L' in a narrow-profile order, row by row: only the rows that a
+// later row still reaches stay in memory; every column of L goes to the file as
+// soon as no later row reaches it.
+Via FactorPerfil(const MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t orcamento, Escritor& w,
+                 Cabecalho& cab, QString& msg, const Relatorio& rel) {
+  const int n = K.n;
+  std::vector<int> q(static_cast<size_t>(n) + 1);
+  for (int k = 1; k <= n; ++k) q[static_cast<size_t>(ordem[static_cast<size_t>(k) - 1])] = k;
+  // Rows of the permuted lower triangle.
+  std::vector<std::int64_t> ini(static_cast<size_t>(n) + 2, 0);
+  std::vector<double> diag(static_cast<size_t>(n) + 1, 0.0);
+  for (int c = 1; c <= n; ++c)
+    for (std::int64_t e = K.inicio[static_cast<size_t>(c) - 1]; e < K.inicio[static_cast<size_t>(c)]; ++e) {
+      const int r = K.linha[static_cast<size_t>(e)];
+      if (r == c) continue;
+      ++ini[static_cast<size_t>(std::max(q[static_cast<size_t>(r)], q[static_cast<size_t>(c)])) + 1];
+    }
+  for (int k = 1; k <= n; ++k) ini[static_cast<size_t>(k) + 1] += ini[static_cast<size_t>(k)];
+  std::vector<int> colA(static_cast<size_t>(ini[static_cast<size_t>(n) + 1]));
+  std::vector<double> valA(colA.size());
+  {
+    std::vector<std::int64_t> pos(ini.begin(), ini.end());
+    for (int c = 1; c <= n; ++c)
+      for (std::int64_t e = K.inicio[static_cast<size_t>(c) - 1]; e < K.inicio[static_cast<size_t>(c)]; ++e) {
+        const int r = K.linha[static_cast<size_t>(e)];
+        const int a = q[static_cast<size_t>(r)], b = q[static_cast<size_t>(c)];
+        if (r == c) {
+          diag[static_cast<size_t>(a)] = K.valor[static_cast<size_t>(e)];
+          continue;
+        }
+        const size_t p = static_cast<size_t>(pos[static_cast<size_t>(std::max(a, b))]++);
+        colA[p] = std::min(a, b);
+        valA[p] = K.valor[static_cast<size_t>(e)];
+      }
+  }
+  std::vector<int> f(static_cast<size_t>(n) + 2, 0), sm(static_cast<size_t>(n) + 2, n + 1);
+  for (int k = 1; k <= n; ++k) {
+    int m = k;
+    for (std::int64_t e = ini[static_cast<size_t>(k)]; e < ini[static_cast<size_t>(k) + 1]; ++e)
+      m = std::min(m, colA[static_cast<size_t>(e)]);
+    f[static_cast<size_t>(k)] = m;
+  }
+  for (int k = n; k >= 1; --k) sm[static_cast<size_t>(k)] = std::min(f[static_cast<size_t>(k)], sm[static_cast<size_t>(k) + 1]);
+  // The largest set of rows held at once must fit the budget.
+  {
+    std::vector<std::int64_t> soma(static_cast<size_t>(n) + 1, 0);
+    double maior = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      soma[static_cast<size_t>(k)] = soma[static_cast<size_t>(k) - 1] + (k - f[static_cast<size_t>(k)]);
+      maior = std::max(maior, static_cast<double>(soma[static_cast<size_t>(k)] - soma[static_cast<size_t>(sm[static_cast<size_t>(k)]) - 1]));
+    }
+    const double precisa = 8.0 * maior + 12.0 * static_cast<double>(colA.size()) + 80.0 * n;
+    if (precisa > static_cast<double>(orcamento)) {
+      msg = QStringLiteral("The factorisation needs %1 MB of memory, more than the solver's budget of %2 MB!")
+                .arg(std::ceil(precisa / 1048576.0))
+                .arg(static_cast<double>(orcamento) / 1048576.0);
+      return Via::Falhou;
+    }
+  }
+  std::vector<std::vector<double>> fila(static_cast<size_t>(n) + 1);
+  std::vector<double>& D = cab.pivo;
+  int wAnt = 1;
+  for (int k = 1; k <= n; ++k) {
+    const int fk = f[static_cast<size_t>(k)];
+    std::vector<double>& row = fila[static_cast<size_t>(k)];
+    row.assign(static_cast<size_t>(k - fk), 0.0);
+    for (std::int64_t e = ini[static_cast<size_t>(k)]; e < ini[static_cast<size_t>(k) + 1]; ++e)
+      row[static_cast<size_t>(colA[static_cast<size_t>(e)] - fk)] += valA[static_cast<size_t>(e)];
+    for (int l = fk; l < k; ++l) {
+      const int fl = f[static_cast<size_t>(l)], m0 = std::max(fk, fl);
+      row[static_cast<size_t>(l - fk)] -=
+          Produto(row.data() + (m0 - fk), fila[static_cast<size_t>(l)].data() + (m0 - fl), l - m0);
+    }
+    double d = diag[static_cast<size_t>(k)];
+    for (int l = fk; l < k; ++l) {
+      const double u = row[static_cast<size_t>(l - fk)], lkl = u / D[static_cast<size_t>(l)];
+      d -= u * lkl;
+      row[static_cast<size_t>(l - fk)] = lkl;
+    }
+    const int eq = ordem[static_cast<size_t>(k) - 1];
+    if (!PivoAceite(d, diag[static_cast<size_t>(k)])) {
+      msg = MensagemInstavel(eq);
+      return Via::Falhou;
+    }
+    D[static_cast<size_t>(k)] = d;
+    cab.ordem[static_cast<size_t>(k)] = eq;
+    // Columns that no later row reaches are complete.
+    const int wNovo = k < n ? sm[static_cast<size_t>(k) + 1] : n + 1;
+    for (int j = wAnt; j < wNovo; ++j) {
+      cab.coluna[static_cast<size_t>(j) - 1] = w.Entradas();
+      for (int i = j + 1; i <= k; ++i) {
+        const int fi = f[static_cast<size_t>(i)];
+        if (fi > j) continue;
+        const double v = fila[static_cast<size_t>(i)][static_cast<size_t>(j - fi)];
+        if (v == 0.0) continue;
+        if (!std::isfinite(v)) {
+          msg = MensagemInstavel(cab.ordem[static_cast<size_t>(j)]);
+          return Via::Falhou;
+        }
+        if (!w.Poe(i, v)) return Via::Falhou;
+      }
+    }
+    for (int r = wAnt; r < wNovo; ++r) std::vector<double>().swap(fila[static_cast<size_t>(r)]);
+    wAnt = std::max(wAnt, wNovo);
+    rel.Passo(k);
+  }
+  cab.coluna[static_cast<size_t>(n)] = w.Entradas();
+  return Via::Feito;
+}
+
+}  // namespace
+
 bool TriangularizaRigidez(int n) {
   if (n < 0) n = 0;
-  Factor() = PerfilFactor{};
   const QString pasta = PastaTemporaria;
   FicheiroReais fk, fm;
   bool mostrado = false;
@@ -140,148 +391,159 @@ bool TriangularizaRigidez(int n) {
     fm.Fecha();
     if (mostrado) progresso().Termina();
     ApagaFicheirosRigidez();
-    PerfilGlobal().valido = false;
     MensagemErro(msg);
     return false;
   };
-  const std::int64_t nn = static_cast<std::int64_t>(n) * n;
-  if (!fk.Abre(pasta + NomeRigidez, true)) return falha(fk.Erro());
-  const std::int64_t tamanho = fk.Registos();
-  if (tamanho < 0) return falha(fk.Erro());
-  if (tamanho < nn) return falha(Danificado(fk.Caminho()));
-
-  // Profile of the matrix: first and last non-zero column of every row (always
-  // spanning the diagonal) and the original diagonal.
-  std::vector<int> f(static_cast<size_t>(n) + 1), lo(static_cast<size_t>(n) + 1);
-  std::vector<double> diag0(static_cast<size_t>(n) + 1);
-  const PerfilRigidez& pg = PerfilGlobal();
-  if (pg.valido && pg.n == n && pg.pasta == pasta) {
-    f = pg.primeira;
-    lo = pg.ultima;
-    diag0 = pg.diagonal;
-  } else {
-    std::vector<double> linha(static_cast<size_t>(std::max(n, 1)));
-    for (int r = 1; r <= n; ++r) {
-      if (!fk.Le(static_cast<std::int64_t>(r - 1) * n, linha.data(), n)) return falha(fk.Erro());
-      int a = 1, b = n;
-      while (a <= n && linha[static_cast<size_t>(a) - 1] == 0.0) ++a;
-      while (b >= 1 && linha[static_cast<size_t>(b) - 1] == 0.0) --b;
-      f[static_cast<size_t>(r)] = std::min(a, r);
-      lo[static_cast<size_t>(r)] = std::max(b, r);
-      diag0[static_cast<size_t>(r)] = linha[static_cast<size_t>(r) - 1];
-    }
+  MatrizEsparsa& K = MatrizGlobal();
+  if (n == 0) {
+    K = MatrizEsparsa{};
+    K.inicio.assign(1, 0);
   }
-  PerfilGlobal().valido = false;  // the file is about to change
+  if (K.n != n || K.inicio.size() != static_cast<size_t>(n) + 1)
+    return falha(QStringLiteral("The stiffness matrix of %1 equations is missing: press Rigidity again!").arg(n));
+  if (!fk.Cria(pasta + NomeRigidez, 0)) return falha(fk.Erro());
+  if (!fm.Cria(pasta + NomeMultiplicadores, 0)) return falha(fm.Erro());
 
-  // Bound of the last non-zero column of each reduced row.
-  std::vector<int> U(static_cast<size_t>(n) + 1);
-  for (int r = 1; r <= n; ++r) {
-    int u = lo[static_cast<size_t>(r)];
-    for (int p = f[static_cast<size_t>(r)]; p < r; ++p) u = std::max(u, U[static_cast<size_t>(p)]);
-    U[static_cast<size_t>(r)] = u;
-  }
-
-  if (!fm.Cria(pasta + NomeMultiplicadores, RegistosMultiplicadores(n))) return falha(fm.Erro());
-
-  const double W = static_cast<double>(n) * (n + 1) / 2.0;
-  progresso().Inicia(W, QString::number(n));
+  Relatorio rel;
+  rel.n = n;
+  rel.W = static_cast<double>(n) * (n + 1) / 2.0;
+  progresso().Inicia(rel.W, QString::number(n));
   mostrado = true;
-  const double t0 = AgoraDias();
+  rel.t0 = AgoraDias();
 
-  // Four rows of n reals: three hold the spans of a block of rows being reduced,
-  // one the pivot row read back from disk. The rest is O(n) bookkeeping.
-  const size_t capacidade = 3 * static_cast<size_t>(std::max(n, 1));
-  std::vector<double> bloco(capacidade), pivoDisco(static_cast<size_t>(std::max(n, 1)));
-  std::vector<double> mult(static_cast<size_t>(n) + 1, 0.0), pivo(static_cast<size_t>(n) + 1, 0.0);
-  std::vector<size_t> pos(static_cast<size_t>(n) + 1, 0);
-  std::vector<int> ult(static_cast<size_t>(n) + 1, 0), kmIni(static_cast<size_t>(n) + 1, 0),
-      kmFim(static_cast<size_t>(n) + 1, 0);
-  auto fr = [&](int r) { return f[static_cast<size_t>(r)]; };
-  auto el = [&](int r, int j) -> double& { return bloco[pos[static_cast<size_t>(r)] + static_cast<size_t>(j - fr(r))]; };
-
-  int r0 = 1, reportado = 0;
-  while (r0 <= n) {
-    // Rows r0..r1-1 whose spans [f, U] fit in the block.
-    size_t usado = 0;
-    int r1 = r0;
-    while (r1 <= n) {
-      const size_t len = static_cast<size_t>(U[static_cast<size_t>(r1)] - fr(r1) + 1);
-      if (r1 > r0 && usado + len > capacidade) break;
-      pos[static_cast<size_t>(r1)] = usado;
-      usado += len;
-      ++r1;
-    }
-    int pmin = r0;
-    for (int r = r0; r < r1; ++r) {
-      const int l = lo[static_cast<size_t>(r)];
-      if (!fk.Le(static_cast<std::int64_t>(r - 1) * n + (fr(r) - 1), &el(r, fr(r)), l - fr(r) + 1))
-        return falha(fk.Erro());
-      std::fill(&el(r, fr(r)) + (l - fr(r) + 1), &el(r, fr(r)) + (U[static_cast<size_t>(r)] - fr(r) + 1), 0.0);
-      pmin = std::min(pmin, fr(r));
-    }
-    for (int p = pmin; p < r1; ++p) {
-      const double* fonte = nullptr;  // pivot row entries p+1 .. ult[p]
-      if (p >= r0) {
-        const double d = el(p, p);
-        if (!std::isfinite(d) || d == 0.0 || std::fabs(d) < 1e-12 * std::fabs(diag0[static_cast<size_t>(p)]))
-          return falha(MensagemInstavel(p));
-        pivo[static_cast<size_t>(p)] = d;
-        int u = U[static_cast<size_t>(p)];
-        while (u > p && el(p, u) == 0.0) --u;
-        ult[static_cast<size_t>(p)] = u;
-        if (u > p) fonte = &el(p, p + 1);
-      }
-      const int up = ult[static_cast<size_t>(p)];
-      const double d = pivo[static_cast<size_t>(p)];
-      int prim = 0, ultm = 0;
-      for (int r = std::max(r0, p + 1); r < r1; ++r) {
-        mult[static_cast<size_t>(r)] = 0.0;
-        if (fr(r) > p) continue;
-        double& a = el(r, p);
-        if (a == 0.0) continue;
-        if (!fonte && up > p) {
-          if (!fk.Le(static_cast<std::int64_t>(p - 1) * n + p, pivoDisco.data(), up - p)) return falha(fk.Erro());
-          fonte = pivoDisco.data();
-        }
-        const double m = -a / d;
-        mult[static_cast<size_t>(r)] = m;
-        if (!prim) prim = r;
-        ultm = r;
-        double* __restrict dst = &a + 1;
-        const double* __restrict src = fonte;
-        const int len = up - p;
-        for (int k = 0; k < len; ++k) dst[k] = m * src[k] + dst[k];
-        a = 0.0;
-      }
-      if (prim) {
-        if (!fm.Escreve(RegistoMultiplicador(n, p, prim), &mult[static_cast<size_t>(prim)], ultm - prim + 1))
-          return falha(fm.Erro());
-        int& ki = kmIni[static_cast<size_t>(p)];
-        ki = ki ? std::min(ki, prim) : prim;
-        kmFim[static_cast<size_t>(p)] = std::max(kmFim[static_cast<size_t>(p)], ultm);
-      }
-    }
-    for (int r = std::max(r0, 2); r < r1; ++r) {
-      const int fim = std::max(ult[static_cast<size_t>(r)], lo[static_cast<size_t>(r)]);
-      if (!fk.Escreve(static_cast<std::int64_t>(r - 1) * n + (fr(r) - 1), &el(r, fr(r)), fim - fr(r) + 1))
-        return falha(fk.Erro());
-    }
-    for (int k = reportado + 1; k <= std::min(r1 - 1, n - 1); ++k) progresso().Mensagens(n, k, W, 0.0, t0);
-    reportado = std::max(reportado, std::min(r1 - 1, n - 1));
-    r0 = r1;
+  Cabecalho cab;
+  cab.ordem.assign(static_cast<size_t>(n) + 1, 0);
+  cab.pivo.assign(static_cast<size_t>(n) + 1, 0.0);
+  cab.coluna.assign(static_cast<size_t>(n) + 1, 0);
+  std::vector<Ponto> pontos;
+  const std::vector<int> grupo = GruposDasEquacoes(n, &pontos);
+  QString msg;
+  Via via = Via::Orcamento;
+  {
+    Escritor w(fm);
+    via = FactorMemoria(K, OrdemMinimoGrau(K, grupo, pontos), OrcamentoMemoriaSolver(), w, cab, msg, rel);
+    if (via == Via::Feito && !w.Esvazia()) via = Via::Falhou;
   }
+  const bool emMemoriaAgora = via != Via::Orcamento;
+  if (via == Via::Orcamento) {
+    Escritor w(fm);
+    via = FactorPerfil(K, OrdemCuthillMcKee(K, grupo), OrcamentoMemoriaSolver(), w, cab, msg, rel);
+    if (via == Via::Feito && !w.Esvazia()) via = Via::Falhou;
+  }
+  if (via != Via::Feito) return falha(msg.isEmpty() ? fm.Erro() : msg);
+  emMemoria = emMemoriaAgora;
+
+  std::vector<double> h;
+  h.reserve(static_cast<size_t>(RegistosCabecalho(n)));
+  h.push_back(n);
+  h.push_back(static_cast<double>(cab.coluna[static_cast<size_t>(n)]));
+  for (int k = 1; k <= n; ++k) h.push_back(cab.ordem[static_cast<size_t>(k)]);
+  for (int k = 1; k <= n; ++k) h.push_back(cab.pivo[static_cast<size_t>(k)]);
+  for (int k = 0; k <= n; ++k) h.push_back(static_cast<double>(cab.coluna[static_cast<size_t>(k)]));
+  if (!fk.Escreve(0, h.data(), static_cast<std::int64_t>(h.size()))) return falha(fk.Erro());
   fk.Fecha();
   fm.Fecha();
   progresso().Termina();
-  PerfilFactor& fac = Factor();
-  fac.valido = true;
-  fac.n = n;
-  fac.pasta = pasta;
-  fac.ultima = std::move(ult);
-  fac.kmIni = std::move(kmIni);
-  fac.kmFim = std::move(kmFim);
+  K = MatrizEsparsa{};
   return true;
 }
+
+namespace {
+
+// The factor as the solves read it: the header of "Tempsas.tmp" checked, and
+// "TempsKM.tmp" open for its entries. False after an error box.
+struct FactorLido {
+  int n = 0;
+  std::int64_t entradas = 0;
+  Cabecalho cab;
+  FicheiroReais fm;
+  std::vector<double> buf;
+  std::int64_t bufIni = 0, bufFim = 0;
+  // Entry e (row position and multiplier), read in blocks going forwards or backwards.
+  bool Entrada(std::int64_t e, bool frente, int& linha, double& v) {
+    if (e < bufIni || e >= bufFim) {
+      const std::int64_t B = std::int64_t{1} << 15;
+      bufIni = frente ? e : std::max<std::int64_t>(0, e + 1 - B);
+      bufFim = frente ? std::min(entradas, e + B) : e + 1;
+      buf.resize(static_cast<size_t>(2 * (bufFim - bufIni)));
+      if (!fm.Le(2 * bufIni, buf.data(), 2 * (bufFim - bufIni))) {
+        bufIni = bufFim = 0;
+        MensagemErro(fm.Erro());
+        return false;
+      }
+    }
+    const double r = buf[static_cast<size_t>(2 * (e - bufIni))];
+    v = buf[static_cast<size_t>(2 * (e - bufIni)) + 1];
+    if (!(r >= 1 && r <= n) || r != std::floor(r) || !std::isfinite(v)) {
+      MensagemErro(Danificado(fm.Caminho()));
+      return false;
+    }
+    linha = static_cast<int>(r);
+    return true;
+  }
+};
+
+bool LeFactor(int n, FactorLido& F) {
+  F.n = n;
+  FicheiroReais fk;
+  if (!fk.Abre(PastaTemporaria + NomeRigidez, false)) {
+    MensagemErro(fk.Erro());
+    return false;
+  }
+  const std::int64_t t = fk.Registos();
+  if (t < 0) {
+    MensagemErro(fk.Erro());
+    return false;
+  }
+  const std::int64_t nh = RegistosCabecalho(n);
+  std::vector<double> h(static_cast<size_t>(nh));
+  if (t < nh) {
+    MensagemErro(Danificado(fk.Caminho()));
+    return false;
+  }
+  if (!fk.Le(0, h.data(), nh)) {
+    MensagemErro(fk.Erro());
+    return false;
+  }
+  auto inteiro = [](double x, double lo, double hi) { return x >= lo && x <= hi && x == std::floor(x); };
+  bool certo = h[0] == n && inteiro(h[1], 0, 9e15);
+  F.entradas = certo ? static_cast<std::int64_t>(h[1]) : 0;
+  Cabecalho& c = F.cab;
+  c.ordem.assign(static_cast<size_t>(n) + 1, 0);
+  c.pivo.assign(static_cast<size_t>(n) + 1, 0.0);
+  c.coluna.assign(static_cast<size_t>(n) + 1, 0);
+  std::vector<char> vista(static_cast<size_t>(n) + 1, 0);
+  for (int k = 1; certo && k <= n; ++k) {
+    const double e = h[static_cast<size_t>(1 + k)], d = h[static_cast<size_t>(1 + n + k)];
+    certo = inteiro(e, 1, n) && !vista[static_cast<size_t>(e)] && std::isfinite(d) && d != 0.0;
+    if (!certo) break;
+    vista[static_cast<size_t>(e)] = 1;
+    c.ordem[static_cast<size_t>(k)] = static_cast<int>(e);
+    c.pivo[static_cast<size_t>(k)] = d;
+  }
+  for (int k = 0; certo && k <= n; ++k) {
+    const double x = h[static_cast<size_t>(2 + 2 * n + k)];
+    certo = inteiro(x, 0, static_cast<double>(F.entradas)) && (k == 0 ? x == 0 : x >= static_cast<double>(c.coluna[static_cast<size_t>(k) - 1]));
+    c.coluna[static_cast<size_t>(k)] = static_cast<std::int64_t>(x);
+  }
+  certo = certo && c.coluna[static_cast<size_t>(n)] == F.entradas;
+  if (!certo) {
+    MensagemErro(Danificado(fk.Caminho()));
+    return false;
+  }
+  if (!F.fm.Abre(PastaTemporaria + NomeMultiplicadores, false)) {
+    MensagemErro(F.fm.Erro());
+    return false;
+  }
+  const std::int64_t tm = F.fm.Registos();
+  if (tm < 0 || tm < 2 * F.entradas) {
+    MensagemErro(tm < 0 ? F.fm.Erro() : Danificado(F.fm.Caminho()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool LerCoeficiente(FicheiroReais& f, int i, int j, int n, double& valor) {
   if (n == 0) {
@@ -289,80 +551,74 @@ bool LerCoeficiente(FicheiroReais& f, int i, int j, int n, double& valor) {
     return true;
   }
   valor = 0.0;
-  return f.Le(static_cast<std::int64_t>(i - 1) * n + (j - 1), &valor, 1);
+  double d = 0.0;
+  const int p = std::min(i, j), r = std::max(i, j);
+  if (!f.Le(2 + n + (p - 1), &d, 1)) return false;
+  if (i == j) {
+    valor = d;
+    return true;
+  }
+  double lim[2] = {0, 0};
+  if (!f.Le(2 + 2 * n + (p - 1), lim, 2)) return false;
+  QString km = f.Caminho();
+  km.replace(km.size() - NomeRigidez.size(), NomeRigidez.size(), NomeMultiplicadores);
+  FicheiroReais m;
+  if (!m.Abre(km, false)) return false;
+  const std::int64_t a = static_cast<std::int64_t>(lim[0]), b = static_cast<std::int64_t>(lim[1]);
+  std::vector<double> e(static_cast<size_t>(2 * std::max<std::int64_t>(b - a, 0)));
+  if (b > a && !m.Le(2 * a, e.data(), 2 * (b - a))) return false;
+  for (size_t k = 0; k + 1 < e.size(); k += 2)
+    if (e[k] == r) valor = i > j ? e[k + 1] : e[k + 1] * d;
+  return true;
 }
 
 bool ReduzTermoIndependente(int n, MTRZ_Type3& B) {
   if (n < 0) n = 0;
   if (static_cast<int>(B.size()) < n + 1) B.resize(static_cast<size_t>(n) + 1, 0.0);
-  FicheiroReais fm;
-  if (!fm.Abre(PastaTemporaria + NomeMultiplicadores, false)) {
-    MensagemErro(fm.Erro());
-    return false;
-  }
-  const std::int64_t t = fm.Registos();
-  if (t < 0) {
-    MensagemErro(fm.Erro());
-    return false;
-  }
-  if (t < RegistosMultiplicadores(n)) {
-    MensagemErro(Danificado(fm.Caminho()));
-    return false;
-  }
-  const PerfilFactor* fac = FactorDe(n);
-  std::vector<double> m(static_cast<size_t>(std::max(n, 1)));
-  for (int p = 1; p < n; ++p) {
-    const double bp = B[static_cast<size_t>(p)];
-    if (bp == 0.0) continue;  // every term would add m x 0
-    int a = p + 1, b = n;
-    if (fac) {
-      a = fac->kmIni[static_cast<size_t>(p)];
-      b = fac->kmFim[static_cast<size_t>(p)];
-      if (!a) continue;
+  FactorLido F;
+  if (!LeFactor(n, F)) return false;
+  const auto& ordem = F.cab.ordem;
+  std::vector<double> y(static_cast<size_t>(n) + 1);
+  for (int k = 1; k <= n; ++k) y[static_cast<size_t>(k)] = B[static_cast<size_t>(ordem[static_cast<size_t>(k)])];
+  for (int j = 1; j <= n; ++j) {
+    const double yj = y[static_cast<size_t>(j)];
+    const std::int64_t a = F.cab.coluna[static_cast<size_t>(j) - 1], b = F.cab.coluna[static_cast<size_t>(j)];
+    if (yj == 0.0) continue;  // every term would subtract L x 0
+    for (std::int64_t e = a; e < b; ++e) {
+      int i = 0;
+      double v = 0.0;
+      if (!F.Entrada(e, true, i, v)) return false;
+      y[static_cast<size_t>(i)] -= v * yj;
     }
-    if (!fm.Le(RegistoMultiplicador(n, p, a), m.data(), b - a + 1)) {
-      MensagemErro(fm.Erro());
-      return false;
-    }
-    for (int r = a; r <= b; ++r) B[static_cast<size_t>(r)] = m[static_cast<size_t>(r - a)] * bp + B[static_cast<size_t>(r)];
   }
+  for (int k = 1; k <= n; ++k) B[static_cast<size_t>(ordem[static_cast<size_t>(k)])] = y[static_cast<size_t>(k)];
   return true;
 }
 
 bool RetroSubstituicao(int n, const MTRZ_Type3& B, MTRZ_Type3& X) {
   if (n < 0) n = 0;
-  if (static_cast<int>(X.size()) < n + 1) X.resize(static_cast<size_t>(n) + 1, 0.0);
   auto b = [&](int i) { return static_cast<size_t>(i) < B.size() ? B[static_cast<size_t>(i)] : 0.0; };
-  FicheiroReais fk;
-  if (!fk.Abre(PastaTemporaria + NomeRigidez, false)) {
-    MensagemErro(fk.Erro());
-    return false;
+  FactorLido F;
+  if (!LeFactor(n, F)) return false;
+  if (static_cast<int>(X.size()) < n + 1) X.resize(static_cast<size_t>(n) + 1, 0.0);
+  if (n == 0) {
+    X[0] = b(0) / 1e17;
+    return true;
   }
-  const std::int64_t t = fk.Registos();
-  if (t < 0 || t < static_cast<std::int64_t>(n) * n) {
-    MensagemErro(t < 0 ? fk.Erro() : Danificado(fk.Caminho()));
-    return false;
-  }
-  std::vector<double> x(X.begin(), X.begin() + n + 1);
-  double d = 0.0;
-  if (!LerCoeficiente(fk, n, n, n, d)) {
-    MensagemErro(fk.Erro());
-    return false;
-  }
-  x[static_cast<size_t>(n)] = d == 0.0 ? 1e16 : b(n) / d;
-  const PerfilFactor* fac = FactorDe(n);
-  std::vector<double> linha(static_cast<size_t>(std::max(n, 1)));
-  for (int i = n - 1; i >= 1; --i) {
-    const int fim = fac ? fac->ultima[static_cast<size_t>(i)] : n;
-    if (!fk.Le(static_cast<std::int64_t>(i - 1) * n + (i - 1), linha.data(), fim - i + 1)) {
-      MensagemErro(fk.Erro());
-      return false;
+  const auto& ordem = F.cab.ordem;
+  std::vector<double> x(static_cast<size_t>(n) + 1);
+  for (int k = 1; k <= n; ++k) x[static_cast<size_t>(k)] = b(ordem[static_cast<size_t>(k)]) / F.cab.pivo[static_cast<size_t>(k)];
+  for (int j = n; j >= 1; --j) {
+    double s = x[static_cast<size_t>(j)];
+    const std::int64_t a = F.cab.coluna[static_cast<size_t>(j) - 1], e1 = F.cab.coluna[static_cast<size_t>(j)];
+    for (std::int64_t e = e1 - 1; e >= a; --e) {
+      int i = 0;
+      double v = 0.0;
+      if (!F.Entrada(e, false, i, v)) return false;
+      s -= v * x[static_cast<size_t>(i)];
     }
-    double s = 0.0;
-    for (int j = i + 1; j <= fim; ++j) s += linha[static_cast<size_t>(j - i)] * x[static_cast<size_t>(j)];
-    x[static_cast<size_t>(i)] = (b(i) - s) / linha[0];
+    x[static_cast<size_t>(j)] = s;
   }
-  for (int i = 1; i <= n; ++i) x[static_cast<size_t>(i)] = -x[static_cast<size_t>(i)];
-  std::copy(x.begin(), x.end(), X.begin());
+  for (int k = 1; k <= n; ++k) X[static_cast<size_t>(ordem[static_cast<size_t>(k)])] = -x[static_cast<size_t>(k)];
   return true;
 }

@@ -1,13 +1,19 @@
 // "Rigidity": bar transformation matrices, element and global stiffness, and the
-// out-of-core elimination of "Tempsas.tmp" (multipliers in "TempsKM.tmp"); the
-// reduction and back substitution of every later solve.
+// factorisation K(P,P) = L D L' into the working folder; the reduction and back
+// substitution of every later solve.
 //
-// Both files are n x n / multiplier layouts of 8-byte reals in PastaTemporaria.
-// The elimination writes, value for value, what a dense row-by-row Gaussian
-// elimination writes, but skips the work that changes nothing (rows whose
-// entry in the pivot column is 0, columns past a row's last non-zero), so its
-// cost follows the profile of the matrix; zero spans stay holes in the files.
-// Memory holds four rows of n reals plus O(n) bookkeeping.
+// The elimination order P keeps the six equations of a node together: minimum
+// degree on the node graph for a factor that fits the memory budget (supernodal,
+// in memory, then written out), reverse Cuthill-McKee with a row-by-row profile
+// elimination that holds only the rows still reached when it does not. The
+// equation numbers that the user and the other commands see never change.
+//
+// Files (8-byte reals in PastaTemporaria):
+//   "Tempsas.tmp": n; the number of entries m of L; the equation eliminated at
+//     positions 1..n; the pivots D_1..D_n; the n + 1 starts of the columns of L
+//     (in entries of "TempsKM.tmp").
+//   "TempsKM.tmp": the multipliers: for each column j of L in turn, the pairs
+//     (row position i > j, L_ij), 2m reals.
 #pragma once
 
 #include "libraries/Mat.h"
@@ -18,27 +24,33 @@
 // Fills T (rows 0..bars of ListaCalculo) with the block-diagonal axis matrices.
 void DeterminaT(MTRZ_Type4& T);
 
-// Numbering, element stiffness, assembly and elimination. False (after an error
-// box, with both files deleted) when anything stops it.
+// Numbering, element stiffness, assembly and factorisation. False (after an error
+// box, with both files deleted) when anything stops it. TriangularizaRigidez
+// factorises the matrix that RGDGLOBAL left in MatrizGlobal (and frees it).
 bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T);
 bool FactorizaRigidez();
 bool TriangularizaRigidez(int n);
 
-// B (slots 0..n) := B reduced with the stored multipliers. False after an error box.
+// B (slots 1..n) := B reduced with the stored multipliers (an intermediate that
+// only RetroSubstituicao reads). False after an error box.
 bool ReduzTermoIndependente(int n, MTRZ_Type3& B);
-// X (slots 0..n) := -(solution of the reduced system); X[n] := 1e16 before the
-// negation when the last diagonal coefficient is 0. False after an error box
-// (X left as it was).
+// X (slots 1..n) := -(solution of the reduced system); with n = 0, X[0] :=
+// B[0] / 1e17. False after an error box (X left as it was).
 bool RetroSubstituicao(int n, const MTRZ_Type3& B, MTRZ_Type3& X);
 
 class FicheiroReais;
-// Coefficient a[i][j] of the n x n matrix of the open file, as stored (8-byte
-// real); 1e17 when n = 0. False with the file's error when it cannot be read.
+// Coefficient (i, j) of the factor whose "Tempsas.tmp" is open in f, in
+// elimination positions: the pivot D_i when i == j, the multiplier L_ij below
+// the diagonal, the reduced row D_i L_ji above it (0 where none is stored);
+// 1e17 when n = 0. False when a file cannot be read.
 bool LerCoeficiente(FicheiroReais& f, int i, int j, int n, double& valor);
 
-// Record of the multiplier of pivot p and row r in "TempsKM.tmp" and its length.
-std::int64_t RegistoMultiplicador(int n, int p, int r);
-std::int64_t RegistosMultiplicadores(int n);
+// Memory the factorisation may hold, in bytes (a setting; 1 GB at start).
+inline constexpr std::int64_t OrcamentoMemoriaInicial = std::int64_t{1} << 30;
+std::int64_t& OrcamentoMemoriaSolver();
+// Whether the last factorisation that ran to its end was made in memory (else
+// it streamed through the files).
+bool FactorEmMemoria();
 
 // Deletes "Tempsas.tmp" and "TempsKM.tmp" from PastaTemporaria.
 void ApagaFicheirosRigidez();

@@ -8,6 +8,7 @@
 #include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
+#include "support/MatrizTeste.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -181,10 +182,7 @@ TEST_F(ComandosAnalise, ProgressReportsEveryPivotAndTimesAtOneAndEveryTenth) {
     a[static_cast<size_t>(i * n + i)] = 4;
     if (i + 1 < n) a[static_cast<size_t>(i * n + i + 1)] = a[static_cast<size_t>((i + 1) * n + i)] = -1;
   }
-  QFile f(PastaTemporaria + "Tempsas.tmp");
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(reinterpret_cast<const char*>(a.data()), static_cast<qint64>(a.size() * 8));
-  f.close();
+  PoeMatriz(n, a);
   ProgressoRegistado janela;
   ASSERT_TRUE(TriangularizaRigidez(n));
   std::vector<int> esperado;

@@ -329,6 +329,45 @@ TEST_F(Esforcos, EffortsNeedTheRigidityOfThePresentListAndAWholeSolve) {
   EXPECT_TRUE(TabelaEquacoes.empty());
 }
 
+TEST_F(Esforcos, OverflowingResultsStopTheEffortsAndKeepNothing) {
+  Barra({0, 0, 0}, {3, 0, 0});
+  Apoio_({0, 0, 0}, Fixo);
+  Junta(Nodal({3, 0, 0}, {0, 0, -1e308, 0, 0, 0}));
+  ASSERT_TRUE(ExecutaRigidez());
+  RigidezCalculada = true;
+  EsforcosCalculados = true;  // from an earlier load case
+  EXPECT_FALSE(CalculaEsforcosCasoUnico());
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Numerical overflow: check loads and bar properties!"});
+  EXPECT_FALSE(EsforcosCalculados);
+  EXPECT_TRUE(TabelaEquacoes.empty());
+  for (double v : Deslocamentos) EXPECT_TRUE(std::isfinite(v));
+  for (const auto* m : {&EsforcosBarras, &DeslocamentosBarras})
+    for (const auto& l : *m)
+      for (double v : l) EXPECT_TRUE(std::isfinite(v));
+  // The same structure with a sound load still gives the hand result.
+  caixas.Limpa();
+  FimDaLista(ListaCalculo)->Last->Int[3] = -10;
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EXPECT_NEAR(Eq(1).Deform.Dir3.Valor(3), -0.00096, 1e-8);  // -PL^3/3EI2
+}
+
+TEST_F(Esforcos, EffortsRefuseAFactorOfAnEarlierStructureNumberedAgain) {
+  Barra({0, 0, 0}, {3, 0, 0});
+  Apoio_({0, 0, 0}, Fixo);
+  Junta(Nodal({3, 0, 0}, {0, 0, -10, 0, 0, 0}));
+  ASSERT_TRUE(ExecutaRigidez());
+  // The end and its load move to (4,0,0); numbering again (as the combination
+  // and earthquake commands do) does not vouch for the 3 m factor on disk.
+  ListaCalculo->Pontos2 = {4, 0, 0};
+  FimDaLista(ListaCalculo)->Last->Pontos1 = FimDaLista(ListaCalculo)->Last->Pontos2 = {4, 0, 0};
+  NumeraEquacoes(ListaCalculo);
+  EXPECT_FALSE(CalculaEsforcosCasoUnico());
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Calculate First the Rigidity!"});
+  caixas.Limpa();
+  ASSERT_TRUE(Analisa());
+  EXPECT_NEAR(Eq(1).Deform.Dir3.Valor(4), -10 * 64 / (3 * 93750.0), 1e-8);  // -PL^3/3EI2 at 4 m
+}
+
 TEST_F(Esforcos, BarWithoutLengthOrSectionKeepsFiniteTerms) {
   Apontar b;
   b.Tipos = Elmnt;

@@ -2,6 +2,8 @@
 // and a plain in-memory elimination.
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
+#include "support/MatrizTeste.h"
+#include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Numeracao.h"
@@ -173,20 +175,34 @@ TEST_F(Rigidez, CantileverMatchesHandCalculation) {
   Consola();
   ASSERT_TRUE(Rigidity());
   ASSERT_EQ(NumEquacoes, 6);
+  // One free node: its six equations eliminated together, the pivots those of
+  // the hand condensation and two multipliers (dz with ry, dy with rz).
   const auto K = LeFicheiro("Tempsas.tmp");
-  ASSERT_EQ(K.size(), 36u);
+  ASSERT_EQ(K.size(), 3u + 18u);
+  int pos[7] = {};  // elimination position of each equation
+  for (int k = 1; k <= 6; ++k) pos[static_cast<int>(K[static_cast<size_t>(1 + k)])] = k;
+  for (int e = 1; e <= 6; ++e) ASSERT_GE(pos[e], 1) << e;
   // EA/L, 12EI3/L^3, 12EI2/L^3, GJ/L, 4EI2/L - (6EI2/L^2)^2/(12EI2/L^3), the same with EI3.
   const double diag[6] = {1.5e6, 15000, 41666.666667, 52083.333333, 31250, 11250};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_NEAR(K[static_cast<size_t>(i * 6 + i)], diag[i], 1e-6 * diag[i]);
-    for (int j = 0; j < i; ++j) EXPECT_EQ(K[static_cast<size_t>(i * 6 + j)], 0.0);
+  FicheiroReais f;
+  ASSERT_TRUE(f.Abre(PastaTemporaria + "Tempsas.tmp", false));
+  for (int e = 1; e <= 6; ++e) {
+    double v = 0;
+    ASSERT_TRUE(LerCoeficiente(f, pos[e], pos[e], 6, v));
+    EXPECT_NEAR(v, diag[e - 1], 1e-6 * diag[e - 1]) << e;
   }
-  const auto M = LeFicheiro("TempsKM.tmp");
-  ASSERT_EQ(M.size(), 19u);
-  for (size_t r = 0; r < M.size(); ++r) {
-    const double esperado = r == 9 ? 1.5 : r == 12 ? -1.5 : 0.0;  // L/2 and -L/2
-    EXPECT_NEAR(M[r], esperado, 1e-12) << r;
-  }
+  double l53 = 0, l62 = 0, u35 = 0, l41 = 1;
+  ASSERT_LT(pos[3], pos[5]);
+  ASSERT_LT(pos[2], pos[6]);
+  ASSERT_TRUE(LerCoeficiente(f, pos[5], pos[3], 6, l53));
+  ASSERT_TRUE(LerCoeficiente(f, pos[6], pos[2], 6, l62));
+  ASSERT_TRUE(LerCoeficiente(f, pos[3], pos[5], 6, u35));
+  ASSERT_TRUE(LerCoeficiente(f, pos[4], pos[1], 6, l41));
+  EXPECT_NEAR(l53, 1.5, 1e-12);   // (6EI2/L^2) / (12EI2/L^3) = L/2
+  EXPECT_NEAR(l62, -1.5, 1e-12);  // -L/2
+  EXPECT_NEAR(u35, 1.5 * 41666.666667, 1e-3);
+  EXPECT_EQ(l41, 0.0);
+  EXPECT_EQ(LeFicheiro("TempsKM.tmp").size(), 4u);  // the two multipliers, nothing else
   MTRZ_Type3 F = {0, 0, 0, 10, 0, 0, 0}, X;
   ASSERT_TRUE(ReduzTermoIndependente(6, F));
   ASSERT_TRUE(RetroSubstituicao(6, F, X));
@@ -211,76 +227,80 @@ TEST_F(Rigidez, CantileverMatchesHandCalculation) {
   EXPECT_TRUE(falta);
 }
 
-// Dense elimination of the Part, in memory, for comparison with the files.
-void EliminacaoDensa(int n, std::vector<double>& a, std::vector<double>& km) {
-  km.assign(static_cast<size_t>(RegistosMultiplicadores(n)), 0.0);
-  auto A = [&](int i, int j) -> double& { return a[static_cast<size_t>((i - 1) * n + (j - 1))]; };
-  for (int p = 1; p < n; ++p)
-    for (int r = p + 1; r <= n; ++r) {
-      const double m = -A(r, p) / A(p, p);
-      for (int j = p + 1; j <= n; ++j) A(r, j) = m * A(p, j) + A(r, j);
-      for (int j = 1; j <= p; ++j) A(r, j) = 0.0;
-      km[static_cast<size_t>(RegistoMultiplicador(n, p, r))] = m;
-    }
-}
-
-TEST_F(Rigidez, HandMadeMatrixFillsOnlyTheMultiplierRecordsOfTheLayout) {
+TEST_F(Rigidez, HandMadeMatrixSolvesInMemoryAndStreamed) {
+  // det = 631; K (1, -1, 2, 0.5) = (4, -2, 11.5, 7.5).
   const std::vector<double> a = {4, 1, 0, 2, 1, 5, 1, 0, 0, 1, 6, 1, 2, 0, 1, 7};
-  EscreveFicheiro("Tempsas.tmp", a);
-  ASSERT_TRUE(TriangularizaRigidez(4));
-  std::vector<double> ad = a, km;
-  EliminacaoDensa(4, ad, km);
-  EXPECT_EQ(LeFicheiro("Tempsas.tmp"), ad);
-  const auto M = LeFicheiro("TempsKM.tmp");
-  ASSERT_EQ(M.size(), 8u);
-  EXPECT_EQ(M, km);
-  EXPECT_EQ(M[3], 0.0);
-  EXPECT_EQ(M[6], 0.0);
-  EXPECT_NE(M[0], 0.0);
-  EXPECT_NE(M[7], 0.0);
-  EXPECT_EQ(M[0], -0.25);
+  for (std::int64_t orcamento : {OrcamentoMemoriaInicial, std::int64_t{2000}}) {
+    OrcamentoMemoriaSolver() = orcamento;
+    PoeMatriz(4, a);
+    ASSERT_TRUE(TriangularizaRigidez(4)) << orcamento;
+    EXPECT_EQ(FactorEmMemoria(), orcamento == OrcamentoMemoriaInicial);
+    FicheiroReais f;
+    ASSERT_TRUE(f.Abre(PastaTemporaria + "Tempsas.tmp", false));
+    double det = 1;
+    for (int i = 1; i <= 4; ++i) {
+      double d = 0;
+      ASSERT_TRUE(LerCoeficiente(f, i, i, 4, d));
+      det *= d;
+    }
+    EXPECT_NEAR(det, 631, 1e-10) << orcamento;
+    MTRZ_Type3 B = {0, 4, -2, 11.5, 7.5}, X;
+    ASSERT_TRUE(ReduzTermoIndependente(4, B));
+    ASSERT_TRUE(RetroSubstituicao(4, B, X));
+    const double esperado[] = {-1, 1, -2, -0.5};
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(X[static_cast<size_t>(i)], esperado[i - 1], 1e-14) << orcamento;
+  }
+  // A budget that cannot hold even the rows in use: a message, no files.
+  OrcamentoMemoriaSolver() = 100;
+  PoeMatriz(4, a);
+  EXPECT_FALSE(TriangularizaRigidez(4));
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].contains("budget")) << caixas.Mensagens()[0].toStdString();
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "TempsKM.tmp"));
 }
 
 TEST_F(Rigidez, OneAndZeroEquationsAndFullPrecisionReadBack) {
-  EscreveFicheiro("Tempsas.tmp", {1.23456789});
+  PoeMatriz(1, {1.23456789});
   ASSERT_TRUE(TriangularizaRigidez(1));
   EXPECT_TRUE(LeFicheiro("TempsKM.tmp").empty());
   FicheiroReais f;
   ASSERT_TRUE(f.Abre(PastaTemporaria + "Tempsas.tmp", false));
   double v = 0;
   ASSERT_TRUE(LerCoeficiente(f, 1, 1, 1, v));
-  EXPECT_EQ(v, 1.23456789);
+  EXPECT_DOUBLE_EQ(v, 1.23456789);
   ASSERT_TRUE(LerCoeficiente(f, 1, 1, 0, v));
   EXPECT_EQ(v, 1e17);
   MTRZ_Type3 B = {0, 1.23456789}, X;
   ASSERT_TRUE(ReduzTermoIndependente(1, B));
   ASSERT_TRUE(RetroSubstituicao(1, B, X));
-  EXPECT_EQ(X[1], -1.0);  // exact only when the stored real is read unchanged
+  EXPECT_DOUBLE_EQ(X[1], -1.0);  // to the last bits: the reals go to the file unchanged
 
-  EscreveFicheiro("Tempsas.tmp", {});
   ASSERT_TRUE(TriangularizaRigidez(0));
   MTRZ_Type3 B0 = {5}, X0 = {3, 9};
   ASSERT_TRUE(RetroSubstituicao(0, B0, X0));
   EXPECT_EQ(X0[0], 5 / 1e17);
   EXPECT_EQ(X0[1], 9);
-
-  // A zero last coefficient called directly keeps the 1e16 rule.
-  EscreveFicheiro("Tempsas.tmp", {2, 0, 0, 0});
-  MTRZ_Type3 B2 = {0, 4, 1}, X2;
-  ASSERT_TRUE(RetroSubstituicao(2, B2, X2));
-  EXPECT_EQ(X2[2], -1e16);
 }
 
 TEST_F(Rigidez, PinnedBarIsReportedUnstableAndLeavesNoFiles) {
   Aponta f = AcrescentaBarra(Fim(), {0, 0, 0}, {3, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
   f = AcrescentaApoio(f, {0, 0, 0}, Rotula);
   AcrescentaApoio(f, {3, 0, 0}, Rotula);
-  EXPECT_FALSE(Rigidity());
-  ASSERT_EQ(caixas.Mensagens().size(), 1);
-  EXPECT_EQ(caixas.Mensagens()[0].toStdString(),
-            "Unstable structure at node (3.000,0.000,0.000), direction rx: check supports and bar properties!");
-  EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
-  EXPECT_FALSE(QFile::exists(PastaTemporaria + "TempsKM.tmp"));
+  for (std::int64_t orcamento : {OrcamentoMemoriaInicial, std::int64_t{10000}}) {  // in memory, streamed
+    caixas.Limpa();
+    OrcamentoMemoriaSolver() = orcamento;
+    EXPECT_FALSE(Rigidity());
+    ASSERT_EQ(caixas.Mensagens().size(), 1);
+    // The twist of the bar about its axis is free: whichever end is eliminated
+    // last is named.
+    const QString m = caixas.Mensagens()[0];
+    EXPECT_TRUE(m == "Unstable structure at node (3.000,0.000,0.000), direction rx: check supports and bar properties!" ||
+                m == "Unstable structure at node (0.000,0.000,0.000), direction rx: check supports and bar properties!")
+        << m.toStdString();
+    EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
+    EXPECT_FALSE(QFile::exists(PastaTemporaria + "TempsKM.tmp"));
+  }
 }
 
 TEST_F(Rigidez, BarWithoutGeometryOrPropertiesStopsRigidity) {
@@ -298,61 +318,84 @@ TEST_F(Rigidez, BarWithoutGeometryOrPropertiesStopsRigidity) {
   EXPECT_EQ(caixas.Mensagens().value(0).toStdString(), "Element 1 with no properties or undifined geometry!");
 }
 
-TEST_F(Rigidez, FrameOfTwoHundredEquationsEqualsDenseElimination) {
+TEST_F(Rigidez, FailedRigidityLeavesNoFactorAndClearsItsFlag) {
+  // A 0.5 mm bar at the tip: both its ends merge into the tip node.
+  Consola();
+  ASSERT_TRUE(ExecutaRigidez());
+  RigidezCalculada = true;
+  AcrescentaBarra(Fim(), {3, 0, 0}, {3.0005, 0, 0}, 0.15, 0.003125, 0.001125, 0.0125);
+  EXPECT_FALSE(ExecutaRigidez());
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Element 2 with no properties or undifined geometry!"});
+  EXPECT_FALSE(RigidezCalculada);
+  EXPECT_FALSE(NumeracaoDaLista(ListaCalculo));
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
+  EXPECT_FALSE(QFile::exists(PastaTemporaria + "TempsKM.tmp"));
+  double Ke[13][13];
+  EXPECT_FALSE(RigidezElementoGlobal(1, Ke));  // no stiffness was built
+
+  // A missing working folder on a second "Rigidity".
+  caixas.Limpa();
+  ReiniciaEstadoAnalise();
+  Consola();
+  ASSERT_TRUE(ExecutaRigidez());
+  RigidezCalculada = true;
+  PastaTemporaria = dir.path() + "/nao-existe/";
+  EXPECT_FALSE(ExecutaRigidez());
+  EXPECT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_FALSE(RigidezCalculada);
+  EXPECT_FALSE(NumeracaoDaLista(ListaCalculo));
+}
+
+TEST_F(Rigidez, FrameSolvesInMemoryAndStreamedAlike) {
   GeraPortico(ListaCalculo, 2, 1, 6, 5.0, 3.0);  // 6 free nodes a story, 216 equations
   // Some rolls and a leaning brace so that every dof couples.
   int k = 0;
   for (Aponta e = ListaCalculo; e->Next; e = e->Next)
     if (e->Tipos == Elmnt) e->Ang = (k++ % 3) * 35.0;
   AcrescentaBarra(Fim(), {0, 0, 0}, {10, 5, 6}, 0.01, 1e-5, 1e-5, 2e-5);
-  NumeraEquacoes(ListaCalculo);
-  const int n = NumEquacoes;
-  ASSERT_GE(n, 200);
-  DeterminaT(MatrizesT);
-  // The assembled matrix before the elimination.
-  MTRZ w1, w2;
-  ASSERT_TRUE(Rigidity());
-  const auto fatorK = LeFicheiro("Tempsas.tmp");
-  const auto fatorM = LeFicheiro("TempsKM.tmp");
-  ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
-  std::vector<double> a = LeFicheiro("Tempsas.tmp"), km;
-  ASSERT_EQ(a.size(), static_cast<size_t>(n) * n);
-  std::vector<double> original = a;
-  EliminacaoDensa(n, a, km);
-  ASSERT_EQ(fatorK.size(), a.size());
-  ASSERT_EQ(fatorM.size(), km.size());
-  for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(fatorK[i], a[i]) << i;
-  for (size_t i = 0; i < km.size(); ++i) ASSERT_EQ(fatorM[i], km[i]) << i;
-
-  // Solve a load on every equation against the dense back substitution.
-  EscreveFicheiro("Tempsas.tmp", fatorK);
-  MTRZ_Type3 B(static_cast<size_t>(n) + 1), X;
-  for (int i = 1; i <= n; ++i) B[static_cast<size_t>(i)] = std::sin(i * 0.7) * 10;
-  MTRZ_Type3 Bd = B;
-  ASSERT_TRUE(ReduzTermoIndependente(n, B));
-  ASSERT_TRUE(RetroSubstituicao(n, B, X));
-  auto A = [&](int i, int j) { return a[static_cast<size_t>((i - 1) * n + (j - 1))]; };
-  for (int p = 1; p < n; ++p)
-    for (int r = p + 1; r <= n; ++r)
-      Bd[static_cast<size_t>(r)] = km[static_cast<size_t>(RegistoMultiplicador(n, p, r))] * Bd[static_cast<size_t>(p)] +
-                                   Bd[static_cast<size_t>(r)];
-  std::vector<double> Xd(static_cast<size_t>(n) + 1);
-  Xd[static_cast<size_t>(n)] = Bd[static_cast<size_t>(n)] / A(n, n);
-  for (int i = n - 1; i >= 1; --i) {
-    double s = 0;
-    for (int j = i + 1; j <= n; ++j) s += A(i, j) * Xd[static_cast<size_t>(j)];
-    Xd[static_cast<size_t>(i)] = (Bd[static_cast<size_t>(i)] - s) / A(i, i);
-  }
-  for (int i = 1; i <= n; ++i) ASSERT_EQ(X[static_cast<size_t>(i)], -Xd[static_cast<size_t>(i)]) << i;
-  // And the solution really solves K x = -B.
-  for (int i = 1; i <= n; ++i) {
-    double s = 0, escala = 0;
-    for (int j = 1; j <= n; ++j) {
-      s += original[static_cast<size_t>((i - 1) * n + (j - 1))] * X[static_cast<size_t>(j)];
-      escala = std::max(escala, std::fabs(original[static_cast<size_t>((i - 1) * n + (j - 1))] * X[static_cast<size_t>(j)]));
+  std::vector<double> solucao[2];
+  std::vector<double> original;
+  int n = 0;
+  for (int via = 0; via < 2; ++via) {
+    OrcamentoMemoriaSolver() = via == 0 ? OrcamentoMemoriaInicial : 200000;  // the second streams
+    ASSERT_TRUE(Rigidity());
+    EXPECT_EQ(FactorEmMemoria(), via == 0);
+    n = NumEquacoes;
+    ASSERT_GE(n, 200);
+    if (via == 0) {
+      // The assembled matrix, dense, for the residual.
+      ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
+      const MatrizEsparsa& K = MatrizGlobal();
+      original.assign(static_cast<size_t>(n) * n, 0.0);
+      for (int c = 1; c <= n; ++c)
+        for (std::int64_t e = K.inicio[static_cast<size_t>(c) - 1]; e < K.inicio[static_cast<size_t>(c)]; ++e) {
+          const int r = K.linha[static_cast<size_t>(e)];
+          original[static_cast<size_t>((r - 1) * n + (c - 1))] = original[static_cast<size_t>((c - 1) * n + (r - 1))] =
+              K.valor[static_cast<size_t>(e)];
+        }
     }
-    EXPECT_NEAR(s, -std::sin(i * 0.7) * 10, 1e-8 * std::max(escala, 1.0)) << i;
+    MTRZ_Type3 B(static_cast<size_t>(n) + 1), X;
+    for (int i = 1; i <= n; ++i) B[static_cast<size_t>(i)] = std::sin(i * 0.7) * 10;
+    ASSERT_TRUE(ReduzTermoIndependente(n, B));
+    ASSERT_TRUE(RetroSubstituicao(n, B, X));
+    solucao[via] = X;
+    // The solution really solves K x = -B.
+    for (int i = 1; i <= n; ++i) {
+      double s = 0, escala = 0;
+      for (int j = 1; j <= n; ++j) {
+        const double t = original[static_cast<size_t>((i - 1) * n + (j - 1))] * X[static_cast<size_t>(j)];
+        s += t;
+        escala = std::max(escala, std::fabs(t));
+      }
+      EXPECT_NEAR(s, -std::sin(i * 0.7) * 10, 1e-8 * std::max(escala, 1.0)) << via << " " << i;
+    }
   }
+  double dif = 0, norma = 0;
+  for (int i = 1; i <= n; ++i) {
+    dif += std::pow(solucao[0][static_cast<size_t>(i)] - solucao[1][static_cast<size_t>(i)], 2);
+    norma += std::pow(solucao[0][static_cast<size_t>(i)], 2);
+  }
+  EXPECT_LE(std::sqrt(dif), 1e-10 * std::sqrt(norma));
 }
 
 TEST_F(Rigidez, FileFailuresAreReportedNotTakenForResults) {
@@ -389,13 +432,20 @@ TEST_F(Rigidez, FileFailuresAreReportedNotTakenForResults) {
   Consola();
   ASSERT_TRUE(Rigidity());
   MTRZ_Type3 B = {0, 0, 0, 10, 0, 0, 0}, X = {0, 1, 2, 3, 4, 5, 6};
-  QFile::resize(PastaTemporaria + "Tempsas.tmp", 35 * 8);
+  QFile::resize(PastaTemporaria + "TempsKM.tmp", 3 * 8);  // cut inside the multipliers
   EXPECT_FALSE(RetroSubstituicao(6, B, X));
   EXPECT_EQ(X[3], 3.0);
-  EXPECT_TRUE(caixas.Mensagens().value(0).contains("damaged"));
+  EXPECT_TRUE(caixas.Mensagens().value(0).contains("TempsKM.tmp: the file is shorter than expected (damaged)")) << caixas.Mensagens().value(0).toStdString();
   QFile::remove(PastaTemporaria + "TempsKM.tmp");
   EXPECT_FALSE(ReduzTermoIndependente(6, B));
   EXPECT_TRUE(caixas.Mensagens().value(1).contains("TempsKM.tmp"));
+  // A header that does not describe the factor of 6 equations.
+  QFile::resize(PastaTemporaria + "Tempsas.tmp", 10 * 8);
+  EXPECT_FALSE(RetroSubstituicao(6, B, X));
+  EXPECT_TRUE(caixas.Mensagens().value(2).contains("Tempsas.tmp: the file is shorter than expected (damaged)"));
+  EXPECT_FALSE(ReduzTermoIndependente(7, B));
+  EXPECT_TRUE(caixas.Mensagens().value(3).contains("Tempsas.tmp"));
+  EXPECT_EQ(X[3], 3.0);
 }
 
 }  // namespace

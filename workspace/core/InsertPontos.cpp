@@ -14,7 +14,8 @@ void LimpaValores(Apontar& r) {
 
 void InsertPontos(Aponta Primeiro_Aux, Apontar* Pont, int NumUndo, bool InsertOnlyUndo) {
   LimpaValores(*Pont);
-  FimListaModelo = FimDaLista(Primeiro_Aux);
+  // The list's end is remembered between appends: a run of them takes constant time each.
+  FimListaModelo = FimLembrado(Primeiro_Aux);
   if (!InsertOnlyUndo) FimListaModelo = AcrescentaNoFim(FimListaModelo, *Pont);
   if (Primeiro_Aux == ListaModelo) {
     RegistoDesfazer j;

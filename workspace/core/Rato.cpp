@@ -121,6 +121,7 @@ Aponta PicaBarra(QImage& Imagem, double u, double v, bool Projectando) {
   Apontar vazio;
   vazio.Last = r->Last;
   *r = vazio;
+  EsqueceFimLembrado();
   delete fim;
   FimListaSeleccao = r;
   return nullptr;

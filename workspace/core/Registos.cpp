@@ -29,7 +29,25 @@ Aponta FimDaLista(Aponta cabeca) {
   return cabeca;
 }
 
+namespace {
+// The end last found by FimLembrado and the head of its list. Forgotten when
+// either record is freed, so that it never points at freed memory.
+Aponta cabecaLembrada = nullptr;
+Aponta fimLembrado = nullptr;
+}  // namespace
+
+Aponta FimLembrado(Aponta cabeca) {
+  Aponta p = cabeca && cabeca == cabecaLembrada && fimLembrado ? fimLembrado : cabeca;
+  while (p && p->Next) p = p->Next;
+  cabecaLembrada = cabeca;
+  fimLembrado = p;
+  return p;
+}
+
+void EsqueceFimLembrado() { cabecaLembrada = fimLembrado = nullptr; }
+
 void LibertaLista(Aponta& cabeca) {
+  EsqueceFimLembrado();
   Aponta p = cabeca;
   while (p) {
     Aponta seguinte = p->Next;
@@ -66,6 +84,7 @@ Aponta RemoveRegisto(Aponta& cabeca, Aponta r) {
   if (r->Last) r->Last->Next = seguinte;
   seguinte->Last = r->Last;
   if (cabeca == r) cabeca = seguinte;
+  if (r == cabecaLembrada || r == fimLembrado) EsqueceFimLembrado();
   delete r;
   return seguinte;
 }

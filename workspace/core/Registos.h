@@ -97,6 +97,11 @@ bool DadosFinitos(const Apontar& r);
 // record with Next == nullptr. A list is empty when its head's Next is nullptr.
 Aponta NovaLista();                       // a new empty list (just its end record)
 Aponta FimDaLista(Aponta cabeca);         // the end record of the list that holds cabeca
+// The end record of the list headed by cabeca, walking on from the end found by the
+// last call for the same head (constant time for repeated appends). Only for a
+// list whose records are freed through LibertaLista or RemoveRegisto.
+Aponta FimLembrado(Aponta cabeca);
+void EsqueceFimLembrado();
 void LibertaLista(Aponta& cabeca);        // frees every record; cabeca := nullptr
 void EsvaziaLista(Aponta& cabeca, Aponta& fim);  // frees and replaces by an empty list
 bool ListaVazia(Aponta cabeca);

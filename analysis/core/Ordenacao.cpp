@@ -1,0 +1,182 @@
+// Node-level elimination orders of the solver.
+#include "analysis/core/Ordenacao.h"
+
+#include "analysis/core/EstadoRigidez.h"
+
+#include <suitesparse/amd.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Node graph (CSR, no self loops, each neighbour once) of the matrix pattern.
+struct GrafoNos {
+  int nos = 0;
+  std::vector<int> inicio;  // [0..nos]
+  std::vector<int> viz;
+};
+
+GrafoNos Grafo(const MatrizEsparsa& K, const std::vector<int>& grupo, int nos) {
+  GrafoNos g;
+  g.nos = nos;
+  std::vector<std::vector<int>> lista(static_cast<size_t>(nos));
+  for (int c = 1; c <= K.n; ++c)
+    for (std::int64_t e = K.inicio[static_cast<size_t>(c) - 1]; e < K.inicio[static_cast<size_t>(c)]; ++e) {
+      const int a = grupo[static_cast<size_t>(K.linha[static_cast<size_t>(e)])], b = grupo[static_cast<size_t>(c)];
+      if (a == b) continue;
+      lista[static_cast<size_t>(a)].push_back(b);
+      lista[static_cast<size_t>(b)].push_back(a);
+    }
+  g.inicio.assign(static_cast<size_t>(nos) + 1, 0);
+  for (int v = 0; v < nos; ++v) {
+    auto& l = lista[static_cast<size_t>(v)];
+    std::sort(l.begin(), l.end());
+    l.erase(std::unique(l.begin(), l.end()), l.end());
+    g.inicio[static_cast<size_t>(v) + 1] = g.inicio[static_cast<size_t>(v)] + static_cast<int>(l.size());
+  }
+  g.viz.reserve(static_cast<size_t>(g.inicio.back()));
+  for (auto& l : lista) g.viz.insert(g.viz.end(), l.begin(), l.end());
+  return g;
+}
+
+int NumeroGrupos(const std::vector<int>& grupo) {
+  int m = -1;
+  for (size_t i = 1; i < grupo.size(); ++i) m = std::max(m, grupo[i]);
+  return m + 1;
+}
+
+std::vector<int> Expande(const std::vector<int>& ordemNos, const std::vector<int>& grupo, int nos) {
+  std::vector<std::vector<int>> eqs(static_cast<size_t>(nos));
+  for (size_t i = 1; i < grupo.size(); ++i) eqs[static_cast<size_t>(grupo[i])].push_back(static_cast<int>(i));
+  std::vector<int> ordem;
+  ordem.reserve(grupo.empty() ? 0 : grupo.size() - 1);
+  for (int v : ordemNos)
+    for (int e : eqs[static_cast<size_t>(v)]) ordem.push_back(e);
+  return ordem;
+}
+
+}  // namespace
+
+std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos) {
+  if (pontos) pontos->clear();
+  std::vector<int> grupo(static_cast<size_t>(std::max(n, 0)) + 1, -1);
+  bool certo = true;
+  int g = 0, vistas = 0;
+  for (NoEstrutura* no = ListaNos; certo && no && no->Next; no = no->Next) {
+    bool algum = false;
+    for (int k = 1; k <= 6; ++k) {
+      const int e = no->NumEq[k];
+      if (e < 1) continue;
+      if (e > n || grupo[static_cast<size_t>(e)] != -1) {
+        certo = false;
+        break;
+      }
+      grupo[static_cast<size_t>(e)] = g;
+      algum = true;
+      ++vistas;
+    }
+    if (algum) {
+      ++g;
+      if (pontos) pontos->push_back(Ponto{no->x, no->y, no->z});
+    }
+  }
+  if (!certo || vistas != n) {
+    for (int e = 1; e <= n; ++e) grupo[static_cast<size_t>(e)] = e - 1;
+    if (pontos) pontos->clear();
+  }
+  return grupo;
+}
+
+std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupoDado,
+                                 const std::vector<Ponto>& pontos) {
+  const int nos = NumeroGrupos(grupoDado);
+  // Nodes relabelled in point order (z, y, x) when the points are known.
+  std::vector<int> rotulo(static_cast<size_t>(nos)), antigo(static_cast<size_t>(nos));
+  for (int v = 0; v < nos; ++v) antigo[static_cast<size_t>(v)] = v;
+  if (static_cast<int>(pontos.size()) == nos)
+    std::stable_sort(antigo.begin(), antigo.end(), [&](int a, int b) {
+      const Ponto &p = pontos[static_cast<size_t>(a)], &q = pontos[static_cast<size_t>(b)];
+      if (p.z != q.z) return p.z < q.z;
+      if (p.y != q.y) return p.y < q.y;
+      return p.x < q.x;
+    });
+  for (int v = 0; v < nos; ++v) rotulo[static_cast<size_t>(antigo[static_cast<size_t>(v)])] = v;
+  std::vector<int> grupo(grupoDado.size());
+  for (size_t e = 1; e < grupo.size(); ++e) grupo[e] = rotulo[static_cast<size_t>(grupoDado[e])];
+  const GrafoNos g = Grafo(K, grupo, nos);
+  std::vector<int> P(static_cast<size_t>(nos));
+  std::vector<int> ordem(P.size());
+  if (nos > 0 && amd_order(nos, g.inicio.data(), g.viz.empty() ? nullptr : g.viz.data(), P.data(), nullptr,
+                           nullptr) >= AMD_OK) {
+    ordem = P;
+  } else {
+    for (int v = 0; v < nos; ++v) ordem[static_cast<size_t>(v)] = v;
+  }
+  return Expande(ordem, grupo, nos);
+}
+
+std::vector<int> OrdemCuthillMcKee(const MatrizEsparsa& K, const std::vector<int>& grupo) {
+  const int nos = NumeroGrupos(grupo);
+  const GrafoNos g = Grafo(K, grupo, nos);
+  auto grau = [&](int v) { return g.inicio[static_cast<size_t>(v) + 1] - g.inicio[static_cast<size_t>(v)]; };
+  std::vector<int> nivel(static_cast<size_t>(nos), -1), ordem;
+  ordem.reserve(static_cast<size_t>(nos));
+  std::vector<char> visto(static_cast<size_t>(nos), 0);
+  std::vector<int> fila;
+  // Breadth-first levels from v inside its component; answers the last level's
+  // node of least degree and the number of levels.
+  auto niveis = [&](int v, int& longe) {
+    fila.assign(1, v);
+    nivel[static_cast<size_t>(v)] = 0;
+    for (size_t h = 0; h < fila.size(); ++h) {
+      const int u = fila[h];
+      for (int e = g.inicio[static_cast<size_t>(u)]; e < g.inicio[static_cast<size_t>(u) + 1]; ++e) {
+        const int w = g.viz[static_cast<size_t>(e)];
+        if (nivel[static_cast<size_t>(w)] == -1) {
+          nivel[static_cast<size_t>(w)] = nivel[static_cast<size_t>(u)] + 1;
+          fila.push_back(w);
+        }
+      }
+    }
+    const int ult = nivel[static_cast<size_t>(fila.back())];
+    longe = fila.back();
+    for (int u : fila)
+      if (nivel[static_cast<size_t>(u)] == ult && grau(u) < grau(longe)) longe = u;
+    for (int u : fila) nivel[static_cast<size_t>(u)] = -1;
+    return ult;
+  };
+  for (int s = 0; s < nos; ++s) {
+    if (visto[static_cast<size_t>(s)]) continue;
+    // A pseudo-peripheral start: move to the far end while the depth grows.
+    int inicio = s, longe = s;
+    int prof = niveis(inicio, longe);
+    for (int volta = 0; volta < 8; ++volta) {
+      int outro = longe;
+      const int p = niveis(longe, outro);
+      if (p <= prof) break;
+      inicio = longe;
+      prof = p;
+      longe = outro;
+    }
+    const size_t base = ordem.size();
+    ordem.push_back(inicio);
+    visto[static_cast<size_t>(inicio)] = 1;
+    std::vector<int> viz;
+    for (size_t h = base; h < ordem.size(); ++h) {
+      const int u = ordem[h];
+      viz.clear();
+      for (int e = g.inicio[static_cast<size_t>(u)]; e < g.inicio[static_cast<size_t>(u) + 1]; ++e) {
+        const int w = g.viz[static_cast<size_t>(e)];
+        if (!visto[static_cast<size_t>(w)]) {
+          visto[static_cast<size_t>(w)] = 1;
+          viz.push_back(w);
+        }
+      }
+      std::stable_sort(viz.begin(), viz.end(), [&](int a, int b) { return grau(a) < grau(b); });
+      ordem.insert(ordem.end(), viz.begin(), viz.end());
+    }
+  }
+  std::reverse(ordem.begin(), ordem.end());
+  return Expande(ordem, grupo, nos);
+}
