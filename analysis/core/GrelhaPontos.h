@@ -41,6 +41,23 @@ class GrelhaPontos {
     return melhor ? &melhor->item : nullptr;
   }
 
+  // Calls f(item) for every item whose point lies within the tolerance of P (cell by cell).
+  template <class F>
+  void ParaCada(const Ponto& P, F f) const {
+    if (!Finito(P)) return;
+    const Chave c = Celula(P);
+    for (std::int64_t i = -1; i <= 1; ++i)
+      for (std::int64_t j = -1; j <= 1; ++j)
+        for (std::int64_t k = -1; k <= 1; ++k) {
+          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
+          if (it == celulas_.end()) continue;
+          for (const Entrada& e : it->second) {
+            const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
+            if (d < tol_ || (inclusive_ && d == tol_)) f(e.item);
+          }
+        }
+  }
+
  private:
   struct Chave {
     std::int64_t i, j, k;

@@ -145,7 +145,9 @@ TEST_F(BotoesAnalise, EarthquakeButtonLeavesLateralLoadsAndOpensTheCombinations)
   for (int i = 0; i < 4; ++i) caixas.RespondeEntrada(std::nullopt);
   Form1->SismoButtonClick();
   EXPECT_TRUE(caixas.SemRespostas());
-  EXPECT_EQ(caixas.Mensagens(), QStringList{"The Loads of Earthquake are not visible!"});
+  // The combination dialog opens with its reminder about the earthquake loads.
+  EXPECT_EQ(caixas.Mensagens(), (QStringList{"The Loads of Earthquake are not visible!",
+                                             "Should PRESS ENVELOPE for the calculation with earthquake!"}));
   EXPECT_TRUE(RigidezCalculada);
   EXPECT_TRUE(Form6->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
