@@ -76,6 +76,16 @@ bool SeccaoDesenhavel(const Seccao& s) {
   return true;
 }
 
+// The faces along outline sides 1..lados, then in black each end's outline through
+// those sides and the four long edges.
+void Lados(QPainter& p, const Seccao& s1, const Seccao& s2, std::size_t lados, const QColor& cor) {
+  for (std::size_t k = 1; k <= lados; ++k) Face(p, s1[k], s1[k + 1], s2[k + 1], s2[k], cor);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawPolyline(&s1[1], int(lados) + 1);
+  p.drawPolyline(&s2[1], int(lados) + 1);
+  for (std::size_t k = 1; k <= 4; ++k) p.drawLine(s1[k], s2[k]);
+}
+
 int Arredonda(double v) {
   if (!std::isfinite(v) || std::fabs(v) > LimitePixel) return v < 0 ? -int(LimitePixel) - 1 : int(LimitePixel) + 1;
   return int(std::lround(v));
@@ -240,20 +250,10 @@ void DesenhaTela(QPainter& p, double x1, double y1, double x2, double y2, const 
   if (!SeccaoDesenhavel(s1) || !SeccaoDesenhavel(s2)) return;
   FaceMascara(p, &s1[1], 4, cor);
   FaceMascara(p, &s2[1], 4, cor);
-  for (std::size_t k = 1; k <= 4; ++k) Face(p, s1[k], s1[k + 1], s2[k + 1], s2[k], cor);
-  p.setPen(QPen(Qt::black, 1));
-  p.drawPolyline(&s1[1], 5);
-  p.drawPolyline(&s2[1], 5);
-  for (std::size_t k = 1; k <= 4; ++k) p.drawLine(s1[k], s2[k]);
+  Lados(p, s1, s2, 4, cor);
 }
 
-void DesenhaPerfilUNP(QPainter& p, const Seccao& s1, const Seccao& s2, const QColor& cor) {
-  for (std::size_t k = 1; k <= 3; ++k) Face(p, s1[k], s1[k + 1], s2[k + 1], s2[k], cor);
-  p.setPen(QPen(Qt::black, 1));
-  p.drawPolyline(&s1[1], 4);
-  p.drawPolyline(&s2[1], 4);
-  for (std::size_t k = 1; k <= 4; ++k) p.drawLine(s1[k], s2[k]);
-}
+void DesenhaPerfilUNP(QPainter& p, const Seccao& s1, const Seccao& s2, const QColor& cor) { Lados(p, s1, s2, 3, cor); }
 
 void DesenhaPerfilIPE(QPainter& p, const Seccao& s1, const Seccao& s2, const QColor& cor) {
   const QPoint a1 = Meio(s1[1], s1[2]), b1 = Meio(s1[3], s1[4]), a2 = Meio(s2[1], s2[2]), b2 = Meio(s2[3], s2[4]);
