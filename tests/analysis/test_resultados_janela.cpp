@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/ui/Combinacoes.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
 #include "support/Janelas16.h"
@@ -17,18 +18,8 @@
 
 namespace {
 
-class ResultadosJanela : public ::testing::Test {
+class ResultadosJanela : public TesteAnaliseJanela {
  protected:
-  static void SetUpTestSuite() { CriaJanelas(); }
-  void SetUp() override {
-    RecomecaJanelaPrincipal();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
   // Cantilever along y with a 10 kN load down at its tip, prepared and stiffened.
   void Modelo() {
     const double fixo[6] = {1, 1, 1, 1, 1, 1};
@@ -57,7 +48,6 @@ class ResultadosJanela : public ::testing::Test {
     return n;
   }
   CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(ResultadosJanela, CommandsAreEnabledAndRefuseResultsOfAnotherList) {
