@@ -1,10 +1,8 @@
-// View arithmetic of the design windows and the line drawing of the structure.
+// View arithmetic of the design windows.
 #include "design_frames/core/VistaDimensionamento.h"
 
-#include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -65,28 +63,4 @@ void AjustaExtensao(double XMin, double XMax, double YMin, double YMax, int W, i
   if (!std::isfinite(px) || !std::isfinite(py)) return;  // extents too far out to centre
   panX = px;
   panY = py;
-}
-
-void DesenhaEstrutura3D(QImage& imagem, Aponta lista, double H, double V, double escala, double panX, double panY,
-                        ExtensaoVista& ext) {
-  ext = ExtensaoVista{};
-  QPainter p;
-  if (!imagem.isNull()) {
-    p.begin(&imagem);
-    p.setPen(Qt::black);
-  }
-  const Ponto zero{};
-  for (Aponta b = lista; b && b->Next; b = b->Next) {
-    if (b->Tipos != Elmnt) continue;
-    double x1, x2, y1, y2;
-    InvertTo2D2(zero, zero, b, H, V, x1, x2, y1, y2);
-    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2)) continue;
-    ext.Alarga(x1, y1);
-    ext.Alarga(x2, y2);
-    if (!p.isActive()) continue;
-    const double px1 = x1 * escala + panX, py1 = y1 * escala + panY, px2 = x2 * escala + panX, py2 = y2 * escala + panY;
-    constexpr double lim = 1e7;
-    if (std::fabs(px1) > lim || std::fabs(py1) > lim || std::fabs(px2) > lim || std::fabs(py2) > lim) continue;
-    p.drawLine(QPointF(px1, py1), QPointF(px2, py2));
-  }
 }

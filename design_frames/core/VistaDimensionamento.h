@@ -1,5 +1,5 @@
 // The view arithmetic of the design windows: scale prompt and wheel limits, the
-// angle edits, the fit to extents, and the 3D line drawing of the structure.
+// angle edits and the fit to extents.
 #pragma once
 
 #include "workspace/core/Registos.h"
@@ -37,9 +37,3 @@ struct ExtensaoVista {
 // stays and only the centre moves. The scale stays positive and finite.
 void AjustaExtensao(double XMin, double XMax, double YMin, double YMax, int W, int H, double& escala, double& panX,
                     double& panY);
-
-// Each bar (Elmnt) of the list as a black projected line (y downward, pixel = m x
-// scale + pan) for the view angles H, V (radians); `ext` is reset and widened by
-// every drawn end.
-void DesenhaEstrutura3D(QImage& imagem, Aponta lista, double H, double V, double escala, double panX, double panY,
-                        ExtensaoVista& ext);

@@ -60,6 +60,14 @@ void TForm10::FormClose() {
 
 void TForm10::CheckBox6Click() { MensagemInfo(QStringLiteral("Should recalculate reinforcement!")); }
 
+void TForm10::MarcaDiagramas(VistaEstrutura3D& v) const {
+  v.axial = CheckBox1->isChecked();
+  v.transverso = CheckBox2->isChecked();
+  v.momento = CheckBox3->isChecked();
+  v.torsor = CheckBox4->isChecked();
+  v.deformada = CheckBox5->isChecked();
+}
+
 const ListaFolhas* TForm10::Folhas() const { return &FolhasDimensionamento; }
 
 void TForm10::Desenha() {
@@ -67,6 +75,7 @@ void TForm10::Desenha() {
   Mostra(ImagemVista);
   if (!ListaArmaduras) return;  // no design has run
   if (RadioButton1->isChecked()) {
+    if (ListaArmaduras->Next) DesenhaArmaduras3D(ImagemVista, ListaArmaduras, Vista3D());
     Mostra(ImagemVista);
   } else {
     DesenhaFolha2D(FolhasDimensionamento, FolhaEscolhida(), ImagemFolha, DeslocamentoXDim, DeslocamentoYDim,

@@ -26,6 +26,7 @@ class TForm10 : public JanelaDimensionamento {
 
  protected:
   void Desenha() override;
+  void MarcaDiagramas(VistaEstrutura3D& v) const override;
   const ListaFolhas* Folhas() const override;
   void Sai() override;
   void ArrumaProprios(int W, int H) override;

@@ -4,6 +4,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/Folhas.h"
+#include "design_frames/core/Vista3D.h"
 #include "design_frames/core/VistaDimensionamento.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
@@ -298,16 +299,33 @@ void JanelaDimensionamento::AtualizaTela() {
   Desenha();
 }
 
+VistaEstrutura3D JanelaDimensionamento::Vista3D() const {
+  VistaEstrutura3D v;
+  v.H = AnguloH();
+  v.V = AnguloV();
+  v.escala = EscalaDimensionamento;
+  v.panX = DeslocamentoXDim;
+  v.panY = DeslocamentoYDim;
+  v.calcular = DimensionaButton && DimensionaButton->isEnabled();
+  return v;
+}
+
 void JanelaDimensionamento::DesenhaEstrutura() {
-  const double H = AnguloH(), V = AnguloV();
+  VistaEstrutura3D v = Vista3D();
+  MarcaDiagramas(v);
   ExtensaoVista ext;
-  DesenhaEstrutura3D(ImagemVista, ListaCalculo, H, V, EscalaDimensionamento, DeslocamentoXDim, DeslocamentoYDim, ext);
+  DesenhaEstrutura3D(ImagemVista, ListaCalculo, v, ext);
+  GuardaVista(v, ext);
+}
+
+void JanelaDimensionamento::GuardaVista(const VistaEstrutura3D& v, const ExtensaoVista& ext) {
+  EscalaDimensionamento = v.escala;
   XMinVista = ext.XMin;
   XMaxVista = ext.XMax;
   YMinVista = ext.YMin;
   YMaxVista = ext.YMax;
   MTX3D M;
-  Eixos3D(M, H, V, 0.0);
+  Eixos3D(M, v.H, v.V, 0.0);
   VistaDim = Ponto{M[1][1], M[1][2], M[1][3]};
   OrigemDim = Ponto{8, 0, 0};
 }

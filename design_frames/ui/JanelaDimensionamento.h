@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design_frames/core/Dxf.h"
+#include "design_frames/core/Vista3D.h"
 #include "workspace/core/Registos.h"
 
 #include <QCheckBox>
@@ -121,8 +122,14 @@ class JanelaDimensionamento : public QWidget {
   virtual void DepoisDaEscala() {}
   // Lays out controls that only this window has.
   virtual void ArrumaProprios(int, int) {}
-  // Draws the structure's bars as lines into ImagemVista and keeps the extents.
+  // The view state of a 3D drawing: angles, scale, pan and the "Calculate" state.
+  VistaEstrutura3D Vista3D() const;
+  // The diagrams a window shows along its members; none by default.
+  virtual void MarcaDiagramas(VistaEstrutura3D&) const {}
+  // Draws the structure in 3D into ImagemVista and keeps the extents.
   void DesenhaEstrutura();
+  // After a 3D drawing: its scale, its extents and the view blocks.
+  void GuardaVista(const VistaEstrutura3D& v, const ExtensaoVista& ext);
   // Shows a bitmap in the picture.
   void Mostra(const QImage& imagem);
 

@@ -48,9 +48,13 @@ void TForm11::Sai() { FechaDimensionamentoPlacas(); }
 const ListaFolhas* TForm11::Folhas() const { return &FolhasPlacas; }
 
 void TForm11::Desenha() {
-  DesenhaEstrutura();
+  VistaEstrutura3D v = Vista3D();
+  ExtensaoVista ext;
+  DesenhaEstruturaPlacas(ImagemVista, ListaCalculo, v, ext);
+  GuardaVista(v, ext);
   if (!ListaArmadurasPlacas) return;  // nothing is shown until a slab design has run
   if (RadioButton1->isChecked()) {
+    DesenhaArmadurasPlacas(ImagemVista, ListaArmadurasPlacas, v, CheckBox1->isChecked(), CheckBox2->isChecked());
     Mostra(ImagemVista);
     return;
   }

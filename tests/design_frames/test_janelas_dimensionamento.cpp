@@ -53,6 +53,7 @@ class JanelasDimensionamento : public ::testing::Test {
     Aponta fim = AcrescentaBarra(FimDaLista(ListaCalculo), a, b, 0.15, 0.003125, 0.001125, 0.0125);
     fim->Last->Int[2] = 0.3;
     fim->Last->Int[3] = 0.5;
+    fim->Last->Visivel = true;
   }
   // Opens the frame design window answering the scale prompt with `escala`.
   void AbreForm10(std::optional<QString> escala = std::nullopt) {
@@ -125,10 +126,10 @@ TEST_F(JanelasDimensionamento, ActivationFitsTheStructureSeenAt20AndMinus30Degre
   EXPECT_NEAR(Form10->DeslocamentoYDim, s.height() / 2.0 - y / 2 * escala, 1e-9);
   EXPECT_NEAR(Form10->XMinVista, x, 1e-12);
   EXPECT_NEAR(Form10->YMaxVista, y, 1e-12);
-  // The bar's ends are drawn where the fit put them.
+  // The bar's box is drawn where the fit put it.
   const QImage& im = Form10->Image1->Imagem();
-  EXPECT_EQ(im.pixel(int(std::lround(Form10->DeslocamentoXDim)), int(std::lround(Form10->DeslocamentoYDim))),
-            qRgb(0, 0, 0));
+  EXPECT_NE(im.pixel(int(std::lround(Form10->DeslocamentoXDim)), int(std::lround(Form10->DeslocamentoYDim))),
+            qRgb(255, 255, 255));
   // The view block: row 1 of the view axes, and (8, 0, 0).
   EXPECT_NEAR(Form10->VistaDim.z, 0.5, 1e-12);
   EXPECT_EQ(Form10->OrigemDim.x, 8);

@@ -2,7 +2,6 @@
 // angle texts, and offsets projected through the drawing library.
 #include "design_frames/core/VistaDimensionamento.h"
 #include "libraries/Desenho.h"
-#include "support/GeraPortico.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -85,23 +84,6 @@ TEST(VistaDimensionamento, OffsetsMoveAsTheLibraryProjectsTheModel) {
   ProjectaDeslocamento(H, V, {2, -1, 3}, d, dx, dy);
   EXPECT_NEAR(dx, M[2][1] * d.x + M[2][2] * d.y + M[2][3] * d.z, 1e-12);
   EXPECT_NEAR(dy, -(M[3][1] * d.x + M[3][2] * d.y + M[3][3] * d.z), 1e-12);
-}
-
-TEST(VistaDimensionamento, StructureLinesWidenTheExtents) {
-  Aponta lista = NovaLista();
-  AcrescentaBarra(lista, {0, 0, 0}, {0, 4, 3}, 0.15, 0.003125, 0.001125, 0.0125);
-  QImage im(100, 100, QImage::Format_RGB32);
-  im.fill(Qt::white);
-  ExtensaoVista ext;
-  // From angles (0, 0): x = y, y = -z; at 10 px/m from (20, 80) the bar runs to (60, 50).
-  DesenhaEstrutura3D(im, lista, 0, 0, 10, 20, 80, ext);
-  EXPECT_EQ(ext.XMin, 0);
-  EXPECT_EQ(ext.XMax, 4);
-  EXPECT_EQ(ext.YMin, -3);
-  EXPECT_EQ(ext.YMax, 0);
-  EXPECT_EQ(im.pixel(20, 80), qRgb(0, 0, 0));
-  EXPECT_EQ(im.pixel(60, 50), qRgb(0, 0, 0));
-  LibertaLista(lista);
 }
 
 }  // namespace
