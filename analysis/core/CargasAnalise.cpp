@@ -7,6 +7,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,7 +35,11 @@ void Cresce(MTRZ_Type2& m, size_t linhas) {
 void ForcasFixasCarga(int NumeroBarras, Aponta Lista, const Apontar* Carga, const MTRZ_Type4& T) {
   int i = IndiceEntidade(Lista, Carga, Elmnt);
   if (i < 0 || i > NumeroBarras) i = 0;
-  const size_t si = static_cast<size_t>(i);
+  ForcasFixasCargaBarra(i, Carga, T);
+}
+
+void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T) {
+  const size_t si = static_cast<size_t>(std::max(i, 0));
   Cresce(ForcasFixasLocais, si + 1);
   Cresce(ForcasFixasGlobais, si + 1);
   auto& FL = ForcasFixasLocais[si];

@@ -13,6 +13,8 @@ int Sinal(double x);
 // bar has its ends in the same orientation) and rebuilds that bar's global row
 // as T' x the local row.
 void ForcasFixasCarga(int NumeroBarras, Aponta Lista, const Apontar* Carga, const MTRZ_Type4& T);
+// The same for a load whose bar number i is known (0: no bar).
+void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T);
 // Sizes both arrays to the bars of the list, zero, then every Cargas record in order.
 void ForcasFixasCargas(Aponta Lista, const MTRZ_Type4& T);
 

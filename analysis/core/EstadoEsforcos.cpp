@@ -10,6 +10,9 @@ MTRZ_Type3 VectorCargas;
 MTRZ_Type3 Deslocamentos;
 MTRZ_Type2 EsforcosBarras;
 MTRZ_Type2 DeslocamentosBarras;
+std::vector<std::vector<MTRZ_Type2>> EsforcosCombinacoes;
+std::vector<std::vector<MTRZ_Type2>> DeslocamentosCombinacoes;
+std::vector<std::vector<double>> EstadosCombinacao;
 
 void ReiniciaEstadoEsforcos() {
   TabelaEquacoes.clear();
@@ -20,4 +23,7 @@ void ReiniciaEstadoEsforcos() {
   Deslocamentos.clear();
   EsforcosBarras.clear();
   DeslocamentosBarras.clear();
+  EsforcosCombinacoes.clear();
+  DeslocamentosCombinacoes.clear();
+  EstadosCombinacao.clear();
 }

@@ -49,4 +49,13 @@ extern MTRZ_Type3 Deslocamentos;       // solution of the last solve, slots 0..N
 extern MTRZ_Type2 EsforcosBarras;      // local end forces F1..F12 per bar
 extern MTRZ_Type2 DeslocamentosBarras; // local end displacements D1..D12 per bar
 
+// The envelope over the load combinations: per combination c (1..) and state s
+// (1 dead loads alone, 2 the combination) the local end forces and end
+// displacements of every bar, [0..combinations][0..2][0..bars].
+extern std::vector<std::vector<MTRZ_Type2>> EsforcosCombinacoes;
+extern std::vector<std::vector<MTRZ_Type2>> DeslocamentosCombinacoes;
+// [0..2][0..positions]: 1.0 in row 1 and 2.0 in row 2; the value selects the
+// rule of FactorCombinacao for a load at that position.
+extern std::vector<std::vector<double>> EstadosCombinacao;
+
 void ReiniciaEstadoEsforcos();

@@ -9,7 +9,7 @@
 #include "analysis/core/ListagemPolinomio.h"
 #include "analysis/core/Numeracao.h"
 #include "analysis/core/Rigidez.h"
-#include "support/CaixasTeste.h"
+#include "support/CalculoTeste.h"
 #include "support/GeraPortico.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -27,50 +27,19 @@ const double Fixo[6] = {1, 1, 1, 1, 1, 1};
 const double A = 0.15, I2 = 0.003125, I3 = 0.001125, J = 0.0125;
 
 Apontar Carga(Ponto a, Ponto b, std::initializer_list<double> v, double ang1 = 90, double ang2 = 90) {
-  Apontar c;
-  c.Tipos = Cargas;
-  c.Pontos1 = a;
-  c.Pontos2 = b;
-  int k = 1;
-  for (double x : v) c.Int[k++] = x;
-  c.Int[7] = ang1;
-  c.Int[8] = ang2;
-  c.Texto[1] = "L1";
-  c.Texto[2] = "Live";
-  return c;
+  return CargaDistribuida(a, b, "L1", "Live", v, ang1, ang2);
 }
 
-Apontar Nodal(Ponto p, std::initializer_list<double> v) {
-  Apontar c;
-  c.Tipos = Pontual;
-  c.Pontos1 = c.Pontos2 = p;
-  int k = 1;
-  for (double x : v) c.Int[k++] = x;
-  return c;
-}
+Apontar Nodal(Ponto p, std::initializer_list<double> v) { return CargaNodal(p, "", "", v); }
 
-class Esforcos : public ::testing::Test {
+class Esforcos : public CalculoTeste {
  protected:
-  void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
-  void Junta(const Apontar& r) { AcrescentaNoFim(FimDaLista(ListaCalculo), r); }
-  Aponta Fim() { return FimDaLista(ListaCalculo); }
   void Barra(Ponto a, Ponto b, double ang = 0) { AcrescentaBarra(Fim(), a, b, A, I2, I3, J, ang); }
-  void Apoio_(Ponto p, const double r[6]) { AcrescentaApoio(Fim(), p, r); }
   bool Analisa() {
     if (!ExecutaRigidez()) return false;
     return CalculaEsforcosCasoUnico();
   }
   const Equacoes& Eq(int bar) { return TabelaEquacoes[1][1][static_cast<size_t>(bar)]; }
-  CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(Esforcos, FixedEndForcesOfTheBeamTables) {

@@ -4,14 +4,10 @@
 #include "workspace/ui/Teste3d.h"
 
 #include <QAction>
+#include <vector>
 
 namespace {
-const char* const kPendentes[] = {
-    // Analysis
-    "Reaccoes1", "Envolvente1", "EnvolventeButton", "ReaccoesButton", "EsforcoAxial1",
-    "EsforcoTransverso2", "EsforcoTransverso3", "MomentoFlector2", "MomentoFlector3", "MomentoTorsor1",
-    "Deformada1", "M3Button", "M2Button", "DeformadaButton",
-};
+const std::vector<const char*> kPendentes = {};
 }  // namespace
 
 void TForm1::DesactivaPendentes() {
@@ -20,13 +16,5 @@ void TForm1::DesactivaPendentes() {
     if (auto* a = findChild<QAction*>(n)) a->setEnabled(false);
     if (auto* w = findChild<QWidget*>(n)) w->setEnabled(false);
   }
-}
-
-// Analysis
-void TForm1::Reaccoes1Click(QObject*) {}
-void TForm1::Envolvente1Click(QObject*) {}
-void TForm1::EnvolventeButtonClick(QObject*) {}
-void TForm1::EsforcoTransverso2Click(QObject* Sender) {
-  if (Sender == EstabilidadeAco1) VerificaEstabilidadeAco();
 }
 

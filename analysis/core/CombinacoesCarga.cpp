@@ -1,0 +1,226 @@
+// Load combinations: factor texts, the names offered, saving and the standard set.
+#include "analysis/core/CombinacoesCarga.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <QLocale>
+#include <QSet>
+#include <cmath>
+#include <unordered_map>
+
+bool ConverteFactor(const QString& texto, double& valor) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) {
+    valor = 0.0;
+    return true;
+  }
+  bool ok = false;
+  const double v = QLocale::c().toDouble(t, &ok);
+  if (!ok || !std::isfinite(v)) return false;
+  valor = v;
+  return true;
+}
+
+QStringList NomesCombinacoes(Aponta Lista) {
+  QStringList nomes;
+  QSet<QString> vistos;
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Comb) continue;
+    const QString n = e->Texto[1].toQString();
+    if (!vistos.contains(n)) {
+      vistos.insert(n);
+      nomes << n;
+    }
+  }
+  return nomes;
+}
+
+void NomesCargasPorTipo(Aponta Lista, QStringList& Vivas, QStringList& Vento, QStringList& Sismo) {
+  Vivas.clear();
+  Vento.clear();
+  Sismo.clear();
+  QSet<QString> vistos[3];
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Cargas && e->Tipos != Pontual) continue;
+    int k = -1;
+    if (e->Texto[2] == "Live") k = 0;
+    else if (e->Texto[2] == "Wind") k = 1;
+    else if (e->Texto[2] == "Seismic") k = 2;
+    if (k < 0) continue;
+    const QString n = e->Texto[1].toQString();
+    if (vistos[k].contains(n)) continue;
+    vistos[k].insert(n);
+    (k == 0 ? Vivas : k == 1 ? Vento : Sismo) << n;
+  }
+}
+
+bool TemCargasSismo(Aponta Lista) {
+  for (Aponta e = Lista; e && e->Next; e = e->Next)
+    if (e->Tipos == Pontual && e->Texto[1] == "Sism~1") return true;
+  return false;
+}
+
+Aponta ProcuraCombinacaoN(const QString& Nome, int n) {
+  const TextoProcurado nome(Nome);
+  int k = 0;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Comb && nome.Igual(e->Texto[1]) && ++k == n) return e;
+  return nullptr;
+}
+
+bool ProcuraCombinacao(Aponta& PontAp, const QString& Nome) {
+  Aponta r = ProcuraCombinacaoN(Nome, 1);
+  if (!r) return false;
+  PontAp = r;
+  return true;
+}
+
+std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStringList& Vento,
+                                          const QStringList& Sismo) {
+  std::vector<Combinacao> v;
+  // The load names last held for each kind; a name stored with factor 0 has no effect.
+  QString li, wj, ej;
+  auto junta = [&](const QString& nome, const char* d, const char* l, const char* w, const char* e) {
+    Combinacao c;
+    c.Nome = nome;
+    c.Factores[0] = QLatin1String(d);
+    c.Factores[1] = QLatin1String(l);
+    c.Factores[2] = QLatin1String(w);
+    c.Factores[3] = QLatin1String(e);
+    c.Cargas[0] = li;
+    c.Cargas[1] = wj;
+    c.Cargas[2] = ej;
+    v.push_back(c);
+  };
+  const auto nL = Vivas.size(), nW = Vento.size(), nE = Sismo.size();
+  if (nL == 0 && nW == 0 && nE == 0) junta(QStringLiteral("Base0"), "1.35", "0", "0", "0");
+  for (qsizetype i = 0; i < nL; ++i) {
+    li = Vivas[i];
+    if (nW == 0) {
+      junta("Base" + QString::number(i) + "0", "1.35", "1.50", "0", "0");
+    } else {
+      for (qsizetype j = 0; j < nW; ++j) {
+        wj = Vento[j];
+        junta("Base" + QString::number(i) + QString::number(j), "1.35", "1.50", "0.60", "0");
+      }
+    }
+  }
+  // Wind and earthquake rows: each load with every live load, then alone.
+  auto acidental = [&](const QStringList& cargas, QString& held, const char* prefixo, bool vento) {
+    for (qsizetype j = 0; j < cargas.size(); ++j) {
+      held = cargas[j];
+      const QString base = QLatin1String(prefixo) + QString::number(j);
+      const char* w1 = vento ? "1.50" : "0";
+      const char* w2 = vento ? "-1.50" : "0";
+      const char* e1 = vento ? "0" : "1.50";
+      const char* e2 = vento ? "0" : "-1.50";
+      for (qsizetype i = 0; i < nL; ++i) {
+        li = Vivas[i];
+        junta(base + QString::number(i) + "1", "1.35", "0.70", w1, e1);
+        junta(base + QString::number(i) + "2", "1.35", "0.70", w2, e2);
+      }
+      if (nL == 0) junta(base + "01", "1.35", "0", w1, e1);
+      junta(base + "02", "1.35", "0", w2, e2);
+    }
+  };
+  acidental(Vento, wj, "Wind", true);
+  acidental(Sismo, ej, "Earth", false);
+  return v;
+}
+
+namespace {
+
+// Writes the name, the factors and the load names into a combination record.
+void EscreveCombinacao(Apontar& r, const Combinacao& c, const double f[4]) {
+  r.Texto[1] = Strng(c.Nome);
+  for (int k = 0; k < 4; ++k) r.Int[k + 1] = f[k];
+  for (int k = 0; k < 3; ++k) r.Texto[4 + k] = Strng(c.Cargas[k]);
+}
+
+void NovaCombinacao(const Combinacao& c, const double f[4]) {
+  Apontar r;
+  r.Tipos = Comb;
+  r.Gravar = true;
+  r.Visivel = false;
+  r.Calcular = true;
+  EscreveCombinacao(r, c, f);
+  ++NivelDesfazer;
+  InsertPontos(ListaCalculo, &r, NivelDesfazer, false);
+}
+
+bool PerguntaAlterar() {
+  return caixas().Pergunta(IconeCaixa::Informacao, QString(),
+                           QStringLiteral("The combinatian already exists, change it?"),
+                           BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
+}
+
+}  // namespace
+
+void GravaCombinacaoDialogo(const QStringList& Listados, const Combinacao& c) {
+  const bool listado = Listados.contains(c.Nome);
+  if (listado && !PerguntaAlterar()) return;
+  double f[4];
+  for (int k = 0; k < 4; ++k)
+    if (!ConverteFactor(c.Factores[k], f[k])) {
+      MensagemErro(QStringLiteral("Invalid factor, use a decimal point!"));
+      return;
+    }
+  if (listado) {
+    Aponta r = nullptr;
+    if (ProcuraCombinacao(r, c.Nome)) EscreveCombinacao(*r, c, f);
+    return;
+  }
+  const bool preparada = EstruturaPreparada, rigidez = RigidezCalculada;
+  NovaCombinacao(c, f);
+  EstruturaPreparada = preparada;
+  RigidezCalculada = rigidez;
+}
+
+void GravaCombinacao(const QStringList& Listados, const Combinacao& c, int ocorrencia) {
+  double f[4];
+  for (int k = 0; k < 4; ++k)
+    if (!ConverteFactor(c.Factores[k], f[k])) f[k] = 0.0;
+  if (Listados.contains(c.Nome)) {
+    if (!PerguntaAlterar()) return;
+    if (Aponta r = ProcuraCombinacaoN(c.Nome, std::max(ocorrencia, 1))) {
+      EscreveCombinacao(*r, c, f);
+      return;
+    }
+  }
+  NovaCombinacao(c, f);
+}
+
+void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, const QString& W, const QString& E,
+                     const QString& /*NaoUsado*/, const QString& Viva, const QString& Vento, const QString& Sismo) {
+  Combinacao c;
+  c.Nome = Nome;
+  c.Factores[0] = D;
+  c.Factores[1] = L;
+  c.Factores[2] = W;
+  c.Factores[3] = E;
+  c.Cargas[0] = Viva;
+  c.Cargas[1] = Vento;
+  c.Cargas[2] = Sismo;
+  GravaCombinacao(NomesCombinacoes(ListaCalculo), c);
+}
+
+void GeraCombinacoesPadrao(const QStringList& Listados, const QStringList& Vivas, const QStringList& Vento,
+                           const QStringList& Sismo) {
+  const bool rigidez = RigidezCalculada;
+  std::unordered_map<std::u16string, int> vezes;
+  for (const Combinacao& c : CombinacoesPadrao(Vivas, Vento, Sismo))
+    GravaCombinacao(Listados, c, ++vezes[c.Nome.toStdU16String()]);
+  RigidezCalculada = rigidez;
+}
+
+void ApagaCombinacao(const QString& Nome) {
+  const TextoProcurado nome(Nome);
+  for (Aponta e = ListaCalculo; e && e->Next;) {
+    if (e->Tipos == Comb && nome.Igual(e->Texto[1])) e = RemoveRegisto(ListaCalculo, e);
+    else e = e->Next;
+  }
+}

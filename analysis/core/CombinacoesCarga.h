@@ -1,0 +1,65 @@
+// Load combinations of the calculation list (Comb records): the factor texts,
+// the load names a combination can name, saving one by hand or from code, and
+// the standard set made by the "Standard Cb" generator.
+#pragma once
+
+#include "workspace/core/Registos.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One combination as the dialog holds it: the name, the factor texts of the
+// "Dead", "Live", "Wind" and "Seismic" loads and the names of the live, wind and
+// seismic loads that take part.
+struct Combinacao {
+  QString Nome;
+  QString Factores[4];  // Dead, Live, Wind, Seismic
+  QString Cargas[3];    // Live, Wind, Seismic load names
+};
+
+// A factor text as a number with a decimal point; an empty text is 0. False for
+// any other text that is not a finite number (such as "1,5").
+bool ConverteFactor(const QString& texto, double& valor);
+
+// Names of the Comb records of the list, each once, in list order.
+QStringList NomesCombinacoes(Aponta Lista);
+// Names of the distributed and nodal loads of type "Live", "Wind" and "Seismic",
+// each once, in order of first appearance.
+void NomesCargasPorTipo(Aponta Lista, QStringList& Vivas, QStringList& Vento, QStringList& Sismo);
+// True when the list holds an earthquake nodal load ("Sism~1").
+bool TemCargasSismo(Aponta Lista);
+
+// The first Comb record of ListaCalculo with this name.
+bool ProcuraCombinacao(Aponta& PontAp, const QString& Nome);
+// The n-th (from 1) Comb record of ListaCalculo with this name, or nullptr.
+Aponta ProcuraCombinacaoN(const QString& Nome, int n);
+
+// The standard combinations for the live, wind and seismic load names, in the
+// order they are saved (a name may come twice).
+std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStringList& Vento,
+                                          const QStringList& Sismo);
+
+// The dialog's "Save": asks "The combinatian already exists, change it?" when the
+// name is in `Listados`; converts the four factors before changing anything
+// ("Invalid factor, use a decimal point!" and nothing changed when one does not
+// convert); updates the first record of that name or appends a new one in a new
+// undo group. RigidezCalculada and EstruturaPreparada are kept.
+void GravaCombinacaoDialogo(const QStringList& Listados, const Combinacao& c);
+
+// Creates or updates a combination from code: like the dialog's "Save" but a
+// factor that does not convert counts as 0 and no flag is kept. A listed name
+// updates the `ocorrencia`-th record of that name (appended when there is none).
+void GravaCombinacao(const QStringList& Listados, const Combinacao& c, int ocorrencia = 1);
+// The same with the names listed now in ListaCalculo.
+void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, const QString& W, const QString& E,
+                     const QString& NaoUsado, const QString& Viva, const QString& Vento, const QString& Sismo);
+
+// "Standard Cb": saves CombinacoesPadrao with GravaCombinacao, the k-th record of
+// a repeated name going to the k-th record of that name; names are looked up in
+// `Listados` as they stood before. RigidezCalculada is kept.
+void GeraCombinacoesPadrao(const QStringList& Listados, const QStringList& Vivas, const QStringList& Vento,
+                           const QStringList& Sismo);
+
+// Removes every Comb record of that name from ListaCalculo (no undo; flags kept).
+void ApagaCombinacao(const QString& Nome);

@@ -1,0 +1,179 @@
+// Support reactions and the freshness checks of the results.
+#include "analysis/core/Reaccoes.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Numeracao.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Consultas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+// A bar end at a support: support ordinal, bar number, local rows 1..6 or 7..12.
+struct Encontro {
+  int apoio;
+  int barra;
+  int desvio;  // 0 at end 1, 6 at end 2
+};
+
+// Every bar end within 0.001 m of a support, and which global directions of each
+// support's node are restrained (row 0 unused).
+struct ApoiosDaLista {
+  std::vector<Encontro> encontros;
+  std::vector<std::array<bool, 7>> preso;
+  int n = 0;
+};
+
+struct Celula {
+  long long i, j, k;
+  bool operator==(const Celula&) const = default;
+};
+struct DispersaoCelula {
+  std::size_t operator()(const Celula& c) const noexcept {
+    return std::hash<long long>()(c.i * 73856093LL ^ c.j * 19349663LL ^ c.k * 83492791LL);
+  }
+};
+constexpr double Tolerancia = 0.001;
+bool CelulaDe(const Ponto& p, Celula& c) {
+  const double x = std::floor(p.x / Tolerancia), y = std::floor(p.y / Tolerancia), z = std::floor(p.z / Tolerancia);
+  if (!(std::fabs(x) < 1e15 && std::fabs(y) < 1e15 && std::fabs(z) < 1e15)) return false;
+  c = {static_cast<long long>(x), static_cast<long long>(y), static_cast<long long>(z)};
+  return true;
+}
+
+ApoiosDaLista Apoios(Aponta Lista) {
+  ApoiosDaLista a;
+  std::unordered_map<Celula, std::vector<int>, DispersaoCelula> grelha;
+  std::vector<Ponto> pontos(1);
+  a.preso.push_back({});
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Apoio) continue;
+    ++a.n;
+    pontos.push_back(e->Pontos1);
+    std::array<bool, 7> p{};
+    if (const NoEstrutura* no = ProcuraNo(e->Pontos1))
+      for (int j = 1; j <= 6; ++j) p[static_cast<size_t>(j)] = no->NumEq[j] == 0;
+    a.preso.push_back(p);
+    Celula c;
+    if (CelulaDe(e->Pontos1, c)) grelha[c].push_back(a.n);
+  }
+  if (a.n == 0) return a;
+  int i = 0;
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    ++i;
+    for (int extremo = 0; extremo < 2; ++extremo) {
+      const Ponto& P = extremo == 0 ? e->Pontos1 : e->Pontos2;
+      Celula c;
+      if (!CelulaDe(P, c)) continue;
+      std::vector<int> achados;
+      for (long long di = -1; di <= 1; ++di)
+        for (long long dj = -1; dj <= 1; ++dj)
+          for (long long dk = -1; dk <= 1; ++dk) {
+            auto it = grelha.find({c.i + di, c.j + dj, c.k + dk});
+            if (it == grelha.end()) continue;
+            for (int k : it->second)
+              if (DeterminaDistancia(pontos[static_cast<size_t>(k)], P) < Tolerancia) achados.push_back(k);
+          }
+      for (int k : achados) a.encontros.push_back({k, i, extremo * 6});
+    }
+  }
+  return a;
+}
+
+void Soma(const ApoiosDaLista& a, const MTRZ_Type4& T, const MTRZ_Type2& F, std::vector<LinhaReaccao>& R) {
+  R.assign(static_cast<size_t>(a.n) + 1, LinhaReaccao{});
+  for (const Encontro& e : a.encontros) {
+    const size_t b = static_cast<size_t>(e.barra);
+    if (b >= T.size() || b >= F.size()) continue;
+    auto& r = R[static_cast<size_t>(e.apoio)];
+    const auto& preso = a.preso[static_cast<size_t>(e.apoio)];
+    for (int j = 1; j <= 6; ++j) {
+      if (!preso[static_cast<size_t>(j)]) continue;
+      double s = 0.0;
+      for (int m = 1; m <= 6; ++m)
+        s += EntradaT(T[b], m + e.desvio, j + e.desvio) * F[b][static_cast<size_t>(m + e.desvio)];
+      r[static_cast<size_t>(j)] += s;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<LinhaReaccao> ReaccoesApoios(Aponta Lista, const MTRZ_Type4& T, const MTRZ_Type2& Esforcos) {
+  std::vector<LinhaReaccao> R;
+  Soma(Apoios(Lista), T, Esforcos, R);
+  return R;
+}
+
+std::vector<LinhaReaccao> ReaccoesEnvolvente(Aponta Lista, const MTRZ_Type4& T,
+                                              const std::vector<std::vector<MTRZ_Type2>>& EsforcosComb) {
+  const ApoiosDaLista a = Apoios(Lista);
+  std::vector<LinhaReaccao> max(static_cast<size_t>(a.n) + 1, LinhaReaccao{}), R;
+  for (size_t c = 1; c < EsforcosComb.size(); ++c)
+    for (size_t s = 1; s < EsforcosComb[c].size() && s <= 2; ++s) {
+      Soma(a, T, EsforcosComb[c][s], R);
+      for (size_t k = 1; k < R.size(); ++k)
+        for (size_t j = 1; j <= 6; ++j)
+          if (std::fabs(R[k][j]) > std::fabs(max[k][j])) max[k][j] = R[k][j];
+    }
+  return max;
+}
+
+QString TextoReaccao(double v, int decimais) {
+  decimais = std::clamp(decimais, 0, 15);
+  if (!std::isfinite(v)) v = 0.0;
+  QString t = QString::number(v, 'f', decimais);
+  if (t.startsWith(u'-')) {
+    bool zero = true;
+    for (QChar ch : t.mid(1))
+      if (ch != u'0' && ch != u'.') zero = false;
+    if (zero) t.remove(0, 1);
+  }
+  return t;
+}
+
+QString LinhaReaccoes(int k, const LinhaReaccao& r, int decimais) {
+  QString l = QStringLiteral("[") + QString::number(k) + QStringLiteral("]:=");
+  for (int j = 1; j <= 6; ++j) l += QStringLiteral(" ") + TextoReaccao(r[static_cast<size_t>(j)], decimais) + ",";
+  return l;
+}
+
+namespace {
+bool LinhasBarras(const MTRZ_Type2& a, size_t n) { return a.size() >= n; }
+}  // namespace
+
+bool EsforcosActuais() {
+  if (!NumeracaoDaLista(ListaCalculo)) return false;
+  const size_t n = static_cast<size_t>(ContaElementos(ListaCalculo)) + 1;
+  return LinhasBarras(EsforcosBarras, n) && LinhasBarras(DeslocamentosBarras, n);
+}
+
+bool EnvolventeActual() {
+  if (!NumeracaoDaLista(ListaCalculo)) return false;
+  const int nC = ContaCombinacoes(ListaCalculo);
+  if (nC == 0 || EsforcosCombinacoes.size() != static_cast<size_t>(nC) + 1) return false;
+  const size_t n = static_cast<size_t>(ContaElementos(ListaCalculo)) + 1;
+  for (size_t c = 1; c < EsforcosCombinacoes.size(); ++c)
+    for (size_t s = 1; s <= 2; ++s)
+      if (EsforcosCombinacoes[c].size() < 3 || EsforcosCombinacoes[c][s].size() != n) return false;
+  return true;
+}
+
+bool TabelaActual() {
+  if (!NumeracaoDaLista(ListaCalculo)) return false;
+  if (NumCasos < 1 || NumColunas < 1 || TabelaEquacoes.size() != static_cast<size_t>(NumCasos) + 1) return false;
+  if (NumColunas == 2 && ContaCombinacoes(ListaCalculo) != NumCasos) return false;
+  const size_t n = static_cast<size_t>(ContaElementos(ListaCalculo)) + 1;
+  for (size_t c = 1; c < TabelaEquacoes.size(); ++c) {
+    if (TabelaEquacoes[c].size() != static_cast<size_t>(NumColunas) + 1) return false;
+    for (size_t m = 1; m < TabelaEquacoes[c].size(); ++m)
+      if (TabelaEquacoes[c][m].size() != n) return false;
+  }
+  return true;
+}

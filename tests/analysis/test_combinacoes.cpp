@@ -1,0 +1,188 @@
+// Load combinations: the standard set, saving by hand and from the generator, deleting,
+// and the combination dialog filled from the calculation list.
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/ui/Combinacoes.h"
+#include "support/CalculoTeste.h"
+#include "support/Janelas16.h"
+#include "support/ModeloTeste.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// "name D/L/W/E live,wind,seismic" of every Comb record of the calculation list.
+std::vector<std::string> Combs() {
+  std::vector<std::string> v;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    if (e->Tipos != Comb) continue;
+    char b[200];
+    std::snprintf(b, sizeof b, "%s %.2f/%.2f/%.2f/%.2f %s,%s,%s", e->Texto[1].latin1().c_str(), e->Int[1], e->Int[2],
+                  e->Int[3], e->Int[4], e->Texto[4].latin1().c_str(), e->Texto[5].latin1().c_str(),
+                  e->Texto[6].latin1().c_str());
+    v.push_back(b);
+    EXPECT_TRUE(e->Gravar && !e->Visivel && e->Calcular);
+  }
+  return v;
+}
+
+class Combinacoes : public CalculoTeste {};
+
+TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
+  struct Caso {
+    QStringList L, W, E;
+    std::vector<std::string> esperado;
+  } casos[] = {
+      {{}, {}, {}, {"Base0 1.35/0.00/0.00/0.00 ,,"}},
+      {{"L"}, {}, {}, {"Base00 1.35/1.50/0.00/0.00 L,,"}},
+      {{"L"}, {"W"}, {},
+       {"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,", "Wind002 1.35/0.70/-1.50/0.00 L,W,",
+        "Wind002 1.35/0.00/-1.50/0.00 L,W,"}},
+      {{}, {"W"}, {}, {"Wind001 1.35/0.00/1.50/0.00 ,W,", "Wind002 1.35/0.00/-1.50/0.00 ,W,"}},
+      {{"L"}, {}, {"E"},
+       {"Base00 1.35/1.50/0.00/0.00 L,,", "Earth001 1.35/0.70/0.00/1.50 L,,E", "Earth002 1.35/0.70/0.00/-1.50 L,,E",
+        "Earth002 1.35/0.00/0.00/-1.50 L,,E"}},
+      {{"L0", "L1"}, {"W0", "W1"}, {},
+       {"Base00 1.35/1.50/0.60/0.00 L0,W0,", "Base01 1.35/1.50/0.60/0.00 L0,W1,", "Base10 1.35/1.50/0.60/0.00 L1,W0,",
+        "Base11 1.35/1.50/0.60/0.00 L1,W1,", "Wind001 1.35/0.70/1.50/0.00 L0,W0,", "Wind002 1.35/0.70/-1.50/0.00 L0,W0,",
+        "Wind011 1.35/0.70/1.50/0.00 L1,W0,", "Wind012 1.35/0.70/-1.50/0.00 L1,W0,", "Wind002 1.35/0.00/-1.50/0.00 L1,W0,",
+        "Wind101 1.35/0.70/1.50/0.00 L0,W1,", "Wind102 1.35/0.70/-1.50/0.00 L0,W1,", "Wind111 1.35/0.70/1.50/0.00 L1,W1,",
+        "Wind112 1.35/0.70/-1.50/0.00 L1,W1,", "Wind102 1.35/0.00/-1.50/0.00 L1,W1,"}},
+  };
+  for (const auto& c : casos) {
+    ReiniciaEstadoAnalise();
+    RigidezCalculada = EstruturaPreparada = true;
+    GeraCombinacoesPadrao({}, c.L, c.W, c.E);
+    EXPECT_EQ(Combs(), c.esperado) << c.L.join(',').toStdString() << "|" << c.W.join(',').toStdString();
+    EXPECT_TRUE(RigidezCalculada);
+    EXPECT_FALSE(EstruturaPreparada);
+  }
+  EXPECT_TRUE(caixas.Chamadas().empty());
+  EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 12);  // names listed once
+}
+
+TEST_F(Combinacoes, SecondStandardRunUpdatesTheKthRecordOfEachName) {
+  GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[1] = e->Int[2] = e->Int[3] = 9;
+  for (int i = 0; i < 4; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+  GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
+  int perguntas = 0;
+  for (const auto& c : caixas.Chamadas())
+    if (c.tipo == ChamadaCaixa::Pergunta && c.texto == "The combinatian already exists, change it?") ++perguntas;
+  EXPECT_EQ(perguntas, 4);
+  EXPECT_EQ(Combs(), (std::vector<std::string>{"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,",
+                                               "Wind002 1.35/0.70/-1.50/0.00 L,W,",
+                                               "Wind002 1.35/0.00/-1.50/0.00 L,W,"}));
+  // Cancel keeps the record as it was.
+  ListaCalculo->Int[1] = 9;
+  for (int i = 0; i < 4; ++i) caixas.RespondePergunta(RespostaCaixa::Cancel);
+  GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
+  EXPECT_EQ(ListaCalculo->Int[1], 9.0);
+  EXPECT_EQ(Combs().size(), 4u);
+}
+
+TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
+  EstruturaPreparada = RigidezCalculada = EsforcosCalculados = true;
+  Combinacao c{"C1", {"1.35", "1.5", "", "0"}, {"Q", "", ""}};
+  GravaCombinacaoDialogo({}, c);
+  EXPECT_EQ(Combs(), std::vector<std::string>{"C1 1.35/1.50/0.00/0.00 Q,,"});
+  EXPECT_TRUE(EstruturaPreparada && RigidezCalculada);
+  EXPECT_FALSE(EsforcosCalculados);
+  const int nivel = NivelDesfazer;
+
+  // A decimal comma: an error box and nothing changed, new or listed.
+  Combinacao errada{"C2", {"1,5", "1", "1", "1"}, {"Q", "W", "E"}};
+  GravaCombinacaoDialogo({"C1"}, errada);
+  errada.Nome = "C1";
+  errada.Factores[0] = "2";
+  errada.Factores[3] = "x";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  GravaCombinacaoDialogo({"C1"}, errada);
+  EXPECT_EQ(caixas.Mensagens(), (QStringList{"Invalid factor, use a decimal point!", "Invalid factor, use a decimal point!"}));
+  EXPECT_EQ(Combs(), std::vector<std::string>{"C1 1.35/1.50/0.00/0.00 Q,,"});
+  EXPECT_EQ(NivelDesfazer, nivel);
+
+  // A listed name answered OK: factors and load names replaced.
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  GravaCombinacaoDialogo({"C1"}, Combinacao{"C1", {"1", "0", "-1.5", "0.3"}, {"", "W", "E"}});
+  EXPECT_EQ(Combs(), std::vector<std::string>{"C1 1.00/0.00/-1.50/0.30 ,W,E"});
+  double v;
+  for (const char* t : {"inf", "nan", "1e400", "abc"}) EXPECT_FALSE(ConverteFactor(t, v)) << t;
+
+  // Delete removes every record of the name; the flags stay.
+  GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
+  MarcaFlags();
+  ApagaCombinacao("Wind002");
+  EXPECT_EQ(NomesCombinacoes(ListaCalculo), (QStringList{"C1", "Base00", "Wind001"}));
+  EXPECT_TRUE(EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada);
+}
+
+
+class DialogoCombinacoes : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { CriaJanelas(); }
+  void SetUp() override { RecomecaJanelas(); }
+  void TearDown() override {
+    RepoeJanelas();
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+  }
+  void Carga(Def_Car tipo, const char* nome, const char* t) {
+    Apontar r;
+    r.Tipos = tipo;
+    r.Texto[1] = nome;
+    r.Texto[2] = t;
+    AcrescentaNoFim(FimDaLista(ListaCalculo), r);
+  }
+  CaixasTeste caixas;
+};
+
+TEST_F(DialogoCombinacoes, ListsNamesOfferedLoadsAndRemindsOncePerOpening) {
+  Carga(Cargas, "Q", "Live");
+  Carga(Pontual, "W1", "Wind");
+  Carga(Cargas, "Q", "Live");
+  Carga(Pontual, "P", "Live");
+  Carga(Cargas, "G", "Dead");
+  Carga(Pontual, "Sism~1", "Seismic");
+  Form6->show();
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Should PRESS ENVELOPE for the calculation with earthquake!"});
+  ASSERT_EQ(Form6->ComboBox2->count(), 2);
+  EXPECT_EQ(Form6->ComboBox2->itemText(1), "P");
+  EXPECT_EQ(Form6->ComboBox3->count(), 1);
+  EXPECT_EQ(Form6->ComboBox4->itemText(0), "Sism~1");
+  EXPECT_FALSE(Form6->Edit1->isEnabled());
+  EXPECT_FALSE(Form6->ComboBox1->isEnabled());
+
+  Form6->NewButtonClick();
+  EXPECT_TRUE(Form6->Edit1->isEnabled());
+  Form6->Edit1->setText("1.35");
+  Form6->Edit2->setText("1.5");
+  Form6->ComboBox2->setCurrentIndex(0);
+  caixas.RespondeEntrada(QString("C1"));
+  Form6->GravarButtonClick();
+  ASSERT_EQ(Form6->ListBox1->count(), 1);
+  Form6->ListBox1->setCurrentRow(0);
+  Form6->ListBox1Click();
+  EXPECT_EQ(Form6->Edit1->text(), "1.350");
+  EXPECT_EQ(Form6->Edit3->text(), "0.000");
+  EXPECT_EQ(Form6->ComboBox2->currentText(), "Q");
+  EXPECT_EQ(Form6->ComboBox3->currentIndex(), -1);
+
+  Form6->ListBox1->clearSelection();
+  Form6->ListBox1->setCurrentRow(-1);
+  Form6->DeleteButtonClick();
+  EXPECT_EQ(caixas.Mensagens().last(), "Select one combination, please!");
+  EXPECT_EQ(caixas.Mensagens().count("Should PRESS ENVELOPE for the calculation with earthquake!"), 1);
+
+  // Closing and opening again shows the reminder again.
+  Form6->OkButtonClick();
+  EXPECT_FALSE(Form6->isVisible());
+  Form6->show();
+  EXPECT_EQ(caixas.Mensagens().count("Should PRESS ENVELOPE for the calculation with earthquake!"), 2);
+}
+
+}  // namespace

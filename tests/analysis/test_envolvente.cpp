@@ -1,0 +1,293 @@
+// The envelope over the combinations, support reactions and the diagram samples,
+// against hand results: a simply supported beam, a column under its self weight,
+// cantilevers and a rafter on a roller.
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/Diagramas.h"
+#include "analysis/core/Envolvente.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/Reaccoes.h"
+#include "analysis/core/Rigidez.h"
+#include "properties/core/CargasLajePP.h"
+#include "support/CalculoTeste.h"
+#include "support/GeraPortico.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const double Fixo[6] = {1, 1, 1, 1, 1, 1};
+// EA = 4.5e6, EI2 = 93750 (0.3 x 0.5, E 30 GPa), EI3 = 33750.
+const double A = 0.15, I2 = 0.003125, I3 = 0.001125, J = 0.0125;
+
+class Envolventes : public CalculoTeste {
+ protected:
+  void Barra(Ponto a, Ponto b, double area = A) { AcrescentaBarra(Fim(), a, b, area, I2, I3, J); }
+  void Comb(const char* nome, const char* d, const char* l, const char* w, const char* viva, const char* vento = "") {
+    GravaCombinacao({}, Combinacao{nome, {d, l, w, "0"}, {viva, vento, ""}});
+  }
+  const Equacoes& Eq(int c, int s, int bar = 1) {
+    return TabelaEquacoes[static_cast<size_t>(c)][static_cast<size_t>(s)][static_cast<size_t>(bar)];
+  }
+  std::vector<LinhaReaccao> Unico() { return ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras); }
+};
+
+TEST_F(Envolventes, BeamCombinationsSelectAndScaleTheirLoads) {
+  const double esquerdo[6] = {1, 1, 1, 1, 0, 0}, direito[6] = {0, 1, 1, 0, 0, 0};
+  Barra({0, 0, 0}, {6, 0, 0});
+  Apoio_({0, 0, 0}, esquerdo);
+  Apoio_({6, 0, 0}, direito);
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "G", "Dead", {10, 10}));
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "Q", "Live", {5, 5}));
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "Q2", "Live", {100, 100}));  // named by no combination
+  Junta(CargaDistribuida({0, 0, 0}, {6, 0, 0}, "WL", "Wind", {2, 2}));
+  Comb("C1", "1.35", "1.50", "0", "Q");
+  Comb("C2", "0", "1.0", "0", "Q");
+  Comb("C3", "1", "2", "3", "WL");  // a wind load in the live slot takes the wind factor
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 3);
+  EXPECT_EQ(NumCasos, 3);
+  EXPECT_EQ(NumColunas, 2);
+  // Midspan moments: qL^2/8 = 45 (G), 22.5 (Q), 9 (WL).
+  const double esperado[4][3] = {{}, {0, 45, 94.5}, {0, 45, 22.5}, {0, 45, 72}};
+  for (int c = 1; c <= 3; ++c)
+    for (int s = 1; s <= 2; ++s) {
+      EXPECT_NEAR(Eq(c, s).Flector.Dir3.Valor(3), esperado[c][s], 1e-6) << c << "," << s;
+      EXPECT_NEAR(Eq(c, s).Flector.Dir3.Valor(0), 0, 1e-6);
+      EXPECT_NEAR(Eq(c, s).Transv.Dir3.Valor(3), 0, 1e-6);  // shear zero at midspan
+    }
+  EXPECT_NEAR(Eq(1, 2).Transv.Dir3.c, 63, 1e-6);
+  EXPECT_NEAR(Eq(1, 2).Transv.Dir3.a1, -21, 1e-9);
+  // 5 q L^4 / 384 EI2 for q = 21.
+  EXPECT_NEAR(Eq(1, 2).Deform.Dir3.Valor(3), -5 * 21 * 1296 / (384 * 93750.0), 1e-8);
+
+  const auto R = ReaccoesEnvolvente(ListaCalculo, MatrizesT, EsforcosCombinacoes);
+  ASSERT_EQ(R.size(), 3u);
+  EXPECT_EQ(LinhaReaccoes(1, R[1], 3), "[1]:= 0.000, 0.000, 63.000, 0.000, 0.000, 0.000,");
+  EXPECT_EQ(LinhaReaccoes(2, R[2], 3), "[2]:= 0.000, 0.000, 63.000, 0.000, 0.000, 0.000,");
+
+  // Combinations added since: the envelope no longer belongs to the list.
+  EXPECT_TRUE(EnvolventeActual());
+  EXPECT_TRUE(TabelaActual());
+  Comb("C4", "1", "0", "0", "");
+  EXPECT_FALSE(EnvolventeActual());
+  EXPECT_FALSE(TabelaActual());
+}
+
+TEST_F(Envolventes, ColumnAxialForceVanishesAtItsFreeTopInBothColumns) {
+  AcrescentaBarra(Fim(), {0, 0, 0}, {0, 0, 3}, 0.09, I2, I3, J);
+  ListaCalculo->Int[10] = 25;  // w = 2.25 kN/m
+  Apoio_({0, 0, 0}, Fixo);
+  GeraCargasPesoProprio();
+  // A wind pair along the axis and across it (local 2).
+  Junta(CargaDistribuida({0, 0, 0}, {0, 0, 3}, "V", "Wind", {2, 2, 4, 4}, 0, 90));
+  Comb("D", "1.35", "0", "0", "");
+  Comb("Wp", "0", "0", "1.50", "", "V");
+  Comb("Wm", "0", "0", "-1.50", "", "V");
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 3);
+  const Polinomio& n1 = Eq(1, 1).Axial;
+  const Polinomio& n2 = Eq(1, 2).Axial;
+  EXPECT_NEAR(n1.c, -6.75, 1e-6);
+  EXPECT_NEAR(n1.a1, 2.25, 1e-9);
+  EXPECT_NEAR(n1.Valor(3), 0, 1e-6);
+  EXPECT_NEAR(n2.c, -9.1125, 1e-6);
+  EXPECT_NEAR(n2.a1, 3.0375, 1e-9);
+  EXPECT_NEAR(n2.Valor(3), 0, 1e-6);
+  // Reversed wind: the axial share keeps its direction, the shear changes sign.
+  for (int c : {2, 3}) {
+    EXPECT_NEAR(Eq(c, 2).Axial.c, -9, 1e-6) << c;
+    EXPECT_NEAR(Eq(c, 2).Axial.Valor(3), 0, 1e-6) << c;
+    EXPECT_NEAR(std::fabs(Eq(c, 2).Transv.Dir2.c), 18, 1e-6) << c;
+    EXPECT_NEAR(Eq(c, 2).Transv.Dir2.Valor(3), 0, 1e-6) << c;
+  }
+  EXPECT_NEAR(Eq(2, 2).Transv.Dir2.c, -Eq(3, 2).Transv.Dir2.c, 1e-9);
+  EXPECT_NEAR(Eq(2, 1).Axial.c, -6.75, 1e-6);  // column 1 always the dead load at 1.0
+}
+
+TEST_F(Envolventes, NoCombinationLeavesTheStoreAndAStaleNumberingIsRefused) {
+  Barra({0, 0, 0}, {3, 0, 0});
+  Apoio_({0, 0, 0}, Fixo);
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EXPECT_EQ(Envolvente(), 0);
+  EXPECT_EQ(NumCasos, 0);
+  EXPECT_NEAR(TabelaEquacoes[1][1][1].Flector.Dir3.c, -30, 1e-6);
+  Comb("C", "1", "0", "0", "");
+  Barra({3, 0, 0}, {6, 0, 0});
+  EXPECT_EQ(Envolvente(), -1);
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Calculate First the Rigidity!"});
+  EXPECT_TRUE(EsforcosCombinacoes.empty());
+  EXPECT_FALSE(EsforcosActuais());
+}
+
+TEST_F(Envolventes, ReactionsOfCantileversAndTheirEnvelope) {
+  // One bar meeting the support at its first end, one at its second end.
+  Barra({0, 0, 0}, {3, 0, 0});
+  Barra({0, 3, 0}, {0, 0, 0});
+  Apoio_({0, 0, 0}, Fixo);
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
+  Junta(CargaNodal({0, 3, 0}, "G", "Dead", {0, 0, -5}));
+  Junta(CargaNodal({0, 0, 0}, "G", "Dead", {0, 0, -100}));  // on the support itself: not a reaction
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  ASSERT_TRUE(EsforcosActuais());
+  EXPECT_EQ(LinhaReaccoes(1, Unico()[1], 3), "[1]:= 0.000, 0.000, 15.000, 15.000, -30.000, 0.000,");
+
+  // State 1 gives +20, state 2 gives -30: -30 is kept.
+  ReiniciaEstadoAnalise();
+  Barra({0, 0, 0}, {3, 0, 0});
+  Apoio_({0, 0, 0}, Fixo);
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -20}));
+  Junta(CargaNodal({3, 0, 0}, "Q", "Live", {0, 0, 50}));
+  Comb("C", "1", "1", "0", "Q");
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EXPECT_EQ(LinhaReaccoes(1, Unico()[1], 3), "[1]:= 0.000, 0.000, -30.000, 0.000, 90.000, 0.000,");
+  EXPECT_FALSE(EnvolventeActual());
+  ASSERT_EQ(Envolvente(), 1);
+  const auto R = ReaccoesEnvolvente(ListaCalculo, MatrizesT, EsforcosCombinacoes);
+  EXPECT_NEAR(R[1][3], -30, 1e-6);
+  EXPECT_NEAR(R[1][5], 90, 1e-6);
+  EXPECT_EQ(TextoReaccao(-0.0004, 3), "0.000");
+  EXPECT_EQ(TextoReaccao(-0.0006, 3), "-0.001");
+}
+
+TEST_F(Envolventes, RafterOnARollerKeepsTheAxialShareOfItsVerticalReaction) {
+  const double pe[6] = {1, 1, 1, 1, 0, 1}, topo[6] = {0, 1, 1, 0, 0, 0};
+  Barra({0, 0, 0}, {4, 0, 3});
+  Apoio_({0, 0, 0}, pe);
+  Apoio_({4, 0, 3}, topo);
+  // 12.5 kN/m vertical: 0.6 of it along -a1 (cos a), 0.8 along -a3 (sin a).
+  Junta(CargaDistribuida({0, 0, 0}, {4, 0, 3}, "G", "Dead", {12.5, 12.5}, std::atan2(0.8, 0.6) * 180 / M_PI));
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  const auto R = Unico();
+  EXPECT_EQ(LinhaReaccoes(1, R[1], 3), "[1]:= 0.000, 0.000, 31.250, 0.000, 0.000, 0.000,");
+  EXPECT_EQ(LinhaReaccoes(2, R[2], 3), "[2]:= 0.000, 0.000, 31.250, 0.000, 0.000, 0.000,");
+}
+
+TEST_F(Envolventes, LoadPositionsAndFactorsByStateAndType) {
+  Junta(CargaDistribuida({0, 0, 0}, {3, 0, 0}, "G", "Dead", {1, 1}));
+  Junta(CargaDistribuida({0, 0, 0}, {3, 0, 0}, "Q", "Live", {1, 1}));
+  Junta(CargaDistribuida({3, 0, 0}, {0, 0, 0}, "Q", "Live", {1, 1}));
+  Junta(CargaNodal({0, 0, 0}, "W", "Wind", {1}));
+  Junta(CargaNodal({0, 0, 0}, "E", "Seismic", {1}));
+  EXPECT_EQ(ListaPosicoesCargas(ListaCalculo), 3);
+  std::vector<int> posicoes;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) {
+    int p = -1;
+    IndicePosicaoCarga(*e, p);
+    posicoes.push_back(p);
+  }
+  EXPECT_EQ(posicoes, (std::vector<int>{1, 1, 2, 3, 3}));
+  EstadosCombinacao.assign(3, std::vector<double>(4, 0.0));
+  IniciaEstadosCombinacao(3);
+
+  Apontar c;
+  c.Tipos = Def_Car::Comb;
+  c.Int[1] = 1.35;
+  c.Int[2] = 1.5;
+  c.Int[3] = 0.6;
+  c.Int[4] = -1.5;
+  c.Texto[4] = "Q";
+  c.Texto[6] = "E";
+  struct Caso {
+    const char* nome;
+    const char* tipo;
+    bool participa;
+    double estado1, estado2;
+  } casos[] = {{"G", "Dead", true, 1, 1.35},     {"Q", "Live", true, 0, 1.5},  {"E", "Seismic", true, 0, -1.5},
+               {"W", "Wind", false, 0, 0.6},     {"Q", "Wind", true, 0, 0.6},  {"Q", "Other", true, 0, 0},
+               {"", "Live", false, 0, 1.5}};
+  for (const auto& k : casos) {
+    Apontar g = CargaDistribuida({0, 0, 0}, {3, 0, 0}, k.nome, k.tipo, {1, 1});
+    EXPECT_EQ(ParticipaCombinacao(g, c), k.participa) << k.nome << " " << k.tipo;
+    EXPECT_DOUBLE_EQ(FactorCombinacao(g, c, 1, 1), k.estado1) << k.tipo;
+    EXPECT_DOUBLE_EQ(FactorCombinacao(g, c, 2, 1), k.estado2) << k.tipo;
+  }
+}
+
+TEST_F(Envolventes, DiagramSamplesSitOnTheBarAxes) {
+  Barra({0, 0, 0}, {3, 0, 0});
+  Apoio_({0, 0, 0}, Fixo);
+  Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  const EixosBarra e = EixosDaBarra(MatrizesT, 1);
+  const Equacoes& q = TabelaEquacoes[1][1][1];
+  const double v = ValorDiagrama(q, DiagramaMomentoFlector3, 0);  // -M: the hogging -30 drawn upward
+  EXPECT_NEAR(v, 30, 1e-6);
+  const Ponto m = PontoDiagrama({0, 0, 0}, e, EixoDiagrama(DiagramaMomentoFlector3), 0, v, 50);
+  EXPECT_NEAR(m.x, 0, 1e-9);
+  EXPECT_NEAR(m.y, 0, 1e-9);
+  EXPECT_NEAR(m.z, 0.6, 1e-7);
+  const Ponto d = PontoDeformada({0, 0, 0}, e, 3, q.Deform.Dir1.Valor(3), q.Deform.Dir2.Valor(3),
+                                 q.Deform.Dir3.Valor(3), 100);
+  EXPECT_NEAR(d.x, 3, 1e-9);
+  EXPECT_NEAR(d.y, 0, 1e-9);
+  EXPECT_NEAR(d.z, -0.096, 1e-7);  // PL^3 / 3EI2 x 100
+
+  struct Caso {
+    double L, p;
+    size_t n;
+  } casos[] = {{3, 0.5, 7}, {0.004, 0.01, 1}, {0, 0.01, 1}, {NAN, 0.01, 0}, {3, 0, 0}, {1e9, 1e-3, MaxAmostras + 1}};
+  for (const auto& c : casos) {
+    const auto xs = AbscissasDiagrama(c.L, c.p);
+    EXPECT_EQ(xs.size(), c.n) << c.L;
+    if (!xs.empty()) {
+      EXPECT_LE(xs.back(), c.L);
+    }
+  }
+}
+
+TEST_F(Envolventes, DiagramsDrawClosedCurvesAndTheDeformedShapeWithoutConnectors) {
+  // A cantilever along y seen at angles 0: y to the right, z up, 100 pixels per metre.
+  const double escala = EscalaDesenho;
+  EscalaDesenho = 100;
+  Barra({0, 0, 0}, {0, 3, 0});
+  Barra({0, 3, 0}, {0, 3.004, 0});  // shorter than one pixel
+  Apoio_({0, 0, 0}, Fixo);
+  Junta(CargaNodal({0, 3.004, 0}, "G", "Dead", {0, 0, -10}));
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EstadoVista vista;
+  vista.DeslocamentoX = vista.DeslocamentoY = 200;
+  auto desenha = [&](int tipo, double k) {
+    QImage img(400, 400, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    ContextoDiagrama ctx{p, vista, MatrizesT};
+    ctx.pixel = 0.01;
+    EXPECT_EQ(DesenhaDiagramas(ctx, tipo, true, k), 2);
+    p.end();
+    return img;
+  };
+  const QRgb vermelho = qRgb(255, 0, 0);
+  // -M = 30.04 - 10 x at x = 0 and 0.5 m: 0.6008 and 0.5008 m above the bar.
+  QImage m = desenha(DiagramaMomentoFlector3, 0);
+  EXPECT_EQ(m.pixel(200, 140), vermelho);
+  EXPECT_EQ(m.pixel(200, 170), vermelho);  // the connector from end 1
+  EXPECT_EQ(m.pixel(250, 150), vermelho);
+  EXPECT_EQ(m.pixel(250, 200), vermelho);  // the minimum curve, 0 from the start
+  EXPECT_EQ(TipoDiagrama, DiagramaMomentoFlector3);
+
+  QImage d = desenha(DiagramaDeformadaBarra, 100);
+  EXPECT_EQ(d.pixel(200, 200), vermelho);
+  EXPECT_NE(d.pixel(200, 170), vermelho);
+  EXPECT_EQ(d.pixel(250, 200), vermelho);  // 0.038 mm x 100 at 0.5 m: under half a pixel
+  EXPECT_EQ(TipoDiagrama, DiagramaDeformadaBarra);
+  EscalaDesenho = escala;
+}
+
+}  // namespace
