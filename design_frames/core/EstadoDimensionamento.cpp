@@ -1,34 +1,32 @@
-// Working lists of the reinforced-concrete frame design.
+// Working lists of the reinforced-concrete frame design, their storage and the
+// design window's state read by the core.
 #include "design_frames/core/EstadoDimensionamento.h"
 
 PontoDimensionamento* ListaPontosDimensionamento = nullptr;
 PontoDimensionamento* FimListaPontosDimensionamento = nullptr;
 Armadura ListaArmadurasCorrente = nullptr;
 Armadura FimListaArmadurasCorrente = nullptr;
+ArenaDimensionamento Arena;
+JanelaDimensionamento EstadoJanelaDim;
 
-namespace {
-void LibertaAmarracao(Amarracao a) {
-  while (a) {
-    Amarracao s = a->Next;
-    delete a;
-    a = s;
-  }
-}
-}  // namespace
+Armadura NovaArmadura() { return &Arena.Armaduras.emplace_back(); }
+Amarracao NovaAmarracao() { return &Arena.Amarracoes.emplace_back(); }
+PontoDimensionamento* NovoPontoDimensionamento() { return &Arena.Pontos.emplace_back(); }
 
 void IniciaListasDimensionamento() {
-  for (PontoDimensionamento* p = ListaPontosDimensionamento; p;) {
-    PontoDimensionamento* s = p->Next;
-    delete p;
-    p = s;
-  }
-  for (Armadura a = ListaArmadurasCorrente; a;) {
-    Armadura s = a->Next;
-    LibertaAmarracao(a->AmarrarP1);
-    LibertaAmarracao(a->AmarrarP2);
-    delete a;
-    a = s;
-  }
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = new PontoDimensionamento();
-  ListaArmadurasCorrente = FimListaArmadurasCorrente = new ArmaduraP();
+  Arena = ArenaDimensionamento{};
+  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaArmadurasCorrente();
+}
+
+void NovaListaArmadurasCorrente() { ListaArmadurasCorrente = FimListaArmadurasCorrente = NovaArmadura(); }
+
+void MensagemDimensionamento(const QString& linha) {
+  EstadoJanelaDim.ListBox1.append(linha);
+  if (EstadoJanelaDim.AoAcrescentar) EstadoJanelaDim.AoAcrescentar(linha);
+}
+
+void ReiniciaEstadoDimensionamento() {
+  EstadoJanelaDim = JanelaDimensionamento{};
+  IniciaListasDimensionamento();
 }

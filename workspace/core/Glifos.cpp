@@ -25,15 +25,6 @@ MTX3D EixosVista(const EstadoVista& vista) {
   return M;
 }
 
-// Local axes of a bar (or of a load on it): Eixos3D of its end angles and its roll.
-MTX3D EixosLocais(const Apontar& r) {
-  double A1, A2;
-  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
-  MTX3D L;
-  Eixos3D(L, A1, A2, Radianos(r.Ang));
-  return L;
-}
-
 QPoint PixelDe(const EstadoVista& vista, double x, double y) { return QPoint(Coluna(vista, x), Linha(vista, y)); }
 
 void LarguraCaneta(QPainter& p, int largura) {
@@ -104,6 +95,14 @@ QString ValorInteiro(double v) {
   return QString::number(r, 'f', 0);
 }
 }  // namespace
+
+MTX3D EixosLocais(const Apontar& r) {
+  double A1, A2;
+  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
+  MTX3D L;
+  Eixos3D(L, A1, A2, Radianos(r.Ang));
+  return L;
+}
 
 bool RegistoFinito(const Apontar& r) { return Finito(r.Pontos1) && Finito(r.Pontos2); }
 
