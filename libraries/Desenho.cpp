@@ -111,3 +111,14 @@ bool ProcuraElmnt(const Ponto& VectorVista1, const Ponto& OrigemVista, const Pon
   }
   return false;
 }
+
+void ProjectaDeslocamento(double H, double V, const Ponto& P, const Ponto& d, double& dx, double& dy) {
+  Apontar r;
+  r.Pontos1 = P;
+  r.Pontos2 = Ponto{P.x + d.x, P.y + d.y, P.z + d.z};
+  const Ponto zero{};
+  double x1, x2, y1, y2;
+  InvertTo2D2(zero, zero, &r, H, V, x1, x2, y1, y2);
+  dx = x2 - x1;
+  dy = y2 - y1;
+}

@@ -71,3 +71,9 @@ bool ProcuraElmnt(const Ponto& VectorVista1, const Ponto& OrigemVista, const Pon
                   const Ponto& VectorVista4, Aponta Primeiro, double H, double V, double PlanoX,
                   double PlanoY, double PlanoZ, double u, double v, double& o1, double& o2,
                   double& o3, double& o4, Aponta& FimListaSeleccao, std::uint8_t flag);
+
+// How a model offset d from the point P moves P's projection for the view angles
+// H, V (radians): the projection of P + d minus that of P, through InvertTo2D2.
+// Drawings placed around a projected point (section outlines, offsets, diagram
+// ordinates) use it so that they land where the model itself is drawn.
+void ProjectaDeslocamento(double H, double V, const Ponto& P, const Ponto& d, double& dx, double& dy);

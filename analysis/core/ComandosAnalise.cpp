@@ -2,6 +2,7 @@
 #include "analysis/core/ComandosAnalise.h"
 
 #include "analysis/core/CargasSismo.h"
+#include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
@@ -14,7 +15,7 @@
 namespace {
 PassosAnalise PassosIniciais() {
   PassosAnalise p;
-  p.DividirLaje = [] { return true; };
+  p.DividirLaje = [] { return DividirLaje(); };
   p.VerificaEstrutura = [] { return true; };
   p.GeraCargasPesoProprio = [] { GeraCargasPesoProprio(); };
   p.CalculaSismo = [] { CalculaSismo(ListaCalculo, MatrizesT); };

@@ -37,10 +37,10 @@ void CalculaPesoProprio();
 // "Calculate Earthquake" around the earthquake loads: RigidezCalculada is kept.
 void CalculaSismos();
 
-// Steps that other parts of the analysis provide. Until they are installed the
-// floor division succeeds without change and the structure check runs to its
-// end; the self weight is GeraCargasPesoProprio and the earthquake loads
-// CalculaSismo.
+// Steps that other parts of the analysis provide: the floor division is
+// DividirLaje (the main window installs it with its influence drawing), the self
+// weight GeraCargasPesoProprio and the earthquake loads CalculaSismo; until it is
+// installed the structure check runs to its end.
 struct PassosAnalise {
   std::function<bool()> DividirLaje;
   std::function<bool()> VerificaEstrutura;

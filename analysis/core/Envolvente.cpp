@@ -305,6 +305,16 @@ int Envolvente() {
     return -1;
   }
   MTRZ_Type2 esforcosAntes = EsforcosBarras, deslocAntes = DeslocamentosBarras;
+  // The gathered loads point into the list: they are let go when the command ends.
+  struct Solta {
+    ~Solta() {
+      Distribuidas.clear();
+      Nodais.clear();
+      CargasDaBarra.clear();
+      Barras.clear();
+      Combinacoes.clear();
+    }
+  } solta;
   try {
     MTRZ_Type4 T;
     DeterminaT(T);

@@ -5,6 +5,8 @@
 #include "analysis/core/EstadoRigidez.h"
 
 Aponta ListaCalculo = NovaLista();  // empty until the first "Prepare Structure"
+Aponta ListaGrelha = NovaLista();
+Aponta FimListaGrelha = ListaGrelha;
 bool EstruturaPreparada = false;
 bool RigidezCalculada = false;
 bool EsforcosCalculados = false;
@@ -30,6 +32,7 @@ void RepoeFlags(const FlagsCalculo& f) {
 void ReiniciaEstadoAnalise() {
   LibertaLista(ListaCalculo);
   ListaCalculo = NovaLista();
+  EsvaziaLista(ListaGrelha, FimListaGrelha);
   InvalidaCalculo();
   TipoDiagrama = 0;
   ReiniciaEstadoRigidez();

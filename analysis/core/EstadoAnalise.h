@@ -7,6 +7,10 @@
 #include <cstdint>
 
 extern Aponta ListaCalculo;  // an empty list until the first "Prepare Structure"
+// The grillage pieces of the last floor division (contour pieces, then interior
+// ones) and its end record; made anew at every division.
+extern Aponta ListaGrelha;
+extern Aponta FimListaGrelha;
 extern bool EstruturaPreparada;
 extern bool RigidezCalculada;
 extern bool EsforcosCalculados;

@@ -24,21 +24,17 @@ class GrelhaPontos {
 
   // The first item added whose point lies within the tolerance of P, or nullptr.
   const T* Procura(const Ponto& P) const {
-    if (!Finito(P)) return nullptr;
-    const Chave c = Celula(P);
     const Entrada* melhor = nullptr;
-    for (std::int64_t i = -1; i <= 1; ++i)
-      for (std::int64_t j = -1; j <= 1; ++j)
-        for (std::int64_t k = -1; k <= 1; ++k) {
-          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
-          if (it == celulas_.end()) continue;
-          for (const Entrada& e : it->second) {
-            if (melhor && melhor->ordem < e.ordem) break;  // entries of a cell are in order
-            const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
-            if (d < tol_ || (inclusive_ && d == tol_)) melhor = &e;
-          }
-        }
+    Vizinhos(P, [&](const Entrada& e) {
+      if (!melhor || e.ordem < melhor->ordem) melhor = &e;
+    });
     return melhor ? &melhor->item : nullptr;
+  }
+
+  // Calls f(item) for every item whose point lies within the tolerance of P (cell by cell).
+  template <class F>
+  void ParaCada(const Ponto& P, F f) const {
+    Vizinhos(P, [&](const Entrada& e) { f(e.item); });
   }
 
  private:
@@ -59,6 +55,22 @@ class GrelhaPontos {
     Ponto P;
     T item;
   };
+  // Every entry within the tolerance of P, in its own cell and the 26 around it.
+  template <class F>
+  void Vizinhos(const Ponto& P, F f) const {
+    if (!Finito(P)) return;
+    const Chave c = Celula(P);
+    for (std::int64_t i = -1; i <= 1; ++i)
+      for (std::int64_t j = -1; j <= 1; ++j)
+        for (std::int64_t k = -1; k <= 1; ++k) {
+          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
+          if (it == celulas_.end()) continue;
+          for (const Entrada& e : it->second) {
+            const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
+            if (d < tol_ || (inclusive_ && d == tol_)) f(e);
+          }
+        }
+  }
   static bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
   std::int64_t Indice(double v) const {
     const double c = std::floor(v / lado_);

@@ -4,13 +4,13 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Numeracao.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
@@ -29,59 +29,26 @@ struct ApoiosDaLista {
   int n = 0;
 };
 
-struct Celula {
-  long long i, j, k;
-  bool operator==(const Celula&) const = default;
-};
-struct DispersaoCelula {
-  std::size_t operator()(const Celula& c) const noexcept {
-    return std::hash<long long>()(c.i * 73856093LL ^ c.j * 19349663LL ^ c.k * 83492791LL);
-  }
-};
-constexpr double Tolerancia = 0.001;
-bool CelulaDe(const Ponto& p, Celula& c) {
-  const double x = std::floor(p.x / Tolerancia), y = std::floor(p.y / Tolerancia), z = std::floor(p.z / Tolerancia);
-  if (!(std::fabs(x) < 1e15 && std::fabs(y) < 1e15 && std::fabs(z) < 1e15)) return false;
-  c = {static_cast<long long>(x), static_cast<long long>(y), static_cast<long long>(z)};
-  return true;
-}
-
 ApoiosDaLista Apoios(Aponta Lista) {
   ApoiosDaLista a;
-  std::unordered_map<Celula, std::vector<int>, DispersaoCelula> grelha;
-  std::vector<Ponto> pontos(1);
+  GrelhaPontos<int> grelha(0.001);
   a.preso.push_back({});
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Apoio) continue;
     ++a.n;
-    pontos.push_back(e->Pontos1);
     std::array<bool, 7> p{};
     if (const NoEstrutura* no = ProcuraNo(e->Pontos1))
       for (int j = 1; j <= 6; ++j) p[static_cast<size_t>(j)] = no->NumEq[j] == 0;
     a.preso.push_back(p);
-    Celula c;
-    if (CelulaDe(e->Pontos1, c)) grelha[c].push_back(a.n);
+    grelha.Junta(e->Pontos1, a.n);
   }
   if (a.n == 0) return a;
   int i = 0;
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
     ++i;
-    for (int extremo = 0; extremo < 2; ++extremo) {
-      const Ponto& P = extremo == 0 ? e->Pontos1 : e->Pontos2;
-      Celula c;
-      if (!CelulaDe(P, c)) continue;
-      std::vector<int> achados;
-      for (long long di = -1; di <= 1; ++di)
-        for (long long dj = -1; dj <= 1; ++dj)
-          for (long long dk = -1; dk <= 1; ++dk) {
-            auto it = grelha.find({c.i + di, c.j + dj, c.k + dk});
-            if (it == grelha.end()) continue;
-            for (int k : it->second)
-              if (DeterminaDistancia(pontos[static_cast<size_t>(k)], P) < Tolerancia) achados.push_back(k);
-          }
-      for (int k : achados) a.encontros.push_back({k, i, extremo * 6});
-    }
+    grelha.ParaCada(e->Pontos1, [&](int k) { a.encontros.push_back({k, i, 0}); });
+    grelha.ParaCada(e->Pontos2, [&](int k) { a.encontros.push_back({k, i, 6}); });
   }
   return a;
 }

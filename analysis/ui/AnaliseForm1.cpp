@@ -4,6 +4,8 @@
 #include "workspace/ui/Teste3d.h"
 
 #include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/DesenhoInfluencia.h"
+#include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/ExportaPropriedades.h"
@@ -30,6 +32,14 @@ void TForm1::ExportarPropriedades1Click(QObject*) {
 }
 void TForm1::Combinacoes1Click(QObject*) { AbreJanelaA(Form6); }
 void TForm1::CalculaEqu() { ::CalculaEqu(); }
+
+// ---- Floor division (a step of "Prepare Structure") ----
+void TForm1::DividirLajeClick(QObject*, bool& Comte) {
+  ::DividirLajeClick(Comte, [this](const std::vector<TracoInfluencia>& tracos) {
+    DesenhaInfluencia(ImagemDesenho, Vista, tracos);
+    MostraDesenho();
+  });
+}
 
 // ---- Toolbar ----
 void TForm1::PrepareButtonClick(QObject*) { PreparaEstrutura(); }
@@ -77,9 +87,19 @@ void TForm1::FundacaoButtonClick(QObject*) {
 }
 
 // ---- Design windows ----
-void TForm1::PlacasBetao1Click(QObject*) { AbreJanelaB(Form11); }
-void TForm1::Fundaoes1Click(QObject*) { AbreJanelaB(Form13); }
-void TForm1::Pilares1Click(QObject*) { AbreJanelaB(Form12); }
+// Each window runs its activation once it is shown.
+void TForm1::PlacasBetao1Click(QObject*) {
+  AbreJanelaB(Form11);
+  if (Form11) Form11->FormActivate();
+}
+void TForm1::Fundaoes1Click(QObject*) {
+  AbreJanelaB(Form13);
+  if (Form13) Form13->FormActivate();
+}
+void TForm1::Pilares1Click(QObject*) {
+  AbreJanelaB(Form12);
+  if (Form12) Form12->FormActivate();
+}
 
 // ---- Polynomial listing of a picked bar ----
 void TForm1::ListaEquacoesElemento(const Apontar& barra) {

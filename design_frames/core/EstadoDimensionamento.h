@@ -1,8 +1,10 @@
 // Working lists of the reinforced-concrete frame design: the design sample points
-// of the run being designed and the reinforcement bars of the current run, the
-// storage they live in, and the design window's state that the core reads and writes.
+// of the run being designed, the reinforcement bars of the current run and of the
+// whole design, the storage they live in, the frame design window's drawing sheets
+// and the window state that the design core reads and writes.
 #pragma once
 
+#include "design_frames/core/Folhas.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Registos.h"
 
@@ -86,8 +88,8 @@ Armadura NovaArmadura();
 Amarracao NovaAmarracao();
 PontoDimensionamento* NovoPontoDimensionamento();
 
-// A new design press: frees the arena of the previous one and makes each working
-// list one empty end record, head equal to end, with nil links.
+// A new design press: frees the arena of the previous one, drops the design list
+// and makes each working list one empty end record, head equal to end, nil links.
 void IniciaListasDimensionamento();
 // A new member run, strip or footing: one empty bar record becomes head and end of
 // the working bar list; the previous list is left as it is.
@@ -95,7 +97,7 @@ void NovaListaArmadurasCorrente();
 
 // What the core reads from and writes to the frame design window: the two view
 // angle boxes (degrees), the view blocks of its drawings and its message list.
-struct JanelaDimensionamento {
+struct DadosJanelaDim {
   QString Edit1;
   QString Edit2;
   Ponto VistaDim{};
@@ -103,13 +105,24 @@ struct JanelaDimensionamento {
   Ponto VectorVista3Dim{};  // other projection blocks of the window's drawings
   Ponto VectorVista4Dim{};
   QStringList ListBox1;
-  // Called after a line is added, so an open window shows it at once.
-  std::function<void(const QString&)> AoAcrescentar;
 };
-extern JanelaDimensionamento EstadoJanelaDim;
+extern DadosJanelaDim EstadoJanelaDim;
+// Called after a message line is added, so the window shows it at once; set by the
+// window, kept by the reset.
+extern std::function<void(const QString&)> MostraMensagemDimensionamento;
 
 // Adds one line to the design window's message list.
 void MensagemDimensionamento(const QString& linha);
 
-// Clean state for tests: empty arena and lists, empty window state.
+// The bars of the whole design (from the arena); null until a design has run.
+extern Armadura ListaArmaduras;
+extern Armadura FimListaArmaduras;
+// The frame design window's sheets and their extents.
+extern ListaFolhas FolhasDimensionamento;
+
+// Frees a bar list built record by record with new, with its anchorage chains; the
+// head becomes null. Not for lists from the arena.
+void LibertaArmaduras(Armadura& lista);
+// Back to the state before any design: empty working lists, no design list, no
+// sheets, an empty window state.
 void ReiniciaEstadoDimensionamento();

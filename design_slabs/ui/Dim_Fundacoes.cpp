@@ -1,8 +1,43 @@
 // Footing design window (Form13).
 #include "design_slabs/ui/Dim_Fundacoes.h"
 
+#include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/DesenhoFolhas.h"
+#include "design_slabs/core/EstadoPlacas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Janelas.h"
 
 TForm13* Form13 = nullptr;
 
-TForm13::TForm13(QWidget* parent) : QWidget(parent) { setWindowTitle(TitulosForms[13]); }
+namespace {
+JanelaDimensionamento::Configuracao ConfiguracaoForm13() {
+  JanelaDimensionamento::Configuracao c;
+  c.titulo = QStringLiteral("Foundation");
+  c.tituloEscala = QStringLiteral("Scale");
+  c.promptEscala = QStringLiteral("Scale [pixeis/m, Limit[10,500] ?");
+  c.angulos = false;
+  c.radio = false;
+  c.sentidoRoda = -1;
+  c.erroExtensao = QStringLiteral("Extends error for view selected!");
+  c.extensaoSoFolhas = true;
+  c.colunaDxf = 96;
+  c.dxf = JanelaDxf::Fundacoes;
+  return c;
+}
+}  // namespace
+
+TForm13::TForm13(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm13(), parent) {
+  setObjectName(QStringLiteral("Form13"));
+  setWindowTitle(TitulosForms[13]);
+  FormResize();
+}
+
+void TForm13::Sai() { FechaDimensionamentoFundacoes(); }
+
+const ListaFolhas* TForm13::Folhas() const { return &FolhasFundacoes; }
+
+void TForm13::Desenha() {
+  DesenhaFolhaFundacoes(FolhasFundacoes, FolhaEscolhida(), ImagemFolha, DeslocamentoXDim, DeslocamentoYDim,
+                        EscalaDimensionamento);
+  Mostra(ImagemFolha);
+}

@@ -1,12 +1,18 @@
-// Footing design window (Form13).
+// Footing design window (Form13): the footing sheets and their DXF export.
 #pragma once
 
-#include <QWidget>
+#include "design_frames/ui/JanelaDimensionamento.h"
 
-class TForm13 : public QWidget {
+class TForm13 : public JanelaDimensionamento {
   Q_OBJECT
  public:
   explicit TForm13(QWidget* parent = nullptr);
+
+
+ protected:
+  void Desenha() override;
+  const ListaFolhas* Folhas() const override;
+  void Sai() override;
 };
 
 extern TForm13* Form13;

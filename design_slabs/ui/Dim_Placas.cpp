@@ -1,8 +1,62 @@
 // Slab design window (Form11).
 #include "design_slabs/ui/Dim_Placas.h"
 
+#include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/DesenhoFolhas.h"
+#include "design_slabs/core/EstadoPlacas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Janelas.h"
 
 TForm11* Form11 = nullptr;
 
-TForm11::TForm11(QWidget* parent) : QWidget(parent) { setWindowTitle(TitulosForms[11]); }
+namespace {
+JanelaDimensionamento::Configuracao ConfiguracaoForm11() {
+  JanelaDimensionamento::Configuracao c;
+  c.titulo = QStringLiteral("Reinforcement Surfaces");
+  c.tituloEscala = QStringLiteral("Scale");
+  c.promptEscala = QStringLiteral("Scale [pixeis/m], Limit[10,500] ?");
+  c.angulo2Inicial = QStringLiteral("40");
+  c.erroAngulo = QStringLiteral("Introduce value between [-180..180]!");
+  c.erroExtensao = QStringLiteral("Extents error for view selected!");
+  c.radioRedesenha = false;
+  c.listaRedesenha = false;
+  c.colunaDxf = 96;
+  c.dxf = JanelaDxf::Placas;
+  return c;
+}
+}  // namespace
+
+TForm11::TForm11(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm11(), parent) {
+  setObjectName(QStringLiteral("Form11"));
+  setWindowTitle(TitulosForms[11]);
+  CheckBox1 = new QCheckBox(QStringLiteral("Bottom bars (+)"), this);
+  CheckBox2 = new QCheckBox(QStringLiteral("Top bars (-)"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+  CheckBox1->setChecked(true);
+  CheckBox2->setChecked(true);
+  FormResize();
+}
+
+void TForm11::ArrumaProprios(int W, int) {
+  CheckBox1->setGeometry(W - 190, 250, 140, 20);
+  CheckBox2->setGeometry(W - 190, 274, 140, 20);
+}
+
+void TForm11::Sai() { FechaDimensionamentoPlacas(); }
+
+const ListaFolhas* TForm11::Folhas() const { return &FolhasPlacas; }
+
+void TForm11::Desenha() {
+  DesenhaEstrutura();
+  if (!ListaArmadurasPlacas) return;  // nothing is shown until a slab design has run
+  if (RadioButton1->isChecked()) {
+    Mostra(ImagemVista);
+    return;
+  }
+  QStringList mensagens;
+  DesenhaFolhaPlacas(FolhasPlacas, FolhaEscolhida(), ImagemFolha, DeslocamentoXDim, DeslocamentoYDim,
+                     EscalaDimensionamento, CheckBox1->isChecked(), CheckBox2->isChecked(), mensagens);
+  ListBox1->addItems(mensagens);
+  Mostra(ImagemFolha);
+}

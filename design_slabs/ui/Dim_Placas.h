@@ -1,12 +1,23 @@
-// Slab design window (Form11).
+// Slab design window (Form11): the 3D view of the structure, the slab sheets and
+// their DXF export.
 #pragma once
 
-#include <QWidget>
+#include "design_frames/ui/JanelaDimensionamento.h"
 
-class TForm11 : public QWidget {
+class TForm11 : public JanelaDimensionamento {
   Q_OBJECT
  public:
   explicit TForm11(QWidget* parent = nullptr);
+
+  QCheckBox* CheckBox1 = nullptr;  // "Bottom bars (+)"
+  QCheckBox* CheckBox2 = nullptr;  // "Top bars (-)"
+
+
+ protected:
+  void Desenha() override;
+  const ListaFolhas* Folhas() const override;
+  void Sai() override;
+  void ArrumaProprios(int W, int H) override;
 };
 
 extern TForm11* Form11;

@@ -1,6 +1,7 @@
 // The analysis buttons of the main window: stage gate, flag afterwards, and the
 // commands that keep the flags.
 #include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/DesenhoInfluencia.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/ui/Combinacoes.h"
@@ -43,6 +44,40 @@ class BotoesAnalise : public ::testing::Test {
   CaixasTeste caixas;
   QTemporaryDir dir;
 };
+
+TEST_F(BotoesAnalise, FloorDivisionDrawsTheInfluencePiecesOverTheView) {
+  // A 3 x 2 m floor on four beams that only allocates its loads.
+  const Ponto c[4] = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}};
+  Aponta f = FimListaModelo;
+  for (int i = 0; i < 4; ++i) f = AcrescentaBarra(f, c[i], c[(i + 1) % 4], 0.15, 0.003125, 0.001125, 0.0125);
+  for (int i = 0; i < 4; ++i) {
+    Apontar e;
+    e.Tipos = Lajes;
+    e.Visivel = true;
+    e.Pontos1 = c[i];
+    e.Pontos2 = c[(i + 1) % 4];
+    e.Texto[1] = "L1";
+    if (i == 0) {
+      e.Int[1] = 0.2, e.Int[2] = 2, e.Int[3] = 1, e.Int[8] = 3e7;
+      e.Texto[5] = "1";
+    }
+    f = AcrescentaNoFim(f, e);
+  }
+  FimListaModelo = f;
+  CopiaEstrutura();
+  Form1->ImagemDesenho.fill(Qt::white);
+  caixas.RespondeEntrada("0.5");
+  bool Comte = false;
+  Form1->DividirLajeClick(nullptr, Comte);
+  EXPECT_TRUE(Comte);
+  EXPECT_EQ(caixas.Mensagens(), (QStringList{"The plate L1 is completed!", "Check influence area!"}));
+  int pintados = 0;
+  const QImage& img = Form1->ImagemDesenho;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      for (int k = 1; k <= 4; ++k) pintados += QColor(img.pixel(x, y)) == CorInfluencia(k);
+  EXPECT_GT(pintados, 0);
+}
 
 TEST_F(BotoesAnalise, ToolbarRunsInStageOrderAndSetsItsFlags) {
   const double fixo[6] = {1, 1, 1, 1, 1, 1};
@@ -110,7 +145,9 @@ TEST_F(BotoesAnalise, EarthquakeButtonLeavesLateralLoadsAndOpensTheCombinations)
   for (int i = 0; i < 4; ++i) caixas.RespondeEntrada(std::nullopt);
   Form1->SismoButtonClick();
   EXPECT_TRUE(caixas.SemRespostas());
-  EXPECT_EQ(caixas.Mensagens(), QStringList{"The Loads of Earthquake are not visible!"});
+  // The combination dialog opens with its reminder about the earthquake loads.
+  EXPECT_EQ(caixas.Mensagens(), (QStringList{"The Loads of Earthquake are not visible!",
+                                             "Should PRESS ENVELOPE for the calculation with earthquake!"}));
   EXPECT_TRUE(RigidezCalculada);
   EXPECT_TRUE(Form6->isVisible());
   EXPECT_FALSE(Form1->isEnabled());

@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/ExportaPropriedades.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/Janelas16.h"
 #include "workspace/core/Configuracao.h"
@@ -19,18 +20,8 @@
 
 namespace {
 
-class ExportaAcoJanela : public ::testing::Test {
+class ExportaAcoJanela : public TesteAnaliseJanela {
  protected:
-  static void SetUpTestSuite() { CriaJanelas(); }
-  void SetUp() override {
-    RecomecaJanelaPrincipal();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
   void Junta(const Apontar& r) { AcrescentaNoFim(FimDaLista(ListaCalculo), r); }
   QByteArray Le(const QString& nome) {
     QFile f(PastaTemporaria + nome);
@@ -42,7 +33,6 @@ class ExportaAcoJanela : public ::testing::Test {
     return l;
   }
   CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(ExportaAcoJanela, PropertiesFileOfOneBarAndOneSupport) {

@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/ui/Combinacoes.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
 #include "support/Janelas16.h"
@@ -17,18 +18,8 @@
 
 namespace {
 
-class ResultadosJanela : public ::testing::Test {
+class ResultadosJanela : public TesteAnaliseJanela {
  protected:
-  static void SetUpTestSuite() { CriaJanelas(); }
-  void SetUp() override {
-    RecomecaJanelaPrincipal();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    RepoeJanelas();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
   // Cantilever along y with a 10 kN load down at its tip, prepared and stiffened.
   void Modelo() {
     const double fixo[6] = {1, 1, 1, 1, 1, 1};
@@ -57,7 +48,6 @@ class ResultadosJanela : public ::testing::Test {
     return n;
   }
   CaixasTeste caixas;
-  QTemporaryDir dir;
 };
 
 TEST_F(ResultadosJanela, CommandsAreEnabledAndRefuseResultsOfAnotherList) {
@@ -65,7 +55,6 @@ TEST_F(ResultadosJanela, CommandsAreEnabledAndRefuseResultsOfAnotherList) {
                      Form1->Deformada1})
     EXPECT_TRUE(a->isEnabled());
   EXPECT_TRUE(Form1->M3Button->isEnabled());
-  EXPECT_FALSE(Form1->EstabilidadeAco1->isEnabled());
   Modelo();
   caixas.Limpa();
   Form1->EsforcoTransverso2Click(Form1->MomentoFlector3);  // nothing computed yet
@@ -142,10 +131,6 @@ TEST_F(ResultadosJanela, EnvelopeButtonReactionsAndDiagrams) {
     }
   EXPECT_EQ(entradas, 4);
   EXPECT_TRUE(caixas.SemRespostas());
-
-  // "Steel Stability" draws no diagram.
-  Form1->EsforcoTransverso2Click(Form1->EstabilidadeAco1);
-  EXPECT_EQ(TipoDiagrama, 7);
 }
 
 }  // namespace

@@ -1,16 +1,10 @@
-// Tests of the analysis on a hand-built calculation list: a fixture that starts and
-// ends from a clean state with a scratch working folder and scripted boxes, and
-// builders of distributed and nodal load records.
+// Tests of the analysis on a hand-built calculation list: the analysis fixture with
+// scripted boxes and list helpers, and builders of distributed and nodal load records.
 #pragma once
 
-#include "analysis/core/EstadoAnalise.h"
+#include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
-#include "workspace/core/Configuracao.h"
-#include "workspace/core/EstadoWorkspace.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <initializer_list>
 
@@ -42,20 +36,10 @@ inline Apontar CargaNodal(Ponto p, const char* nome, const char* tipo, std::init
   return c;
 }
 
-class CalculoTeste : public ::testing::Test {
+class CalculoTeste : public TesteAnalise {
  protected:
-  void SetUp() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-  }
   Aponta Fim() { return FimDaLista(ListaCalculo); }
   void Junta(const Apontar& r) { AcrescentaNoFim(Fim(), r); }
   void Apoio_(Ponto p, const double r[6]) { AcrescentaApoio(Fim(), p, r); }
   CaixasTeste caixas;
-  QTemporaryDir dir;
 };

@@ -122,7 +122,9 @@ void LigaFechos() {
   EncaminhaFecho(Form5, FechaPontual);
   EncaminhaFecho(Form6, FechaCombinacoes);
   EncaminhaFecho(Form7, SaiLaje);
-  EncaminhaFecho(Form10, FechaDimensionamento);
+  EncaminhaFecho(Form10, [] {
+    if (Form10) Form10->FormClose();
+  });
   EncaminhaFecho(Form11, FechaDimensionamentoPlacas);
   EncaminhaFecho(Form12, FechaDimensionamentoPilares);
   EncaminhaFecho(Form13, FechaDimensionamentoFundacoes);

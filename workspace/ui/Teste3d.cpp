@@ -3,6 +3,9 @@
 // and frame-design commands.
 #include "workspace/ui/Teste3d.h"
 
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/DivisaoLaje.h"
+
 #include "analysis/core/EstadoAnalise.h"
 #include "app/Creditos.h"
 #include "app/Intro.h"
@@ -439,6 +442,13 @@ void TForm1::FormCreate() {
   EsvaziaSeleccao();
   ReiniciaDesfazer();
   IniciaListasDimensionamento();
+  // The floor division of "Prepare Structure" draws over this window's view.
+  passosAnalise().DividirLaje = [] {
+    bool Comte = false;
+    if (Form1) Form1->DividirLajeClick(nullptr, Comte);
+    else ::DividirLajeClick(Comte);
+    return Comte;
+  };
   // 4. The off-screen drawing, 640 x 480, shown in the view at (0, 0).
   ImagemDesenho = QImage(640, 480, QImage::Format_RGB32);
   ImagemDesenho.fill(Qt::white);
@@ -553,4 +563,7 @@ void TForm1::Creditos1Click(QObject*) { AbreJanelaB(Form16); }
 
 void TForm1::Opcoes1Click(QObject*) { AbreJanelaB(Form14); }
 
-void TForm1::BetaoArmado1Click(QObject*) { AbreJanelaB(Form10); }
+void TForm1::BetaoArmado1Click(QObject*) {
+  AbreJanelaB(Form10);
+  if (Form10) Form10->FormActivate();
+}

@@ -258,6 +258,9 @@ class TForm1 : public QMainWindow {
   void Pilares1Click(QObject* Sender = nullptr);  // column window; bound to no control
   // Lists in ListBox1 the polynomial of the diagram on screen for the bar with these ends.
   void ListaEquacoesElemento(const Apontar& barra);
+  // The floor division of "Prepare Structure"; draws the influence pieces of the
+  // floors that only allocate their loads over the view.
+  void DividirLajeClick(QObject* Sender, bool& Comte);
   // Rebuilds the single-case polynomials from the present end forces (no solve).
   void CalculaEqu();
   void BetaoButtonClick(QObject* Sender = nullptr);

@@ -4,10 +4,11 @@
 #include "workspace/ui/Teste3d.h"
 
 #include <QAction>
-#include <vector>
+#include <array>
 
 namespace {
-const std::vector<const char*> kPendentes = {};
+// Every command of the window is built: nothing is pending.
+constexpr std::array<const char*, 0> kPendentes{};
 }  // namespace
 
 void TForm1::DesactivaPendentes() {
@@ -17,4 +18,3 @@ void TForm1::DesactivaPendentes() {
     if (auto* w = findChild<QWidget*>(n)) w->setEnabled(false);
   }
 }
-

@@ -1,0 +1,536 @@
+// Floor loads on the grillage bars, the loads of floors that only allocate them,
+// and point supports along the continuous supports.
+#include "analysis/core/CargasGrelha.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
+#include "design_slabs/core/Nervuras.h"
+#include "libraries/Desenho.h"
+#include "properties/core/MedidaLaje.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Cadeias.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/IndiceExtremos.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+namespace {
+
+bool Perto(const Ponto& a, const Ponto& b, double tol) { return IndiceExtremos::Perto(a, b, tol); }
+
+// Appends r to ListaCalculo and answers the record it became; fim follows the
+// list's end record.
+Aponta InsereCalculo(Apontar& r, Aponta& fim) {
+  if (!fim || fim->Next) fim = FimDaLista(ListaCalculo);
+  Aponta novo = fim;
+  InsertPontos(ListaCalculo, &r, NivelDesfazer, false);
+  fim = FimDaLista(novo);
+  return novo;
+}
+
+// A floor load whose two points coincide is uniform; the user hears of it when its
+// two pressures differ.
+void AvisaPressaoUniforme(const Apontar& carga) {
+  if (Distancia(carga.Pontos1, carga.Pontos2) <= 0.001 && carga.Int[1] != carga.Int[2])
+    MensagemInfo(QStringLiteral("The floor load ") + carga.Texto[2].toQString() + QStringLiteral(" of plate ") +
+                 carga.Texto[1].toQString() + QStringLiteral(" has its two points together: ") +
+                 ValorToStr(carga.Int[1]) + QStringLiteral(" is taken over the whole floor!"));
+}
+
+double Pressao(const Apontar& carga, const Ponto& X) {
+  return PressaoLaje(carga.Pontos1, carga.Pontos2, carga.Int[1], carga.Int[2], X);
+}
+
+// The distributed load named Nome lying on A-B, searched near A.
+Aponta CargaNoSegmento(const IndiceExtremos& idx, const Ponto& A, const Ponto& B, const TextoProcurado& Nome) {
+  return idx.Primeiro(A, 0.001, [&](const Apontar& r) {
+    return r.Tipos == Cargas && Perto(r.Pontos1, A, 0.001) && Perto(r.Pontos2, B, 0.001) && Nome.Igual(r.Texto[1]);
+  });
+}
+
+}  // namespace
+
+double PressaoLaje(const Ponto& Q1, const Ponto& Q2, double q1, double q2, const Ponto& X) {
+  const Ponto d = Menos(Q2, Q1);
+  const double L2 = Escalar(d, d);
+  if (!(std::sqrt(L2) > 0.001)) return q1;
+  const double t = Escalar(Menos(X, Q1), d) / L2;
+  return q1 + (q2 - q1) * t;
+}
+
+bool ProcuraCargaSegmento(const Ponto& A, const Ponto& B, const QString& Nome, Aponta& Carga) {
+  const TextoProcurado nome(Nome);
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Cargas && DeterminaDistancia(p->Pontos1, A) < 0.001 && DeterminaDistancia(p->Pontos2, B) < 0.001 &&
+        nome.Igual(p->Texto[1])) {
+      Carga = p;
+      return true;
+    }
+  return false;
+}
+
+bool ExisteCargaSegmento(const Ponto& A, const Ponto& B, const QString& Nome) {
+  Aponta c = nullptr;
+  return ProcuraCargaSegmento(A, B, Nome, c);
+}
+
+// ---------------------------------------------------------------- floor loads
+
+bool CargasLajeGrelha(double DeltaPedido) {
+  IndiceExtremos barras, cargas;
+  barras.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt; });
+  cargas.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Cargas; });
+  std::unordered_map<std::string, std::vector<Aponta>> pecas;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt) pecas[p->Texto[1].latin1()].push_back(p);
+  std::vector<Aponta> cargasLaje;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == CargasLaje) cargasLaje.push_back(p);
+
+  Aponta fim = FimDaLista(ListaCalculo);
+  std::unordered_map<std::string, DadosLaje> lajes;
+  std::unordered_map<std::string, Ponto> normais;
+  for (Aponta R : cargasLaje) {
+    const std::string chave = R->Texto[1].latin1();
+    auto it = lajes.find(chave);
+    if (it == lajes.end()) {
+      it = lajes.emplace(chave, LeLaje(R->Texto[1], DeltaPedido)).first;
+      normais[chave] = NormalCargasLaje(R->Texto[1]);
+    }
+    const DadosLaje& laje = it->second;
+    if (!laje.existe || laje.AreaInf) continue;
+    const double m = laje.N_Malha;
+    if (m != 1 && m != 2) continue;
+    const Ponto n = normais[chave];
+    const double Delta = laje.Delta;
+    const PlanoLaje plano = PlanoDaNormal(laje.N.x, laje.N.y, laje.N.z);
+    AvisaPressaoUniforme(*R);
+    const TextoProcurado nomeCarga(R->Texto[2]);
+
+    for (Aponta P : pecas[chave]) {
+      Aponta barra = barras.Segmento(P->Pontos1, P->Pontos2, Elmnt, 1e-4, false);
+      if (!barra) barra = barras.Segmento(P->Pontos2, P->Pontos1, Elmnt, 1e-4, false);
+      if (!barra) {
+        if (caixas().Pergunta(IconeCaixa::Erro, QString(),
+                              QStringLiteral("The contour of plate ") + R->Texto[1].toQString() +
+                                  QStringLiteral(" not defined, missed bars could produced error, Abort?"),
+                              BotoesCaixa::OkCancel) == RespostaCaixa::Ok)
+          return false;
+        continue;
+      }
+      Apontar c;
+      CopiaEntidade(c, *barra, Cargas);
+      c.Gravar = barra->Gravar;
+      c.Visivel = barra->Visivel;
+      c.Calcular = barra->Calcular;
+      const MTX3D e = EixosBarra(*barra);
+      const double cs = std::clamp(Escalar(n, Linha(e, 3)), -1.0, 1.0);
+      const double sn = std::sqrt(1.0 - cs * cs);
+      for (int i = 1; i <= 12; ++i) c.Int[i] = 0.0;
+      const double qa = Pressao(*R, barra->Pontos1), qb = Pressao(*R, barra->Pontos2);
+      c.Int[1] = cs * qa * Delta / m;
+      c.Int[2] = cs * qb * Delta / m;
+      c.Int[3] = sn * qa * Delta / m;
+      c.Int[4] = sn * qb * Delta / m;
+      c.Int[7] = c.Int[8] = 90.0;
+      c.Texto[1] = R->Texto[2];
+      c.Texto[2] = R->Texto[3];
+      c.Texto[3] = R->Texto[1];
+      if (P->Texto[3] == "Contorno") {
+        double factor = 0.5;
+        if (m == 1) {
+          // A piece one grid interval long across the bars carries nothing: the bars
+          // ending on it carry its strip.
+          double u1, v1, u2, v2;
+          CoordenadasPlano(plano, barra->Pontos1, u1, v1);
+          CoordenadasPlano(plano, barra->Pontos2, u2, v2);
+          const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
+          if (std::fabs(atraves - Delta) <= 0.001) factor = 0.0;
+        }
+        for (int i = 1; i <= 4; ++i) c.Int[i] *= factor;
+      }
+      if (Escalar(n, Linha(e, 2)) < 0) {
+        c.Int[3] = -c.Int[3];
+        c.Int[4] = -c.Int[4];
+      }
+      Aponta existente = CargaNoSegmento(cargas, P->Pontos1, P->Pontos2, nomeCarga);
+      if (!existente) existente = CargaNoSegmento(cargas, P->Pontos2, P->Pontos1, nomeCarga);
+      if (existente) {
+        for (int i = 1; i <= 4; ++i) existente->Int[i] += c.Int[i];
+      } else {
+        cargas.Junta(InsereCalculo(c, fim));
+      }
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- continuous supports
+
+namespace {
+// Support numbers of the supports of ListaCalculo, kept up to date as the point
+// supports are appended.
+struct NumerosApoio {
+  IndiceExtremos idx{0.01};
+  std::unordered_map<Aponta, int> numero;
+  int conta = 0;
+  void Junta(Aponta a) {
+    numero[a] = ++conta;
+    idx.Junta(a);
+  }
+  // IndiceEntidade of a support with these ends (same orientation, 0.001 m).
+  int Numero(const Apontar& a) const {
+    Aponta r = idx.Segmento(a.Pontos1, a.Pontos2, Apoio, 0.001, false);
+    if (!r) return 0;
+    const auto it = numero.find(r);
+    return it == numero.end() ? 0 : it->second;
+  }
+};
+NumerosApoio* numerosApoio = nullptr;
+Aponta* fimApoios = nullptr;
+}  // namespace
+
+void InsereApoioContinuo(Apontar& Pont, Apontar& ApC, const Ponto& P) {
+  Pont = Apontar{};
+  Pont.Tipos = Apoio;
+  Pont.Gravar = false;
+  Pont.Visivel = true;
+  Pont.Calcular = true;
+  Pont.Ang = 0.0;
+  Pont.Texto[1] = "ApoioContinuo";
+  Pont.Pontos1 = P;
+  Pont.Pontos2 = Ponto{};
+  for (int i = 1; i <= 16; ++i) Pont.Int[i] = ApC.Int[i];
+  if (fimApoios) {
+    Aponta novo = InsereCalculo(Pont, *fimApoios);
+    if (numerosApoio) numerosApoio->Junta(novo);
+  } else {
+    InsertPontos(ListaCalculo, &Pont, NivelDesfazer, false);
+  }
+}
+
+void ApoiosContinuos(double DeltaPedido, double DeltaDefeito) {
+  IndiceExtremos barras;
+  barras.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt; });
+  NumerosApoio numeros;
+  std::vector<Aponta> continuos, bordos;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos == Apoio) numeros.Junta(p);
+    if (p->Tipos == ApoC) continuos.push_back(p);
+    if (p->Tipos == Lajes) bordos.push_back(p);
+  }
+  Aponta fim = FimDaLista(ListaCalculo);
+  numerosApoio = &numeros;
+  fimApoios = &fim;
+  struct Limpa {
+    ~Limpa() {
+      numerosApoio = nullptr;
+      fimApoios = nullptr;
+    }
+  } limpa;
+
+  for (Aponta R : continuos) {
+    // The spacing of the floor whose edge the support lies on.
+    double Delta = DeltaDefeito;
+    for (Aponta b : bordos)
+      if (PontoEntrePontos(b->Pontos1, b->Pontos2, R->Pontos1) && PontoEntrePontos(b->Pontos1, b->Pontos2, R->Pontos2)) {
+        Delta = LeLaje(b->Texto[1], DeltaPedido).Delta;
+        break;
+      }
+    const Ponto S = R->Pontos1;
+    const double L = Distancia(R->Pontos1, R->Pontos2);
+    if (!std::isfinite(L)) continue;
+    const Ponto d = Vezes(Menos(R->Pontos2, R->Pontos1), 1.0 / (L < 0.001 ? 0.001 : L));
+    Ponto pos[3] = {S, S, S};
+    double dist[3] = {0, 0, 0}, passo[3] = {0, 0, 0};
+    bool feito[3] = {false, false, false};
+    bool repete = true, primeira = true;
+    Apontar pont;
+    Ponto ultimo = S;
+    int numeroUltimo = 0;
+    const auto apoio = [&](const Ponto& P) {
+      InsereApoioContinuo(pont, *R, P);
+      ultimo = P;
+      numeroUltimo = numeros.Numero(pont);
+      return numeroUltimo;
+    };
+    // Each round moves every walker at least 1e-4 m or ends the walk.
+    const double maxVoltas = L / 1e-4 + 3;
+    for (double volta = 0; !(feito[0] && feito[1] && feito[2]) && repete && volta < maxVoltas; ++volta) {
+      repete = false;
+      if (primeira) {
+        primeira = false;
+        double F1, F2, S1, S2, G1, G2, T1, T2;
+        DeterminaPassoMalha(F1, F2, S1, S2, S.x, S.y, d.x, d.y, Delta, false);
+        DeterminaPassoMalha(G1, G2, T1, T2, S.x, S.z, d.x, d.z, Delta, false);
+        if (std::fabs(S1) < 1e-6 && std::fabs(S2) < 1e-6 && std::fabs(T2) < 1e-6)
+          MensagemErro(QStringLiteral("errororororo D1 e D2 nulos, D1=") + ValorToStr(S1) + QStringLiteral(",D2=") +
+                       ValorToStr(S2));
+        if (std::fabs(F1 - F2) < 1e-4) F2 = 0.0;
+        dist[0] = F1, dist[1] = F2, dist[2] = G2;
+        passo[0] = S1, passo[1] = S2, passo[2] = T2;
+        R->Int[7] = apoio(S);
+      }
+      for (int w = 0; w < 3; ++w) {
+        pos[w] = Mais(pos[w], Vezes(d, std::fabs(dist[w])));
+        const bool curto = Distancia(pos[w], S) < L - 0.001;
+        if (curto && std::fabs(dist[w]) > 1e-4 && barras.NoPonto(pos[w], Elmnt, 0.001)) {
+          apoio(pos[w]);
+          repete = true;
+        }
+        if (std::fabs(dist[w]) < 1e-4 || !curto) feito[w] = true;
+      }
+      for (int w = 0; w < 3; ++w) dist[w] = passo[w];
+    }
+    if (Distancia(ultimo, S) < L - 0.001) apoio(R->Pontos2);
+    R->Int[8] = numeroUltimo;
+  }
+}
+
+// ---------------------------------------------------------------- allocating floors
+
+double DivisorNaoNulo(double x) { return std::fabs(x) < 1e-4 ? 0.0001 : x; }
+
+double DistanciaPontoSegmento(const Ponto& A, const Ponto& B, const Ponto& P) {
+  double AB = Distancia(A, B);
+  const Ponto u = Vezes(Menos(B, A), 1.0 / (AB == 0.0 ? 1e-6 : AB));
+  double u2 = Escalar(u, u);
+  if (u2 == 0.0) u2 = 0.00001;
+  const double l = Norma(Vectorial(Menos(P, A), u)) / u2;
+  double r = Distancia(P, A), s = Distancia(P, B);
+  if (r == 0.0) r = 1e-6;
+  if (s == 0.0) s = 1e-6;
+  const auto angulo = [l](double h) {
+    if (std::fabs(std::fabs(l) - std::fabs(h)) < 0.001) return 1.57;
+    return std::asin(std::clamp(l / h, -1.0, 1.0));
+  };
+  const double tr = angulo(r), ts = angulo(s);
+  if (std::fabs(AB - r * std::cos(tr) - s * std::cos(ts)) <= 0.001) return l;
+  return 1e5;
+}
+
+double IntersectaRectas3D(const Ponto& A, const Ponto& B, const Ponto& C, const Ponto& D) {
+  const Ponto d1 = Menos(B, A), d2 = Menos(D, C), e = Menos(C, A);
+  const auto g = [](double v) { return std::fabs(v) > 1e-4; };
+  // Components (a, b) of the plane chosen: 0 = x, 1 = y, 2 = z.
+  int a, b;
+  if ((g(d1.x) && g(d2.y)) || (g(d2.x) && g(d1.y))) a = 1, b = 0;
+  else if ((g(d1.z) && g(d2.y)) || (g(d2.z) && g(d1.y))) a = 1, b = 2;
+  else if ((g(d1.z) && g(d2.x)) || (g(d2.z) && g(d1.x))) a = 0, b = 2;
+  else return -1;
+  const auto comp = [](const Ponto& p, int i) { return i == 0 ? p.x : i == 1 ? p.y : p.z; };
+  const double d1a = DivisorNaoNulo(comp(d1, a)), d1b = DivisorNaoNulo(comp(d1, b));
+  const double t = (comp(e, b) / d1b - comp(e, a) / d1a) /
+                   DivisorNaoNulo(comp(d2, a) / d1a - comp(d2, b) / d1b);
+  const Ponto P = Mais(C, Vezes(d2, t));
+  if (std::fabs(Distancia(A, B) - Distancia(A, P) - Distancia(P, B)) < 1e-4) return Distancia(P, C);
+  return -1;
+}
+
+bool ProcuraCargaLaje(Aponta Primeiro, Def_Car Tipo, Apontar* Pont2, const QString& Nome, int j) {
+  const TextoProcurado nome(Nome);
+  int conta = 0;
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next)
+    if (p->Tipos == Tipo && nome.Igual(p->Texto[1]) && conta++ == j) {
+      CopiaEntidade(*Pont2, *p, p->Tipos);
+      return true;
+    }
+  return false;
+}
+
+namespace {
+// The number a piece text holds, or `alternativa` when it is not fully a number.
+double NumeroTexto(const Strng& t, double alternativa) {
+  double v = 0.0;
+  return LerNumero(t.toQString(), v) ? v : alternativa;
+}
+bool InteiroTexto(const Strng& t, int& k) {
+  bool ok = false;
+  k = t.toQString().toInt(&ok);
+  return ok;
+}
+void Atribui(Apontar& peca, int n, double d) {
+  peca.Texto[5] = Strng(QString::number(n));
+  peca.Texto[6] = Strng(QString::number(d, 'g', 17));
+}
+}  // namespace
+
+std::vector<TracoInfluencia> AtribuiInfluencia() {
+  std::unordered_map<std::string, std::vector<Aponta>> pecas;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
+
+  // 1. Each piece to the nearest edge of its floor.
+  Strng actual;
+  bool umaDireccao = false;
+  for (Aponta R = ListaCalculo; R && R->Next; R = R->Next) {
+    if (R->Tipos != Lajes || !(R->Texto[5] == "1" || R->Texto[1] == actual)) continue;
+    if (!(R->Texto[1] == actual)) {
+      umaDireccao = R->Int[2] == 1;
+      actual = R->Texto[1];
+    }
+    const auto it = pecas.find(actual.latin1());
+    if (it == pecas.end()) continue;
+    int n = 0;
+    Apontar copia;
+    Aponta destino = &copia;
+    if (ProcuraCopiaEntidade(ListaCalculo, R, Elmnt, destino)) n = IndiceEntidade(ListaCalculo, &copia, Elmnt);
+    for (Aponta P : it->second) {
+      const double prev = std::fabs(NumeroTexto(P->Texto[6], 10000.0));
+      if (SegmentoDentroSegmento(R, P)) {
+        P->Texto[5] = "0";
+        P->Texto[6] = "0";
+        continue;
+      }
+      if (!umaDireccao) {
+        const double d = DistanciaPontoSegmento(R->Pontos1, R->Pontos2, P->Pontos1);
+        if (d < prev) Atribui(*P, n, d);
+      } else {
+        const double t = IntersectaRectas3D(R->Pontos1, R->Pontos2, P->Pontos1, P->Pontos2);
+        if (t != -1 && t < prev) Atribui(*P, n, -t);
+      }
+    }
+  }
+
+  // 2. Pieces nearer to a bar ending on an influence piece (a column) than to their edge.
+  std::vector<int> apoiantes;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) {
+    if (!(p->Texto[3] == "Influencia")) continue;
+    Apontar copia;
+    Aponta destino = &copia;
+    int n = 0;
+    if (ProcuraEntidadeNoExtremoSemContorno(ListaCalculo, p->Pontos1, p->Pontos2, p->Pontos1, Elmnt, destino, n))
+      apoiantes.push_back(n);
+  }
+  for (int n : apoiantes) {
+    Apontar barra;
+    Aponta destino = &barra;
+    CopiaEntidadeN(ListaCalculo, n, Elmnt, destino);
+    if (destino != &barra) continue;
+    for (Aponta Q = ListaGrelha; Q && Q->Next; Q = Q->Next) {
+      const double prev = NumeroTexto(Q->Texto[6], 10000.0);
+      if (!(prev > 0)) continue;
+      const double d1 = Distancia(Q->Pontos1, barra.Pontos1), d2 = Distancia(Q->Pontos1, barra.Pontos2);
+      if (d1 < prev) Atribui(*Q, n, d1);
+      if (d2 < prev) Atribui(*Q, n, d2);
+    }
+  }
+
+  // 3. What to draw: the influence pieces given to a bar.
+  std::vector<TracoInfluencia> tracos;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) {
+    int k = 0;
+    if (p->Texto[3] == "Influencia" && InteiroTexto(p->Texto[5], k)) tracos.push_back({p->Pontos1, p->Pontos2, k});
+  }
+  return tracos;
+}
+
+std::vector<AreaElmn> TabelaAreas() {
+  std::unordered_map<std::string, std::vector<Aponta>> pecas;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
+  const int barras = ContaElementos(ListaModelo);
+  std::vector<AreaElmn> tabela;
+  for (Aponta R = ListaCalculo; R && R->Next; R = R->Next) {
+    if (R->Tipos != Lajes || !(R->Texto[5] == "1")) continue;
+    AreaElmn linha;
+    linha.NomeLaje = R->Texto[1].toQString();
+    int c = 0;
+    for (Aponta P : pecas[R->Texto[1].latin1()]) {
+      int k = 0;
+      if (!(P->Texto[5] == "0")) c = InteiroTexto(P->Texto[5], k) && k >= 1 && k <= barras ? k : 0;
+      ++linha.N_Elm_Ar[c];
+    }
+    for (const auto& [coluna, n] : linha.N_Elm_Ar)
+      if (coluna >= 1) linha.Area += n;
+    double Area = 0, xg = 0, yg = 0, zg = 0, L1 = 0, L2 = 0;
+    DeterminaXGYG(ListaModelo, Area, xg, yg, zg, L1, L2, R->Texto[1]);
+    linha.AreaR = std::fabs(Area);
+    tabela.push_back(linha);
+  }
+  return tabela;
+}
+
+void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
+  Aponta fim = FimDaLista(ListaCalculo);
+  bool avisa = false;
+  for (const AreaElmn& linha : tabela) {
+    if (!(linha.Area > 0)) {
+      MensagemErro(QStringLiteral("No bar carries the loads of plate ") + linha.NomeLaje +
+                   QStringLiteral(", check influence area!"));
+      continue;
+    }
+    const Strng nome(linha.NomeLaje);
+    Apontar E;
+    Aponta destino = &E;
+    if (!ProcuraLaje(ListaModelo, Lajes, destino, nome)) continue;
+    const Ponto n = NormalCargasLaje(nome);
+    Apontar L;
+    for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) AvisaPressaoUniforme(L);
+    for (const auto& [j, N] : linha.N_Elm_Ar) {
+      if (j < 1 || N <= 0) continue;
+      Apontar barra;
+      Aponta b = &barra;
+      CopiaEntidadeN(ListaModelo, j, Elmnt, b);
+      if (b != &barra) continue;
+      const double Lb = Distancia(barra.Pontos1, barra.Pontos2);
+      if (!(Lb > 0)) continue;
+      const MTX3D e = EixosBarra(barra);
+      const double c3 = Escalar(n, Linha(e, 3)), c2 = Escalar(n, Linha(e, 2));
+      const double parte = linha.AreaR * N / linha.Area;
+      const double porMetro = parte / Lb;
+      for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) {
+        const double qa = Pressao(L, barra.Pontos1), qb = Pressao(L, barra.Pontos2);
+        Apontar c;
+        c.Gravar = c.Visivel = c.Calcular = true;
+        c.Texto[1] = L.Texto[2];
+        c.Texto[2] = L.Texto[3];
+        if (std::fabs(Escalar(n, Linha(e, 1))) <= 0.01) {
+          double q[5] = {0, c3 * qa * porMetro, c3 * qb * porMetro, c2 * qa * porMetro, c2 * qb * porMetro};
+          Aponta existente = nullptr;
+          if (ProcuraCargaSegmento(barra.Pontos1, barra.Pontos2, L.Texto[2].toQString(), existente) ||
+              ProcuraCargaSegmento(barra.Pontos2, barra.Pontos1, L.Texto[2].toQString(), existente)) {
+            for (int i = 1; i <= 4; ++i) existente->Int[i] += q[i];
+            avisa = true;
+            continue;
+          }
+          c.Tipos = Cargas;
+          c.Pontos1 = barra.Pontos1;
+          c.Pontos2 = barra.Pontos2;
+          c.Ang = barra.Ang;
+          for (int i = 1; i <= 4; ++i) c.Int[i] = q[i];
+          c.Int[7] = c.Int[8] = 90.0;
+        } else {
+          const auto noPlano = [&](const Ponto& X) { return std::fabs(Escalar(Menos(E.Pontos1, X), n)) < 1e-4; };
+          c.Tipos = Pontual;
+          if (noPlano(barra.Pontos1)) c.Pontos1 = barra.Pontos1;
+          else if (noPlano(barra.Pontos2)) c.Pontos1 = barra.Pontos2;
+          else {
+            MensagemErro(QStringLiteral("Error at node slab load ") + linha.NomeLaje + QStringLiteral(" !"));
+            c.Pontos1 = barra.Pontos1;
+          }
+          c.Pontos2 = c.Pontos1;
+          c.Int[1] = -n.x * qa * parte;
+          c.Int[2] = -n.y * qa * parte;
+          c.Int[3] = -n.z * qa * parte;
+        }
+        InsereCalculo(c, fim);
+      }
+    }
+  }
+  if (avisa) MensagemInfo(QStringLiteral("Could produced similiar loads by the plate, possible properties changed!"));
+}
+
+void AreasInfluencia(const DesenhoInfluencia& desenha) {
+  bool alguma = false;
+  for (Aponta p = ListaGrelha; p && p->Next && !alguma; p = p->Next) alguma = p->Texto[3] == "Influencia";
+  if (!alguma) return;
+  const std::vector<TracoInfluencia> tracos = AtribuiInfluencia();
+  if (desenha) desenha(tracos);
+  MensagemInfo(QStringLiteral("Check influence area!"));
+  CargasAreaInfluencia(TabelaAreas());
+}

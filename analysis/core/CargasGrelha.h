@@ -1,0 +1,57 @@
+// What a floor brings to its grillage besides bars: floor loads as distributed
+// loads on the grillage bars, loads of the floors that only allocate them shared
+// among their supporting bars, and continuous supports turned into point supports.
+#pragma once
+
+#include "analysis/core/DivisaoLaje.h"
+#include "workspace/core/Registos.h"
+
+#include <QString>
+#include <map>
+#include <vector>
+
+// Pressure of a floor load at X: linear along Q1 -> Q2, q1 + (q2 - q1) t with
+// t = (X - Q1).(Q2 - Q1) / |Q2 - Q1|^2; uniform q1 when the two points are within
+// 0.001 m of each other.
+double PressaoLaje(const Ponto& Q1, const Ponto& Q2, double q1, double q2, const Ponto& X);
+
+// A distributed load of ListaCalculo named Nome with Pontos1 within 0.001 m of A
+// and Pontos2 within 0.001 m of B.
+bool ExisteCargaSegmento(const Ponto& A, const Ponto& B, const QString& Nome);
+bool ProcuraCargaSegmento(const Ponto& A, const Ponto& B, const QString& Nome, Aponta& Carga);
+
+// Floor loads of the meshed floors onto the bars standing for the pieces of
+// ListaGrelha. False when the user chose to abort on a piece without a bar.
+bool CargasLajeGrelha(double DeltaPedido);
+
+// Point supports "ApoioContinuo" along every continuous support at the grillage
+// nodes. Each support walks with the spacing of the floor whose edge it lies on,
+// DeltaDefeito when it lies on none.
+void InsereApoioContinuo(Apontar& Pont, Apontar& ApC, const Ponto& P);
+void ApoiosContinuos(double DeltaPedido, double DeltaDefeito);
+
+// ---- Floors that only allocate their loads ----
+
+double DistanciaPontoSegmento(const Ponto& A, const Ponto& B, const Ponto& P);
+double IntersectaRectas3D(const Ponto& A, const Ponto& B, const Ponto& C, const Ponto& D);
+double DivisorNaoNulo(double x);
+// The (j + 1)-th record of kind Tipo named Nome, copied into *Pont2.
+bool ProcuraCargaLaje(Aponta Primeiro, Def_Car Tipo, Apontar* Pont2, const QString& Nome, int j);
+
+// One row of the share table: per bar number the pieces of the floor given to it.
+struct AreaElmn {
+  QString NomeLaje;
+  std::map<int, int> N_Elm_Ar;  // column (bar number, 0 = no bar) -> pieces
+  double Area = 0.0;            // pieces in the columns 1 and up
+  double AreaR = 0.0;           // |area of the floor|
+};
+
+// Assigns the pieces of the allocating floors to bars (Texto[5], Texto[6]) and
+// returns the influence pieces to draw.
+std::vector<TracoInfluencia> AtribuiInfluencia();
+// The share table of the allocating floors from the assignment in ListaGrelha.
+std::vector<AreaElmn> TabelaAreas();
+// Their floor loads onto the bars by their shares.
+void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela);
+// Steps above in order, with the drawing and "Check influence area!".
+void AreasInfluencia(const DesenhoInfluencia& desenha);

@@ -1,0 +1,598 @@
+// Floor division into a grillage: spacing prompt, contour and interior pieces,
+// strip properties, section turning and insertion into the calculation list.
+#include "analysis/core/DivisaoLaje.h"
+
+#include "analysis/core/CargasGrelha.h"
+#include "analysis/core/EixosLaje.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
+#include "design_slabs/core/Nervuras.h"
+#include "libraries/Desenho.h"
+#include "properties/core/MedidaLaje.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/IndiceExtremos.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+bool Finito(const Ponto& p) { return IndiceExtremos::Finito(p); }
+// Crossings that computation puts this close together are one point.
+constexpr double kMesmoPonto = 1e-9;
+// No segment is cut into more pieces than this (a guard against absurd sizes).
+constexpr std::size_t kMaxCruzamentos = 2000000;
+
+void AcrescentaGrelha(const Apontar& r) {
+  if (!FimListaGrelha || FimListaGrelha->Next) FimListaGrelha = FimDaLista(ListaGrelha);
+  FimListaGrelha = AcrescentaNoFim(FimListaGrelha, r);
+}
+
+// The grid values of a floor that the division divides by, checked before anything
+// is added: a zero (or not a number) stops the division.
+bool VerificaDivisores() {
+  std::set<std::string> vistas;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Lajes || !vistas.insert(p->Texto[1].latin1()).second) continue;
+    if (p->Texto[5] == "1") continue;  // its pieces never become bars
+    const struct {
+      double v;
+      const char* nome;
+    } valores[] = {{p->Int[1], "thickness"},
+                   {p->Int[3], "connection factor"},
+                   {p->Int[8], "E"},
+                   {std::nearbyint(p->Int[2]), "mesh directions"}};
+    for (const auto& v : valores)
+      if (!(std::fabs(v.v) > 1e-12) || !std::isfinite(v.v)) {
+        MensagemErro(QStringLiteral("Error on plate ") + p->Texto[1].toQString() + QStringLiteral(", ") +
+                     QLatin1String(v.nome) + QStringLiteral(" = 0 !"));
+        return false;
+      }
+  }
+  return true;
+}
+
+// The spacing prompt; false when it ends the command.
+bool PedeDelta(double& Delta) {
+  const QString defeito = QString::number(DeltaLaje, 'f', 2);
+  QString texto = defeito;
+  for (;;) {
+    const auto r = caixas().Entrada(QStringLiteral("Indicate value for delta?"), QStringLiteral("Delta"), texto);
+    if (!r) return false;
+    double v = 0.0;
+    if (!LerNumero(*r, v)) return false;
+    if (v == 0.0) {
+      texto = *r;
+      continue;
+    }
+    if (v < 0.30 || v > 1.0) {
+      if (caixas().Pergunta(IconeCaixa::Informacao, QString(), QStringLiteral("Value for delta must be at [0.30,1.0]"),
+                            BotoesCaixa::Ok) != RespostaCaixa::Ok)
+        return false;
+      texto = defeito;
+      continue;
+    }
+    Delta = v;
+    return true;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- grid crossings
+
+void DeterminaPassoMalha(double& First1, double& First2, double& Step1, double& Step2, double U, double V,
+                         double DU, double DV, double Delta, bool Avisa) {
+  const auto familia = [Delta](double w, double dw, double& First, double& Step) {
+    double G = 0.0;
+    if (!(std::fabs(dw) < 0.001 || Delta < 0.001)) {
+      const double t = std::fabs(w / Delta);
+      const double i = std::floor(t), f = t - i;
+      if (w / dw > 0) G = (i + 1) * Delta;
+      else G = f <= 0.001 ? (i - 1) * Delta : i * Delta;
+    }
+    if (std::fabs(dw) > 0.001) {
+      First = std::fabs(std::fabs(G) - std::fabs(w)) / dw;
+      Step = Delta / dw;
+    } else {
+      First = Step = 0.0;
+    }
+  };
+  familia(U, DU, First1, Step1);
+  familia(V, DV, First2, Step2);
+  if (std::fabs(Step1) < 1e-6 && std::fabs(Step2) < 1e-6) {
+    if (Avisa)
+      MensagemErro(QStringLiteral("errororororo D1 e D2 nulos, D1=") + ValorToStr(Step1) + QStringLiteral(",D2=") +
+                   ValorToStr(Step2));
+    First1 = First2 = 0.0;
+  }
+  if (std::fabs(First1) < 1e-6 && std::fabs(First2) < 1e-6) First1 = First2 = 0.0;
+}
+
+PlanoLaje PlanoDaNormal(double A, double B, double C) {
+  A = std::fabs(A), B = std::fabs(B), C = std::fabs(C);
+  if (C >= A && C >= B) return PlanoLaje::XY;
+  if (A >= B && A >= C) return PlanoLaje::YZ;
+  return PlanoLaje::XZ;
+}
+
+void CoordenadasPlano(PlanoLaje plano, const Ponto& P, double& u, double& v) {
+  switch (plano) {
+    case PlanoLaje::XY: u = P.x, v = P.y; break;
+    case PlanoLaje::YZ: u = P.y, v = P.z; break;
+    case PlanoLaje::XZ: u = P.x, v = P.z; break;
+  }
+}
+
+bool ProcuraPropriedadesContorno(Aponta Primeiro, const Apontar& Edge, Apontar& Copy) {
+  const double L = DeterminaDistancia(Edge.Pontos1, Edge.Pontos2);
+  const auto sobre = [&](const Ponto& X) {
+    return DeterminaDistancia(Edge.Pontos1, X) + DeterminaDistancia(X, Edge.Pontos2) - L < 0.001;
+  };
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt && sobre(p->Pontos1) && sobre(p->Pontos2)) {
+      CopiaEntidade(Copy, *p, Elmnt);
+      return true;
+    }
+  return false;
+}
+
+bool DivideElementos(const Apontar& Pont, double A, double B, double C, double Delta, const QString& NomeLaje,
+                     Ponto& PontLast, bool Contorno, double N_Malha, bool Troca_Dir, bool AreaInf) {
+  const Ponto P1 = Pont.Pontos1, P2 = Pont.Pontos2;
+  PontLast = P1;
+  if (!Finito(P1) || !Finito(P2)) return false;
+  const double L = Distancia(P1, P2);
+  if (!(L > 0.0)) return false;  // a point: nothing to cut
+
+  Apontar props;
+  if (Contorno) {
+    if (!ProcuraPropriedadesContorno(ListaCalculo, Pont, props))
+      MensagemErro(QStringLiteral("Error on Surface division (error on properties)"));
+    const QString f = props.Texto[2].toQString();
+    if (!f.contains(QLatin1String("RC")) && !f.contains(QLatin1String("Steel"))) {
+      MensagemErro(QStringLiteral("Error on some geometry elements"));
+      return false;
+    }
+  } else {
+    for (int i = 1; i <= 16; ++i) props.Int[i] = Pont.Int[i];
+    props.Texto[2] = Pont.Texto[2];
+    props.Texto[4] = Pont.Texto[4];
+  }
+
+  const Ponto d = Vezes(Menos(P2, P1), 1.0 / L);
+  const PlanoLaje plano = PlanoDaNormal(A, B, C);
+  double u0, v0, du, dv;
+  CoordenadasPlano(plano, P1, u0, v0);
+  CoordenadasPlano(plano, d, du, dv);
+  double First1, First2, Step1, Step2;
+  DeterminaPassoMalha(First1, First2, Step1, Step2, u0, v0, du, dv, Delta);
+
+  if (std::nearbyint(N_Malha) == 1) {
+    if (Troca_Dir && std::fabs(Step2) > 0.001) First1 = Step1 = 0.0;
+    if (!Troca_Dir && std::fabs(Step1) > 0.001) First2 = Step2 = 0.0;
+  }
+
+  // Crossing chains, each running one step past P2.
+  const auto cadeia = [&](double First, double Step) {
+    std::vector<Ponto> c;
+    double percorrido = 0.0;
+    if (std::fabs(First) > 1e-5) {
+      percorrido = std::fabs(First);
+      c.push_back(Mais(P1, Vezes(d, percorrido)));
+    }
+    if (Step != 0.0)
+      while (std::fabs(Step) + L > percorrido && c.size() < kMaxCruzamentos) {
+        percorrido += std::fabs(Step);
+        c.push_back(Mais(P1, Vezes(d, percorrido)));
+      }
+    return c;
+  };
+  const std::vector<Ponto> c1 = cadeia(First1, Step1), c2 = cadeia(First2, Step2);
+  const bool activa1 = std::fabs(Step1) > 0.001, activa2 = std::fabs(Step2) > 0.001;
+  std::size_t i1 = 0, i2 = 0;
+
+  const QString papel = AreaInf ? QStringLiteral("Influencia") : Contorno ? QStringLiteral("Contorno")
+                                                                           : QStringLiteral("N Contorno");
+  const Ponto sentidoBarra = Menos(props.Pontos2, props.Pontos1);
+  // One piece from PontLast to Q (nothing when they are one point).
+  const auto MakeElmnts = [&](const Ponto& Q) {
+    if (Distancia(Q, PontLast) < kMesmoPonto) return;
+    Apontar r;
+    r.Tipos = Elmnt;
+    r.Pontos1 = PontLast;
+    r.Pontos2 = Q;
+    r.Texto[1] = Strng(NomeLaje);
+    r.Texto[2] = props.Texto[2];
+    r.Texto[3] = Strng(papel);
+    r.Texto[4] = props.Texto[4];
+    PontLast = Q;
+    for (int i = 1; i <= 16; ++i) r.Int[i] = props.Int[i];
+    if (Contorno) {
+      if (Escalar(Menos(r.Pontos2, r.Pontos1), sentidoBarra) < 0) std::swap(r.Pontos1, r.Pontos2);
+      r.Ang = props.Ang;
+    } else {
+      const double divisor = props.Int[3] * N_Malha;
+      r.Int[10] = divisor != 0.0 && std::isfinite(divisor) ? props.Int[10] / divisor : 0.0;
+      r.Ang = 0.0;
+    }
+    AcrescentaGrelha(r);
+  };
+
+  const auto antes = [&](bool activa, const std::vector<Ponto>& c, std::size_t i) {
+    return activa && i < c.size() && Distancia(c[i], P1) < L - 0.001;
+  };
+  while (antes(activa1, c1, i1) || antes(activa2, c2, i2)) {
+    bool de1;
+    if (!activa1) de1 = false;
+    else if (!activa2) de1 = true;
+    else {
+      const double d1 = i1 < c1.size() ? Distancia(c1[i1], P1) : HUGE_VAL;
+      const double d2 = i2 < c2.size() ? Distancia(c2[i2], P1) : HUGE_VAL;
+      de1 = d1 <= d2;
+    }
+    if (de1) MakeElmnts(c1[i1++]);
+    else MakeElmnts(c2[i2++]);
+  }
+  MakeElmnts(P2);
+  return true;
+}
+
+// ---------------------------------------------------------------- interior lines
+
+double AreaOrientada(const Ponto& Pa, const Ponto& Pb, const Ponto& Pc, bool& Valid) {
+  const double Sxy = (Pa.x * Pb.y - Pb.x * Pa.y) + (Pb.x * Pc.y - Pc.x * Pb.y) + (Pc.x * Pa.y - Pa.x * Pc.y);
+  const double Sxz = (Pa.x * Pb.z - Pb.x * Pa.z) + (Pb.x * Pc.z - Pc.x * Pb.z) + (Pc.x * Pa.z - Pa.x * Pc.z);
+  const double Syz = (Pa.y * Pb.z - Pb.y * Pa.z) + (Pb.y * Pc.z - Pc.y * Pb.z) + (Pc.y * Pa.z - Pa.y * Pc.z);
+  double area = 0.5 * std::sqrt(Sxy * Sxy + Sxz * Sxz + Syz * Syz);
+  const double soma = Sxy + Sxz + Syz;
+  if (std::fabs(soma) > 1e-5 && soma < 0) area = -area;
+  Valid = !std::isnan(area);
+  return area;
+}
+
+void DireccoesMalha(const Apontar& Floor, double& D1, double& D2, double Delta) {
+  if (Floor.Int[2] == 2) {
+    D1 = D2 = Delta;
+  } else if (Floor.Int[2] == 1 && Floor.Int[4] == 0) {
+    D1 = Delta;
+    D2 = 0;
+  } else if (Floor.Int[2] == 1 && Floor.Int[4] == 1) {
+    D1 = 0;
+    D2 = Delta;
+  }
+}
+
+void PropriedadesGrelha(const Apontar& Floor, const QString& Tipo, Apontar& Bar, double Delta) {
+  const auto divide = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+  const double h = Floor.Int[1];
+  Bar.Int[1] = 0.0;
+  Bar.Int[2] = Delta;
+  Bar.Int[3] = h;
+  Bar.Int[4] = Delta * h;
+  Bar.Int[5] = divide(Floor.Int[7] * Delta, Floor.Int[8]);
+  Bar.Int[6] = Delta * Delta * Delta * h / 12.0;
+  Bar.Int[7] = Floor.Int[8] / 1e6;
+  Bar.Int[8] = 0.0;
+  Bar.Int[9] = 0.0;
+  const bool aco = Tipo.contains(QLatin1String("Steel")), betao = Tipo.contains(QLatin1String("RC"));
+  if (aco) Bar.Int[8] = 80.0;
+  else if (betao) Bar.Int[8] = Bar.Int[7] / 2.0 / 1.2;
+  if (aco || betao) {
+    const double menor = std::min(Delta, h), maior = std::max(Delta, h);
+    Bar.Int[9] = 0.001 * menor * maior * maior * maior / 3.0;
+  } else {
+    MensagemErro(QStringLiteral("Material not defined!"));
+  }
+  Bar.Int[10] = divide(Floor.Int[5], Floor.Int[3]);
+  Bar.Int[11] = Floor.Int[11];
+  const bool chapa = Floor.Texto[3].toQString().contains(QLatin1String("Chapa Metalica"));
+  Bar.Int[12] = chapa ? 0.0 : Floor.Int[12];
+  Bar.Int[13] = Floor.Int[13];
+  Bar.Int[14] = Floor.Int[14];
+  Bar.Int[15] = Bar.Int[16] = 0.0;
+  Bar.Texto[2] = chapa ? Strng("Steel Beam") : Strng("RC Beam");
+  Bar.Texto[4] = Strng(QString::number(std::isfinite(Floor.Int[6]) ? std::llround(Floor.Int[6]) : 0));
+  Bar.Ang = 0.0;
+}
+
+DadosLaje LeLaje(const Strng& Nome, double DeltaPedido) {
+  DadosLaje d;
+  Aponta destino = &d.lado;
+  d.existe = ProcuraLaje(ListaCalculo, Lajes, destino, Nome);
+  d.Delta = VerificaDeltaLaje(d.lado, DeltaPedido);
+  d.G = d.lado.Pontos1;
+  double L1 = 0, L2 = 0;
+  DeterminaXGYG(ListaModelo, d.Area, d.G.x, d.G.y, d.G.z, L1, L2, Nome);
+  d.N = Vectorial(Menos(d.lado.Pontos2, d.lado.Pontos1), Menos(d.G, d.lado.Pontos1));
+  d.N_Malha = std::isfinite(d.lado.Int[2]) ? int(std::nearbyint(std::clamp(d.lado.Int[2], -1e6, 1e6))) : 0;
+  d.Troca_Dir = d.lado.Int[4] == 1;
+  d.AreaInf = d.lado.Texto[5] == "1";
+  return d;
+}
+
+Ponto NormalCargasLaje(const Strng& Nome) {
+  MTX3D M;
+  DeterminaEixosLaje(ListaCalculo, Nome.toQString(), M);
+  Ponto n = Linha(M, 1);
+  if (n.z < -1e-9) n = Vezes(n, -1.0);
+  return n;
+}
+
+namespace {
+
+// The searches that the interior lines make, each over the records near a point.
+struct IndicesLinhas {
+  IndiceExtremos interior, grelha, calculo;
+};
+
+// Whether a coordinate is a whole multiple of Delta, compared in units of
+// Tol / 1000 m (the remainder keeps the sign of the dividend).
+bool NaGrelha(double w, double Delta, double Tol) {
+  const double a = w * 1000.0 / Tol, b = Delta * 1000.0 / Tol;
+  if (!(std::fabs(a) < 9e18) || !(std::fabs(b) < 9e18)) return false;
+  const long long m = std::llround(b);
+  if (m == 0) return false;
+  return std::llround(a) % m == 0;
+}
+
+bool ProcuraPontoOposto(const std::vector<Aponta>& pecas, const Apontar& M, const Ponto& Pprev, const Ponto& Pnext,
+                        bool& Flag, const Strng& Nome, double Delta, Apontar& Append, double Tol, double Vx,
+                        double Vy, double Vz, double S, const IndicesLinhas& idx) {
+  const Ponto Pm = M.Pontos1;
+  const bool kx = NaGrelha(Pm.x, Delta, Tol), ky = NaGrelha(Pm.y, Delta, Tol), kz = NaGrelha(Pm.z, Delta, Tol);
+  const double tol2 = Tol * Tol;
+  double best = 1000.0;
+  bool aceite = false;
+  bool v3 = false;
+  const double a3 = AreaOrientada(Pprev, Pm, Pnext, v3);
+  for (Aponta L : pecas) {
+    const Ponto Pl = L->Pontos1;
+    const double dist = Distancia(Pl, Pm);
+    if (!(dist > 0.0)) continue;
+    bool v1, v2;
+    const double a1 = AreaOrientada(Pprev, Pm, Pl, v1);
+    const double a2 = AreaOrientada(Pm, Pnext, Pl, v2);
+    Flag = !(std::fabs(a3) > 1e-4 && (!v1 || !v2 || !v3));
+    const double r1 = a1 / S, r2 = a2 / S, r3 = a3 / S;
+    const bool dentro = (r3 >= 0 && r1 >= 0 && r2 >= 0) || (r3 < 0 && (r1 >= 0 || r2 >= 0));
+    const bool passa = dentro || !Flag;
+    if (!passa || !(dist < best)) continue;
+    const bool cx = std::fabs(Pl.x - Pm.x) < Tol && std::fabs(Vx) > Tol && kx &&
+                    (Vx * (Pl.y - Pm.y) > tol2 || Vx * (Pl.z - Pm.z) > tol2);
+    const bool cy = std::fabs(Pl.y - Pm.y) < Tol && std::fabs(Vy) > Tol && ky &&
+                    (Vy * (Pl.x - Pm.x) > tol2 || Vy * (Pl.z - Pm.z) > tol2);
+    const bool cz = std::fabs(Pl.z - Pm.z) < Tol && std::fabs(Vz) > Tol && kz &&
+                    (Vz * (Pl.y - Pm.y) > tol2 || Vz * (Pl.x - Pm.x) > tol2);
+    if (cx || cy || cz) {
+      Append.Pontos1 = Pm;
+      Append.Pontos2 = Pl;
+      Append.Tipos = Elmnt;
+      Append.Texto[1] = Nome;
+      best = dist;
+      aceite = true;
+    }
+  }
+  if (!aceite) return false;
+  const Ponto A = Append.Pontos1, B = Append.Pontos2;
+  if (idx.interior.Segmento(A, B, Elmnt, Tol, true)) return false;
+  if (idx.calculo.Segmento(A, B, Lajes, Tol, false)) return false;
+  if (idx.calculo.Segmento(B, A, Elmnt, Tol, false)) return false;
+  if (idx.grelha.Segmento(A, B, Elmnt, Tol, true)) return false;
+  return true;
+}
+
+}  // namespace
+
+Aponta LinhasInteriores(double DeltaPedido) {
+  Aponta Interior = NovaLista();
+  Aponta fimInterior = Interior;
+  IndicesLinhas idx;
+  idx.grelha.JuntaLista(ListaGrelha, [](const Apontar& r) { return r.Tipos == Elmnt; });
+  idx.calculo.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt || r.Tipos == Lajes; });
+  std::unordered_map<std::string, std::vector<Aponta>> pecas;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
+
+  const double Tol = 1e-4;
+  DadosLaje laje;
+  bool primeira = true, duvidosa = false;
+  Strng nome;
+  Aponta inicioCorrida = nullptr;
+  for (Aponta M = ListaGrelha; M && M->Next; M = M->Next) {
+    if (primeira || !(M->Texto[1] == nome)) {
+      if (duvidosa)
+        MensagemInfo(QStringLiteral("Could be a point problem at plate ") + nome.toQString() +
+                     QStringLiteral(" (inclination or concave)!"));
+      duvidosa = false;
+      primeira = false;
+      nome = M->Texto[1];
+      laje = LeLaje(nome, DeltaPedido);
+      inicioCorrida = M;
+      continue;  // the first contour piece of a floor shoots no line
+    }
+    if (M->Tipos != Elmnt) continue;
+    double Dx = 0, Dy = 0, Dz = 0;
+    switch (PlanoDaNormal(laje.N.x, laje.N.y, laje.N.z)) {
+      case PlanoLaje::XY: DireccoesMalha(laje.lado, Dx, Dy, laje.Delta); break;
+      case PlanoLaje::YZ: DireccoesMalha(laje.lado, Dy, Dz, laje.Delta); break;
+      case PlanoLaje::XZ: DireccoesMalha(laje.lado, Dx, Dz, laje.Delta); break;
+    }
+    const Ponto Pprev = M->Last->Pontos1;
+    // The piece after the last of a run is the run's first: the contour closes.
+    const bool ultima = !M->Next->Next || !(M->Next->Texto[1] == nome);
+    const Ponto Pnext = ultima ? inicioCorrida->Pontos1 : M->Next->Pontos1;
+    const std::vector<Aponta>& candidatas = pecas[nome.latin1()];
+    const double S = laje.Area != 0.0 ? laje.Area : 1e-7;
+    const double D[3] = {Dx, Dy, Dz};
+    const auto dispara = [&](double sinal, bool comFlag) {
+      for (int e = 0; e < 3; ++e) {
+        if (!(std::fabs(D[e]) > 0.001)) continue;
+        double V[3] = {0, 0, 0};
+        V[e] = sinal * D[e];
+        bool Flag = true;
+        Apontar Append;
+        const bool r =
+            ProcuraPontoOposto(candidatas, *M, Pprev, Pnext, Flag, nome, laje.Delta, Append, Tol, V[0], V[1], V[2], S, idx);
+        if (r && Flag == comFlag) {
+          if (laje.existe) PropriedadesGrelha(laje.lado, M->Texto[2].toQString(), Append, laje.Delta);
+          Aponta novo = fimInterior;
+          fimInterior = AcrescentaNoFim(fimInterior, Append);
+          idx.interior.Junta(novo);
+        }
+        if (!Flag) duvidosa = true;
+      }
+    };
+    dispara(-1.0, true);
+    dispara(+1.0, false);
+  }
+  if (duvidosa)
+    MensagemInfo(QStringLiteral("Could be a point problem at plate ") + nome.toQString() +
+                 QStringLiteral(" (inclination or concave)! - SEE PLATE!"));
+  return Interior;
+}
+
+void DivisaoInterior(Aponta Interior, double DeltaPedido) {
+  DadosLaje laje;
+  bool primeira = true;
+  Strng nome;
+  for (Aponta l = Interior; l && l->Next; l = l->Next) {
+    if (primeira || !(l->Texto[1] == nome)) {
+      primeira = false;
+      nome = l->Texto[1];
+      laje = LeLaje(nome, DeltaPedido);
+    }
+    Ponto PontLast;
+    DivideElementos(*l, laje.N.x, laje.N.y, laje.N.z, laje.Delta, nome.toQString(), PontLast, false, laje.N_Malha,
+                    false, laje.AreaInf);
+  }
+}
+
+void OrientaSeccoes() {
+  bool primeira = true;
+  Strng nome;
+  Ponto n;
+  bool avisoCurta = false, avisoErro = false;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) {
+    if (primeira || !(p->Texto[1] == nome)) {
+      primeira = false;
+      nome = p->Texto[1];
+      n = NormalCargasLaje(nome);
+      avisoCurta = avisoErro = false;
+    }
+    if (p->Tipos != Elmnt || p->Texto[3] == "Contorno") continue;
+    const double c = std::clamp(Escalar(n, Linha(EixosBarra(*p), 3)), -1.0, 1.0);
+    if (Distancia(p->Pontos1, p->Pontos2) < 0.001 && !avisoCurta) {
+      avisoCurta = true;
+      MensagemInfo(QStringLiteral("Mesh elements from slab or plate ") + nome.toQString() +
+                   QStringLiteral(" too small, should change delta value!"));
+    }
+    if (std::fabs(c - 1.0) > 1e-4) {
+      const double theta = c == 0.0 ? 90.0 : std::fabs(std::acos(c)) * 180.0 / std::numbers::pi * (c / std::fabs(c));
+      const double original = p->Ang;
+      p->Ang = original + theta;
+      if (Escalar(n, Linha(EixosBarra(*p), 3)) < 0.999) p->Ang = original - theta;
+    }
+    const double c2 = std::clamp(Escalar(n, Linha(EixosBarra(*p), 3)), -1.0, 1.0);
+    if (std::fabs(std::acos(c2)) > 0.1 && !avisoErro) {
+      avisoErro = true;
+      MensagemErro(QStringLiteral("Error on plate , ") + nome.toQString() + QStringLiteral(" !"));
+    }
+  }
+}
+
+void InsereGrelha() {
+  IndiceExtremos idx(0.001);
+  idx.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt || r.Tipos == Lajes; });
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) {
+    p->Gravar = false;
+    p->Visivel = true;
+    p->Calcular = true;
+    if (p->Texto[3] == "Influencia") continue;
+    const bool existe = idx.Primeiro(p->Pontos1, 1e-4, [&](const Apontar& r) {
+      if (r.Tipos != Elmnt && r.Tipos != Lajes) return false;
+      return (IndiceExtremos::Perto(r.Pontos1, p->Pontos1, 1e-4) && IndiceExtremos::Perto(r.Pontos2, p->Pontos2, 1e-4)) ||
+             (IndiceExtremos::Perto(r.Pontos2, p->Pontos1, 1e-4) && IndiceExtremos::Perto(r.Pontos1, p->Pontos2, 1e-4));
+    });
+    if (existe) continue;
+    InsertPontos(ListaCalculo, p, NivelDesfazer, false);
+    // The record written is the former end record.
+    if (fim->Next) {
+      idx.Junta(fim);
+      fim = fim->Next;
+    } else {
+      fim = FimDaLista(ListaCalculo);
+    }
+  }
+}
+
+void NovaListaGrelha() { EsvaziaLista(ListaGrelha, FimListaGrelha); }
+
+void DivisaoContorno(double DeltaPedido) {
+  for (Aponta r = ListaCalculo; r && r->Next;) {
+    if (r->Tipos != Lajes) {
+      r = r->Next;
+      continue;
+    }
+    const Strng nome = r->Texto[1];
+    const DadosLaje laje = LeLaje(nome, DeltaPedido);
+    Aponta q = r;
+    for (;;) {
+      Ponto PontLast;
+      DivideElementos(*q, laje.N.x, laje.N.y, laje.N.z, laje.Delta, nome.toQString(), PontLast, true, laje.N_Malha,
+                      laje.Troca_Dir, laje.AreaInf);
+      Aponta s = q->Next;
+      if (s->Next && s->Tipos == Lajes && s->Texto[1] == nome && s->Visivel) q = s;
+      else break;
+    }
+    MensagemInfo(QStringLiteral("The plate ") + nome.toQString() + QStringLiteral(" is completed!"));
+    r = q->Next;
+  }
+}
+
+void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
+  Comte = false;
+  if (ContaLajes(ListaModelo) == 0) {
+    Comte = true;
+    return;
+  }
+  NovaListaGrelha();
+  double Delta = 0.0;
+  if (!PedeDelta(Delta)) return;
+  DeltaLaje = Delta;
+  ++NivelDesfazer;
+  try {
+    if (!VerificaDivisores()) return;
+    DivisaoContorno(Delta);
+    Aponta Interior = LinhasInteriores(Delta);
+    DivisaoInterior(Interior, Delta);
+    LibertaLista(Interior);
+    OrientaSeccoes();
+    AreasInfluencia(desenha);
+    InsereGrelha();
+    if (!CargasLajeGrelha(Delta)) return;
+    // Continuous supports off every floor walk with the spacing of the last floor.
+    Strng ultima;
+    for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+      if (p->Tipos == Lajes) ultima = p->Texto[1];
+    ApoiosContinuos(Delta, LeLaje(ultima, Delta).Delta);
+  } catch (const FalhaNumerica& f) {
+    MensagemErro(QString::fromStdString(f.what()));
+    return;
+  }
+  Comte = true;
+}
+
+bool DividirLaje(const DesenhoInfluencia& desenha) {
+  bool Comte = false;
+  DividirLajeClick(Comte, desenha);
+  return Comte;
+}

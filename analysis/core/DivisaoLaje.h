@@ -1,0 +1,98 @@
+// Floors turned into grillages at "Prepare Structure": the grid spacing prompt,
+// the cutting of floor edges and interior grid lines at the grid crossings, the
+// strip properties of the grillage bars and the turning of their sections.
+#pragma once
+
+#include "workspace/core/Registos.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// ---- Grid crossings ----
+
+// First-crossing distance and step, along a segment, of the grid lines u = k Delta
+// (family 1) and v = k Delta (family 2), for a segment starting at (U, V) with unit
+// direction components (DU, DV). A start on a grid line never counts as a
+// crossing. Both steps zero (the segment crosses neither family) shows the error
+// box when Avisa and gives First1 = First2 = 0.
+void DeterminaPassoMalha(double& First1, double& First2, double& Step1, double& Step2, double U, double V,
+                         double DU, double DV, double Delta, bool Avisa = true);
+
+// Projection plane of a floor by the dominant component of its normal (A, B, C):
+// XY (u = x, v = y), YZ (u = y, v = z) or XZ (u = x, v = z); ties in that order.
+enum class PlanoLaje { XY, YZ, XZ };
+PlanoLaje PlanoDaNormal(double A, double B, double C);
+void CoordenadasPlano(PlanoLaje plano, const Ponto& P, double& u, double& v);
+
+// The first bar of Primeiro with both ends on the floor edge (detour below
+// 0.001 m): entity copy into Copy.
+bool ProcuraPropriedadesContorno(Aponta Primeiro, const Apontar& Edge, Apontar& Copy);
+
+// Cuts the segment Pont at the grid crossings of the floor whose normal is
+// (A, B, C) and appends one piece per stretch to ListaGrelha. A floor edge
+// (Contorno) takes the properties, orientation and angle of the bar lying on it; an
+// interior line its own values, with Int[10] divided by Int[3] and by N_Malha.
+// One-direction floors (N_Malha 1) keep only the family across the bars when the
+// segment crosses it. PontLast ends at Pont's Pontos2. False when the edge has no
+// usable bar (after its error boxes) or the segment has no length.
+bool DivideElementos(const Apontar& Pont, double A, double B, double C, double Delta, const QString& NomeLaje,
+                     Ponto& PontLast, bool Contorno, double N_Malha, bool Troca_Dir, bool AreaInf);
+
+// ---- Interior lines and strip properties ----
+
+// Oriented area of the triangle Pa Pb Pc from its projections on the three
+// coordinate planes; signed when the projected sums do not cancel. Valid is False
+// when the area is not a number.
+double AreaOrientada(const Ponto& Pa, const Ponto& Pb, const Ponto& Pc, bool& Valid);
+// Grid directions of a floor: both for two directions, one of them for one.
+void DireccoesMalha(const Apontar& Floor, double& D1, double& D2, double Delta);
+// Section and material of a floor strip of width Delta (Tipo: the function text of
+// the contour piece the line starts from).
+void PropriedadesGrelha(const Apontar& Floor, const QString& Tipo, Apontar& Bar, double Delta);
+
+// ---- The floor of a name ----
+
+struct DadosLaje {
+  bool existe = false;
+  Apontar lado;         // first edge in the calculation list
+  double Delta = 0.0;   // the prompted spacing, or the rib spacing of a ribbed floor
+  Ponto G;              // centroid
+  Ponto N;              // (P2 - P1) x (G - P1) of the first edge, not normalised
+  double Area = 1e-7;   // signed area
+  int N_Malha = 0;      // 1 or 2 mesh directions
+  bool Troca_Dir = false;
+  bool AreaInf = false;  // allocates its loads only
+};
+DadosLaje LeLaje(const Strng& Nome, double DeltaPedido);
+// Unit normal of the floor for its loads: row 1 of the floor axes, turned to point
+// upward when it points down (a floor drawn clockwise); a vertical floor as drawn.
+Ponto NormalCargasLaje(const Strng& Nome);
+
+// ---- The division ----
+
+// One influence piece to draw: its ends and the bar it was given to (Texto[5]).
+struct TracoInfluencia {
+  Ponto P1, P2;
+  int k = 0;
+};
+using DesenhoInfluencia = std::function<void(const std::vector<TracoInfluencia>&)>;
+
+// The floor division of "Prepare Structure" on ListaCalculo. Comte is True when
+// there is no floor or every step ran to its end; False when the spacing prompt
+// was cancelled or refused, a floor holds a zero divisor, the user aborted on a
+// floor without bars or a numeric fault stopped it (records already appended
+// stay). desenha, when given, shows the influence pieces of the floors that only
+// allocate their loads before "Check influence area!".
+void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha = {});
+// Same, answering Comte (the Prepare step).
+bool DividirLaje(const DesenhoInfluencia& desenha = {});
+
+// Steps of the division, each on ListaGrelha and ListaCalculo (tests).
+void NovaListaGrelha();
+void DivisaoContorno(double DeltaPedido);
+// Interior lines of every floor into a new list (caller frees it).
+Aponta LinhasInteriores(double DeltaPedido);
+void DivisaoInterior(Aponta Interior, double DeltaPedido);
+void OrientaSeccoes();
+void InsereGrelha();

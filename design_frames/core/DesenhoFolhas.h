@@ -1,0 +1,26 @@
+// Sheet renderers of the design windows: one sheet of a window's list drawn on an
+// off-screen picture at the window's scale and pan offsets.
+#pragma once
+
+#include "design_frames/core/Folhas.h"
+
+#include <QImage>
+#include <QStringList>
+
+// Frame design window: sheet n (the last sheet when none has that number), y
+// upward, CFlex lines as circles, texts of 1-99 characters centred at
+// round(0.05 scale) points. An empty list leaves the picture as it is.
+void DesenhaFolha2D(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala);
+// Slab design window: y downward, from the head line; kinds 6 and 7 only while
+// their boxes are checked; a sheet with no lines adds "No calculationd esign for
+// the element " + n + " !" to `mensagens`.
+void DesenhaFolhaPlacas(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala,
+                        bool barrasInferiores, bool barrasSuperiores, QStringList& mensagens);
+// Footing design and column windows: y downward, colours for kinds 0-4 only.
+void DesenhaFolhaFundacoes(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala);
+void DesenhaFolhaPilares(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala);
+
+// Pen colour of a line kind in a window's renderer; false when the kind keeps the
+// colour of the line before.
+enum class RenderFolha { Portico, Placas, Fundacoes };
+bool CorDoTipo(RenderFolha r, LinhaTipo t, QRgb& cor);

@@ -1,0 +1,100 @@
+// Drawing sheets of the design windows: numbered chains of typed lines in metres,
+// the extents record of each sheet, and the writers that rule and fill tables.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Kind of a sheet line.
+enum LinhaTipo : std::uint8_t {
+  Flexao = 0,    // longitudinal bar
+  Transv = 1,    // stirrup or transverse bar
+  Contorno = 2,  // concrete outline, table ruling
+  Cotas = 3,     // dimension line
+  Dados = 4,     // text and data
+  CFlex = 5,     // cross-section of a bar (a circle)
+  FlexaoLP = 6,  // bottom (positive) slab bar
+  FlexaoLN = 7,  // top (negative) slab bar
+  Metalico = 8,  // steel member
+};
+
+// A standard or an additional slab bar.
+enum LajeTipo : std::uint8_t { Base = 0, Reforco = 1 };
+
+struct Ponto2D {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct Ponto2D_1 {
+  double x = 0, y = 0;
+};
+
+// One line of a sheet. A new line is zero-filled: kind Flexao, points at the origin.
+struct LineAponta2D {
+  Ponto2D Pontos;
+  LinhaTipo LineType = Flexao;
+  LajeTipo LajeType = Base;
+  std::int32_t Dn_CFlex = 0;  // bar diameter in mm of a CFlex line
+  QString Texto;
+  Ponto2D_1 TexPos;
+  LineAponta2D* Next = nullptr;
+  LineAponta2D* Last = nullptr;
+};
+using LineApo2D = LineAponta2D*;
+
+// One sheet: the chain starts at PrimeiraLinha; LinhaActual is its last line, the
+// empty append point, which is never drawn nor written.
+struct FolhaDesenho {
+  std::int32_t NumFolha = 0;
+  QString Titulo;
+  LineApo2D PrimeiraLinha = nullptr;
+  LineApo2D LinhaActual = nullptr;
+  FolhaDesenho* Next = nullptr;
+  FolhaDesenho* Last = nullptr;
+};
+
+// The extents of one sheet; a new record is "empty": minima 1000, maxima -1000.
+struct LimitesFolha {
+  std::int32_t NumFolha = 0;
+  double XMin = 1000, XMax = -1000, YMin = 1000, YMax = -1000;
+  LimitesFolha* Next = nullptr;
+  LimitesFolha* Last = nullptr;
+};
+
+// How a window's sheets are laid out.
+enum class ConvencaoFolha {
+  Portico,  // frame design: sheet y upward, extents keep -y, drawing starts after the head
+  Placas,   // slab, footing and column windows: y downward, extents keep y, from the head
+};
+
+// The sheet list and extents list of one design window. Both lists always end in
+// the sheet (and extents record) being filled; a design run finishes with an empty one.
+struct ListaFolhas {
+  ConvencaoFolha Convencao = ConvencaoFolha::Portico;
+  FolhaDesenho* PrimeiraFolha = nullptr;
+  FolhaDesenho* FolhaActual = nullptr;
+  LimitesFolha* PrimeirosLimites = nullptr;
+  LimitesFolha* LimitesActuais = nullptr;
+};
+
+// Frees both lists of the window (every sheet with its lines); the pointers become null.
+void LibertaFolhas(ListaFolhas& L);
+// Appends a new sheet numbered n with one empty head line (also its LinhaActual),
+// together with its extents record at the reset values; both become current.
+void NovaFolha(ListaFolhas& L, int n, const QString& titulo);
+// Links a new zero-filled line after `linha` and makes `linha` point to it.
+void NovaLinha2D(LineApo2D& linha);
+// Widens the current extents record by (x, y) (y as the caller gives it).
+void ActualizaLimitesFolha(ListaFolhas& L, double x, double y);
+// Row n of a six-column table 1 m wide: two horizontals and seven verticals on the
+// current sheet, as Contorno lines; each widens the extents.
+void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy);
+// A text of at most 24 characters at (x, y) on the current sheet; the line carries
+// only the text (kind Dados, both ends at the text position).
+void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y);
+
+// First sheet numbered n, or the last sheet when none is; null for an empty list.
+FolhaDesenho* ProcuraFolha(const ListaFolhas& L, int n);
+// Extents record of sheet n among the records before the last one; null when none.
+LimitesFolha* ProcuraLimites(const ListaFolhas& L, int n);
+// The first line a window draws or writes (the head, or the head's successor).
+LineApo2D PrimeiraLinhaDesenhada(const FolhaDesenho& f, ConvencaoFolha c);

@@ -1,0 +1,221 @@
+// Drawing sheets: building the lists, the table writers and the four renderers.
+#include "design_frames/core/DesenhoFolhas.h"
+#include "design_frames/core/Folhas.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Folhas {
+  ListaFolhas L;
+  explicit Folhas(ConvencaoFolha c) { L.Convencao = c; }
+  ~Folhas() { LibertaFolhas(L); }
+  // Appends a line to the current sheet and returns it.
+  LineApo2D Linha(LinhaTipo t, Ponto2D p, const QString& texto = {}, Ponto2D_1 pos = {}) {
+    LineApo2D& l = L.FolhaActual->LinhaActual;
+    LineApo2D feita = l;
+    l->LineType = t;
+    l->Pontos = p;
+    l->Texto = texto;
+    l->TexPos = pos;
+    NovaLinha2D(l);
+    return feita;
+  }
+};
+
+int NaoBrancos(const QImage& im) {
+  int n = 0;
+  for (int y = 0; y < im.height(); ++y)
+    for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != qRgb(255, 255, 255);
+  return n;
+}
+
+TEST(Folhas, SheetsAndExtentsAreMadeTogether) {
+  Folhas f(ConvencaoFolha::Portico);
+  NovaFolha(f.L, 1, QStringLiteral("A"));
+  NovaFolha(f.L, 2, QStringLiteral("B"));
+  ASSERT_NE(f.L.PrimeiraFolha, nullptr);
+  EXPECT_EQ(f.L.PrimeiraFolha->Next, f.L.FolhaActual);
+  EXPECT_EQ(f.L.FolhaActual->Last, f.L.PrimeiraFolha);
+  EXPECT_EQ(f.L.FolhaActual->NumFolha, 2);
+  EXPECT_EQ(f.L.FolhaActual->PrimeiraLinha, f.L.FolhaActual->LinhaActual);
+  EXPECT_EQ(f.L.LimitesActuais->NumFolha, 2);
+  EXPECT_EQ(f.L.LimitesActuais->XMin, 1000);
+  EXPECT_EQ(f.L.LimitesActuais->XMax, -1000);
+  // A new line is zero-filled and linked behind the old append point.
+  LineApo2D antes = f.L.FolhaActual->LinhaActual;
+  NovaLinha2D(f.L.FolhaActual->LinhaActual);
+  LineApo2D nova = f.L.FolhaActual->LinhaActual;
+  EXPECT_EQ(antes->Next, nova);
+  EXPECT_EQ(nova->Last, antes);
+  EXPECT_EQ(nova->Next, nullptr);
+  EXPECT_EQ(nova->LineType, Flexao);
+  EXPECT_EQ(nova->Dn_CFlex, 0);
+  EXPECT_TRUE(nova->Texto.isEmpty());
+  // The first point sets both ends of both axes.
+  ActualizaLimitesFolha(f.L, 2, -3);
+  EXPECT_EQ(f.L.LimitesActuais->XMin, 2);
+  EXPECT_EQ(f.L.LimitesActuais->XMax, 2);
+  EXPECT_EQ(f.L.LimitesActuais->YMin, -3);
+  EXPECT_EQ(f.L.LimitesActuais->YMax, -3);
+  // The last record (the sheet being filled) is never a fit's extents; a missing
+  // number finds none, and a missing sheet number finds the last sheet.
+  EXPECT_EQ(ProcuraLimites(f.L, 1), f.L.PrimeirosLimites);
+  EXPECT_EQ(ProcuraLimites(f.L, 2), nullptr);
+  EXPECT_EQ(ProcuraFolha(f.L, 1), f.L.PrimeiraFolha);
+  EXPECT_EQ(ProcuraFolha(f.L, 7), f.L.FolhaActual);
+  EXPECT_EQ(ProcuraFolha(ListaFolhas{}, 1), nullptr);
+}
+
+TEST(Folhas, TableRowRulingAndTextsKeepTheWindowsYConvention) {
+  for (ConvencaoFolha c : {ConvencaoFolha::Portico, ConvencaoFolha::Placas}) {
+    Folhas f(c);
+    NovaFolha(f.L, 1, QString());
+    DesenhaGrelhaQuadro(f.L, 2, 0.5);
+    int n = 0;
+    for (LineApo2D l = f.L.FolhaActual->PrimeiraLinha; l->Next; l = l->Next, ++n) EXPECT_EQ(l->LineType, Contorno);
+    EXPECT_EQ(n, 9);
+    const LineApo2D primeira = f.L.FolhaActual->PrimeiraLinha;
+    EXPECT_EQ(primeira->Pontos.x1, 0);
+    EXPECT_EQ(primeira->Pontos.y1, 1.0);
+    EXPECT_EQ(primeira->Pontos.x2, 6);
+    EXPECT_EQ(primeira->Next->Pontos.y1, 1.5);
+    const LimitesFolha& r = *f.L.LimitesActuais;
+    EXPECT_EQ(r.XMin, 0);
+    EXPECT_EQ(r.XMax, 6);
+    if (c == ConvencaoFolha::Portico) {
+      EXPECT_EQ(r.YMin, -1.5);
+      EXPECT_EQ(r.YMax, -1.0);
+    } else {
+      EXPECT_EQ(r.YMin, 1.0);
+      EXPECT_EQ(r.YMax, 1.5);
+    }
+    LineApo2D texto = f.L.FolhaActual->LinhaActual;
+    EscreveTextoQuadro(f.L, QStringLiteral("0123456789012345678901234567"), 7, 2);
+    EXPECT_EQ(texto->Texto, QStringLiteral("012345678901234567890123"));
+    EXPECT_EQ(texto->LineType, Dados);
+    EXPECT_EQ(texto->Pontos.x1, 7);
+    EXPECT_EQ(texto->Pontos.y2, 2);
+    EXPECT_EQ(texto->TexPos.x, 7);
+    EXPECT_EQ(r.XMax, 7);
+    EXPECT_EQ(c == ConvencaoFolha::Portico ? r.YMin : r.YMax, c == ConvencaoFolha::Portico ? -2 : 2);
+    EXPECT_EQ(f.L.FolhaActual->LinhaActual, texto->Next);
+  }
+}
+
+// One line of each kind, 5 m long, one row apart; the pen colour each renderer
+// gives it (kinds without a colour keep the one before).
+TEST(Folhas, RenderersColourLinesByKindAndKeepThePreviousColour) {
+  const QRgb azul = qRgb(0, 0, 255), roxo = qRgb(128, 0, 128), preto = qRgb(0, 0, 0), verde = qRgb(0, 128, 0),
+             vermelho = qRgb(255, 0, 0);
+  const LinhaTipo tipos[] = {Flexao, Transv, Contorno, Cotas, Dados, CFlex, FlexaoLP, FlexaoLN, Metalico};
+  const struct {
+    const char* nome;
+    int r;  // 0 frame, 1 slab, 2 footing, 3 column
+    QRgb cores[9];
+  } casos[] = {
+      {"frame", 0, {azul, roxo, preto, verde, vermelho, 0, azul, azul, azul}},
+      {"slab", 1, {azul, roxo, preto, verde, vermelho, vermelho, vermelho, azul, azul}},
+      {"footing", 2, {azul, roxo, preto, verde, vermelho, vermelho, vermelho, vermelho, vermelho}},
+      {"column", 3, {azul, roxo, preto, verde, vermelho, vermelho, vermelho, vermelho, vermelho}},
+  };
+  for (const auto& c : casos) {
+    Folhas f(c.r == 0 ? ConvencaoFolha::Portico : ConvencaoFolha::Placas);
+    NovaFolha(f.L, 1, QString());
+    if (c.r == 0) f.Linha(Cotas, {0, 8, 5, 8});  // the frame window's head is not drawn
+    for (int k = 0; k < 9; ++k) f.Linha(tipos[k], {0, 0.5 * (k + 1), 5, 0.5 * (k + 1)});
+    f.L.FolhaActual->LinhaActual->Pontos = {0, 6, 5, 6};  // the append point is never drawn
+    QImage im(100, 200, QImage::Format_RGB32);
+    QStringList mensagens;
+    switch (c.r) {
+      case 0: DesenhaFolha2D(f.L, 1, im, 10, 100, 10); break;
+      case 1: DesenhaFolhaPlacas(f.L, 1, im, 10, 100, 10, true, true, mensagens); break;
+      case 2: DesenhaFolhaFundacoes(f.L, 1, im, 10, 100, 10); break;
+      case 3: DesenhaFolhaPilares(f.L, 1, im, 10, 100, 10); break;
+    }
+    const int sentido = c.r == 0 ? -1 : 1;  // the frame sheet's y is upward
+    for (int k = 0; k < 9; ++k) {
+      if (c.r == 0 && tipos[k] == CFlex) continue;  // a circle there
+      EXPECT_EQ(QColor(im.pixel(35, 100 + sentido * 5 * (k + 1))).name(), QColor(c.cores[k]).name())
+          << c.nome << " kind " << k;
+    }
+    EXPECT_EQ(im.pixel(35, 100 + sentido * 60), qRgb(255, 255, 255)) << c.nome;
+    if (c.r == 0) {
+      EXPECT_EQ(im.pixel(35, 100 - 80), qRgb(255, 255, 255));
+    }
+    EXPECT_TRUE(mensagens.isEmpty());
+  }
+}
+
+TEST(Folhas, FrameRendererCirclesTextsAndMissingSheets) {
+  Folhas f(ConvencaoFolha::Portico);
+  NovaFolha(f.L, 1, QString());
+  f.Linha(Contorno, {0, 0, 5, 0});  // the head: not drawn
+  LineApo2D c = f.Linha(CFlex, {1, 1, 0, 0});
+  c->Dn_CFlex = 400;  // 0.4 m: radius 2 px at 10 px/m
+  QImage im(200, 200, QImage::Format_RGB32);
+  DesenhaFolha2D(f.L, 1, im, 100, 100, 10);
+  // Centre (pan x - x1 s, pan y + y1 s) = (90, 110): the outline, not the centre.
+  EXPECT_EQ(im.pixel(90, 110), qRgb(255, 255, 255));
+  int azuis = 0;
+  for (int y = 105; y <= 115; ++y)
+    for (int x = 85; x <= 95; ++x) azuis += im.pixel(x, y) == qRgb(0, 0, 255);
+  EXPECT_GT(azuis, 4);
+  EXPECT_EQ(NaoBrancos(im), azuis);  // nothing at (pan x + x1 s, pan y - y1 s)
+
+  // Texts: 99 characters are drawn, 100 are not.
+  for (int n : {99, 100}) {
+    Folhas g(ConvencaoFolha::Portico);
+    NovaFolha(g.L, 1, QString());
+    NovaLinha2D(g.L.FolhaActual->LinhaActual);
+    EscreveTextoQuadro(g.L, QString(), 0, 0);
+    g.L.FolhaActual->LinhaActual->Last->Texto = QString(n, QLatin1Char('W'));
+    QImage t(400, 200, QImage::Format_RGB32);
+    DesenhaFolha2D(g.L, 1, t, 200, 100, 200);  // 10-point letters
+    EXPECT_EQ(NaoBrancos(t) > 0, n == 99) << n;
+  }
+
+  // A number no sheet has shows the last sheet: here the empty one.
+  NovaFolha(f.L, 2, QString());
+  QImage ultima(200, 200, QImage::Format_RGB32);
+  ultima.fill(Qt::black);
+  DesenhaFolha2D(f.L, 0, ultima, 100, 100, 10);
+  EXPECT_EQ(NaoBrancos(ultima), 0);
+}
+
+TEST(Folhas, RenderersSurviveEmptyListsAndSlabRendererReportsEmptySheets) {
+  ListaFolhas vazia;
+  QImage im(50, 50, QImage::Format_RGB32);
+  im.fill(Qt::gray);
+  const QImage antes = im;
+  QStringList mensagens;
+  DesenhaFolha2D(vazia, 1, im, 0, 0, 10);
+  DesenhaFolhaPlacas(vazia, 1, im, 0, 0, 10, true, true, mensagens);
+  DesenhaFolhaFundacoes(vazia, 1, im, 0, 0, 10);
+  DesenhaFolhaPilares(vazia, 1, im, 0, 0, 10);
+  EXPECT_EQ(im, antes);
+  EXPECT_TRUE(mensagens.isEmpty());
+
+  Folhas f(ConvencaoFolha::Placas);
+  NovaFolha(f.L, 3, QString());
+  DesenhaFolhaPlacas(f.L, 3, im, 0, 0, 10, true, true, mensagens);
+  EXPECT_EQ(mensagens, QStringList{"No calculationd esign for the element 3 !"});
+}
+
+TEST(Folhas, SlabBarsShowOnlyWithTheirBoxes) {
+  Folhas f(ConvencaoFolha::Placas);
+  NovaFolha(f.L, 1, QString());
+  f.Linha(FlexaoLP, {0, 1, 5, 1});
+  f.Linha(FlexaoLN, {0, 2, 5, 2});
+  QStringList m;
+  for (int caso = 0; caso < 4; ++caso) {
+    const bool inf = caso & 1, sup = caso & 2;
+    QImage im(100, 100, QImage::Format_RGB32);
+    DesenhaFolhaPlacas(f.L, 1, im, 10, 10, 10, inf, sup, m);
+    EXPECT_EQ(im.pixel(30, 20) == qRgb(255, 0, 0), inf) << caso;
+    EXPECT_EQ(im.pixel(30, 30) == qRgb(0, 0, 255), sup) << caso;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+// The design windows' framework as a user reaches it from the main window:
+// activation, angles, wheel, pan, fit, sheet view, leaving and "Dxf".
+#include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/ui/Dim_Betao.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/ui/Dim_Fundacoes.h"
+#include "design_slabs/ui/Dim_Pilares.h"
+#include "design_slabs/ui/Dim_Placas.h"
+#include "support/CaixasTeste.h"
+#include "support/GeraPortico.h"
+#include "support/Janelas16.h"
+#include "support/LeitorDxf.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Ferramentas.h"
+#include "workspace/ui/Teste3d.h"
+#include "workspace/ui/VistaDesenho.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+class JanelasDimensionamento : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { CriaJanelas(); }
+  void SetUp() override {
+    RecomecaJanelas();
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    RepoeJanelas();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoPlacas();
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    for (JanelaDimensionamento* j : Janelas()) {
+      if (Flat(j->Move_Tela_Button)) j->Move_Tela_ButtonClick();
+      if (j->ListBox2) j->ListBox2->clear();
+      if (j->ListBox1) j->ListBox1->clear();
+    }
+  }
+  static std::vector<JanelaDimensionamento*> Janelas() { return {Form10, Form11, Form12, Form13}; }
+  // A bar of the calculation list.
+  static void Barra(Ponto a, Ponto b) {
+    Aponta fim = AcrescentaBarra(FimDaLista(ListaCalculo), a, b, 0.15, 0.003125, 0.001125, 0.0125);
+    fim->Last->Int[2] = 0.3;
+    fim->Last->Int[3] = 0.5;
+  }
+  // Opens the frame design window answering the scale prompt with `escala`.
+  void AbreForm10(std::optional<QString> escala = std::nullopt) {
+    caixas.RespondeEntrada(escala);
+    Form1->BetaoArmado1Click();
+  }
+  // A design result: one sheet with a horizontal outline 0..2 m at y = 1, and the
+  // empty sheet after it.
+  static void Desenho() {
+    ListaArmaduras = FimListaArmaduras = NovaArmadura();
+    NovaFolha(FolhasDimensionamento, 1, QStringLiteral("Beam"));
+    LineApo2D& l = FolhasDimensionamento.FolhaActual->LinhaActual;
+    NovaLinha2D(l);
+    l->LineType = Contorno;
+    l->Pontos = {0, 1, 2, 1};
+    ActualizaLimitesFolha(FolhasDimensionamento, 0, -1);
+    ActualizaLimitesFolha(FolhasDimensionamento, 2, -1);
+    NovaLinha2D(l);
+    NovaFolha(FolhasDimensionamento, 2, QString());
+    Form10->ListBox2->addItem(QStringLiteral("1"));
+  }
+  QTemporaryDir dir;
+  CaixasTeste caixas;
+};
+
+TEST_F(JanelasDimensionamento, FrameWindowActivationAsksTheScaleUntilValid) {
+  for (const char* t : {"abc", "5", "600"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+  AbreForm10(QStringLiteral("200"));
+  ASSERT_EQ(caixas.Chamadas().size(), 4u);
+  for (const ChamadaCaixa& c : caixas.Chamadas()) {
+    EXPECT_EQ(c.titulo, "scale");
+    EXPECT_EQ(c.texto, "Scale [pixeis/m], Limit[10,500] ?");
+    EXPECT_EQ(c.defeito, "150");
+  }
+  // Nothing drawn: the fit keeps the scale and centres the origin.
+  EXPECT_EQ(Form10->EscalaDimensionamento, 200);
+  EXPECT_TRUE(Form10->isVisible());
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_EQ(Form10->windowTitle(), "Reinforcement Elements");
+  EXPECT_EQ(Form10->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(Form10->size(), QGuiApplication::primaryScreen()->size());
+  EXPECT_EQ(Form10->Edit1->text(), "20");
+  EXPECT_EQ(Form10->Edit2->text(), "-30");
+  EXPECT_EQ(Form10->ScrollBar1->value(), 20);
+  EXPECT_EQ(Form10->ScrollBar2->value(), -30);
+  EXPECT_TRUE(Form10->RadioButton1->isChecked());
+  EXPECT_FALSE(Form10->RadioButton2->isChecked());
+  const QSize s = Form10->Image1->Imagem().size();
+  EXPECT_EQ(s, QSize(Form10->width() - 277, Form10->height() - 178));
+  EXPECT_EQ(Form10->DeslocamentoXDim, s.width() / 2.0);
+
+  // Cancelling keeps 150.
+  RepoeJanelas();
+  caixas.Limpa();
+  AbreForm10();
+  EXPECT_EQ(Form10->EscalaDimensionamento, 150);
+}
+
+TEST_F(JanelasDimensionamento, ActivationFitsTheStructureSeenAt20AndMinus30Degrees) {
+  Barra({0, 0, 0}, {4, 0, 0});
+  AbreForm10();
+  // From H = 20 deg, V = -30 deg the end (4, 0, 0) projects to x = -4 sin 20,
+  // y = 4 cos 20 sin 30 (downward); the origin to (0, 0).
+  const double h = 20 * std::numbers::pi / 180;
+  const double x = -4 * std::sin(h), y = 4 * std::cos(h) * 0.5;
+  const QSize s = Form10->Image1->Imagem().size();
+  const double escala = std::min(0.9 * s.width() / -x, 0.9 * s.height() / y);
+  EXPECT_NEAR(Form10->EscalaDimensionamento, escala, 1e-9);
+  EXPECT_NEAR(Form10->DeslocamentoXDim, s.width() / 2.0 - x / 2 * escala, 1e-9);
+  EXPECT_NEAR(Form10->DeslocamentoYDim, s.height() / 2.0 - y / 2 * escala, 1e-9);
+  EXPECT_NEAR(Form10->XMinVista, x, 1e-12);
+  EXPECT_NEAR(Form10->YMaxVista, y, 1e-12);
+  // The bar's ends are drawn where the fit put them.
+  const QImage& im = Form10->Image1->Imagem();
+  EXPECT_EQ(im.pixel(int(std::lround(Form10->DeslocamentoXDim)), int(std::lround(Form10->DeslocamentoYDim))),
+            qRgb(0, 0, 0));
+  // The view block: row 1 of the view axes, and (8, 0, 0).
+  EXPECT_NEAR(Form10->VistaDim.z, 0.5, 1e-12);
+  EXPECT_EQ(Form10->OrigemDim.x, 8);
+}
+
+// What each window does differently, one row per window.
+TEST_F(JanelasDimensionamento, TheFourWindowsDifferences) {
+  struct Caso {
+    const char* nome;
+    JanelaDimensionamento* janela;
+    void (TForm1::*abre)(QObject*);
+    const char* titulo;  // null: kept
+    const char* tituloEscala;
+    const char* prompt;
+    const char* edit2;  // null: no angle edits set
+    double escalaAposRodaCima;
+    const char* erroAngulo;    // null: none
+    const char* erroExtensao;  // null: no "Extents View"
+    bool meioArmaPan;
+  };
+  const Caso casos[] = {
+      {"frame", Form10, &TForm1::BetaoArmado1Click, "Reinforcement Elements", "scale",
+       "Scale [pixeis/m], Limit[10,500] ?", "-30", 152, "Please introduce a value between [-180..180]!",
+       "Extents error for view selected!", true},
+      {"slab", Form11, &TForm1::PlacasBetao1Click, "Reinforcement Surfaces", "Scale",
+       "Scale [pixeis/m], Limit[10,500] ?", "40", 152, "Introduce value between [-180..180]!",
+       "Extents error for view selected!", true},
+      {"footing", Form13, &TForm1::Fundaoes1Click, "Foundation", "Scale", "Scale [pixeis/m, Limit[10,500] ?", nullptr,
+       148, nullptr, "Extends error for view selected!", true},
+      {"column", Form12, &TForm1::Pilares1Click, nullptr, "Escala", "Escala [pixeis/metro], Limite[10,500] ?", "40",
+       150, nullptr, nullptr, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    RepoeJanelas();
+    caixas.Limpa();
+    const QString tituloAntes = c.janela->windowTitle();
+    caixas.RespondeEntrada(std::nullopt);
+    (Form1->*c.abre)(nullptr);
+    EXPECT_TRUE(c.janela->isVisible());
+    ASSERT_EQ(caixas.Chamadas().size(), 1u);
+    EXPECT_EQ(caixas.Chamadas()[0].titulo, c.tituloEscala);
+    EXPECT_EQ(caixas.Chamadas()[0].texto, c.prompt);
+    EXPECT_EQ(c.janela->windowTitle(), c.titulo ? QString::fromLatin1(c.titulo) : tituloAntes);
+    EXPECT_EQ(c.janela->EscalaDimensionamento, 150);
+    if (c.edit2) {
+      EXPECT_EQ(c.janela->Edit1->text(), "20");
+      EXPECT_EQ(c.janela->Edit2->text(), c.edit2);
+      EXPECT_TRUE(c.janela->RadioButton1->isChecked());
+    } else {
+      EXPECT_EQ(c.janela->Edit1, nullptr);
+    }
+    // Wheel one step up.
+    c.janela->FormMouseWheel(120);
+    EXPECT_EQ(c.janela->EscalaDimensionamento, c.escalaAposRodaCima);
+    // A bad angle text.
+    if (c.janela->ScrollBar1) {
+      caixas.Limpa();
+      c.janela->Edit1->setText(QStringLiteral("x"));
+      c.janela->Edit1Exit();
+      EXPECT_EQ(c.janela->Edit1->text(), "0");
+      EXPECT_EQ(c.janela->ScrollBar1->value(), 0);
+      EXPECT_EQ(caixas.Mensagens(), c.erroAngulo ? QStringList{c.erroAngulo} : QStringList{});
+    }
+    // "Extents View" in the sheet view with no sheet.
+    caixas.Limpa();
+    EXPECT_EQ(c.janela->Extents != nullptr, c.erroExtensao != nullptr);
+    if (c.janela->Extents) {
+      if (c.janela->RadioButton2) c.janela->RadioButton2->setChecked(true);
+      c.janela->ExtentsClick();
+      EXPECT_EQ(caixas.Mensagens(), QStringList{c.erroExtensao});
+    }
+    // The middle button arms panning.
+    c.janela->Image1MouseDown(Qt::MiddleButton, 10, 10);
+    EXPECT_EQ(c.janela->ModoPan(), c.meioArmaPan);
+    if (c.janela->ModoPan()) c.janela->Move_Tela_ButtonClick();
+    // Leaving hands back to the main window.
+    c.janela->CancelButtonClick();
+    EXPECT_FALSE(c.janela->isVisible());
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_TRUE(caixas.SemRespostas());
+  }
+}
+
+TEST_F(JanelasDimensionamento, AngleEditsAndWheelLimits) {
+  AbreForm10();
+  Form10->Edit1->setText(QStringLiteral("250"));
+  Form10->Edit1Exit();
+  EXPECT_EQ(Form10->ScrollBar1->value(), 180);
+  EXPECT_EQ(Form10->Edit1->text(), "180");
+  Form10->ScrollBar2->setValue(-45);
+  EXPECT_EQ(Form10->Edit2->text(), "-45");
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+
+  Form10->EscalaDimensionamento = 20;
+  Form10->FormMouseWheel(-1200);
+  EXPECT_EQ(Form10->EscalaDimensionamento, 10);
+  Form13->EscalaDimensionamento = 20;
+  for (int i = 0; i < 10; ++i) Form13->FormMouseWheel(120);
+  EXPECT_EQ(Form13->EscalaDimensionamento, 10);
+}
+
+TEST_F(JanelasDimensionamento, PanningFollowsTheGrabAndShowsTheCursorPosition) {
+  AbreForm10(QStringLiteral("100"));
+  Form10->DeslocamentoXDim = Form10->DeslocamentoYDim = 0;
+  Form10->Image1MouseDown(Qt::LeftButton, 100, 50);
+  Form10->Image1MouseMove(Qt::LeftButton, 130, 70);
+  EXPECT_EQ(Form10->DeslocamentoXDim, 0);  // not armed: no pan
+  Form10->Move_Tela_ButtonClick();
+  EXPECT_TRUE(Form10->ModoPan());
+  Form10->Image1MouseDown(Qt::LeftButton, 100, 50);
+  Form10->Image1MouseMove(Qt::LeftButton, 130, 70);
+  EXPECT_EQ(Form10->DeslocamentoXDim, 30);
+  EXPECT_EQ(Form10->DeslocamentoYDim, 20);
+  // (130 - 30) / 100, (70 - 20) / 100
+  EXPECT_EQ(Form10->Label2->text(), "1.000,0.500");
+  Form10->Move_Tela_ButtonClick();
+  EXPECT_FALSE(Form10->ModoPan());
+
+  // The column window pans with the left button only.
+  caixas.RespondeEntrada(std::nullopt);
+  Form1->Pilares1Click();
+  Form12->Move_Tela_ButtonClick();
+  Form12->Image1MouseDown(Qt::MiddleButton, 0, 0);
+  Form12->Image1MouseMove(Qt::MiddleButton, 40, 40);
+  EXPECT_EQ(Form12->DeslocamentoXDim, 0);
+  Form12->Image1MouseMove(Qt::LeftButton, 40, 40);
+  EXPECT_EQ(Form12->DeslocamentoXDim, 40);
+}
+
+TEST_F(JanelasDimensionamento, SheetViewFitAndSteelAreaBoxes) {
+  AbreForm10();
+  Desenho();
+  Form10->RadioButton2->setChecked(true);
+  // No sheet selected: the empty last sheet, a blank picture.
+  Form10->RadioButton2Click();
+  const QImage& im = Form10->Image1->Imagem();
+  EXPECT_TRUE(std::all_of(reinterpret_cast<const QRgb*>(im.constBits()),
+                          reinterpret_cast<const QRgb*>(im.constBits()) + im.width() * im.height(),
+                          [](QRgb p) { return p == qRgb(255, 255, 255); }));
+  // Sheet 1 fitted: 0..2 m wide at y 1 (kept as -1): the line crosses the middle.
+  Form10->ListBox2->setCurrentRow(0);
+  Form10->ExtentsClick();
+  const QSize s = Form10->Image1->Imagem().size();
+  EXPECT_DOUBLE_EQ(Form10->EscalaDimensionamento, 0.9 * s.width() / 2);
+  EXPECT_EQ(Form10->Image1->Imagem().pixel(s.width() / 2, s.height() / 2), qRgb(0, 0, 0));
+
+  // "Area Steel 3" and "Area Steel 2" only inform, without a redraw.
+  QImage marca(s, QImage::Format_RGB32);
+  marca.fill(Qt::green);
+  Form10->Image1->DefineImagem(marca);
+  caixas.Limpa();
+  Form10->CheckBox6Click();
+  Form10->CheckBox7->click();
+  EXPECT_EQ(caixas.Mensagens(),
+            (QStringList{"Should recalculate reinforcement!", "Should recalculate reinforcement!"}));
+  EXPECT_EQ(Form10->Image1->Imagem(), marca);
+}
+
+TEST_F(JanelasDimensionamento, LeavingTheViewerEnablesDxfAndTheBoxesAgain) {
+  caixas.RespondeEntrada(std::nullopt);
+  Form1->ViewButtonClick();
+  EXPECT_TRUE(Form10->isVisible());
+  EXPECT_FALSE(Form10->DxfButton->isEnabled());
+  Form10->close();  // the close box
+  EXPECT_FALSE(Form10->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(Form10->DxfButton->isEnabled());
+  for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Form10->CheckBox(i)->isEnabled()) << i;
+  EXPECT_FALSE(Form10->DimensionaButton->isEnabled());  // no design run yet
+}
+
+TEST_F(JanelasDimensionamento, DxfButtonWritesTheStructureAndTheSheets) {
+  Barra({0, 0, 0}, {4, 0, 0});
+  AbreForm10();
+  Desenho();
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  Form10->DxfButton->click();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"FileProject01_2D_1.dxf", "FileProject01_3D.dxf"}));
+  QFile f(dir.filePath("FileProject01_2D_1.dxf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const FicheiroDxf d = LeDxf(f.readAll());
+  EXPECT_TRUE(d.erro.isEmpty()) << d.erro.toStdString();
+  EXPECT_EQ(d.entidades.size(), 2u);
+  EXPECT_EQ(Form10->ListBox1->count(), 0);
+  // The window's text measure grows with the text.
+  EXPECT_GT(LarguraTextoDxfJanela(QStringLiteral("WWWW")), LarguraTextoDxfJanela(QStringLiteral("W")));
+}
+
+TEST_F(JanelasDimensionamento, SlabAndFootingDxfButtonsWriteTheirSheets) {
+  const struct {
+    JanelaDimensionamento* janela;
+    ListaFolhas* folhas;
+    const char* ficheiro;
+  } casos[] = {{Form11, &FolhasPlacas, "FileProject01_Plate_2D_4.dxf"},
+               {Form13, &FolhasFundacoes, "FileProject01_Fund_2D_4.dxf"}};
+  for (const auto& c : casos) {
+    NovaFolha(*c.folhas, 4, QStringLiteral("Plan"));
+    NovaFolha(*c.folhas, 5, QString());
+    caixas.RespondePergunta(RespostaCaixa::Ok);
+    c.janela->DxfButton->click();
+    EXPECT_TRUE(QFile::exists(dir.filePath(c.ficheiro))) << c.ficheiro;
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+}  // namespace
+
+TEST_F(JanelasDimensionamento, DesignMessagesShowInTheFrameWindowList) {
+  MensagemDimensionamento(QStringLiteral("Podera existir erro na colocação de armaduras!"));
+  ASSERT_EQ(Form10->ListBox1->count(), 1);
+  EXPECT_EQ(Form10->ListBox1->item(0)->text(), QStringLiteral("Podera existir erro na colocação de armaduras!"));
+  EXPECT_EQ(EstadoJanelaDim.ListBox1.size(), 1);
+}
