@@ -2,6 +2,9 @@
 // bar searches of the main view.
 #include "libraries/Desenho.h"
 
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/EstadoVista.h"
+
 #include <cmath>
 
 void Eixos3D(MTX3D& M, double A1, double A2, double alfa) {
@@ -16,6 +19,14 @@ void Eixos3D(MTX3D& M, double A1, double A2, double alfa) {
     M[2][j + 1] = ca * r2[j] + sa * r3[j];
     M[3][j + 1] = -sa * r2[j] + ca * r3[j];
   }
+}
+
+MTX3D EixosLocais(const Apontar& r) {
+  double A1, A2;
+  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
+  MTX3D L;
+  Eixos3D(L, A1, A2, Radianos(r.Ang));
+  return L;
 }
 
 namespace {

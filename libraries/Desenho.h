@@ -20,6 +20,9 @@ struct MTX3D {
 // right-handedly about row 1, carrying row 2 towards row 3:
 //   row2' = cos alfa row2 + sin alfa row3,  row3' = -sin alfa row2 + cos alfa row3.
 void Eixos3D(MTX3D& M, double A1, double A2, double alfa);
+// Local axes of a bar (or of a load on it): Eixos3D of the plan and elevation
+// angles of its ends and of its roll Ang (degrees). A NaN end throws FalhaNumerica.
+MTX3D EixosLocais(const Apontar& r);
 
 // A record lies in the work plane when both its ends are closer to it than this
 // (metres, measured along the line of sight).

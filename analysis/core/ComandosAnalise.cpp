@@ -6,6 +6,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
+#include "analysis/core/VerificaEstrutura.h"
 #include "properties/core/CargasLajePP.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Caixas.h"
@@ -16,7 +17,7 @@ namespace {
 PassosAnalise PassosIniciais() {
   PassosAnalise p;
   p.DividirLaje = [] { return DividirLaje(); };
-  p.VerificaEstrutura = [] { return true; };
+  p.VerificaEstrutura = [] { return VerificaEstrutura1Click(); };
   p.GeraCargasPesoProprio = [] { GeraCargasPesoProprio(); };
   p.CalculaSismo = [] { CalculaSismo(ListaCalculo, MatrizesT); };
   return p;
@@ -67,7 +68,10 @@ bool PreparaEstrutura() {
     MensagemErro(QStringLiteral("Process incomplete...try again!"));
     return false;
   }
-  if (!passosAnalise().VerificaEstrutura()) return false;
+  if (!passosAnalise().VerificaEstrutura()) {
+    EstruturaPreparada = false;  // an earlier Prepare no longer holds
+    return false;
+  }
   EstruturaPreparada = true;
   return true;
 }

@@ -21,8 +21,8 @@ void CopiaEstrutura();
 
 // "Prepare Structure": "Create structure!" without bars; the copy; the floor
 // division ("Process incomplete...try again!" when it fails); the structure
-// check; EstruturaPreparada := True when the check ran to its end. Answers
-// whether the flag was set.
+// check; EstruturaPreparada := True when the check ran to its end, False when it
+// was aborted. Answers whether the flag was set.
 bool PreparaEstrutura();
 
 // "Rigidity": transformation matrices, numbering, stiffness and elimination.
@@ -38,9 +38,9 @@ void CalculaPesoProprio();
 void CalculaSismos();
 
 // Steps that other parts of the analysis provide: the floor division is
-// DividirLaje (the main window installs it with its influence drawing), the self
-// weight GeraCargasPesoProprio and the earthquake loads CalculaSismo; until it is
-// installed the structure check runs to its end.
+// DividirLaje (the main window installs it with its influence drawing), the
+// structure check VerificaEstrutura1Click, the self weight GeraCargasPesoProprio
+// and the earthquake loads CalculaSismo.
 struct PassosAnalise {
   std::function<bool()> DividirLaje;
   std::function<bool()> VerificaEstrutura;

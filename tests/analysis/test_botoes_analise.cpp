@@ -25,6 +25,8 @@ class BotoesAnalise : public ::testing::Test {
   void SetUp() override {
     RecomecaJanelas();
     ReiniciaPassosAnalise();
+    // The structure check (tested on its own) passes these bare test frames through.
+    passosAnalise().VerificaEstrutura = [] { return true; };
     PastaTemporaria = dir.path() + "/";
   }
   void TearDown() override {

@@ -22,6 +22,12 @@ namespace {
 
 class ComandosAnalise : public TesteAnalise {
  protected:
+  void SetUp() override {
+    TesteAnalise::SetUp();
+    SemVerificacao();
+  }
+  // The structure check (tested on its own) passes these bare test frames through.
+  static void SemVerificacao() { passosAnalise().VerificaEstrutura = [] { return true; }; }
   int Conta(Def_Car tipo, const char* nome = nullptr) {
     int n = 0;
     for (Aponta e = ListaCalculo; e->Next; e = e->Next)
@@ -88,7 +94,7 @@ TEST_F(ComandosAnalise, PrepareNeedsBarsAndItsStepsToSucceed) {
   passosAnalise().VerificaEstrutura = [] { return false; };
   EXPECT_FALSE(PreparaEstrutura());
   EXPECT_FALSE(EstruturaPreparada);
-  ReiniciaPassosAnalise();
+  SemVerificacao();
   EXPECT_TRUE(PreparaEstrutura());
   EXPECT_TRUE(EstruturaPreparada);
   EXPECT_TRUE(caixas.Mensagens().isEmpty());

@@ -372,6 +372,7 @@ TEST_F(DivisaoLaje, SpacingPrompt) {
 }
 
 TEST_F(DivisaoLaje, ModelWithoutFloorsIsLeftAloneAndPrepareRunsIt) {
+  passosAnalise().VerificaEstrutura = [] { return true; };  // the structure check is tested on its own
   Poe(Barra({0, 0, 0}, {3, 0, 0}));
   ASSERT_TRUE(PreparaEstrutura());  // no prompt scripted: none may be asked
   EXPECT_EQ(ContaRegistos(ListaCalculo), 1);

@@ -20,6 +20,15 @@ namespace {
 
 class ResultadosJanela : public TesteAnaliseJanela {
  protected:
+  // The structure check (tested on its own) passes these bare test frames through.
+  void SetUp() override {
+    TesteAnaliseJanela::SetUp();
+    passosAnalise().VerificaEstrutura = [] { return true; };
+  }
+  void TearDown() override {
+    ReiniciaPassosAnalise();
+    TesteAnaliseJanela::TearDown();
+  }
   // Cantilever along y with a 10 kN load down at its tip, prepared and stiffened.
   void Modelo() {
     const double fixo[6] = {1, 1, 1, 1, 1, 1};

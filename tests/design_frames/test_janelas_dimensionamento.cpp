@@ -289,6 +289,7 @@ TEST_F(JanelasDimensionamento, SheetViewFitAndSteelAreaBoxes) {
 }
 
 TEST_F(JanelasDimensionamento, LeavingTheViewerEnablesDxfAndTheBoxesAgain) {
+  caixas.RespondePergunta(RespostaCaixa::Cancel);  // the structure check of an unprepared structure
   caixas.RespondeEntrada(std::nullopt);
   Form1->ViewButtonClick();
   EXPECT_TRUE(Form10->isVisible());

@@ -25,6 +25,7 @@ RespostaCaixa CaixasTeste::Pergunta(IconeCaixa icone, const QString& titulo, con
     return r;
   }
   ADD_FAILURE() << "unscripted question: " << texto.toStdString();
+  if (b == BotoesCaixa::OkAbort) return RespostaCaixa::Ok;
   return b == BotoesCaixa::OkCancel ? RespostaCaixa::Cancel : RespostaCaixa::No;
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,75 @@ TEST_F(Edicao, InsertNodeDeletesUnnamedLoadsAndIgnoresAnEmptySelection) {
   EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-2,0,0", "0:@2,0,0-4,0,0"}));
 }
 
+// At 100,000 px/m the five-pixel margin (5e-5 m) is below the 1e-4 m end tolerance,
+// so a split 6e-5 m from an end leaves a long piece whose first end lies within that
+// tolerance of the old bar's: it must stay, with its share of the load.
+TEST_F(Edicao, InsertNodeKeepsBothPiecesAndTheirLoadsAtAnyZoom) {
+  for (const auto& [escala, x] : {std::pair{40.0, 1.0}, std::pair{100000.0, 6e-5}}) {
+    SCOPED_TRACE(escala);
+    ReiniciaEstadoWorkspace();
+    ReiniciaDesfazer();
+    EscalaDesenho = escala;
+    const Apontar viga = Barra({0, 0, 0}, {4, 0, 0});
+    Apontar q = RegistoModelo(Cargas, {0, 0, 0}, {4, 0, 0}, "Q");
+    q.Int[1] = q.Int[2] = 2;
+    InsereGrupo({viga, q});
+    Selecciona(viga);
+    PontoBase = {0, 0, 0};
+    InsereNoElemento(x);
+    const std::string m = PontoCurto({x, 0, 0});
+    EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-" + m, "0:@" + m + "-4,0,0", "3:Q@0,0,0-" + m, "3:Q@" + m + "-4,0,0"}));
+    DesfazerUltimoGrupo();
+    EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-4,0,0", "3:Q@0,0,0-4,0,0"}));
+  }
+}
+
+// An edit whose result would hold an infinite or NaN coordinate changes nothing and
+// says so in a box titled with the command.
+TEST_F(Edicao, NonFiniteResultsAreRefusedBeforeAnyChange) {
+  const double g = 1e308;
+  struct Caso {
+    const char* comando;
+    std::vector<Apontar> modelo;  // all of it selected
+    Ponto base;
+    std::function<void()> faz;
+  };
+  const Caso casos[] = {
+      // Copy by (2e308, 0, 0).
+      {"Copy", {Barra({0, 0, 0}, {1, 0, 0})}, {-g, 0, 0}, [&] { CopiaSeleccao(g, 0, 0); }},
+      // A bar 1e308 m long turned by 90 degrees: its radius overflows.
+      {"Rotate", {Barra({0, 0, 0}, {0, g, 0})}, {0, 0, 0}, [] { RodaSeleccao(90); }},
+      // A bar 2e308 m long: the split point is NaN.
+      {"Insert Node", {Barra({-g, 0, 0}, {g, 0, 0})}, {-g, 0, 0}, [] { InsereNoElemento(1); }},
+      // In plan, a bar 1e300 m long rising 1e-10 m across: it meets the limit's line
+      // 1e310 m away.
+      {"Extend", {Barra({0, 0, 0}, {0, 1, 0}), Barra({1, 0, 0}, {1 + 1e-10, 1e300, 0})}, {0, 0, 0},
+       [this] {
+         VistaPlanta();
+         EstendeElementos();
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.comando);
+    ReiniciaEstadoWorkspace();
+    ReiniciaDesfazer();
+    InsereGrupo(c.modelo);
+    for (const Apontar& r : c.modelo) Selecciona(r);
+    PontoBase = c.base;
+    const Linhas antes = Modelo();
+    const int nivel = NivelDesfazer;
+    CaixasTeste cx;
+    c.faz();
+    ASSERT_EQ(cx.Chamadas().size(), 1u);
+    EXPECT_EQ(cx.Chamadas()[0].titulo, c.comando);
+    EXPECT_EQ(cx.Chamadas()[0].texto, "Value Error!");
+    EXPECT_EQ(cx.Chamadas()[0].icone, IconeCaixa::Erro);
+    EXPECT_EQ(Modelo(), antes);
+    EXPECT_EQ(NivelDesfazer, nivel);
+    EXPECT_EQ(PontoCurto(ListaSeleccao->Pontos1), PontoCurto(c.modelo[0].Pontos1));  // nothing displaced
+  }
+}
+
 TEST_F(Edicao, RodaPonto2DTurnsClockwise) {
   struct Caso {
     double x, y, cx, cy, a, ex, ey;
@@ -348,6 +418,39 @@ TEST_F(Edicao, ExtendRefusesABarThatMissesTheLimitAndChangesNothing) {
     EXPECT_EQ(Modelo(), antes);
     EXPECT_EQ(NivelDesfazer, nivel);
   }
+}
+
+// A bar on the limit's own line (identical, reversed, or a hair above it in plan)
+// has no meeting point: the lines' parameters would otherwise meet far along the line
+// and the limit would be erased.
+TEST_F(Edicao, ExtendRefusesABarAlongTheLimitAndTheLimitAlwaysStays) {
+  const Apontar limite = Barra({0, 0, 0}, {1, 0, 0});
+  for (const Apontar& igual :
+       {Barra({0, 0, 0}, {1, 0, 0}), Barra({1, 0, 0}, {0, 0, 0}), Barra({0, 0, 0.0005}, {1, 0, 0.0005})}) {
+    ReiniciaEstadoWorkspace();
+    VistaPlanta();
+    InsereGrupo({limite, igual});
+    const Linhas antes = Modelo();
+    const int nivel = NivelDesfazer;
+    Selecciona(limite);
+    Selecciona(igual);
+    EXPECT_EQ(EstendeElementos(), "Elements are coplanar or parallel");
+    EXPECT_EQ(Modelo(), antes);
+    EXPECT_EQ(NivelDesfazer, nivel);
+  }
+
+  // A load on the limit picked after the extended bar: limit and load stay.
+  ReiniciaEstadoWorkspace();
+  VistaPlanta();
+  const Apontar eixo = Barra({0, 0, 0}, {0, 10, 0});
+  const Apontar viga = Barra({2, 5, 0}, {4, 5, 0});
+  const Apontar carga = RegistoModelo(Cargas, {0, 0, 0}, {0, 10, 0}, "Q");
+  InsereGrupo({eixo, viga, carga});
+  Selecciona(eixo);
+  Selecciona(viga);
+  Selecciona(carga);
+  EXPECT_EQ(EstendeElementos(), QString());
+  EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-0,10,0", "3:Q@0,0,0-0,10,0", "0:@0,5,0-4,5,0"}));
 }
 
 TEST_F(Edicao, ExtendLeavesABarAlreadyOnTheLimit) {

@@ -65,6 +65,17 @@ class Ferramentas : public ::testing::Test {
       if (r.Tipos == tipo && Perto(r.Pontos1, a) && Perto(r.Pontos2, b)) return true;
     return false;
   }
+  // A fresh model of these bars, the first one selected, and Move on.
+  static void MoveSobre(std::initializer_list<std::pair<Ponto, Ponto>> barras) {
+    EsvaziaModelo();
+    ReiniciaDesfazer();
+    ReiniciaEstadoEdicao();
+    for (const auto& [a, b] : barras) Acrescenta(Elmnt, a, b);
+    LimpaSeleccao();
+    Selecciona(barras.begin()->first, barras.begin()->second);
+    Form1->ProjectaPontos();
+    Form1->MoveButtonClick();
+  }
   static void DireitoEm(int x, int y) { Form1->Image1MouseDown(Qt::RightButton, {}, x, y); }
   static void Tecla(QChar k) { Form1->ComboBox1KeyPress(Form1->ComboBox1, k); }
   static void Escreve(const QString& t) {
@@ -184,15 +195,7 @@ TEST_F(Ferramentas, TypedCopyMakesOneCopyAndSwitchesOff) {
 TEST_F(Ferramentas, MoveByClicksIsOneUndoGroupAndTypedIsTwo) {
   for (bool teclado : {false, true}) {
     SCOPED_TRACE(teclado ? "typed" : "clicked");
-    EsvaziaModelo();
-    ReiniciaDesfazer();
-    ReiniciaEstadoEdicao();
-    Acrescenta(Elmnt, {0, 0, 0}, {0, 1, 0});
-    Acrescenta(Elmnt, {0, 3, 0}, {0, 3, 2});
-    LimpaSeleccao();
-    Selecciona({0, 0, 0}, {0, 1, 0});
-    Form1->ProjectaPontos();
-    Form1->MoveButtonClick();
+    MoveSobre({{{0, 0, 0}, {0, 1, 0}}, {{0, 3, 0}, {0, 3, 2}}});
     if (teclado) {
       Escreve("0,0,0");
       Escreve("0,3,0");
@@ -213,6 +216,41 @@ TEST_F(Ferramentas, MoveByClicksIsOneUndoGroupAndTypedIsTwo) {
     EXPECT_TRUE(Tem(Elmnt, {0, 0, 0}, {0, 1, 0}));
     EXPECT_FALSE(Tem(Elmnt, {0, 3, 0}, {0, 4, 0}));
     EXPECT_EQ(Registos(ListaModelo).size(), 2u);
+  }
+}
+
+// A second point that would carry the bar to infinity is refused with the
+// command's box; Move keeps waiting and a sound point then ends it as usual.
+TEST_F(Ferramentas, AMoveToAnOverflowingPointIsRefusedAndWaitsForAnother) {
+  for (bool teclado : {false, true}) {
+    SCOPED_TRACE(teclado ? "typed" : "clicked");
+    MoveSobre({{{0, 0, 0}, {0, 1, 0}}});
+    auto ponto = [&](const char* t) {
+      if (teclado) {
+        Escreve(t);
+      } else {
+        Form1->ComboBox1->setEditText(t);
+        DireitoEm(600, 500);  // blank: the box's point is taken
+      }
+    };
+    ponto("-1e308,0,0");
+    const int nivel = NivelDesfazer;
+    {
+      CaixasTeste cx;
+      ponto("1e308,0,0");  // displacement 2e308
+      EXPECT_EQ(cx.Mensagens(), QStringList{"Value Error!"});
+      EXPECT_EQ(cx.Chamadas().at(0).titulo, "Move");
+    }
+    EXPECT_TRUE(Flat(Form1->MoveButton));
+    EXPECT_EQ(NivelDesfazer, nivel);
+    EXPECT_TRUE(Registos(ListaModelo).empty());  // the first point took the bar out
+    ponto("-1e308,3,0");
+    EXPECT_FALSE(Flat(Form1->MoveButton));
+    EXPECT_TRUE(Tem(Elmnt, {0, 3, 0}, {0, 4, 0}));
+    Form1->UndoButtonClick();
+    if (teclado) Form1->UndoButtonClick();
+    EXPECT_TRUE(Tem(Elmnt, {0, 0, 0}, {0, 1, 0}));
+    EXPECT_EQ(Registos(ListaModelo).size(), 1u);
   }
 }
 
@@ -354,6 +392,70 @@ TEST_F(Ferramentas, TypedPointsDrawABarWithTheInsertTool) {
   EXPECT_FALSE(Flat(Form1->ElemntButton));
   EXPECT_FALSE(ElementoIniciado);
   EXPECT_TRUE(ModoSeleccao);
+}
+
+// Each typed pair, and each mouse bar finished by a typed point, is a bar of its
+// own: the model and the undo journal hold exactly these bars, one group each.
+TEST_F(Ferramentas, TypedChainsMakeOneBarPerPair) {
+  using Barra = std::pair<Ponto, Ponto>;
+  auto confere = [](const std::vector<Barra>& barras) {
+    const std::vector<Apontar> modelo = Registos(ListaModelo);
+    std::vector<const RegistoDesfazer*> diario;
+    for (const RegistoDesfazer* j = ListaDesfazer; j && j->Next; j = j->Next) diario.push_back(j);
+    ASSERT_EQ(modelo.size(), barras.size());
+    ASSERT_EQ(diario.size(), barras.size());
+    for (size_t i = 0; i < barras.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(Perto(modelo[i].Pontos1, barras[i].first) && Perto(modelo[i].Pontos2, barras[i].second));
+      EXPECT_EQ(diario[i]->Operacao, OperacaoInserido);
+      EXPECT_TRUE(Perto(diario[i]->Pontos1, barras[i].first) && Perto(diario[i]->Pontos2, barras[i].second));
+      EXPECT_EQ(diario[i]->NumUndo, diario[0]->NumUndo + static_cast<int>(i));
+    }
+  };
+
+  Form1->ElemntButtonClick();
+  for (const char* t : {"1,0,0", "1,0,3", "5,0,0", "5,0,3", "9,0,0", "9,0,3"}) Escreve(t);
+  const std::vector<Barra> tres{{{1, 0, 0}, {1, 0, 3}}, {{5, 0, 0}, {5, 0, 3}}, {{9, 0, 0}, {9, 0, 3}}};
+  confere(tres);
+  // A fourth bar cancelled at its own start takes nothing else with it.
+  Escreve("1,0,0");
+  Escreve("1,0,0.0005");
+  EXPECT_FALSE(Flat(Form1->ElemntButton));
+  confere(tres);
+  Form1->UndoButtonClick();  // the last bar alone goes
+  confere({tres[0], tres[1]});
+
+  // Mouse, then typed, then mouse: pixel column 200 + 40 y, row 200 - 40 z.
+  RecomecaJanelaPrincipal();
+  EscalaDesenho = 40.0;
+  Form1->Dispoe(877, 809);
+  Form1->ProjectaPontos();
+  Form1->ElemntButtonClick();
+  Form1->Image1MouseDown(Qt::LeftButton, {}, 240, 200);  // (0, 1, 0)
+  Escreve("0,5,0");                                       // finishes the mouse bar
+  Escreve("0,5,3");
+  Escreve("0,1,3");
+  Form1->Image1MouseDown(Qt::LeftButton, {}, 440, 200);  // (0, 6, 0): a new bar, not a move
+  Form1->Image1MouseDown(Qt::LeftButton, {}, 440, 80);   // (0, 6, 3) ends it and starts the next
+  Tecla(QChar(27));                                       // which goes
+  confere({{{0, 1, 0}, {0, 5, 0}}, {{0, 5, 3}, {0, 1, 3}}, {{0, 6, 0}, {0, 6, 3}}});
+}
+
+// Restart empties the selection with the model: a later Erase finds nothing picked
+// and leaves a bar drawn afresh on the old one's ends.
+TEST_F(Ferramentas, RestartEmptiesTheSelectionSoEraseTakesNothing) {
+  Acrescenta(Elmnt, {0, 0, 0}, {0, 1, 0});
+  Selecciona({0, 0, 0}, {0, 1, 0});
+  Form1->Reiniciar->trigger();
+  EXPECT_TRUE(ListaVazia(ListaSeleccao));
+  Acrescenta(Elmnt, {0, 0, 0}, {0, 1, 0});
+  const int nivel = NivelDesfazer;
+  Form1->EraseButtonClick();
+  CaixasTeste cx;
+  cx.RespondePergunta(RespostaCaixa::Ok);
+  Tecla(QChar(13));
+  EXPECT_TRUE(Tem(Elmnt, {0, 0, 0}, {0, 1, 0}));
+  EXPECT_EQ(NivelDesfazer, nivel);
 }
 
 TEST_F(Ferramentas, EscKeepsInsertOnWithoutTheHalfDrawnBar) {

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr double Tolerancia = 0.0001;
+}  // namespace
 
 bool ExtremosCoincidem(const Apontar& p, const Apontar& s) {
   const bool directo = DeterminaDistancia(p.Pontos1, s.Pontos1) < Tolerancia &&
@@ -18,6 +19,7 @@ bool ExtremosCoincidem(const Apontar& p, const Apontar& s) {
          DeterminaDistancia(p.Pontos2, s.Pontos1) < Tolerancia;
 }
 
+namespace {
 bool PassaTipo(const Apontar& p, Def_Car Tipo, bool Todos, const Strng& nome) {
   if (p.Tipos != Tipo && !Todos) return false;
   if (p.Tipos == Cargas) return Todos || p.Texto[1] == nome;

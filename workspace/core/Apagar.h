@@ -16,6 +16,8 @@
 // non-empty selection NivelDesfazer rises by one and every deleted record is
 // journaled under it. Always clears the stage flags; the selection stays.
 void Apagar(Aponta& Primeiro_Aux, Def_Car Tipo, bool Todos, const QString& TextCarga);
+// The deletion's matching rule: p's ends lie within 0.0001 m of s's, either orientation.
+bool ExtremosCoincidem(const Apontar& p, const Apontar& s);
 
 // Journals the deletion of model record p, which stands at position posicao of the
 // model list (0 for the head), under undo group grupo; Undo puts it back there.

@@ -7,6 +7,7 @@
 #include "workspace/core/ComparaDistancias.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // Detour through X on the record's segment, guarded lengths.
@@ -68,17 +69,18 @@ struct ListaNova {
 
 enum class Decomposicao { Lista, Barra, BarraIgual };
 
-// Walks the bars of ListaCalculo; on a completed cover returns the bar that
-// completed it and hands the pieces to `pecas` (when asked for).
-Aponta Decompoe(const Apontar* Pont, Decomposicao modo, Aponta* pecas) {
+// Walks the bars of ListaCalculo (or only the given ones, in list order); on a
+// completed cover returns the bar that completed it and hands the pieces to
+// `pecas` (when asked for).
+Aponta Decompoe(const Apontar* Pont, Decomposicao modo, Aponta* pecas, const std::vector<Aponta>* so = nullptr) {
   if (!Pont) return nullptr;
   const Ponto p1 = Pont->Pontos1;
   const Ponto p2 = Pont->Pontos2;
   const double L = DeterminaDistancia(p1, p2);
   ListaNova nova;
   double soma = 0;
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-    if (r->Tipos != Elmnt) continue;
+  // Takes bar r into the cover; true once the cover is complete.
+  const auto examina = [&](Aponta r) {
     const double a = DeterminaDistancia(p1, r->Pontos1);
     const double b = DeterminaDistancia(p2, r->Pontos1);
     const double c = DeterminaDistancia(p1, r->Pontos2);
@@ -97,11 +99,17 @@ Aponta Decompoe(const Apontar* Pont, Decomposicao modo, Aponta* pecas) {
       peca->Next = new Apontar();
       nova.fim = peca->Next;
     }
-    if (std::fabs(soma - L) < 0.0001) {
-      if (pecas) *pecas = nova.Entrega();
-      return r;
-    }
+    if (!(std::fabs(soma - L) < 0.0001)) return false;
+    if (pecas) *pecas = nova.Entrega();
+    return true;
+  };
+  if (so) {
+    for (Aponta r : *so)
+      if (r->Tipos == Elmnt && examina(r)) return r;
+    return nullptr;
   }
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt && examina(r)) return r;
   return nullptr;
 }
 }  // namespace
@@ -214,6 +222,20 @@ bool DecompoeEmElementos(const Apontar* Pont, Aponta& Lista) {
   Aponta pecas = nullptr;
   if (!Decompoe(Pont, Decomposicao::Lista, &pecas)) return false;
   Lista = pecas;
+  return true;
+}
+
+bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& Lista) {
+  Aponta pecas = nullptr;
+  if (!Decompoe(Pont, Decomposicao::Lista, &pecas, &barras)) return false;
+  Lista = pecas;
+  return true;
+}
+
+bool DecompoeEmElementos3Entre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& PontAp) {
+  Aponta r = Decompoe(Pont, Decomposicao::BarraIgual, nullptr, &barras);
+  if (!r) return false;
+  PontAp = r;
   return true;
 }
 

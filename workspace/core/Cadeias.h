@@ -11,6 +11,8 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/Registos.h"
 
+#include <vector>
+
 // First bar of ListaCalculo on which both ends of Pont lie (detour below 0.001 m,
 // guarded): writes only its Pontos1, Pontos2 and Ang into *PontAp.
 bool ProcuraElementoContendo(const Apontar* Pont, Aponta& PontAp);
@@ -51,7 +53,12 @@ bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def
 // and Int[1] = +1 along the segment, -1 against it), which the caller owns and
 // frees with LibertaLista. On failure Lista stays.
 bool DecompoeEmElementos(const Apontar* Pont, Aponta& Lista);
+// The same cover taken over `barras` only: records of ListaCalculo in list order
+// that hold every bar lying on a segment of at least 0.0001 m (a spatial search).
+bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& Lista);
 // The same walk; PontAp := the bar of ListaCalculo that completed the cover.
 bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp);
 // As DecompoeEmElementos2, a bar as long as the segment counting too.
 bool DecompoeEmElementos3(const Apontar* Pont, Aponta& PontAp);
+// The same over `barras` only, as DecompoeEmElementosEntre.
+bool DecompoeEmElementos3Entre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& PontAp);

@@ -6,6 +6,7 @@ class CaixasMudas : public Caixas {
  public:
   void Mensagem(IconeCaixa, const QString&, const QString&) override {}
   RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa b) override {
+    if (b == BotoesCaixa::OkAbort) return RespostaCaixa::Ok;  // nobody to ask: go on
     return b == BotoesCaixa::OkCancel ? RespostaCaixa::Cancel : RespostaCaixa::No;
   }
   std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return std::nullopt; }

@@ -7,8 +7,8 @@
 #include <optional>
 
 enum class IconeCaixa { Nenhum, Erro, Informacao, Aviso, Pergunta };
-enum class BotoesCaixa { Ok, OkCancel, YesNo, YesNoCancel, NoOk };
-enum class RespostaCaixa { Ok, Cancel, Yes, No };
+enum class BotoesCaixa { Ok, OkCancel, YesNo, YesNoCancel, NoOk, OkAbort };
+enum class RespostaCaixa { Ok, Cancel, Yes, No, Abort };
 
 struct PedidoFicheiro {
   QString titulo;
@@ -23,7 +23,7 @@ class Caixas {
   virtual ~Caixas() = default;
   // Message box with one OK button.
   virtual void Mensagem(IconeCaixa icone, const QString& titulo, const QString& texto) = 0;
-  // Question with OK/Cancel, Yes/No, Yes/No/Cancel or No/OK.
+  // Question with OK/Cancel, Yes/No, Yes/No/Cancel, No/OK or OK/Abort.
   virtual RespostaCaixa Pergunta(IconeCaixa icone, const QString& titulo, const QString& texto,
                                  BotoesCaixa botoes) = 0;
   // Input box: the text typed, or nothing when cancelled.

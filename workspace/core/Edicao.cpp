@@ -4,6 +4,7 @@
 
 #include "libraries/Desenho.h"
 #include "properties/core/Pontuais.h"
+#include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -13,6 +14,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -53,6 +55,35 @@ void ApagaSo(const Apontar& R, Def_Car Tipo, bool Todos, const QString& Nome) {
 
 void Insere(Apontar r) { InsertPontos(ListaModelo, &r, NivelDesfazer, false); }
 
+// An edit whose result would hold a number that is not finite is refused whole.
+bool RecusaValor(const QString& comando) {
+  caixas().Mensagem(IconeCaixa::Erro, comando, QStringLiteral("Value Error!"));
+  return false;
+}
+
+bool TodosFinitos(const std::vector<Apontar>& rs) {
+  for (const Apontar& r : rs)
+    if (!DadosFinitos(r)) return false;
+  return true;
+}
+
+// Deletes the given model records, journaled under the current undo group at the
+// places they hold when each goes. One walk of the model.
+void ApagaRegistos(const std::vector<Aponta>& registos) {
+  std::int32_t posicao = 0;
+  for (Aponta p = ListaModelo; p && p->Next;) {
+    if (std::find(registos.begin(), registos.end(), p) != registos.end()) {
+      JournalApagado(*p, NivelDesfazer, posicao);
+      p = RemoveRegisto(ListaModelo, p);
+    } else {
+      p = p->Next;
+      ++posicao;
+    }
+  }
+  FimListaModelo = FimDaLista(ListaModelo);
+  InvalidaCalculo();
+}
+
 // Screen-plane coordinates (y upward) and depth of both ends of R.
 void Projecta(const Apontar& R, double& x1, double& y1, double& d1, double& x2, double& y2, double& d2) {
   bool noPlano = false;
@@ -67,9 +98,15 @@ void ApagaSeleccao(bool Todos) { Apagar(ListaModelo, Elmnt, Todos, QString()); }
 
 void MovePrimeiroPonto() { Apagar(ListaModelo, Elmnt, true, QString()); }
 
-void CopiaSeleccao(double X, double Y, double Z) {
-  ++NivelDesfazer;
+bool CopiaSeleccao(double X, double Y, double Z, const QString& Comando) {
   const Ponto d = Diferenca(Ponto{X, Y, Z}, PontoBase);
+  for (Aponta R = ListaSeleccao; R && R->Next; R = R->Next) {
+    Apontar deslocado = *R;
+    deslocado.Pontos1 = Soma(R->Pontos1, d);
+    deslocado.Pontos2 = Soma(R->Pontos2, d);
+    if (!DadosFinitos(deslocado)) return RecusaValor(Comando);
+  }
+  ++NivelDesfazer;
   for (Aponta R = ListaSeleccao; R && R->Next; R = R->Next) {
     R->Pontos1 = Soma(R->Pontos1, d);
     R->Pontos2 = Soma(R->Pontos2, d);
@@ -89,6 +126,7 @@ void CopiaSeleccao(double X, double Y, double Z) {
     Insere(copia);
   }
   PontoBaseDado = true;
+  return true;
 }
 
 QString TextoDistancia(double x, double y, double z) {
@@ -96,58 +134,50 @@ QString TextoDistancia(double x, double y, double z) {
   return ValorToStr(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
-void InsereNoElemento(double x) {
-  if (!ListaSeleccao || !ListaSeleccao->Next) return;
+bool InsereNoElemento(double x) {
+  if (!ListaSeleccao || !ListaSeleccao->Next) return true;
   Apontar S;
   CopiaDadosEntidade(S, *ListaSeleccao);
   const double L = Norma(Diferenca(S.Pontos2, S.Pontos1));
   const double m = 5.0 / EscalaDesenho;
   // Written so that a NaN anywhere also leaves the bar alone.
-  if (!(x + m < L) || !(m < x)) return;
+  if (!(x + m < L) || !(m < x)) return true;
   Ponto E;
   if (DeterminaDistancia(PontoBase, S.Pontos1) < MesmoPonto)
     E = S.Pontos2;
   else if (DeterminaDistancia(PontoBase, S.Pontos2) < MesmoPonto)
     E = S.Pontos1;
   else
-    return;
+    return true;
   const Ponto PE = Diferenca(E, PontoBase);
   const Ponto M = Soma(PontoBase, Escala(PE, x / Norma(PE)));
 
-  // Named distributed loads on S, to be split with it.
-  std::vector<Apontar> cargas;
-  for (Aponta p = ListaModelo; p && p->Next; p = p->Next) {
-    if (p->Tipos != Cargas || p->Texto[1].empty()) continue;
-    const bool directa = DeterminaDistancia(p->Pontos1, S.Pontos1) < PontaNoLimite &&
-                         DeterminaDistancia(p->Pontos2, S.Pontos2) < PontaNoLimite;
-    const bool inversa = DeterminaDistancia(p->Pontos1, S.Pontos2) < PontaNoLimite &&
-                         DeterminaDistancia(p->Pontos2, S.Pontos1) < PontaNoLimite;
-    if (directa || inversa) {
-      Apontar c;
-      CopiaDadosEntidade(c, *p);
-      cargas.push_back(c);
-    }
-  }
-
-  // Unnamed loads go (their own group).
-  ApagaSo(S, Cargas, false, QString());
-
+  // The bar's own model record and the named distributed loads on it, which are
+  // split with it. Both are found before anything is inserted and later removed as
+  // those records: a search around S's ends after the split could also take a new
+  // piece ending within the tolerance of them.
+  Aponta barra = nullptr;
+  std::vector<Aponta> velhas;
+  std::vector<Apontar> novos;  // A, B, then the load pieces
   Apontar A, B;
   CopiaDadosEntidade(A, S);
   CopiaDadosEntidade(B, S);
   A.Tipos = B.Tipos = Elmnt;
   A.Pontos2 = M;
   B.Pontos1 = M;
-  ++NivelDesfazer;
-  Insere(A);
-  Insere(B);
-
-  // Each named load becomes two, with its values taken linearly at M.
-  QStringList nomes;
-  for (const Apontar& c : cargas) {
+  novos.push_back(A);
+  novos.push_back(B);
+  for (Aponta p = ListaModelo; p && p->Next; p = p->Next) {
+    if (!barra && p->Tipos == Elmnt && ExtremosCoincidem(*p, S)) barra = p;
+    if (p->Tipos != Cargas || p->Texto[1].empty() || !ExtremosCoincidem(*p, S)) continue;
+    velhas.push_back(p);
+    // Each named load becomes two, with its values taken linearly at M.
+    const Apontar& c = *p;
     const double lc = Norma(Diferenca(c.Pontos2, c.Pontos1));
     const double t = lc > 0 ? Norma(Diferenca(M, c.Pontos1)) / lc : 0.0;
-    Apontar c1 = c, c2 = c;
+    Apontar c1, c2;
+    CopiaDadosEntidade(c1, c);
+    CopiaDadosEntidade(c2, c);
     c1.Pontos2 = M;
     c2.Pontos1 = M;
     for (int k : {1, 3, 5}) {
@@ -155,17 +185,19 @@ void InsereNoElemento(double x) {
       c1.Int[k + 1] = vm;
       c2.Int[k] = vm;
     }
-    Insere(c1);
-    Insere(c2);
-    if (!nomes.contains(c.Texto[1].toQString())) nomes << c.Texto[1].toQString();
+    novos.push_back(c1);
+    novos.push_back(c2);
   }
+  if (!TodosFinitos(novos)) return RecusaValor(QStringLiteral("Insert Node"));
+  if (barra) velhas.push_back(barra);
 
-  --NivelDesfazer;
-  ApagaSo(S, Elmnt, false, QString());
-  for (const QString& nome : nomes) {
-    --NivelDesfazer;
-    ApagaSo(S, Cargas, false, nome);
-  }
+  // Unnamed loads go (their own group), before the pieces exist.
+  ApagaSo(S, Cargas, false, QString());
+
+  ++NivelDesfazer;
+  for (const Apontar& n : novos) Insere(n);
+  ApagaRegistos(velhas);
+  return true;
 }
 
 void RodaPonto2D(double& X, double& Y, double CX, double CY, double A) {
@@ -199,13 +231,13 @@ void PontoEcraPara3D(double& X, double& Y, double& Z, double U, double V, double
   Z = p.z;
 }
 
-void RodaSeleccao(double A) {
-  if (!ListaSeleccao || !ListaSeleccao->Next) return;
+bool RodaSeleccao(double A) {
+  if (!ListaSeleccao || !ListaSeleccao->Next) return true;
   Apontar base;
   base.Pontos1 = base.Pontos2 = PontoBase;
   double cx, cy, cd, x2, y2, d2;
   Projecta(base, cx, cy, cd, x2, y2, d2);
-  ++NivelDesfazer;
+  std::vector<Apontar> novos;
   for (Aponta R = ListaSeleccao; R && R->Next; R = R->Next) {
     double u1, v1, d1, u2, v2, dd2;
     Projecta(*R, u1, v1, d1, u2, v2, dd2);
@@ -215,8 +247,12 @@ void RodaSeleccao(double A) {
     CopiaDadosEntidade(novo, *R);
     PontoEcraPara3D(novo.Pontos1.x, novo.Pontos1.y, novo.Pontos1.z, u1, v1, d1);
     PontoEcraPara3D(novo.Pontos2.x, novo.Pontos2.y, novo.Pontos2.z, u2, v2, dd2);
-    Insere(novo);
+    novos.push_back(novo);
   }
+  if (!TodosFinitos(novos)) return RecusaValor(QStringLiteral("Rotate"));
+  ++NivelDesfazer;
+  for (const Apontar& n : novos) Insere(n);
+  return true;
 }
 
 QString EstendeElementos() {
@@ -226,6 +262,7 @@ QString EstendeElementos() {
     if (!ListaSeleccao->Next) return QString();
   }
   const Aponta limite = ListaSeleccao;
+  const Apontar dadosLimite = *limite;  // the record itself leaves the selection below
   const Ponto P0 = limite->Pontos1;
   const Ponto D = Diferenca(limite->Pontos2, limite->Pontos1);
 
@@ -251,13 +288,18 @@ QString EstendeElementos() {
     const Ponto Q0 = R->Pontos1;
     const Ponto E = Diferenca(R->Pontos2, R->Pontos1);
     const double den = coord(E, a) * coord(D, b) - coord(E, b) * coord(D, a);
-    double s = 1e7, t = 1e7;
-    if (den != 0.0) {
-      t = ((coord(P0, a) - coord(Q0, a)) * coord(D, b) + (coord(Q0, b) - coord(P0, b)) * coord(D, a)) / den;
-      s = ((coord(Q0, b) - coord(P0, b)) * coord(E, a) + (coord(P0, a) - coord(Q0, a)) * coord(E, b)) / den;
-    }
+    // Parallel or identical lines have no meeting point: an identical bar would
+    // otherwise "meet" the limit far down their common line.
+    if (den == 0.0) return QStringLiteral("Elements are coplanar or parallel");
+    const double t = ((coord(P0, a) - coord(Q0, a)) * coord(D, b) + (coord(Q0, b) - coord(P0, b)) * coord(D, a)) / den;
+    const double s = ((coord(Q0, b) - coord(P0, b)) * coord(E, a) + (coord(P0, a) - coord(Q0, a)) * coord(E, b)) / den;
     const Ponto I = Soma(P0, Escala(D, s));
     const Ponto J = Soma(Q0, Escala(E, t));
+    // Nearly parallel lines of huge bars can meet beyond the range of numbers.
+    if (!std::isfinite(I.x) || !std::isfinite(I.y) || !std::isfinite(I.z)) {
+      RecusaValor(QStringLiteral("Extend"));
+      return QString();
+    }
     if (!(std::fabs(I.x - J.x) <= MesmoPonto && std::fabs(I.y - J.y) <= MesmoPonto &&
           std::fabs(I.z - J.z) <= MesmoPonto))
       return QStringLiteral("Elements are coplanar or parallel");
@@ -285,6 +327,10 @@ QString EstendeElementos() {
           break;
         }
     }
+  // Nothing left in the selection may lie on the limit's ends, so the deletion
+  // below never takes the limit.
+  for (Aponta p = ListaSeleccao; p && p->Next;)
+    p = ExtremosCoincidem(*p, dadosLimite) ? RemoveRegisto(ListaSeleccao, p) : p->Next;
   FimListaSeleccao = FimDaLista(ListaSeleccao);
   --NivelDesfazer;
   Apagar(ListaModelo, Elmnt, true, QString());

@@ -15,8 +15,11 @@ extern bool SegundoPontoDado;
 void ReiniciaEstadoEdicao();
 
 // Entry points for the tool dispatch. All work on ListaSeleccao and change
-// ListaModelo only through InsertPontos and Apagar; the view data come from Vista
-// and EscalaDesenho. None of them redraws or empties the selection: the caller does.
+// ListaModelo only through InsertPontos and the deletion journal; the view data come
+// from Vista and EscalaDesenho. None of them redraws or empties the selection: the
+// caller does. Copy, Insert Node, Rotate and Extend work out every new record first:
+// when one would hold a number that is not finite, an error box titled with the
+// command says "Value Error!" and nothing changes (the bool ones return false).
 //
 // Erase: deletes from the model the records on the selected records' ends; Todos
 // (the OK answer) every kind, otherwise bars only. One undo group.
@@ -28,22 +31,27 @@ void MovePrimeiroPonto();
 // minus PontoBase, in place, and appends a copy of each to the model in one new
 // undo group. A nodal load is not copied when no bar end lies within 0.001 m of its
 // new place ("Copy of a Load without Node!") or a load of its name is already there
-// ("Node Load already exists!"). Sets PontoBaseDado.
-void CopiaSeleccao(double X, double Y, double Z);
+// ("Node Load already exists!"). Sets PontoBaseDado. Comando titles the refusal
+// box ("Copy", or "Move" for Move's second point); a refusal displaces nothing.
+bool CopiaSeleccao(double X, double Y, double Z, const QString& Comando = QStringLiteral("Copy"));
 // Distance: the 3-D distance from PontoBase to (x, y, z), as the command box shows it.
 QString TextoDistancia(double x, double y, double z);
 // Insert Node: splits the first selected record at distance x from its end at
 // PontoBase into two bars; nothing when x is within five pixels of either end or
 // PontoBase is on neither end. Unnamed distributed loads on it are deleted (their
-// own undo group); named ones are split with it. One Undo restores bar and loads.
-void InsereNoElemento(double x);
+// own undo group); named ones are split with it. The bar's model record and those
+// loads are removed as the records they are, whatever the zoom. One Undo restores
+// bar and named loads.
+bool InsereNoElemento(double x);
 // Rotate: appends a copy of every selected record turned about the line of sight
 // through PontoBase by A degrees, clockwise on the screen. One undo group.
-void RodaSeleccao(double A);
+bool RodaSeleccao(double A);
 // Extend: the first selected bar is the limit; every later selected bar has its end
 // nearer the meeting point moved onto the limit. Returns the empty text on success,
-// or the command box text "Elements are coplanar or parallel", and then the model
-// is unchanged. The selection is left starting at the first bar after the limit.
+// or the command box text "Elements are coplanar or parallel" (a bar that misses the
+// limit, or runs parallel to it or along it in the projection plane), and then the
+// model is unchanged. The limit always stays. The selection is left starting at the
+// first bar after the limit.
 QString EstendeElementos();
 
 // Rotates (X, Y) about (CX, CY) by A degrees clockwise (y upward).

@@ -33,13 +33,13 @@ namespace {
 bool EscalaValida() { return std::isfinite(EscalaDesenho) && EscalaDesenho > 0.0; }
 
 bool MesmoPonto(const Ponto& a, const Ponto& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+}  // namespace
 
-void EsqueceVivo() {
+void EsqueceRegistoVivo() {
   ElementoIniciado = false;
   RegistoVivo = nullptr;
   DesfazerVivo = nullptr;
 }
-}  // namespace
 
 bool PontoDoCursor(double X, double Y, Ponto& P, double& u, double& v) {
   if (!EscalaValida()) return false;
@@ -180,7 +180,7 @@ bool RegistoVivoValido() {
   const bool valido = RegistoVivo && DesfazerVivo && FimListaModelo && FimListaModelo->Last == RegistoVivo &&
                       UltimoDesfazer() == DesfazerVivo && RegistoVivo->Tipos == DesfazerVivo->Tipos &&
                       MesmoPonto(RegistoVivo->Pontos1, DesfazerVivo->Pontos1);
-  if (!valido) EsqueceVivo();
+  if (!valido) EsqueceRegistoVivo();
   return valido;
 }
 
@@ -219,7 +219,7 @@ bool RemoveRegistoVivo() {
   RemoveRegisto(ListaModelo, RegistoVivo);
   RetiraUltimoDesfazer();
   --NivelDesfazer;
-  EsqueceVivo();
+  EsqueceRegistoVivo();
   return true;
 }
 

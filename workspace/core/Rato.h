@@ -79,6 +79,9 @@ void CliqueDesenho(bool Laje, const Ponto& P, bool ComCamadas);
 // The live record's second end (and its journal record's) := P. False when nothing
 // is being drawn.
 bool MoveRegistoVivo(const Ponto& P);
+// The live record is finished: it stays in the model and nothing follows the cursor
+// any more (ElementoIniciado False).
+void EsqueceRegistoVivo();
 // Takes the live record and its journal record away and lowers NivelDesfazer.
 bool RemoveRegistoVivo();
 // The floor boundary closes when InicioLaje is still in the model list and its

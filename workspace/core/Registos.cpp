@@ -2,6 +2,7 @@
 #include "workspace/core/Registos.h"
 
 #include <algorithm>
+#include <cmath>
 
 void Strng::assign(const QString& s) {
   len = 0;
@@ -66,4 +67,13 @@ Aponta RemoveRegisto(Aponta& cabeca, Aponta r) {
   if (cabeca == r) cabeca = seguinte;
   delete r;
   return seguinte;
+}
+
+bool DadosFinitos(const Apontar& r) {
+  for (const Ponto* p : {&r.Pontos1, &r.Pontos2})
+    if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->z)) return false;
+  if (!std::isfinite(r.Ang)) return false;
+  for (int i = 1; i <= 16; ++i)
+    if (!std::isfinite(r.Int[i])) return false;
+  return true;
 }

@@ -90,6 +90,9 @@ void CopiaDados(Destino& d, const Origem& o) {
 }
 inline void CopiaDadosEntidade(Apontar& destino, const Apontar& origem) { CopiaDados(destino, origem); }
 
+// Every number the record stores is finite: both ends, the angle and Int[1..16].
+bool DadosFinitos(const Apontar& r);
+
 // Entity lists: a chain linked by Next/Last whose last record is an empty end
 // record with Next == nullptr. A list is empty when its head's Next is nullptr.
 Aponta NovaLista();                       // a new empty list (just its end record)

@@ -44,6 +44,7 @@ RespostaCaixa CaixasQt::Pergunta(IconeCaixa icone, const QString& titulo, const 
       defeito = QMessageBox::Yes;
       break;
     case BotoesCaixa::NoOk: b = QMessageBox::No | QMessageBox::Ok; break;
+    case BotoesCaixa::OkAbort: b = QMessageBox::Ok | QMessageBox::Abort; break;
   }
   QMessageBox caixa(Icone(icone), Titulo(titulo), texto, b, Dono());
   caixa.setDefaultButton(defeito);
@@ -51,12 +52,13 @@ RespostaCaixa CaixasQt::Pergunta(IconeCaixa icone, const QString& titulo, const 
     case QMessageBox::Ok: return RespostaCaixa::Ok;
     case QMessageBox::Yes: return RespostaCaixa::Yes;
     case QMessageBox::No: return RespostaCaixa::No;
+    case QMessageBox::Abort: return RespostaCaixa::Abort;
     default: break;
   }
   // Escape or the close box: the answer that does nothing.
-  return botoes == BotoesCaixa::YesNo || botoes == BotoesCaixa::NoOk ? RespostaCaixa::No
-         : botoes == BotoesCaixa::Ok  ? RespostaCaixa::Ok
-                                      : RespostaCaixa::Cancel;
+  return botoes == BotoesCaixa::YesNo || botoes == BotoesCaixa::NoOk     ? RespostaCaixa::No
+         : botoes == BotoesCaixa::Ok || botoes == BotoesCaixa::OkAbort ? RespostaCaixa::Ok
+                                                                         : RespostaCaixa::Cancel;
 }
 
 std::optional<QString> CaixasQt::Entrada(const QString& titulo, const QString& prompt, const QString& defeito) {

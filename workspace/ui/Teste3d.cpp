@@ -551,6 +551,7 @@ void TForm1::Fechar1Click(QObject*) { close(); }
 void TForm1::ReiniciarClick(QObject*) {
   ListBox1->clear();
   EsvaziaModelo();
+  EsvaziaSeleccao();  // as New and Open: no copy of a record of the old model stays picked
   ReiniciaDesfazer();
   ProjectaPontos();
 }

@@ -65,12 +65,11 @@ bool ApoioContinuo(const QString& aviso, const QString& pergunta) {
 }
 
 // Insert Node at P: the distance asked, the bar split and the tool off. False, with
-// the tool still on, when the answer is not a number.
+// the tool still on, when the answer is not a number or the split is refused.
 bool NoNaBarra(TForm1& f, const Ponto& P) {
   PontoBase = P;
   const auto d = PedeDistancia();
-  if (!d) return false;
-  InsereNoElemento(*d);
+  if (!d || !InsereNoElemento(*d)) return false;
   DefineFlat(f.InsertButton, false);
   return true;
 }
@@ -79,8 +78,7 @@ bool NoNaBarra(TForm1& f, const Ponto& P) {
 bool RodaEm(TForm1& f, const Ponto& P) {
   PontoBase = P;
   const auto a = PedeAngulo();
-  if (!a) return false;
-  RodaSeleccao(*a);
+  if (!a || !RodaSeleccao(*a)) return false;
   DefineFlat(f.RotateButton, false);
   return true;
 }
@@ -183,7 +181,7 @@ void TForm1::AccionaButton(double, double, double, double, double) {
       PontoBaseDado = true;
     } else if (!SegundoPontoDado) {
       // Each further point copies again, displaced from the last target.
-      CopiaSeleccao(P.x, P.y, P.z);
+      if (!CopiaSeleccao(P.x, P.y, P.z)) return;
       ProjectaPontos();
       PontoBase = P;
     }
@@ -193,9 +191,12 @@ void TForm1::AccionaButton(double, double, double, double, double) {
       PontoBaseDado = true;
       MovePrimeiroPonto();
     } else if (!SegundoPontoDado) {
-      SegundoPontoDado = true;
       --NivelDesfazer;  // the insertion joins the deletion's undo group
-      CopiaSeleccao(P.x, P.y, P.z);
+      if (!CopiaSeleccao(P.x, P.y, P.z, QStringLiteral("Move"))) {
+        ++NivelDesfazer;  // refused: the tool waits for another second point
+        return;
+      }
+      SegundoPontoDado = true;
       DefineFlat(MoveButton, false);
       ProjectaPontos();
       LimpaSeleccao();
@@ -343,8 +344,8 @@ void TForm1::TeclaEnter() {
     return;
   }
   if (Flat(CopyButton) && ponto && !SegundoPontoDado) {
+    if (!CopiaSeleccao(P.x, P.y, P.z)) return;
     SegundoPontoDado = true;
-    CopiaSeleccao(P.x, P.y, P.z);
     DefineFlat(CopyButton, false);
     FimSeleccao();
     return;
@@ -356,8 +357,9 @@ void TForm1::TeclaEnter() {
     return;
   }
   if (Flat(MoveButton) && ponto && !SegundoPontoDado) {
+    // A second undo group: Undo takes back the insertion, then the deletion.
+    if (!CopiaSeleccao(P.x, P.y, P.z, QStringLiteral("Move"))) return;
     SegundoPontoDado = true;
-    CopiaSeleccao(P.x, P.y, P.z);  // a second undo group: Undo takes back the insertion, then the deletion
     DefineFlat(MoveButton, false);
     FimSeleccao();
     return;
@@ -397,14 +399,12 @@ void TForm1::TeclaEnter() {
 }
 
 void TForm1::BarraTeclada(const QString& Texto, const Ponto& P) {
-  if (ElementoIniciado && !RegistoVivoValido()) ElementoIniciado = false;
-  if (!ElementoIniciado) {
-    ElementoIniciado = true;
+  if (!RegistoVivoValido()) {
     InsereHistorico(Texto);
     ComboBox1->clearEditText();
     InsereHistorico(QStringLiteral("Insert second point"));
     // A bar from P to the origin in a new undo group; its second end follows the
-    // cursor until it is typed.
+    // cursor until it is typed. Nothing is being drawn, so no earlier bar moves.
     CliqueDesenho(false, P, false);
     FimHistorico();
     return;
@@ -412,7 +412,7 @@ void TForm1::BarraTeclada(const QString& Texto, const Ponto& P) {
   const double d = MaiorDiferenca(P, RegistoVivo->Pontos1);
   if (d > 0.001) {
     MoveRegistoVivo(P);  // the record and its journal record
-    ElementoIniciado = false;
+    EsqueceRegistoVivo();  // finished: the next typed point starts a bar of its own
     InsereHistorico(Texto);
     InsereHistorico(QStringLiteral("Element inserted"));
     ComboBox1->clearEditText();

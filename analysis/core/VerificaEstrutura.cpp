@@ -1,0 +1,503 @@
+// Check and repair of the calculation list: the eleven checks in their order,
+// each walking ListaCalculo from its head.
+#include "analysis/core/VerificaEstrutura.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "libraries/Desenho.h"
+#include "workspace/core/Apagar.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Cadeias.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/InsertPontos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+// Same node (bars, supports, loads) and a point lying on a segment.
+constexpr double ToleranciaNo = 0.001;
+constexpr double ToleranciaExacta = 0.0001;
+
+// Plain distance below tol; a NaN or overflowing coordinate is never near.
+bool Perto(const Ponto& a, const Ponto& b, double tol) {
+  try {
+    return DistanciaPontos(a, b) < tol;
+  } catch (const FalhaNumerica&) {
+    return false;
+  }
+}
+
+bool MesmaOrientacao(const Apontar& r, const Apontar& s, double tol) {
+  return Perto(r.Pontos1, s.Pontos1, tol) && Perto(r.Pontos2, s.Pontos2, tol);
+}
+bool Invertida(const Apontar& r, const Apontar& s, double tol) {
+  return Perto(r.Pontos1, s.Pontos2, tol) && Perto(r.Pontos2, s.Pontos1, tol);
+}
+
+// "x,y,z" of a point for a message; a NaN coordinate reads "NAN".
+QString TextoNo(const Ponto& p) {
+  try {
+    return TextoPonto(p);
+  } catch (const FalhaNumerica&) {
+    return QStringLiteral("NAN,NAN,NAN");
+  }
+}
+
+// The records of one kind of ListaCalculo, numbered in list order, found by the
+// cells of a 1 m grid that hold their ends: the searches near a record look at
+// its neighbours only, not at the whole list.
+class IndiceRegistos {
+ public:
+  explicit IndiceRegistos(Def_Car tipo) {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == tipo) Junta(r);
+  }
+  // A record appended to the list after the index was made.
+  void Junta(Aponta r) {
+    const int i = static_cast<int>(registos.size());
+    registos.push_back(r);
+    Chave k1, k2;
+    const bool c1 = Celula(r->Pontos1, k1), c2 = Celula(r->Pontos2, k2);
+    if (c1) celulas[k1].push_back(i);
+    if (c2 && !(c1 && k1 == k2)) celulas[k2].push_back(i);
+    if (!c1 || !c2) fora.push_back(i);  // a NaN or far end: always a candidate
+  }
+  int Tamanho() const { return static_cast<int>(registos.size()); }
+  Aponta Registo(int i) const { return registos[static_cast<std::size_t>(i)]; }
+
+  // Numbers, in list order, of the records with an end in the box of the points
+  // `pontos` widened by `margem` (never fewer than those with an end within
+  // `margem` of it).
+  std::vector<int> Candidatos(std::initializer_list<Ponto> pontos, double margem) const {
+    Ponto lo = *pontos.begin(), hi = lo;
+    for (const Ponto& p : pontos) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    lo = {lo.x - margem, lo.y - margem, lo.z - margem};
+    hi = {hi.x + margem, hi.y + margem, hi.z + margem};
+    std::vector<int> v = fora;
+    Chave a, b;
+    const bool dentro = Celula(lo, a) && Celula(hi, b);
+    const double celulasCaixa =
+        dentro ? double(b.x - a.x + 1) * double(b.y - a.y + 1) * double(b.z - a.z + 1) : 0.0;
+    if (!dentro || celulasCaixa > 4.0 * double(celulas.size()) + 64.0) {  // cheaper to take them all
+      v.resize(registos.size());
+      for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
+      return v;
+    }
+    for (std::int64_t x = a.x; x <= b.x; ++x)
+      for (std::int64_t y = a.y; y <= b.y; ++y)
+        for (std::int64_t z = a.z; z <= b.z; ++z) {
+          const auto c = celulas.find({x, y, z});
+          if (c != celulas.end()) v.insert(v.end(), c->second.begin(), c->second.end());
+        }
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  }
+
+ private:
+  struct Chave {
+    std::int64_t x = 0, y = 0, z = 0;
+    bool operator==(const Chave&) const = default;
+  };
+  struct Dispersao {
+    std::size_t operator()(const Chave& k) const {
+      return std::hash<std::int64_t>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+    }
+  };
+  static bool Celula(const Ponto& p, Chave& k) {
+    constexpr double limite = 1e12;
+    if (!(std::fabs(p.x) < limite && std::fabs(p.y) < limite && std::fabs(p.z) < limite)) return false;
+    k = {static_cast<std::int64_t>(std::floor(p.x)), static_cast<std::int64_t>(std::floor(p.y)),
+         static_cast<std::int64_t>(std::floor(p.z))};
+    return true;
+  }
+  std::vector<Aponta> registos;
+  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  std::vector<int> fora;
+};
+
+// Half-width of the band around a segment of length L where the ends of a bar
+// lying on it (detour below 0.0001 m) can be, with room to spare.
+double MargemSobre(double L) { return std::sqrt(std::fabs(L) * 0.0001) + 0.001; }
+
+// Ends of a record kept by the checks (replaced bars, carried loads).
+struct Extremos {
+  Ponto p1, p2;
+};
+
+// Puts one record per pair of ends into the selection and deletes what lies there.
+void ApagaNosExtremos(const std::vector<Extremos>& extremos, Def_Car Tipo, bool Todos) {
+  EsvaziaSeleccao();
+  if (extremos.empty()) return;
+  for (const Extremos& e : extremos) {
+    Apontar r;
+    r.Pontos1 = e.p1;
+    r.Pontos2 = e.p2;
+    FimListaSeleccao = AcrescentaNoFim(FimListaSeleccao, r);
+  }
+  Apagar(ListaCalculo, Tipo, Todos, QString());
+}
+
+// The load `carga` moved to the bar `destino` from `origem` (the bar it lies on,
+// in the load's orientation): added to a load of the same name already on destino,
+// else appended as a new load of its own.
+// `cargas` indexes the loads of ListaCalculo and `fim` is its end record; both
+// follow the append.
+void CarregaPeca(const Apontar& origem, const Apontar& carga, const Apontar& destino, IndiceRegistos& cargas,
+                 Aponta& fim) {
+  const std::array<double, 7> v = ValoresCargaTransferida(origem, carga.Int, destino);
+  for (int j : cargas.Candidatos({destino.Pontos1}, ToleranciaNo)) {
+    const Aponta c = cargas.Registo(j);
+    if (!(c->Texto[1] == carga.Texto[1]) || !MesmaOrientacao(*c, destino, ToleranciaNo)) continue;
+    for (int k = 1; k <= 6; ++k) c->Int[k] += v[static_cast<std::size_t>(k)];
+    LimpaValores(*c);
+    return;
+  }
+  Apontar nova;
+  nova.Tipos = Cargas;
+  nova.Gravar = false;
+  nova.Visivel = carga.Visivel;
+  nova.Calcular = carga.Calcular;
+  nova.Pontos1 = destino.Pontos1;
+  nova.Pontos2 = destino.Pontos2;
+  nova.Ang = destino.Ang;
+  nova.Texto[1] = carga.Texto[1];
+  nova.Texto[2] = carga.Texto[2];
+  for (int k = 1; k <= 6; ++k) nova.Int[k] = v[static_cast<std::size_t>(k)];
+  nova.Int[7] = nova.Int[8] = 90.0;
+  ++NivelDesfazer;
+  InsertPontos(ListaCalculo, &nova, NivelDesfazer, false);
+  cargas.Junta(fim);  // the append filled the end record and put a new one behind it
+  fim = fim->Next;
+}
+
+// A pair angle of a load whose bar was turned end for end: the axial part keeps
+// its sense in space, the transverse part follows the projection (sign of c).
+double AnguloVirado(double angulo, double c) { return c >= 0 ? 180.0 - angulo : angulo; }
+
+// Loads of the removed duplicate `removida`, lying on it in its orientation, are
+// turned to the orientation of the surviving bar.
+void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const IndiceRegistos& cargas) {
+  for (int j : cargas.Candidatos({removida.Pontos1}, ToleranciaNo)) {
+    const Aponta c = cargas.Registo(j);
+    if (!MesmaOrientacao(*c, removida, ToleranciaNo)) continue;
+    std::array<double, 7> v;
+    MTX3D a, b;
+    try {
+      v = ValoresCargaTransferida(removida, c->Int, sobrevivente);
+      a = EixosLocais(removida);
+      b = EixosLocais(sobrevivente);
+    } catch (const FalhaNumerica&) {
+      continue;
+    }
+    const auto produto = [&](int i, int j) { return a[i][1] * b[j][1] + a[i][2] * b[j][2] + a[i][3] * b[j][3]; };
+    c->Pontos1 = sobrevivente.Pontos1;
+    c->Pontos2 = sobrevivente.Pontos2;
+    for (int k = 1; k <= 6; ++k) c->Int[k] = v[static_cast<std::size_t>(k)];
+    c->Int[7] = AnguloVirado(c->Int[7], produto(3, 3));
+    c->Int[8] = AnguloVirado(c->Int[8], produto(2, 2));
+    LimpaValores(*c);
+  }
+}
+
+// 1. Coincident bars: the first of each group in list order stays. A bar that
+// coincides with an earlier survivor would be a hit of that survivor's search.
+void BarrasCoincidentes() {
+  const IndiceRegistos barras(Elmnt);
+  const IndiceRegistos cargas(Cargas);  // turning a load keeps its two end points
+  std::vector<char> apagada(static_cast<std::size_t>(barras.Tamanho()), 0);
+  for (int i = 0; i < barras.Tamanho(); ++i) {
+    if (apagada[static_cast<std::size_t>(i)]) continue;
+    const Aponta a = barras.Registo(i);
+    for (int j : barras.Candidatos({a->Pontos1}, ToleranciaNo)) {
+      if (j <= i || apagada[static_cast<std::size_t>(j)]) continue;
+      const Aponta r = barras.Registo(j);
+      const bool directa = MesmaOrientacao(*r, *a, ToleranciaNo);
+      if (!directa && !Invertida(*r, *a, ToleranciaNo)) continue;
+      MensagemInfo(QStringLiteral("Coincident element... will be erase by program"));
+      if (!directa) ViraCargas(*r, *a, cargas);
+      RemoveRegisto(ListaCalculo, r);
+      apagada[static_cast<std::size_t>(j)] = 1;
+    }
+  }
+}
+
+// 2. Bars covered by shorter bars: every load lying exactly on the bar (either
+// orientation) is carried to the pieces; the bar and those loads are recorded.
+void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& cargasRemover) {
+  const IndiceRegistos barras(Elmnt);
+  IndiceRegistos cargas(Cargas);
+  Aponta fim = FimDaLista(ListaCalculo);
+  // Longest first: a piece that is itself covered then passes on the loads it
+  // has just received.
+  std::vector<std::pair<double, int>> ordem;
+  for (int i = 0; i < barras.Tamanho(); ++i)
+    ordem.emplace_back(DeterminaDistancia(barras.Registo(i)->Pontos1, barras.Registo(i)->Pontos2), i);
+  std::stable_sort(ordem.begin(), ordem.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  for (const auto& [L, i] : ordem) {
+    const Aponta a = barras.Registo(i);
+    if (L < ToleranciaExacta) continue;  // a bar shorter than the tolerance: left to the length check
+    std::vector<Aponta> vizinhas;
+    for (int j : barras.Candidatos({a->Pontos1, a->Pontos2}, MargemSobre(L))) vizinhas.push_back(barras.Registo(j));
+    Aponta pecas = nullptr;
+    if (!DecompoeEmElementosEntre(a, vizinhas, pecas)) continue;
+    std::vector<Apontar> partes;
+    for (Aponta s = pecas; s && s->Next; s = s->Next) partes.push_back(*s);
+    LibertaLista(pecas);
+    const Apontar A = *a;
+    Apontar inversa = A;
+    std::swap(inversa.Pontos1, inversa.Pontos2);
+    try {  // a bar whose axes cannot be formed (a NaN end) is not covered
+      EixosLocais(A);
+      for (const Apontar& s : partes) EixosLocais(s);
+    } catch (const FalhaNumerica&) {
+      continue;
+    }
+    substituidas.push_back({A.Pontos1, A.Pontos2});
+    std::vector<std::pair<Apontar, bool>> naBarra;  // load, lies against A
+    for (int j : cargas.Candidatos({A.Pontos1}, ToleranciaExacta)) {
+      const Aponta c = cargas.Registo(j);
+      if (MesmaOrientacao(*c, A, ToleranciaExacta))
+        naBarra.emplace_back(*c, false);
+      else if (Invertida(*c, A, ToleranciaExacta))
+        naBarra.emplace_back(*c, true);
+    }
+    for (const auto& [carga, contra] : naBarra) {
+      cargasRemover.push_back({carga.Pontos1, carga.Pontos2});
+      for (const Apontar& s : partes) CarregaPeca(contra ? inversa : A, carga, s, cargas, fim);
+    }
+  }
+}
+
+// 3. Properties and descriptions; false on Abort. The bar number is its place
+// among the bars (no two bars share their ends after check 1).
+bool Propriedades() {
+  int n = 0;
+  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
+    if (a->Tipos != Elmnt) continue;
+    ++n;
+    bool falta = false;
+    for (int k = 4; k <= 10; ++k) falta = falta || !(a->Int[k] >= 1e-15);  // a NaN value counts as missing
+    if (falta)
+      MensagemErro(QStringLiteral("Element ") + QString::number(n) +
+                   QStringLiteral(" with no properties or undifined geometry!"));
+    bool inteiro = false;
+    a->Texto[4].toQString().toInt(&inteiro);
+    if (!inteiro &&
+        caixas().Pergunta(IconeCaixa::Erro, QString(),
+                          QStringLiteral("Description of element (") + QString::number(n) + QStringLiteral(") with error!"),
+                          BotoesCaixa::OkAbort) == RespostaCaixa::Abort)
+      return false;
+  }
+  return true;
+}
+
+// Whether a bar of the index other than number i has an end strictly inside bar a
+// (a NaN leaves the answer to the full search).
+bool PontaDentro(const Apontar& a, const IndiceRegistos& barras, int i) {
+  double L = 0;
+  try {
+    L = DistanciaPontos(a.Pontos1, a.Pontos2);
+  } catch (const FalhaNumerica&) {
+    return true;
+  }
+  for (int j : barras.Candidatos({a.Pontos1, a.Pontos2}, MargemSobre(L))) {
+    if (j == i) continue;
+    const Aponta r = barras.Registo(j);
+    for (const Ponto& X : {r->Pontos1, r->Pontos2}) {
+      try {
+        const double d1 = DistanciaPontos(X, a.Pontos1), d2 = DistanciaPontos(X, a.Pontos2);
+        if (std::isnan(d1) || std::isnan(d2) || std::isnan(L)) return true;
+        if (std::fabs(L - d1 - d2) < 0.0001 && d1 > 0.00005 && d2 > 0.00005) return true;
+      } catch (const FalhaNumerica&) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// 5. Bars met in mid-span; answers whether a piece was appended.
+bool LigacoesEmFalta() {
+  if (caixas().Pergunta(IconeCaixa::Informacao, QString(),
+                        QStringLiteral("Seek for elements that intersect boundary of surfaces with no connection?"),
+                        BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
+    return false;
+  bool acrescentou = false;
+  const IndiceRegistos barras(Elmnt);
+  int n = 0;
+  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
+    if (a->Tipos != Elmnt) continue;
+    // A bar of the index with no other bar's end inside it is passed at once; the
+    // pieces appended by this walk are searched in full.
+    if (n < barras.Tamanho() && !PontaDentro(*a, barras, n++)) continue;
+    Ponto P;
+    bool falta1 = false, falta2 = false;
+    int m = 0;
+    try {
+      if (!ProcuraInterseccaoBarra(ListaCalculo, a, P, Elmnt, falta1, falta2)) continue;
+      m = IndiceEntidade(ListaModelo, a, Elmnt);
+    } catch (const FalhaNumerica&) {
+      continue;
+    }
+    const QString texto = QStringLiteral("The element ") + QString::number(m) +
+                          QStringLiteral("  contain a element with no connection, try connection? Note: If use the "
+                                         "command extend, should see manual the connection of points!");
+    if (caixas().Pergunta(IconeCaixa::Informacao, QString(), texto, BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
+      continue;
+    const Apontar A = *a;  // appending may not move `a`, but the copy is what is inserted
+    const auto acrescenta = [&](const Ponto& p1, const Ponto& p2) {
+      Apontar peca;
+      CopiaDados(peca, A);
+      peca.Pontos1 = p1;
+      peca.Pontos2 = p2;
+      InsertPontos(ListaCalculo, &peca, NivelDesfazer, false);
+      acrescentou = true;
+    };
+    if (falta1) acrescenta(P, A.Pontos1);
+    if (falta2) acrescenta(A.Pontos2, P);
+  }
+  return acrescentou;
+}
+
+// 6. A later support at an end of an earlier one goes.
+void ApoiosDuplos() {
+  const IndiceRegistos apoios(Apoio);
+  std::vector<char> apagado(static_cast<std::size_t>(apoios.Tamanho()), 0);
+  for (int i = 0; i < apoios.Tamanho(); ++i) {
+    if (apagado[static_cast<std::size_t>(i)]) continue;
+    const Aponta a = apoios.Registo(i);
+    std::vector<int> perto = apoios.Candidatos({a->Pontos1}, ToleranciaNo);
+    const std::vector<int> perto2 = apoios.Candidatos({a->Pontos2}, ToleranciaNo);
+    perto.insert(perto.end(), perto2.begin(), perto2.end());
+    std::sort(perto.begin(), perto.end());
+    perto.erase(std::unique(perto.begin(), perto.end()), perto.end());
+    for (int j : perto) {
+      if (j <= i || apagado[static_cast<std::size_t>(j)]) continue;
+      const Aponta r = apoios.Registo(j);
+      if (!(Perto(r->Pontos1, a->Pontos1, ToleranciaNo) || Perto(r->Pontos1, a->Pontos2, ToleranciaNo))) continue;
+      MensagemErro(QStringLiteral("Two Supports Nodes at ") + TextoNo(a->Pontos1) + QStringLiteral(", erase support!"));
+      RemoveRegisto(ListaCalculo, r);
+      apagado[static_cast<std::size_t>(j)] = 1;
+    }
+  }
+}
+
+// 7. Every direction restrained somewhere.
+void Restricoes() {
+  double maximo[7] = {};
+  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
+    if (a->Tipos != Apoio) continue;
+    for (int k = 1; k <= 6; ++k)
+      if (std::isfinite(a->Int[k])) maximo[k] = MaiorReal(maximo[k], a->Int[k]);
+  }
+  const QString texto = QStringLiteral("Need restrictions on supports (could origin error)");
+  if (maximo[1] + maximo[2] + maximo[3] < 3) MensagemErro(texto);
+  if (maximo[4] + maximo[5] + maximo[6] < 3) MensagemErro(texto);
+}
+
+// 8. Absurd lengths; Cancel ends this check.
+void Comprimentos() {
+  for (Aponta a = ListaCalculo; a && a->Next;) {
+    if (a->Tipos == Elmnt) {
+      const double L = DeterminaDistancia(a->Pontos1, a->Pontos2);  // a NaN end reads 0
+      if (L < 0.0001 || L > 1000) {
+        if (caixas().Pergunta(IconeCaixa::Informacao, QString(),
+                              QStringLiteral("Element with the length less of 0.00001m or bigger then 1000m, will be erase"),
+                              BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
+          return;
+        a = RemoveRegisto(ListaCalculo, a);
+        continue;
+      }
+    }
+    a = a->Next;
+  }
+}
+
+// 9. Offsets beyond half the section are set to zero.
+void Excentricidades() {
+  const Strng interior("N Contorno");
+  bool aviso = false;
+  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
+    if (a->Tipos != Elmnt) continue;
+    bool corrigida = false;
+    for (const auto& [desvio, lado] : {std::pair{13, 2}, std::pair{14, 3}}) {
+      double& d = a->Int[desvio];
+      if (d != 0 && !(2 * std::fabs(d) <= std::fabs(a->Int[lado]))) {  // a NaN offset goes too
+        d = 0;
+        corrigida = true;
+      }
+    }
+    if (corrigida && !(a->Texto[3] == interior)) aviso = true;
+  }
+  if (aviso) MensagemInfo(QStringLiteral("Error on element Db or Dh, value of Db ou Dh force to zero"));
+}
+
+// 10. Floor edges that no bars follow.
+void ContornosLaje() {
+  const IndiceRegistos barras(Elmnt);
+  for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
+    if (a->Tipos != Lajes) continue;
+    const double L = DeterminaDistancia(a->Pontos1, a->Pontos2);
+    std::vector<Aponta> vizinhas;
+    for (int j : barras.Candidatos({a->Pontos1, a->Pontos2}, MargemSobre(L))) vizinhas.push_back(barras.Registo(j));
+    Aponta barra = nullptr;
+    if (L >= ToleranciaExacta ? DecompoeEmElementos3Entre(a, vizinhas, barra) : DecompoeEmElementos3(a, barra)) continue;
+    MensagemErro(QStringLiteral("Boundary element of surface (") + TextoNo(a->Pontos1) + QStringLiteral(")-(") +
+                 TextoNo(a->Pontos2) + QStringLiteral(") + without boundary!"));
+  }
+}
+}  // namespace
+
+std::array<double, 7> ValoresCargaTransferida(const Apontar& origem, const double q[7], const Apontar& destino) {
+  const MTX3D a = EixosLocais(origem);
+  const MTX3D s = EixosLocais(destino);
+  const auto c = [&](int i, int j) { return a[i][1] * s[j][1] + a[i][2] * s[j][2] + a[i][3] * s[j][3]; };
+  const double L = DeterminaDistancia(origem.Pontos1, origem.Pontos2);
+  const double x[2] = {DeterminaDistancia(origem.Pontos1, destino.Pontos1),
+                       DeterminaDistancia(origem.Pontos1, destino.Pontos2)};
+  // Pair k (1 = q3, 2 = q2, 3 = q4) at abscissa xi.
+  const auto valor = [&](int k, double xi) {
+    const double q1 = q[2 * k - 1], q2 = q[2 * k];
+    return L > 0 ? q1 + (q2 - q1) * xi / L : q1;
+  };
+  std::array<double, 7> v{};
+  for (int i = 0; i < 2; ++i) {
+    const double q3 = valor(1, x[i]), q2 = valor(2, x[i]), q4 = valor(3, x[i]);
+    // The force q2 e2 + q3 e3 and the torque q4 e1 of the origin seen in the destination's axes.
+    v[static_cast<std::size_t>(1 + i)] = c(3, 3) * q3 + c(2, 3) * q2;
+    v[static_cast<std::size_t>(3 + i)] = c(2, 2) * q2 + c(3, 2) * q3;
+    v[static_cast<std::size_t>(5 + i)] = c(1, 1) * q4;
+  }
+  return v;
+}
+
+bool VerificaEstrutura1Click() {
+  BarrasCoincidentes();
+  std::vector<Extremos> substituidas, cargasRemover;
+  BarrasCobertas(substituidas, cargasRemover);
+  if (!Propriedades()) return false;
+  // 4. The replaced bars and their carried loads go; other kinds at their ends stay.
+  ApagaNosExtremos(cargasRemover, Cargas, true);
+  ApagaNosExtremos(substituidas, Elmnt, false);
+  EsvaziaSeleccao();
+  // 5. New pieces: the whole check again, an Abort there ends this run too.
+  if (LigacoesEmFalta() && !VerificaEstrutura1Click()) return false;
+  ApoiosDuplos();
+  Restricoes();
+  Comprimentos();
+  Excentricidades();
+  ContornosLaje();
+  EsvaziaSeleccao();  // 11.
+  return true;
+}

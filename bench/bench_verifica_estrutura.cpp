@@ -1,0 +1,50 @@
+// The structure check on regular frames of growing size, every question answered
+// OK (so the search for bars met in mid-span runs too): its searches must not grow
+// with the square of the bars.
+#include "../tests/support/GeraPortico.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/VerificaEstrutura.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Boxes that answer OK to everything and show nothing.
+class CaixasOk : public Caixas {
+ public:
+  void Mensagem(IconeCaixa, const QString&, const QString&) override {}
+  RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa) override { return RespostaCaixa::Ok; }
+  std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return std::nullopt; }
+  std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
+  void AbrirUrl(const QString&) override {}
+};
+
+void Verificacao(benchmark::State& state) {
+  const int vaos = static_cast<int>(state.range(0));
+  ReiniciaEstadoWorkspace();
+  CaixasOk ok;
+  Caixas* antes = DefineCaixas(&ok);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ReiniciaEstadoAnalise();
+    GeraPortico(ListaCalculo, vaos, vaos, vaos);
+    for (Aponta e = ListaCalculo; e->Next; e = e->Next) {
+      e->Int[10] = 25.0;
+      e->Texto[4] = "1";
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(VerificaEstrutura1Click());
+  }
+  int barras = 0;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) barras += e->Tipos == Elmnt;
+  state.counters["bars"] = barras;
+  DefineCaixas(antes);
+  ReiniciaEstadoAnalise();
+}
+BENCHMARK(Verificacao)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
