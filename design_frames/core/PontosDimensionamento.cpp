@@ -7,7 +7,6 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/FalhaNumerica.h"
-#include "workspace/core/Glifos.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <algorithm>

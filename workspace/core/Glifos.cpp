@@ -96,14 +96,6 @@ QString ValorInteiro(double v) {
 }
 }  // namespace
 
-MTX3D EixosLocais(const Apontar& r) {
-  double A1, A2;
-  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
-  MTX3D L;
-  Eixos3D(L, A1, A2, Radianos(r.Ang));
-  return L;
-}
-
 bool RegistoFinito(const Apontar& r) { return Finito(r.Pontos1) && Finito(r.Pontos2); }
 
 void ProjectaRegisto(const EstadoVista& vista, const Apontar& r, double& x1, double& x2, double& y1, double& y2,

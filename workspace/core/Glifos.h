@@ -18,9 +18,6 @@
 
 class QPainter;
 
-// Local axes of a bar (or of a load on it): Eixos3D of its end angles and its roll.
-MTX3D EixosLocais(const Apontar& r);
-
 // Exact colours of the view.
 namespace Cores {
 inline const QColor Branco{255, 255, 255};
