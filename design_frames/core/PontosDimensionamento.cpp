@@ -63,6 +63,15 @@ int Numero(const NumeracaoBarras& numeros, const Apontar* barra) {
 
 double Numero(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// Axes of a bar; zero axes for a bar whose end is not a number.
+MTX3D Eixos(const Apontar& r) {
+  try {
+    return EixosLocais(r);
+  } catch (const FalhaNumerica&) {
+    return MTX3D{};
+  }
+}
+
 double MaiorModulo(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 // Longest run sampled, so that a bar of absurd length cannot make the walk endless.
@@ -115,8 +124,12 @@ bool ProcuraElementoNoPonto(Aponta Primeiro, const Ponto& P, Aponta& Barra) {
 
 Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra) {
   Alinhamento r;
-  DeterminaAng(PrimeiraBarra.Pontos1, PrimeiraBarra.Pontos2, r.Ang1, r.Ang2);
-  r.Eixos = EixosLocais(PrimeiraBarra);
+  try {
+    DeterminaAng(PrimeiraBarra.Pontos1, PrimeiraBarra.Pontos2, r.Ang1, r.Ang2);
+  } catch (const FalhaNumerica&) {
+    r.Ang1 = r.Ang2 = 0;
+  }
+  r.Eixos = Eixos(PrimeiraBarra);
   double h = 0, v = 0;
   if (!LerNumero(EstadoJanelaDim.Edit1, h)) h = 0;
   if (!LerNumero(EstadoJanelaDim.Edit2, v)) v = 0;
@@ -130,7 +143,7 @@ Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra) {
   EstadoJanelaDim.VectorVista4Dim = {};
   Apontar copia;
   CopiaDadosEntidade(copia, PrimeiraBarra);
-  r.EixosBarra = EixosLocais(copia);
+  r.EixosBarra = Eixos(copia);
   const MTX3D& E = r.EixosBarra;
   const MTX3D& V = r.Vista;
   r.Cossenos[0] = -Produto(E, 2, V, 3);
@@ -150,7 +163,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
   const auto multiplo = [&](double k) { return Ponto{k * ax, k * ay, k * az}; };
   double k1 = 0.001, k2 = 0;
   Aponta C = E0, Cant = E0;
-  MTX3D M = EixosLocais(*E0);
+  MTX3D M = Eixos(*E0);
   const bool curta = Dist(E0->Pontos1, E0->Pontos2) < 0.1;
   bool traccao = false;
   int ultima = 0;
@@ -165,7 +178,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     const int n = Numero(numeros, C);
     const Ponto& p1 = C->Pontos1;
     const Ponto& q1 = Cant->Pontos1;
-    if (p1.x != q1.x || p1.y != q1.y || p1.z != q1.z) M = EixosLocais(*C);
+    if (p1.x != q1.x || p1.y != q1.y || p1.z != q1.z) M = Eixos(*C);
 
     const double x = Dist(C->Pontos1, S->PontoSeccao);
     double W2 = 0, W3 = 0;

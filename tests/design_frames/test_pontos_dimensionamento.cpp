@@ -227,6 +227,11 @@ TEST_F(AmostrasBetao, BadInputEndsTheWalkWithoutNumbersLeaking) {
   CalculaPontosSeccao(e, FimListaPontosDimensionamento, a.Eixos, 0, a.Eixos, insuficiente);
   CalculaPontosSeccao(e, FimListaPontosDimensionamento, a.Eixos, NAN, a.Eixos, insuficiente);
   EXPECT_EQ(ListaPontosDimensionamento->Next, nullptr);
+  // A bar whose end is not a number: one sample of zero steel, no exception.
+  Aponta nan = Barra({0, 0, 0}, {NAN, 0, 0});
+  const auto v = Amostra(nan);
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0]->AsP3, 0);
 }
 
 // Appends samples with the given T_P3 areas (the other faces zero).
