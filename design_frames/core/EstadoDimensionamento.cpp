@@ -1,4 +1,5 @@
-// Working lists of the reinforced-concrete frame design.
+// Working lists of the reinforced-concrete frame design, their storage, the design
+// window's sheets and the window state read by the core.
 #include "design_frames/core/EstadoDimensionamento.h"
 
 PontoDimensionamento* ListaPontosDimensionamento = nullptr;
@@ -8,6 +9,9 @@ Armadura FimListaArmadurasCorrente = nullptr;
 Armadura ListaArmaduras = nullptr;
 Armadura FimListaArmaduras = nullptr;
 ListaFolhas FolhasDimensionamento{ConvencaoFolha::Portico};
+ArenaDimensionamento Arena;
+DadosJanelaDim EstadoJanelaDim;
+std::function<void(const QString&)> MostraMensagemDimensionamento;
 
 namespace {
 void LibertaAmarracao(Amarracao a) {
@@ -19,16 +23,18 @@ void LibertaAmarracao(Amarracao a) {
 }
 }  // namespace
 
+Armadura NovaArmadura() { return &Arena.Armaduras.emplace_back(); }
+Amarracao NovaAmarracao() { return &Arena.Amarracoes.emplace_back(); }
+PontoDimensionamento* NovoPontoDimensionamento() { return &Arena.Pontos.emplace_back(); }
+
 void IniciaListasDimensionamento() {
-  for (PontoDimensionamento* p = ListaPontosDimensionamento; p;) {
-    PontoDimensionamento* s = p->Next;
-    delete p;
-    p = s;
-  }
-  LibertaArmaduras(ListaArmadurasCorrente);
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = new PontoDimensionamento();
-  ListaArmadurasCorrente = FimListaArmadurasCorrente = new ArmaduraP();
+  ListaArmaduras = FimListaArmaduras = nullptr;
+  Arena = ArenaDimensionamento{};
+  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaArmadurasCorrente();
 }
+
+void NovaListaArmadurasCorrente() { ListaArmadurasCorrente = FimListaArmadurasCorrente = NovaArmadura(); }
 
 void LibertaArmaduras(Armadura& lista) {
   for (Armadura a = lista; a;) {
@@ -41,8 +47,13 @@ void LibertaArmaduras(Armadura& lista) {
   lista = nullptr;
 }
 
+void MensagemDimensionamento(const QString& linha) {
+  EstadoJanelaDim.ListBox1.append(linha);
+  if (MostraMensagemDimensionamento) MostraMensagemDimensionamento(linha);
+}
+
 void ReiniciaEstadoDimensionamento() {
-  LibertaArmaduras(ListaArmaduras);
-  FimListaArmaduras = nullptr;
   LibertaFolhas(FolhasDimensionamento);
+  EstadoJanelaDim = DadosJanelaDim{};
+  IniciaListasDimensionamento();
 }

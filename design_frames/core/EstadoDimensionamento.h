@@ -1,12 +1,18 @@
 // Working lists of the reinforced-concrete frame design: the design sample points
 // of the run being designed, the reinforcement bars of the current run and of the
-// whole design, and the frame design window's drawing sheets.
+// whole design, the storage they live in, the frame design window's drawing sheets
+// and the window state that the design core reads and writes.
 #pragma once
 
 #include "design_frames/core/Folhas.h"
+#include "libraries/Desenho.h"
 #include "workspace/core/Registos.h"
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <deque>
+#include <functional>
 
 enum TipoA1 : std::uint8_t { T_NR = 0, T_VG = 1, T_P3 = 2, T_N3 = 3, T_P2 = 4, T_N2 = 5, T_T = 6 };
 enum TipoA2 : std::uint8_t { T_Construtiva = 0, T_Calculo = 1 };
@@ -34,17 +40,32 @@ struct ArmaduraP {
 };
 using Armadura = ArmaduraP*;
 
+// How another member meets one end of the member being reinforced.
+struct ConcorreNo {
+  bool Existe = false;
+  double H = 0, L = 0, B = 0, Dh = 0, Db = 0;
+  Ponto P{};
+  std::int32_t Ordem = 0;
+  MTX3D Eixos{};
+  Strng Tipo = "Nada";  // "Terminal", "Continuo 1", "Continuo 2", "Perpendicular" or "Nada"
+};
+
 // One design sample point along a member run or slab strip.
 struct PontoDimensionamento {
   std::int32_t NumBarra = 0;
   bool MarcaMinP2 = false, MarcaMaxP2 = false, MarcaMaxP3 = false, MarcaMinP3 = false;
   bool MarcaMinN2 = false, MarcaMaxN2 = false, MarcaMaxN3 = false, MarcaMinN3 = false;
   double AsN3 = 0, AsP3 = 0, AsN2 = 0, AsP2 = 0, AswReq = 0;
-  double Reservado[3] = {0, 0, 0};
+  double Reservado[3] = {0, 0, 0};  // slab strips; [1] and [2] are the strip moments
   Ponto PontoSeccao{}, PontoFim{};
   double AngBarra = 0, Passo = 0, BBarra = 0, HBarra = 0, DbBarra = 0, DhBarra = 0;
   PontoDimensionamento* Next = nullptr;
   PontoDimensionamento* Last = nullptr;
+
+  double& MomentoFaixa2() { return Reservado[1]; }
+  double& MomentoFaixa3() { return Reservado[2]; }
+  double MomentoFaixa2() const { return Reservado[1]; }
+  double MomentoFaixa3() const { return Reservado[2]; }
 };
 
 extern PontoDimensionamento* ListaPontosDimensionamento;
@@ -52,17 +73,56 @@ extern PontoDimensionamento* FimListaPontosDimensionamento;
 extern Armadura ListaArmadurasCorrente;
 extern Armadura FimListaArmadurasCorrente;
 
-// Frees both lists (with the bars' anchorage chains) and makes each one empty end
-// record, head equal to end, with nil links.
-void IniciaListasDimensionamento();
+// Storage of every bar, chain node and sample of one design press. Records keep
+// their addresses until the next press, so bars unlinked from one list or spliced
+// into another stay valid; nothing is freed one by one.
+struct ArenaDimensionamento {
+  std::deque<ArmaduraP> Armaduras;
+  std::deque<AmarracaoP> Amarracoes;
+  std::deque<PontoDimensionamento> Pontos;
+};
+extern ArenaDimensionamento Arena;
 
-// The bars of the whole design; null until a design has run.
+// Fresh zeroed records owned by the arena.
+Armadura NovaArmadura();
+Amarracao NovaAmarracao();
+PontoDimensionamento* NovoPontoDimensionamento();
+
+// A new design press: frees the arena of the previous one, drops the design list
+// and makes each working list one empty end record, head equal to end, nil links.
+void IniciaListasDimensionamento();
+// A new member run, strip or footing: one empty bar record becomes head and end of
+// the working bar list; the previous list is left as it is.
+void NovaListaArmadurasCorrente();
+
+// What the core reads from and writes to the frame design window: the two view
+// angle boxes (degrees), the view blocks of its drawings and its message list.
+struct DadosJanelaDim {
+  QString Edit1;
+  QString Edit2;
+  Ponto VistaDim{};
+  Ponto OrigemDim{};
+  Ponto VectorVista3Dim{};  // other projection blocks of the window's drawings
+  Ponto VectorVista4Dim{};
+  QStringList ListBox1;
+};
+extern DadosJanelaDim EstadoJanelaDim;
+// Called after a message line is added, so the window shows it at once; set by the
+// window, kept by the reset.
+extern std::function<void(const QString&)> MostraMensagemDimensionamento;
+
+// Adds one line to the design window's message list.
+void MensagemDimensionamento(const QString& linha);
+
+// The bars of the whole design (from the arena); null until a design has run.
 extern Armadura ListaArmaduras;
 extern Armadura FimListaArmaduras;
 // The frame design window's sheets and their extents.
 extern ListaFolhas FolhasDimensionamento;
 
-// Frees a bar list with its anchorage chains; the head becomes null.
+// Frees a bar list built record by record with new, with its anchorage chains; the
+// head becomes null. Not for lists from the arena.
 void LibertaArmaduras(Armadura& lista);
-// Back to the state before any design: no lists, no sheets.
+// Back to the state before any design: empty working lists, no design list, no
+// sheets, an empty window state.
 void ReiniciaEstadoDimensionamento();

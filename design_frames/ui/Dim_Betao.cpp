@@ -8,6 +8,8 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
 
+#include <QPointer>
+
 
 TForm10* Form10 = nullptr;
 
@@ -36,6 +38,9 @@ TForm10::TForm10(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm10(), 
     c->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
     *caixas[i] = c;
   }
+  MostraMensagemDimensionamento = [janela = QPointer<TForm10>(this)](const QString& linha) {
+    if (janela && janela->ListBox1) janela->ListBox1->addItem(linha);
+  };
   connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
   connect(CheckBox7, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
   FormResize();

@@ -63,7 +63,7 @@ class JanelasDimensionamento : public ::testing::Test {
   // A design result: one sheet with a horizontal outline 0..2 m at y = 1, and the
   // empty sheet after it.
   static void Desenho() {
-    ListaArmaduras = FimListaArmaduras = new ArmaduraP();
+    ListaArmaduras = FimListaArmaduras = NovaArmadura();
     NovaFolha(FolhasDimensionamento, 1, QStringLiteral("Beam"));
     LineApo2D& l = FolhasDimensionamento.FolhaActual->LinhaActual;
     NovaLinha2D(l);
@@ -340,3 +340,10 @@ TEST_F(JanelasDimensionamento, SlabAndFootingDxfButtonsWriteTheirSheets) {
 }
 
 }  // namespace
+
+TEST_F(JanelasDimensionamento, DesignMessagesShowInTheFrameWindowList) {
+  MensagemDimensionamento(QStringLiteral("Podera existir erro na colocação de armaduras!"));
+  ASSERT_EQ(Form10->ListBox1->count(), 1);
+  EXPECT_EQ(Form10->ListBox1->item(0)->text(), QStringLiteral("Podera existir erro na colocação de armaduras!"));
+  EXPECT_EQ(EstadoJanelaDim.ListBox1.size(), 1);
+}

@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "app/Creditos.h"
 #include "app/Intro.h"
+#include "design_frames/core/Armaduras.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "design_slabs/ui/Dim_Fundacoes.h"
@@ -153,7 +154,13 @@ TEST_F(JanelaPrincipal, StartsWithItsCaptionEmptyListsAndTheViewControls) {
 }
 
 TEST_F(JanelaPrincipal, FormCreateMakesTheFrameDesignListsEmpty) {
+  // Bars of an earlier design are released with its storage, not one by one.
+  MTX3D eixos;
+  Eixos3D(eixos, 0, 0, 0);
+  InsereArmadura({0, 0, 0}, {1, 0, 0}, 1, eixos, 0, 0, 0, 0, 0, 0, 0, 0, T_Calculo, T_P3, 12, 1, 1, 1);
   IniciaListasDimensionamento();
+  EXPECT_EQ(Arena.Armaduras.size(), 1u);
+  EXPECT_TRUE(Arena.Amarracoes.empty());
   ASSERT_NE(ListaPontosDimensionamento, nullptr);
   EXPECT_EQ(ListaPontosDimensionamento, FimListaPontosDimensionamento);
   EXPECT_EQ(ListaPontosDimensionamento->Next, nullptr);

@@ -1,0 +1,289 @@
+// Design samples along a member run, the bar searches that follow a run and the
+// marks of the extremes of the required steel.
+#include "design_frames/core/PontosDimensionamento.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/SeccaoBetao.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/EstadoVista.h"
+#include "workspace/core/FalhaNumerica.h"
+#include "workspace/core/NumeracaoBarras.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Distance, NaN when a coordinate is not finite (every comparison with it fails).
+double Dist(const Ponto& a, const Ponto& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  return std::isfinite(d) ? d : std::nan("");
+}
+
+double Produto(const MTX3D& A, int i, const MTX3D& B, int j) {
+  return A[i][1] * B[j][1] + A[i][2] * B[j][2] + A[i][3] * B[j][3];
+}
+
+const Strng& Contorno() {
+  static const Strng t("N Contorno");
+  return t;
+}
+
+enum class Sentido { Qualquer, Mesmo };
+
+bool Procura(Aponta Primeiro, const Ponto& P, Aponta& Barra, double dx, double dy, double dz, Sentido sentido,
+             bool SaltaContorno) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt) continue;
+    if (SaltaContorno && r->Texto[3] == Contorno()) continue;
+    const double L = Dist(r->Pontos1, r->Pontos2);
+    if (!(L > 1e-4)) continue;
+    const double p = ((r->Pontos2.x - r->Pontos1.x) * dx + (r->Pontos2.y - r->Pontos1.y) * dy +
+                      (r->Pontos2.z - r->Pontos1.z) * dz) / L;
+    if (!(sentido == Sentido::Qualquer ? std::fabs(p) > 0.998 : p > 0.998)) continue;
+    if (PontoNoSegmento(r->Pontos1, r->Pontos2, P)) {
+      Barra = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+Ponto Soma(const Ponto& p, const Ponto& v) { return {p.x + v.x, p.y + v.y, p.z + v.z}; }
+
+int Numero(const NumeracaoBarras& numeros, const Apontar* barra) {
+  try {
+    return numeros.Numero(barra);
+  } catch (const FalhaNumerica&) {
+    return 0;
+  }
+}
+
+double Numero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// Axes of a bar; zero axes for a bar whose end is not a number.
+MTX3D Eixos(const Apontar& r) {
+  try {
+    return EixosLocais(r);
+  } catch (const FalhaNumerica&) {
+    return MTX3D{};
+  }
+}
+
+double MaiorModulo(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+// Longest run sampled, so that a bar of absurd length cannot make the walk endless.
+constexpr int MaximoAmostras = 1000000;
+
+}  // namespace
+
+bool PontosAlinhados(const Ponto& A, const Ponto& B, const Ponto& P) {
+  const double dAB = Dist(A, B), dPA = Dist(P, A), dPB = Dist(P, B);
+  if (std::isnan(dAB) || std::isnan(dPA) || std::isnan(dPB)) return false;
+  if (dAB >= dPA && dAB >= dPB) return std::fabs(dAB - dPA - dPB) < 0.0012;
+  if (dPA >= dPB) return std::fabs(dPA - dAB - dPB) < 0.0012;
+  return std::fabs(dPB - dAB - dPA) < 0.0012;
+}
+
+bool PontoNoSegmento(const Ponto& A, const Ponto& B, const Ponto& P) {
+  const double dAB = Dist(A, B), dPA = Dist(P, A), dPB = Dist(P, B);
+  // An end reached by adding steps may lie a rounding error beyond the bar.
+  const double arredondamento = 1e-9;
+  return dAB + arredondamento >= dPA && dAB + arredondamento >= dPB && std::fabs(dAB - dPA - dPB) < 0.0012;
+}
+
+double MenorRealBetao(double a, double b) { return b < a ? b : a; }
+double MaiorRealBetao(double a, double b) { return b > a ? b : a; }
+double MaiorRealPlacas(double a, double b) { return MaiorRealBetao(a, b); }
+int MaiorInteiroBetao(int a, int b) { return b > a ? b : a; }
+
+bool ProcuraElementoParalelo(Aponta Primeiro, const Ponto& P, Aponta& Barra, double dx, double dy, double dz) {
+  return Procura(Primeiro, P, Barra, dx, dy, dz, Sentido::Qualquer, false);
+}
+
+bool ProcuraElementoContiguo(const Ponto& P, Aponta& Barra, double dx, double dy, double dz) {
+  return Procura(ListaCalculo, P, Barra, dx, dy, dz, Sentido::Mesmo, true);
+}
+
+bool ProcuraElementoSeguinte(Aponta Primeiro, const Ponto& P, Aponta& Barra, double dx, double dy, double dz) {
+  return Procura(Primeiro, P, Barra, dx, dy, dz, Sentido::Mesmo, true);
+}
+
+bool ProcuraElementoNoPonto(Aponta Primeiro, const Ponto& P, Aponta& Barra) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt) continue;
+    if (std::fabs(Dist(r->Pontos1, r->Pontos2) - Dist(P, r->Pontos1) - Dist(P, r->Pontos2)) < 0.001) {
+      Barra = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra) {
+  Alinhamento r;
+  try {
+    DeterminaAng(PrimeiraBarra.Pontos1, PrimeiraBarra.Pontos2, r.Ang1, r.Ang2);
+  } catch (const FalhaNumerica&) {
+    r.Ang1 = r.Ang2 = 0;
+  }
+  r.Eixos = Eixos(PrimeiraBarra);
+  double h = 0, v = 0;
+  if (!LerNumero(EstadoJanelaDim.Edit1, h)) h = 0;
+  if (!LerNumero(EstadoJanelaDim.Edit2, v)) v = 0;
+  r.AnguloH = Radianos(h);
+  r.AnguloV = Radianos(v);
+  Eixos3D(r.Vista, r.AnguloH, r.AnguloV, 0.0);
+  r.Vista2 = r.Vista;
+  EstadoJanelaDim.VistaDim = {r.Vista[1][1], r.Vista[1][2], r.Vista[1][3]};
+  EstadoJanelaDim.OrigemDim = {8, 0, 0};
+  EstadoJanelaDim.VectorVista3Dim = {};
+  EstadoJanelaDim.VectorVista4Dim = {};
+  Apontar copia;
+  CopiaDadosEntidade(copia, PrimeiraBarra);
+  r.EixosBarra = Eixos(copia);
+  const MTX3D& E = r.EixosBarra;
+  const MTX3D& V = r.Vista;
+  r.Cossenos[0] = -Produto(E, 2, V, 3);
+  r.Cossenos[1] = Produto(E, 2, V, 2);
+  r.Cossenos[2] = Produto(E, 3, V, 3);
+  r.Cossenos[3] = Produto(E, 3, V, 2);
+  r.Cossenos[4] = Produto(E, 1, V, 3);
+  r.Cossenos[5] = Produto(E, 1, V, 2);
+  return r;
+}
+
+void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo,
+                         const MTX3D& A2, bool& Insuficiente) {
+  if (!E0 || !Sentinela || !std::isfinite(Passo) || Passo < 0.001) return;
+  const NumeracaoBarras numeros(ListaCalculo);
+  const double ax = A[1][1], ay = A[1][2], az = A[1][3];
+  const auto multiplo = [&](double k) { return Ponto{k * ax, k * ay, k * az}; };
+  double k1 = 0.001, k2 = 0;
+  Aponta C = E0, Cant = E0;
+  MTX3D M = Eixos(*E0);
+  const bool curta = Dist(E0->Pontos1, E0->Pontos2) < 0.1;
+  bool traccao = false;
+  int ultima = 0;
+  for (int amostra = 0; amostra < MaximoAmostras; ++amostra) {
+    PontoDimensionamento* S = Sentinela;
+    k2 += Passo;
+    S->PontoSeccao = Soma(E0->Pontos1, multiplo(k1));
+    S->PontoFim = Soma(E0->Pontos1, multiplo(k2));
+
+    Cant = C;
+    ProcuraElementoParalelo(ListaCalculo, S->PontoSeccao, C, ax, ay, az);
+    const int n = Numero(numeros, C);
+    const Ponto& p1 = C->Pontos1;
+    const Ponto& q1 = Cant->Pontos1;
+    if (p1.x != q1.x || p1.y != q1.y || p1.z != q1.z) M = Eixos(*C);
+
+    const double x = Dist(C->Pontos1, S->PontoSeccao);
+    double W2 = 0, W3 = 0;
+    bool t = false;
+    EnvolventePilarDir2(n, *C, x, S->AsN3, S->AsP3, W2, t, Insuficiente);
+    EnvolventePilarDir3(n, *C, x, S->AsN2, S->AsP2, W3, Insuficiente);
+    traccao = traccao || t;
+    ultima = n;
+    S->AswReq = std::max(W2, W3);
+    S->AngBarra = C->Ang;
+    S->BBarra = C->Int[2];
+    S->HBarra = C->Int[3];
+    S->DbBarra = C->Int[13];
+    S->DhBarra = C->Int[14];
+    S->NumBarra = n;
+    S->Passo = Passo;
+
+    if (curta) {
+      E0->Texto[6] = Strng("Dim");
+      MensagemDimensionamento("There is elements with more then 0,10m, could be problems at reinforcement!");
+    }
+
+    Aponta N = nullptr;
+    const bool existe = ProcuraElementoParalelo(ListaCalculo, S->PontoFim, N, ax, ay, az);
+    const bool mesmaSeccao = existe && N->Int[2] == E0->Int[2] && N->Int[3] == E0->Int[3];
+    const bool mesmosDesvios = existe && N->Int[13] == E0->Int[13] && N->Int[14] == E0->Int[14];
+    const bool continua = mesmaSeccao && mesmosDesvios && std::fabs(Produto(A2, 2, M, 2)) >= 0.99;
+    if (continua) {
+      N->Texto[6] = Strng("Dim");
+      const int n2 = Numero(numeros, N);
+      const double x2 = Dist(N->Pontos1, S->PontoFim);
+      double N3 = 0, P3 = 0, N2 = 0, P2 = 0, V2 = 0, V3 = 0;
+      bool t2 = false;
+      EnvolventePilarDir2(n2, *N, x2, N3, P3, V2, t2, Insuficiente);
+      EnvolventePilarDir3(n2, *N, x2, N2, P2, V3, Insuficiente);
+      traccao = traccao || t2;
+      ultima = n2;
+      const auto junta = [](double& guardado, double novo) {
+        if (std::fabs(novo) > std::fabs(guardado)) guardado = novo;
+      };
+      junta(S->AsN3, N3);
+      junta(S->AsP3, P3);
+      junta(S->AsN2, N2);
+      junta(S->AsP2, P2);
+      S->AswReq = MaiorModulo(V2, V3);
+    } else {
+      if (existe && !mesmosDesvios)
+        MensagemDimensionamento("There is elements (Columns or Beams) continuous with diferent Db or Dh!");
+      S->PontoFim = Dist(Cant->Pontos2, S->PontoSeccao) <= 0.2 ? Cant->Pontos2 : Cant->Pontos1;
+    }
+
+    PontoDimensionamento* novo = NovoPontoDimensionamento();
+    novo->Last = S;
+    S->Next = novo;
+    Sentinela = novo;
+    FimListaPontosDimensionamento = novo;
+    k1 += Passo;
+    if (!continua) break;
+  }
+  if (traccao)
+    MensagemDimensionamento("The element" + QString::number(ultima) +
+                            " as axial effort (tension), please analyse reinforcement!");
+}
+
+void MarcaExtremosArea(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ultimo, double& MaxP3, double& MaxN3,
+                       double& MaxP2, double& MaxN2) {
+  std::vector<PontoDimensionamento*> amostras;
+  PontoDimensionamento* p = Primeiro;
+  for (; p && p->Next; p = p->Next) amostras.push_back(p);
+  if (p) FimListaPontosDimensionamento = p;
+  Ultimo = amostras.empty() ? nullptr : amostras.back();
+  const std::size_t K = amostras.size();
+
+  const auto marca = [&](double PontoDimensionamento::*campo, bool PontoDimensionamento::*mMax,
+                         bool PontoDimensionamento::*mMin) {
+    double maior = 0, D = 0;
+    for (std::size_t k = 0; k < K; ++k) {
+      PontoDimensionamento& s = *amostras[k];
+      const double v = Numero(s.*campo);
+      const double seguinte = k + 1 < K ? Numero(amostras[k + 1]->*campo) : 0.0;
+      bool max = false, min = false;
+      if (k == 0) {
+        max = std::fabs(v) > std::fabs(seguinte);
+        min = !max || std::fabs(v) < 1e-5;
+        D = seguinte - v;
+      } else if (k + 1 == K) {
+        max = D > 0;
+        min = !max || std::fabs(v) < 1e-5;
+      } else {
+        const double D1 = std::fabs(seguinte) - std::fabs(v);
+        if (D1 * D <= 0) {
+          const double anterior = std::fabs(Numero(amostras[k - 1]->*campo));
+          min = std::fabs(v) <= std::min(anterior, std::fabs(seguinte));
+          max = std::fabs(v) >= std::max(anterior, std::fabs(seguinte));
+        }
+        D = D1;
+      }
+      s.*mMax = max;
+      s.*mMin = min;
+      if (std::fabs(v) > std::fabs(maior)) maior = v;
+    }
+    return maior;
+  };
+  MaxP3 = marca(&PontoDimensionamento::AsP3, &PontoDimensionamento::MarcaMaxP3, &PontoDimensionamento::MarcaMinP3);
+  MaxN3 = marca(&PontoDimensionamento::AsN3, &PontoDimensionamento::MarcaMaxN3, &PontoDimensionamento::MarcaMinN3);
+  MaxP2 = marca(&PontoDimensionamento::AsP2, &PontoDimensionamento::MarcaMaxP2, &PontoDimensionamento::MarcaMinP2);
+  MaxN2 = marca(&PontoDimensionamento::AsN2, &PontoDimensionamento::MarcaMaxN2, &PontoDimensionamento::MarcaMinN2);
+}

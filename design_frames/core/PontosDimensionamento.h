@@ -1,0 +1,59 @@
+// Design samples along a member run: the point tests and comparisons of the frame
+// design, the bar searches that follow a run, the preparation of a run, the walk
+// that samples it every step with the required steel, and the marks of the extremes.
+#pragma once
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "libraries/Desenho.h"
+#include "workspace/core/Registos.h"
+
+// P on the line through A and B: the largest of d(A,B), d(P,A), d(P,B) equals the
+// sum of the other two within 0.0012 m.
+bool PontosAlinhados(const Ponto& A, const Ponto& B, const Ponto& P);
+// P on the segment A-B: d(A,B) at least d(P,A) and d(P,B), and d(A,B) - d(P,A) -
+// d(P,B) below 0.0012 m in magnitude.
+bool PontoNoSegmento(const Ponto& A, const Ponto& B, const Ponto& P);
+inline bool PontosAlinhadosPlacas(const Ponto& A, const Ponto& B, const Ponto& P) { return PontosAlinhados(A, B, P); }
+inline bool PontoNoSegmentoPlacas(const Ponto& A, const Ponto& B, const Ponto& P) { return PontoNoSegmento(A, B, P); }
+
+// The smaller (larger) of two values, a when they are equal.
+double MenorRealBetao(double a, double b);
+double MaiorRealBetao(double a, double b);
+double MaiorRealPlacas(double a, double b);
+int MaiorInteiroBetao(int a, int b);
+
+// Bar searches: the first bar (kind Elmnt, longer than 1e-4 m, P on its segment)
+// of the list whose unit axis u meets the direction d; Barra is left alone when
+// none is found. Paralelo: |u.d| > 0.998 from Primeiro; Contiguo: u.d > 0.998 over
+// the calculation list, "N Contorno" bars skipped; Seguinte: the same from Primeiro.
+bool ProcuraElementoParalelo(Aponta Primeiro, const Ponto& P, Aponta& Barra, double dx, double dy, double dz);
+bool ProcuraElementoContiguo(const Ponto& P, Aponta& Barra, double dx, double dy, double dz);
+bool ProcuraElementoSeguinte(Aponta Primeiro, const Ponto& P, Aponta& Barra, double dx, double dy, double dz);
+// The first bar whose ends A, B give ||AB| - |PA| - |PB|| < 0.001 m.
+bool ProcuraElementoNoPonto(Aponta Primeiro, const Ponto& P, Aponta& Barra);
+
+// A run prepared for sampling and drawing.
+struct Alinhamento {
+  MTX3D Eixos{};          // the first bar's axes
+  double Ang1 = 0, Ang2 = 0;  // its plan and elevation angles, radians
+  double AnguloH = 0, AnguloV = 0;  // the window's view angles, radians
+  MTX3D Vista{};          // Eixos3D(AnguloH, AnguloV, 0)
+  MTX3D Vista2{};         // the same again
+  MTX3D EixosBarra{};     // the first bar's axes from a copy of the bar
+  double Cossenos[6] = {};  // -(E2.V3), E2.V2, E3.V3, E3.V2, E1.V3, E1.V2
+};
+// Reads the view angles from the window (Edit1, Edit2, degrees; a box that holds
+// no number reads 0) and sets its VistaDim and OrigemDim = (8, 0, 0).
+Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra);
+
+// Samples the run that starts at E0 every Passo metres along row 1 of A into the
+// sample list from Sentinela on (one sample per step, a new end record after each);
+// Insuficiente is raised by the section design, never cleared.
+void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo,
+                         const MTX3D& A2, bool& Insuficiente);
+
+// Marks each face's local maxima and minima (or zeros) over the samples from
+// Primeiro to the end record and returns each face's largest-magnitude area with
+// its sign, and the last sample (nullptr for an empty list).
+void MarcaExtremosArea(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ultimo, double& MaxP3, double& MaxN3,
+                       double& MaxP2, double& MaxN2);

@@ -1,0 +1,37 @@
+// Required reinforcement of a rectangular concrete section: bending with axial
+// force, the column rounding, shear with torsion, and the envelopes over every
+// result case at one abscissa of a bar. Areas in m2 (envelopes: faces in cm2),
+// stirrup steel in m2 per metre; fsyd = Int[11], fcd = Int[12] in MPa.
+#pragma once
+
+#include "analysis/core/EstadoEsforcos.h"
+#include "workspace/core/Registos.h"
+
+// Raises As (tension) and Asc (compression) to the areas the section needs for M
+// (kNm) and N (kN, tension positive) when those are strictly larger; sets
+// Insuficiente for an overloaded section or one without section or strengths
+// (b, h, fcd, fsyd not above 0, h not above 0.04 m), never clears it.
+void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double M, double N, double b, double h,
+                           bool& Insuficiente);
+// Column face area to the next step of steel ratio of the section P x Q.
+void ArredondaArmaduraPilar(double& Area, double P, double Q);
+// Shear V (kN) with torsion T (kNm); Direccao true: shear along local 3.
+void VerificaCorteTorcaoPilar(const Apontar& Barra, bool Direccao, double V, double T, double& Asw, double& AslTorcao);
+
+// Envelopes of bar number n at x metres from Pontos1 over every case and column of
+// the result store. Dir2: bending in the local 1-3 plane, faces T_N3 and T_P3;
+// Dir3: the local 1-2 plane, faces T_N2 and T_P2.
+void EnvolventePilarDir2(int n, const Apontar& Barra, double x, double& AsN3, double& AsP3, double& Asw,
+                         bool& Traccao, bool& Insuficiente);
+void EnvolventePilarDir3(int n, const Apontar& Barra, double x, double& AsN2, double& AsP2, double& Asw,
+                         bool& Insuficiente);
+
+// Slab strip variants: b, h from the strip bar; no mark, no rounding; the shear
+// always splits the concrete share and divides the torsion steel by the perimeter.
+void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N);
+void ArmaduraTransversal(const Apontar& Barra, bool Direccao, double V, double T, double& Asw, double& AslTorcao);
+
+// Effort values at x of one bar's polynomials: the moment to x^3 with its sign
+// turned, the others to x^2. Zero for a value that is not a finite number.
+double MomentoEm(const Polinomio& p, double x);
+double EsforcoEm(const Polinomio& p, double x);
