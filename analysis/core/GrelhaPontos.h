@@ -36,19 +36,13 @@ class GrelhaPontos {
   // within the tolerance of P (it lets a caller keep its own distance).
   template <class F>
   const T* ProcuraCom(const Ponto& P, F perto) const {
-    if (!Finito(P)) return nullptr;
-    const Chave c = Celula(P);
     const Entrada* melhor = nullptr;
-    for (std::int64_t i = -1; i <= 1; ++i)
-      for (std::int64_t j = -1; j <= 1; ++j)
-        for (std::int64_t k = -1; k <= 1; ++k) {
-          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
-          if (it == celulas_.end()) continue;
-          for (const Entrada& e : it->second) {
-            if (melhor && melhor->ordem < e.ordem) break;  // entries of a cell are in order
-            if (perto(e.P)) melhor = &e;
-          }
-        }
+    Celulas(P, [&](const auto& entradas) {
+      for (const Entrada& e : entradas) {
+        if (melhor && melhor->ordem < e.ordem) break;  // entries of a cell are in order
+        if (perto(e.P)) melhor = &e;
+      }
+    });
     return melhor ? &melhor->item : nullptr;
   }
 
@@ -76,21 +70,27 @@ class GrelhaPontos {
     Ponto P;
     T item;
   };
-  // Every entry within the tolerance of P, in its own cell and the 26 around it.
+  // Calls f with the entries of P's own cell and of each of the 26 around it.
   template <class F>
-  void Vizinhos(const Ponto& P, F f) const {
+  void Celulas(const Ponto& P, F f) const {
     if (!Finito(P)) return;
     const Chave c = Celula(P);
     for (std::int64_t i = -1; i <= 1; ++i)
       for (std::int64_t j = -1; j <= 1; ++j)
         for (std::int64_t k = -1; k <= 1; ++k) {
           const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
-          if (it == celulas_.end()) continue;
-          for (const Entrada& e : it->second) {
-            const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
-            if (d < tol_ || (inclusive_ && d == tol_)) f(e);
-          }
+          if (it != celulas_.end()) f(it->second);
         }
+  }
+  // Every entry within the tolerance of P.
+  template <class F>
+  void Vizinhos(const Ponto& P, F f) const {
+    Celulas(P, [&](const auto& entradas) {
+      for (const Entrada& e : entradas) {
+        const double d = std::hypot(e.P.x - P.x, e.P.y - P.y, e.P.z - P.z);
+        if (d < tol_ || (inclusive_ && d == tol_)) f(e);
+      }
+    });
   }
   static bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
   std::int64_t Indice(double v) const {
