@@ -533,6 +533,14 @@ TEST_F(Ferramentas, KeywordsAskTheirValueAndGoToTheHistory) {
   Escreve("");
   EXPECT_TRUE(cx.Chamadas().empty());
   EXPECT_EQ(Historico(), (QStringList{"XOY", "Escala", "xoz", "xoy", "escala", "escala"}));
+
+  // A plane distance the view's arithmetic cannot carry is refused and the plane stays.
+  cx.Limpa();
+  Vista.PlanoZ = 2.5;
+  cx.RespondeEntrada(QString("1e200"));
+  Escreve("xoy");
+  EXPECT_EQ(cx.Mensagens(), QStringList{"Value Error!"});
+  EXPECT_EQ(Vista.PlanoZ, 2.5);
 }
 
 TEST_F(Ferramentas, SupportAndNodeLoadOpenTheirDialogAndGoOff) {

@@ -328,8 +328,12 @@ void TForm1::TeclaEnter() {
     ScrollBar2->setValue(xoy ? -90 : 0);
     const QString titulo = xoy ? QStringLiteral("XoY Plane") : xoz ? QStringLiteral("XoZ Plane") : QStringLiteral("YoZ Plane");
     const QString prompt = xoy ? QStringLiteral("Input z :") : xoz ? QStringLiteral("Input y :") : QStringLiteral("Input x :");
-    if (const auto v = PedeNumero(titulo, prompt, QStringLiteral("0")))
-      (xoy ? Vista.PlanoZ : xoz ? Vista.PlanoY : Vista.PlanoX) = *v;
+    if (const auto v = PedeNumero(titulo, prompt, QStringLiteral("0"))) {
+      if (CoordenadaVistaValida(*v))
+        (xoy ? Vista.PlanoZ : xoz ? Vista.PlanoY : Vista.PlanoX) = *v;
+      else
+        MensagemErro(QStringLiteral("Value Error!"));  // the view's arithmetic would overflow
+    }
   }
 
   if (Flat(EraseButton)) {
