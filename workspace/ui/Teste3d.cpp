@@ -104,7 +104,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CriaBarras();
   LigaComandos();
   LigaTeclas();
-  DesactivaPendentes();
   FormCreate();
 }
 

@@ -2,10 +2,8 @@
 // of every command. Slots run through the error-box guard (workspace/ui/Guarda.h).
 //
 // Handlers take the sender like the menu and button signals give it (the QAction or
-// button); code may call them with nullptr. Commands still to be built have empty
-// bodies in Teste3dPendentes.cpp, grouped by the module that builds them, and are
-// disabled there; a module that builds one removes its stub and its name from that
-// file and defines the handler in its own file.
+// button); code may call them with nullptr. Each module defines its handlers in its
+// own file.
 #pragma once
 
 #include "workspace/core/EstadoVista.h"
@@ -318,8 +316,6 @@ class TForm1 : public QMainWindow {
   void CriaBarras();
   void CriaControlos();
   void LigaComandos();
-  // Disables the commands whose handlers are still stubs (Teste3dPendentes.cpp).
-  void DesactivaPendentes();
   // Tools: switching one on or off (refused while another is on).
   void MudaFerramenta(QToolButton* Botao, const QString& Dica, const QString& Recusa, bool LimpaPontos);
   // Endings of Enter: the box text to the history, then the selection emptied and
