@@ -61,6 +61,8 @@ void LibertaFolhaPilares() {
 }
 }  // namespace
 
+ApontaS NovoResultadoPilar() { return &ResultadosPilares.emplace_back(); }
+
 void IniciaFolhaPilares(int n) {
   LibertaFolhaPilares();
   FolhaPilares = new FolhaDesenho;
@@ -99,7 +101,7 @@ void IniciaDimensionamentoPortico() {
   IniciaListasDimensionamento();
   LibertaFolhaPilares();
   ResultadosPilares.clear();
-  ListaResultadosPilares = FimListaResultadosPilares = &ResultadosPilares.emplace_back();
+  ListaResultadosPilares = FimListaResultadosPilares = NovoResultadoPilar();
   ListaArmaduras = FimListaArmaduras = NovaArmadura();
   GruposDesenhados.clear();
 }

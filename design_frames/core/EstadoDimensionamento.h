@@ -139,6 +139,8 @@ using ApontaS = ApontarS*;
 // The column results of the press, ending in an empty record (FimListaResultadosPilares).
 extern ApontaS ListaResultadosPilares;
 extern ApontaS FimListaResultadosPilares;
+// A fresh empty result record, kept until the next press.
+ApontaS NovoResultadoPilar();
 // Cross-sections of the column groups, a sheet outside the sheet list until the
 // column drawings link it in; null before a press.
 extern FolhaDesenho* FolhaPilares;
