@@ -223,4 +223,173 @@ TEST_F(EscolhaVaroes, CornerBarsLieAtCoverPlusStirrupFromBothFaces) {
   }
 }
 
+// Samples i = 0.. of 0.1 m along x (PontoSeccao 0.1 i, PontoFim 0.1 (i + 1)) on a
+// 0.3 x 0.5 section, with the given areas of face T_P3 (or T_P2) and its min marks.
+PontoDimensionamento* Amostras(const std::vector<double>& areas, const std::vector<int>& minimos, bool faceH,
+                               PontoDimensionamento*& ultimo) {
+  PontoDimensionamento* p = ListaPontosDimensionamento;
+  PontoDimensionamento* primeiro = p;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    p->PontoSeccao = {0.1 * double(i), 0, 0};
+    p->PontoFim = {0.1 * double(i + 1), 0, 0};
+    p->BBarra = 0.3;
+    p->HBarra = 0.5;
+    (faceH ? p->AsP2 : p->AsP3) = areas[i];
+    ultimo = p;
+    PontoDimensionamento* n = NovoPontoDimensionamento();
+    p->Next = n;
+    n->Last = p;
+    p = n;
+  }
+  FimListaPontosDimensionamento = p;
+  for (int i : minimos) {
+    PontoDimensionamento* q = primeiro;
+    for (int k = 0; k < i; ++k) q = q->Next;
+    (faceH ? q->MarcaMinP2 : q->MarcaMinP3) = true;
+  }
+  return primeiro;
+}
+
+PontoDimensionamento* Amostra(PontoDimensionamento* primeiro, int i) {
+  while (i-- > 0) primeiro = primeiro->Next;
+  return primeiro;
+}
+
+TEST_F(EscolhaVaroes, IntermediateBarsStopInSymmetricPairsAndBothHalvesShareALine) {
+  Gama(16, 16);
+  // Corners 2 x 16 = 4.02 cm2; one bar of 16 per 2.01 cm2 more. At the maximum
+  // (sample 2, 9 cm2) ni = trunc(4.98 / 2.01 + 1) = 3, s = (0.234 - 0.032 - 0.048) / 4
+  // = 0.0385. Needs: sample 1 (5 cm2) 1, sample 3 (7 cm2) 2, sample 4 (5 cm2) 1; the
+  // first sample and the min mark at 5 need none.
+  PontoDimensionamento* ultimo = nullptr;
+  PontoDimensionamento* p = Amostras({0.5, 5, 9, 7, 5, 0.5}, {0, 5}, false, ultimo);
+  PontoDimensionamento* S = Amostra(p, 2);
+  const TermosPosicao T = TermosPosicaoFace(T_P3, 0.3, 0.5, 0.025, 8);
+  int ni = 0, D2 = 0;
+  double s = 0;
+  ArmaduraFaceB(S, ultimo, T_P3, true, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4, 9.0 / 10000, 9.0);
+  EXPECT_EQ(ni, 3);
+  EXPECT_EQ(D2, 16);
+  EXPECT_NEAR(s, 0.0385, 1e-12);
+  EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
+
+  // Bar j from the negative edge of axis 2: -0.15 + 0.025 + 0.016 + j (0.016 + 0.0385)
+  // - 0.008 + 0.008, so -0.0545, 0, 0.0545; across, 0.25 - 0.025 - 0.008 = 0.217 as
+  // the corner bars.
+  struct Esperada {
+    double x1, x2, y, AsCur;
+  };
+  const Esperada esperadas[] = {
+      // backward: two edge bars stop at sample 1 (need 1), the middle one at the first sample
+      {0.3, 0.2, -0.0545, 5}, {0.3, 0.2, 0.0545, 5}, {0.3, 0.1, 0.0, 0.5},
+      // forward: none at sample 3 (need 2, odd difference), the edge pair at sample 4,
+      // the middle one at the min mark
+      {0.2, 0.4, -0.0545, 5}, {0.2, 0.4, 0.0545, 5}, {0.2, 0.5, 0.0, 0.5},
+  };
+  const auto barras = Barras();
+  ASSERT_EQ(barras.size(), std::size(esperadas));
+  const double Ap = 5 * A(16);
+  for (std::size_t i = 0; i < barras.size(); ++i) {
+    const Armadura a = barras[i];
+    const Esperada& e = esperadas[i];
+    EXPECT_NEAR(a->P1.x, e.x1, 1e-12) << i;
+    EXPECT_NEAR(a->P2.x, e.x2, 1e-12) << i;
+    EXPECT_NEAR(a->P1.y, e.y, 1e-12) << i;
+    EXPECT_NEAR(a->P2.y, e.y, 1e-12) << i;
+    EXPECT_NEAR(a->P1.z, 0.217, 1e-12) << i;
+    EXPECT_NEAR(a->P2.z, 0.217, 1e-12) << i;
+    EXPECT_EQ(a->Tipo1, T_P3);
+    EXPECT_EQ(a->Tipo2, T_Calculo);
+    EXPECT_EQ(a->Dn, 16);
+    EXPECT_EQ(a->n, 4);
+    EXPECT_NEAR(a->As_Calc_Efc1, 9 / Ap, 1e-12) << i;
+    EXPECT_NEAR(a->As_Calc_Efc2, e.AsCur / Ap, 1e-12) << i;
+  }
+
+  // Choosing only: the same layout, nothing inserted.
+  NovaListaArmadurasCorrente();
+  ArmaduraFaceB(S, ultimo, T_P3, false, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4, 9.0 / 10000, 9.0);
+  EXPECT_EQ(ni, 3);
+  EXPECT_TRUE(Barras().empty());
+}
+
+TEST_F(EscolhaVaroes, FaceHBarsRunAlongAxis3OnTheNegativeSideOfAxis2) {
+  Gama(16, 16);
+  // Face T_P2 (width h = 0.5) at its last-but-one sample: 9 cm2 gives 3 x 16,
+  // s = (0.5 - 0.066 - 0.032 - 0.048) / 4 = 0.0885; the forward walk stops all three
+  // one step past the last sample. Along axis 3: -0.25 + 0.041 + j 0.1045 - 0.008
+  // + 0.008; across axis 2 at -(0.15 - 0.033) = -0.117.
+  PontoDimensionamento* ultimo = nullptr;
+  PontoDimensionamento* p = Amostras({0.5, 9, 9}, {0}, true, ultimo);
+  const TermosPosicao T = TermosPosicaoFace(T_P2, 0.3, 0.5, 0.025, 8);
+  int ni = 0, D2 = 0;
+  double s = 0;
+  ArmaduraFaceH(Amostra(p, 1), ultimo, T_P2, true, false, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4, 9.0 / 10000, 9.0);
+  ASSERT_EQ(ni, 3);
+  const auto barras = Barras();
+  ASSERT_EQ(barras.size(), 3u);
+  const double z[] = {-0.25 + 0.041 + 0.1045, -0.25 + 0.041 + 3 * 0.1045, -0.25 + 0.041 + 2 * 0.1045};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(barras[i]->P1.x, 0.1, 1e-12);
+    EXPECT_NEAR(barras[i]->P2.x, 0.3, 1e-12);
+    EXPECT_NEAR(barras[i]->P1.y, -0.117, 1e-12);
+    EXPECT_NEAR(barras[i]->P2.z, z[i], 1e-12) << i;
+  }
+  // At the last sample a face h lays nothing.
+  NovaListaArmadurasCorrente();
+  ArmaduraFaceH(ultimo, ultimo, T_P2, true, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4, 9.0 / 10000, 9.0);
+  EXPECT_TRUE(Barras().empty());
+}
+
+TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {
+  Gama(16, 16);
+  // 15 cm2 needs trunc(10.98 / 2.01 + 1) = 6 bars of 16: on 0.3 m s = (0.234 - 0.032
+  // - 0.096) / 7 = 0.01514, below 20 mm; on 0.5 m s = 0.306 / 7 = 0.0437 fits.
+  const QString detalheB = "[bxh] 0.300x0.500, Bar 2Dn 16 + 6Dn 16, s = 0.015, AsMax=15.000";
+  struct Caso {
+    bool faceH;
+    double area;
+    QStringList linhas;
+  };
+  const Caso casos[] = {
+      {false, 15,
+       {"The element, 12, at face b, without regulamentary spacing bar!", detalheB,
+        "The element, 12, at face b, without regulamentary bar spacing!", detalheB}},
+      // 28 cm2 needs 12 bars of 16 on h: s = (0.434 - 0.032 - 0.192) / 13 = 0.01615.
+      {true, 28,
+       {"The element, 12, at face h, with main bar without correct spacing!",
+        "[bxh] 0.300x0.500, Bars 2Dn 16 + 12Dn 16, s = 0.016, AsMax=28.000",
+        "The element, 12, at face h, with main bar without correct spacing!",
+        "[bxh] 0.300x0.500, Bars 2Dn 16 + 12Dn 16, s = 0.016, AsMax=28.000"}},
+      {true, 15, {}},
+  };
+  for (const Caso& c : casos) {
+    ReiniciaEstadoDimensionamento();
+    PontoDimensionamento* ultimo = nullptr;
+    PontoDimensionamento* p = Amostras({c.area, c.area, c.area}, {}, c.faceH, ultimo);
+    const TipoA1 tipo = c.faceH ? T_P2 : T_P3;
+    const TermosPosicao T = TermosPosicaoFace(tipo, 0.3, 0.5, 0.025, 8);
+    int ni = 0, D2 = 0;
+    double s = 0;
+    if (c.faceH)
+      ArmaduraFaceH(Amostra(p, 1), ultimo, tipo, false, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 12,
+                    c.area / 10000, c.area);
+    else
+      ArmaduraFaceB(Amostra(p, 1), ultimo, tipo, false, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 12,
+                    c.area / 10000, c.area);
+    EXPECT_EQ(EstadoJanelaDim.ListBox1, c.linhas) << c.faceH << " " << c.area;
+  }
+
+  // A backward walk from the first sample checks nothing: no warning, s kept.
+  ReiniciaEstadoDimensionamento();
+  PontoDimensionamento* ultimo = nullptr;
+  PontoDimensionamento* p = Amostras({15, 15}, {}, false, ultimo);
+  double s = 0.0151;
+  VerificaFaceB_Espacamento(0, p, ultimo, true, true, EixosGlobais(), TermosPosicaoFace(T_P3, 0.3, 0.5, 0.025, 8), 16,
+                            6, 16, 2, 12, T_P3, s, 15);
+  EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
+  EXPECT_EQ(s, 0.0151);
+  EXPECT_TRUE(Barras().empty());
+}
+
 }  // namespace
