@@ -469,14 +469,18 @@ TEST_F(LigacoesVaroes, RunBarsExtendStraightWhereTheSupportOffersTheLength) {
   // so lb = 0.64; 1 m is available at the end node, 0.5 m at the start (not enough:
   // with the start record "Nada" that end stays as it is).
   Armadura c = Barra({0.5, -0.005, z}, {3.0, -0.005, z}, 1, 1, T_P3, 16);
+  // A ratio of a face area stored negative needs the same length.
+  Armadura d = Barra({0.5, 0.015, z}, {3.0, 0.015, z}, -1, -1, T_P3, 16);
   AmarracaoVaroes({0, 0, 0}, {4, 0, 0}, R1, R2, h, 0.3, 0, 0, 4, 400, 20, 1, A);
+  PontoIgual(d->P1, 0.5, 0.015, z, "d.P1");
+  PontoIgual(d->P2, 3.64, 0.015, z, "d.P2");
   PontoIgual(a->P1, 0.2, 0.005, z, "a.P1");
   PontoIgual(a->P2, 3.95, 0.005, z, "a.P2");
   PontoIgual(b->P1, 3.95, 0.005, z, "b.P1");
   PontoIgual(b->P2, 0.2, 0.005, z, "b.P2");
   PontoIgual(c->P1, 0.5, -0.005, z, "c.P1");
   PontoIgual(c->P2, 3.64, -0.005, z, "c.P2");
-  for (Armadura s : {a, b, c}) {
+  for (Armadura s : {a, b, c, d}) {
     EXPECT_TRUE(Pontos(s->AmarrarP1).empty());
     EXPECT_TRUE(Pontos(s->AmarrarP2).empty());
     EXPECT_NE(s->AmarrarP1, s->AmarrarP2);
