@@ -943,7 +943,10 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     if (e->Tipos != Elmnt || e->Texto[3] == "N Contorno" || !(e->Texto[6] == "Not Dim")) continue;
     const QString piso = e->Texto[4].toQString();
     if (!apoiados.count(piso)) continue;
+    // Each footing is drawn once on the plan: at the first bar of the story for the
+    // footings of the story, at a bar end for the others.
     std::vector<bool> desenhada(sapatas.size(), false);
+    bool doPiso = false;
     auto sapata = [&](size_t i) {
       if (desenhada[i]) return;
       desenhada[i] = true;
@@ -994,7 +997,10 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
       }
       ultimo = p1;
       for (const Ponto& P : {b->Pontos1, b->Pontos2}) centros.ParaCada(P, sapata);
-      for (size_t i : sapatasPorPiso[piso]) sapata(i);
+      if (!doPiso) {
+        doPiso = true;
+        for (size_t i : sapatasPorPiso[piso]) sapata(i);
+      }
     }
     fechaRotulo();
     NovaFolhaFundacoes(L, nFolha);
