@@ -12,7 +12,9 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -123,32 +125,94 @@ void PreparaPintor(QPainter& p) {
   p.setBackgroundMode(Qt::TransparentMode);
 }
 
-void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
-  // The cells of the view font are drawn once and then copied: a redraw writes a
-  // number for every bar.
-  if (texto.isEmpty()) return;
-  // Kept for the whole run (never destroyed after the application object).
-  static const QFont& fonte = *new QFont(FonteDesenho());
-  static QHash<QString, QImage>& celulas = *new QHash<QString, QImage>();
-  if (p.font() == fonte) {
-    auto it = celulas.constFind(texto);
-    if (it == celulas.constEnd()) {
-      if (celulas.size() > 20000) celulas.clear();
-      const QFontMetrics fm(fonte);
-      QImage celula(std::max(1, fm.horizontalAdvance(texto)), std::max(1, fm.height()), QImage::Format_RGB32);
-      celula.fill(Cores::Branco);
-      {
-        QPainter q(&celula);
-        q.setRenderHint(QPainter::TextAntialiasing, false);
-        q.setFont(fonte);
-        q.setPen(Cores::Preto);
-        q.drawText(0, fm.ascent(), texto);
-      }
-      it = celulas.insert(texto, celula);
-    }
-    p.drawImage(x, y, *it);
-    return;
+namespace {
+// The white cell of a text in the view font, as QPainter draws it.
+QImage CelulaDesenhada(const QFont& fonte, const QString& texto) {
+  const QFontMetrics fm(fonte);
+  QImage celula(std::max(1, fm.horizontalAdvance(texto)), std::max(1, fm.height()), QImage::Format_RGB32);
+  celula.fill(Cores::Branco);
+  {
+    QPainter q(&celula);
+    q.setRenderHint(QPainter::TextAntialiasing, false);
+    q.setFont(fonte);
+    q.setPen(Cores::Preto);
+    q.drawText(0, fm.ascent(), texto);
   }
+  return celula;
+}
+
+// Cells of the characters of numbers ("-0123456789"), from which the cell of any
+// number is put together by copying pixels instead of laying the text out and
+// drawing it. Only used when that gives the very pixels QPainter draws: every
+// character and every pair of characters is checked once against a drawn cell
+// (a font with kerning or fractional advances fails and numbers are drawn).
+class CelulasNumeros {
+ public:
+  explicit CelulasNumeros(const QFont& fonte) {
+    for (int c = 0; c < Quantos; ++c) celulas[c] = CelulaDesenhada(fonte, QString(QChar(Caracteres[c])));
+    for (int a = 0; a < Quantos && valido; ++a)
+      for (int b = 0; b < Quantos && valido; ++b) {
+        const QString par = QString(QChar(Caracteres[a])) + QChar(Caracteres[b]);
+        valido = Compoe(par) == CelulaDesenhada(fonte, par);
+      }
+  }
+  bool Valido() const { return valido; }
+  // The cell of a text made only of these characters.
+  QImage Compoe(const QString& texto) const {
+    int largura = 0, altura = 1;
+    for (QChar ch : texto) {
+      const QImage& c = celulas[Indice(ch)];
+      largura += c.width();
+      altura = std::max(altura, c.height());
+    }
+    QImage celula(std::max(1, largura), altura, QImage::Format_RGB32);
+    celula.fill(Cores::Branco);
+    int x = 0;
+    for (QChar ch : texto) {
+      const QImage& c = celulas[Indice(ch)];
+      for (int y = 0; y < c.height(); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(celula.scanLine(y)) + x, c.constScanLine(y),
+                    sizeof(QRgb) * static_cast<std::size_t>(c.width()));
+      x += c.width();
+    }
+    return celula;
+  }
+
+ private:
+  static constexpr char Caracteres[] = "-0123456789";
+  static constexpr int Quantos = 11;
+  static int Indice(QChar ch) { return ch == u'-' ? 0 : ch.unicode() - u'0' + 1; }
+  QImage celulas[Quantos];
+  bool valido = true;
+};
+
+// Cells kept for the whole run (never destroyed after the application object).
+const QFont& FonteCelulas() {
+  static const QFont& fonte = *new QFont(FonteDesenho());
+  return fonte;
+}
+const CelulasNumeros& Algarismos() {
+  static const CelulasNumeros& c = *new CelulasNumeros(FonteCelulas());
+  return c;
+}
+QHash<QString, QImage>& CelulasTextos() {
+  static QHash<QString, QImage>& c = *new QHash<QString, QImage>();
+  return c;
+}
+std::vector<QImage>& CelulasNumerosInteiros() {  // indexed by the number
+  static std::vector<QImage>& c = *new std::vector<QImage>();
+  return c;
+}
+constexpr int MaiorNumeroGuardado = 1 << 20;
+
+bool SoAlgarismos(const QString& texto) {
+  for (QChar ch : texto)
+    if (!(ch == u'-' || (ch >= u'0' && ch <= u'9'))) return false;
+  return true;
+}
+
+// A text in a font other than the view's: drawn on its white cell as it comes.
+void EscreveTextoDirecto(QPainter& p, int x, int y, const QString& texto) {
   const QFontMetrics fm(p.font());
   const QRect celula(x, y, fm.horizontalAdvance(texto), fm.height());
   const QPen caneta = p.pen();
@@ -156,6 +220,35 @@ void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
   p.setPen(Cores::Preto);
   p.drawText(x, y + fm.ascent(), texto);
   p.setPen(caneta);
+}
+}  // namespace
+
+void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
+  // The cells of the view font are made once and then copied: a redraw writes a
+  // number for every bar.
+  if (texto.isEmpty()) return;
+  if (!(p.font() == FonteCelulas())) return EscreveTextoDirecto(p, x, y, texto);
+  QHash<QString, QImage>& celulas = CelulasTextos();
+  auto it = celulas.constFind(texto);
+  if (it == celulas.constEnd()) {
+    if (celulas.size() > 20000) celulas.clear();
+    const bool compoe = SoAlgarismos(texto) && Algarismos().Valido();
+    it = celulas.insert(texto, compoe ? Algarismos().Compoe(texto) : CelulaDesenhada(FonteCelulas(), texto));
+  }
+  p.drawImage(x, y, *it);
+}
+
+void EscreveNumero(QPainter& p, int x, int y, int numero) {
+  if (numero < 0 || numero >= MaiorNumeroGuardado || !(p.font() == FonteCelulas()))
+    return EscreveTexto(p, x, y, QString::number(numero));
+  std::vector<QImage>& celulas = CelulasNumerosInteiros();
+  const auto i = static_cast<std::size_t>(numero);
+  if (i >= celulas.size()) celulas.resize(std::max<std::size_t>(i + 1, celulas.size() * 2));
+  if (celulas[i].isNull()) {
+    const QString texto = QString::number(numero);
+    celulas[i] = Algarismos().Valido() ? Algarismos().Compoe(texto) : CelulaDesenhada(FonteCelulas(), texto);
+  }
+  p.drawImage(x, y, celulas[i]);
 }
 
 void DesenhaNo(QPainter& p, const EstadoVista& vista, double dx, double dy) {
@@ -172,7 +265,7 @@ void DesenhaElmnt(QPainter& p, const EstadoVista& vista, double dx1, double dx2,
   if (InsereNumber) {
     const double mx = (ColunaReal(vista, dx1) + ColunaReal(vista, dx2)) / 2;
     const double my = (LinhaReal(vista, dy1) + LinhaReal(vista, dy2)) / 2;
-    EscreveTexto(p, ParaPixel(mx), ParaPixel(my), QString::number(Number));
+    EscreveNumero(p, ParaPixel(mx), ParaPixel(my), Number);
   }
   p.drawLine(PixelDe(vista, dx1, dy1), PixelDe(vista, dx2, dy2));
   CorCaneta(p, Cores::Preto, p.pen().width());
@@ -210,8 +303,7 @@ void DesenhaSimbolo(QPainter& p, const MTX3D& M, const TipoApoio& s, int nx, int
 }
 
 void NumeroApoio(QPainter& p, const EstadoVista& vista, double dx1, double dy1, int Number) {
-  EscreveTexto(p, ParaPixel(ColunaReal(vista, dx1) + 5), ParaPixel(LinhaReal(vista, dy1) + 5),
-               QString::number(Number));
+  EscreveNumero(p, ParaPixel(ColunaReal(vista, dx1) + 5), ParaPixel(LinhaReal(vista, dy1) + 5), Number);
 }
 }  // namespace
 
@@ -251,10 +343,9 @@ void DesenhaApoioC(QPainter& p, const EstadoVista& vista, const Apontar& Registo
   CorCaneta(p, Cores::Preto, 1);
 }
 
-void EixosCarga(SetaTorsor& Resultado, double A1, double A2, double alfa, double H, double V, double s, double q) {
-  MTX3D L, M;
-  Eixos3D(L, A1, A2, alfa);
-  Eixos3D(M, H, V, 0.0);
+namespace {
+// The arrow points of EixosCarga for the load's axes L and the view axes M.
+void EixosCargaEm(SetaTorsor& Resultado, const MTX3D& L, const MTX3D& M, double s, double q) {
   const double aq = std::fabs(q);
   const double pontos[6][3] = {{s, -q, 0}, {s, q, 0}, {s, -q, 1.5 * q}, {s, q, 1.5 * q}, {s, -aq, 0}, {s, -aq / 2, q / 2}};
   for (int j = 0; j < 6; ++j) {
@@ -264,6 +355,14 @@ void EixosCarga(SetaTorsor& Resultado, double A1, double A2, double alfa, double
     Resultado[1][j + 1] = Linha3(M, 2, g[0], g[1], g[2]);
     Resultado[2][j + 1] = Linha3(M, 3, g[0], g[1], g[2]);
   }
+}
+}  // namespace
+
+void EixosCarga(SetaTorsor& Resultado, double A1, double A2, double alfa, double H, double V, double s, double q) {
+  MTX3D L, M;
+  Eixos3D(L, A1, A2, alfa);
+  Eixos3D(M, H, V, 0.0);
+  EixosCargaEm(Resultado, L, M, s, q);
 }
 
 void DesenhaCargaDistribuida(QPainter& p, const EstadoVista& vista, const Apontar& Registo) {
@@ -279,9 +378,7 @@ void DesenhaCargaDistribuida(QPainter& p, const EstadoVista& vista, const Aponta
   double x1, x2, y1, y2;
   InvertTo2D2(vista.VectorVista1, vista.OrigemVista, &Registo, vista.H(), vista.V(), x1, x2, y1, y2);
   const double comprimento = DeterminaDistancia(Registo.Pontos1, Registo.Pontos2);
-  double A1, A2;
-  DeterminaAng(Registo.Pontos1, Registo.Pontos2, A1, A2);
-  const double alfa = Radianos(Registo.Ang);
+  const MTX3D M = EixosVista(vista);  // L above holds the load's own axes
 
   LarguraCaneta(p, 2);
   if (comprimento > 0) {
@@ -290,7 +387,7 @@ void DesenhaCargaDistribuida(QPainter& p, const EstadoVista& vista, const Aponta
       const double q =
           0.7 * (Registo.Int[5] + (Registo.Int[6] - Registo.Int[5]) * s / comprimento) / DimensaoMaxDistribuida;
       SetaTorsor seta;
-      EixosCarga(seta, A1, A2, alfa, vista.H(), vista.V(), s, q);
+      EixosCargaEm(seta, L, M, s, q);
       QPoint pt[7];
       for (int j = 1; j <= 6; ++j) pt[j] = PixelDe(vista, x1 + seta[1][j], y1 - seta[2][j]);
       Bezier(p, pt[1], pt[3], pt[4], pt[2]);
