@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -30,12 +32,15 @@ MTX3D EixosVista(const EstadoVista& vista) {
 QPoint PixelDe(const EstadoVista& vista, double x, double y) { return QPoint(Coluna(vista, x), Linha(vista, y)); }
 
 void LarguraCaneta(QPainter& p, int largura) {
+  if (p.pen().width() == largura) return;
   QPen caneta = p.pen();
   caneta.setWidth(largura);
   p.setPen(caneta);
 }
 
 void CorCaneta(QPainter& p, const QColor& cor, int largura) {
+  const QPen& actual = p.pen();
+  if (actual.width() == largura && actual.style() == Qt::SolidLine && actual.color() == cor) return;
   QPen caneta = p.pen();
   caneta.setColor(cor);
   caneta.setWidth(largura);
@@ -49,24 +54,33 @@ void Bezier(QPainter& p, QPoint a, QPoint b, QPoint c, QPoint d) {
   auto dist = [](QPoint u, QPoint v) { return std::hypot(double(u.x() - v.x()), double(u.y() - v.y())); };
   const double comprimento = dist(a, b) + dist(b, c) + dist(c, d);
   const int n = static_cast<int>(std::clamp(std::ceil(comprimento / 3.0), 1.0, 32.0));
+  QLine segmentos[32];
   QPoint anterior = a;
   for (int i = 1; i <= n; ++i) {
     const double t = double(i) / n, s = 1 - t;
     const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
     const QPoint ponto(ParaPixel(b0 * a.x() + b1 * b.x() + b2 * c.x() + b3 * d.x()),
                        ParaPixel(b0 * a.y() + b1 * b.y() + b2 * c.y() + b3 * d.y()));
-    p.drawLine(anterior, ponto);
+    segmentos[i - 1] = QLine(anterior, ponto);
     anterior = ponto;
   }
+  p.drawLines(segmentos, n);  // one call: the same segments, each stroked on its own
 }
 
 // Open line through the points, segment by segment (no joins to compute).
 void Linhas(QPainter& p, std::initializer_list<QPoint> pontos) {
+  QLine segmentos[8];
+  int n = 0;
   const QPoint* anterior = nullptr;
   for (const QPoint& q : pontos) {
-    if (anterior) p.drawLine(*anterior, q);
+    if (anterior) segmentos[n++] = QLine(*anterior, q);
     anterior = &q;
+    if (n == 8) {
+      p.drawLines(segmentos, n);
+      n = 0;
+    }
   }
+  if (n > 0) p.drawLines(segmentos, n);
 }
 
 // Projects a segment of two model points with InvertTo2D1 (in-plane answer ignored).
@@ -251,12 +265,86 @@ void EscreveNumero(QPainter& p, int x, int y, int numero) {
   p.drawImage(x, y, celulas[i]);
 }
 
+namespace {
+// Node discs drawn once per pen and size and then copied: a redraw draws two for
+// every bar. A disc is an aliased ellipse, so its picture is the same wherever it
+// stands; each kept picture is checked once against discs drawn in place, and a
+// pen or size whose copy would differ is drawn every time.
+class DiscosNos {
+ public:
+  // Copies the disc of rect r with the painter's pen; false when it must be drawn.
+  bool Desenha(QPainter& p, const QRect& r) {
+    const QPen& caneta = p.pen();
+    if (caneta.style() != Qt::SolidLine || caneta.brush().style() != Qt::SolidPattern || !p.transform().isIdentity() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || r.width() > 64 || r.height() > 64)
+      return false;
+    const Chave chave{caneta.color().rgba(), caneta.width(), caneta.capStyle(), caneta.joinStyle(), r.width(),
+                      r.height()};
+    auto it = discos.find(chave);
+    if (it == discos.end()) {
+      if (discos.size() > 256) discos.clear();
+      it = discos.emplace(chave, Faz(caneta, r.size())).first;
+    }
+    if (it->second.isNull()) return false;
+    p.drawImage(r.topLeft() - QPoint(Margem, Margem), it->second);
+    return true;
+  }
+
+ private:
+  static constexpr int Margem = 8;
+  struct Chave {
+    QRgb cor;
+    int largura, ponta, juncao, w, h;
+    bool operator<(const Chave& o) const {
+      return std::tie(cor, largura, ponta, juncao, w, h) < std::tie(o.cor, o.largura, o.ponta, o.juncao, o.w, o.h);
+    }
+  };
+  static void Disco(QPainter& q, const QPen& caneta, const QRect& r) {
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(caneta);
+    q.setBrush(Cores::Vermelho);
+    q.drawEllipse(r);
+  }
+  // The disc on a transparent picture, or a null picture when a copy of it does not
+  // give the pixels of the disc drawn in place.
+  static QImage Faz(const QPen& caneta, const QSize& tamanho) {
+    if (caneta.width() > Margem - 2) return {};
+    QImage disco(tamanho + QSize(2 * Margem, 2 * Margem), QImage::Format_ARGB32_Premultiplied);
+    disco.fill(Qt::transparent);
+    {
+      QPainter q(&disco);
+      Disco(q, caneta, QRect(QPoint(Margem, Margem), tamanho));
+    }
+    for (const QPoint canto : {QPoint(17, 23), QPoint(-3, 40), QPoint(31, -2)}) {
+      QImage directo(64 + 2 * Margem + 40, 64 + 2 * Margem + 40, QImage::Format_RGB32), copia = directo;
+      directo.fill(Cores::Branco);
+      copia.fill(Cores::Branco);
+      {
+        QPainter q(&directo);
+        Disco(q, caneta, QRect(canto, tamanho));
+      }
+      {
+        QPainter q(&copia);
+        q.drawImage(canto - QPoint(Margem, Margem), disco);
+      }
+      if (directo != copia) return {};
+    }
+    return disco;
+  }
+  std::map<Chave, QImage> discos;
+};
+}  // namespace
+
 void DesenhaNo(QPainter& p, const EstadoVista& vista, double dx, double dy) {
+  static DiscosNos& discos = *new DiscosNos();  // kept for the whole run
   const double cx = ColunaReal(vista, dx), cy = LinhaReal(vista, dy);
   const int x1 = ParaPixel(cx - 5), y1 = ParaPixel(cy - 5), x2 = ParaPixel(cx + 5), y2 = ParaPixel(cy + 5);
-  p.setBrush(Cores::Vermelho);
-  p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
-  p.setBrush(Cores::Branco);
+  const QRect r(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  if (!discos.Desenha(p, r)) {
+    p.setBrush(Cores::Vermelho);
+    p.drawEllipse(r);
+  }
+  if (p.brush().style() != Qt::SolidPattern || p.brush().color() != Cores::Branco) p.setBrush(Cores::Branco);
 }
 
 void DesenhaElmnt(QPainter& p, const EstadoVista& vista, double dx1, double dx2, double dy1, double dy2,
