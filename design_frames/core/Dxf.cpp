@@ -271,7 +271,7 @@ QString NomeDxfFolha(JanelaDxf j, int n) {
 }
 
 CentrosCFlex CentroCFlex(double x1, double y1, double escala, double panX, double panY) {
-  return {panX - x1 * escala, panY + y1 * escala, x1, -y1};
+  return {panX - x1 * escala, panY + y1 * escala, -x1, -y1};
 }
 
 namespace {

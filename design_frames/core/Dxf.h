@@ -61,8 +61,9 @@ QString NomeDxf3D();
 QString NomeDxfFolha(JanelaDxf j, int n);
 
 // Where the bar section of a CFlex line with first point (x1, y1) is drawn: its
-// centre on the frame window's screen (pixels) and in the DXF file (metres). Both
-// live here so that a change of the rule changes one place.
+// centre on the frame window's screen (pixels) and in the DXF file (metres). The
+// point stands for the sheet point (-x1, -y1) in both, so a bar drawn into a
+// section outline is inside it on screen and in the file alike.
 struct CentrosCFlex {
   double ecraX, ecraY;  // pixels
   double dxfX, dxfY;    // metres

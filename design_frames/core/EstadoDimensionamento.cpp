@@ -2,6 +2,8 @@
 // window's sheets and the window state read by the core.
 #include "design_frames/core/EstadoDimensionamento.h"
 
+#include <algorithm>
+
 PontoDimensionamento* ListaPontosDimensionamento = nullptr;
 PontoDimensionamento* FimListaPontosDimensionamento = nullptr;
 Armadura ListaArmadurasCorrente = nullptr;
@@ -10,6 +12,15 @@ Armadura ListaArmaduras = nullptr;
 Armadura FimListaArmaduras = nullptr;
 ListaFolhas FolhasDimensionamento{ConvencaoFolha::Portico};
 ArenaDimensionamento Arena;
+ApontaS ListaResultadosPilares = nullptr;
+ApontaS FimListaResultadosPilares = nullptr;
+FolhaDesenho* FolhaPilares = nullptr;
+LimitesFolha LimitesPilares;
+std::vector<int> GruposDesenhados;
+namespace {
+std::deque<ApontarS> ResultadosPilares;  // storage of the result list of the press
+bool FolhaPilaresLigada = false;         // once linked, the sheet list owns it
+}  // namespace
 DadosJanelaDim EstadoJanelaDim;
 std::function<void(const QString&)> MostraMensagemDimensionamento;
 
@@ -34,6 +45,67 @@ void IniciaListasDimensionamento() {
   NovaListaArmadurasCorrente();
 }
 
+namespace {
+void LibertaFolhaPilares() {
+  if (FolhaPilares && !FolhaPilaresLigada) {
+    for (LineApo2D l = FolhaPilares->PrimeiraLinha; l;) {
+      LineApo2D s = l->Next;
+      delete l;
+      l = s;
+    }
+    delete FolhaPilares;
+  }
+  FolhaPilares = nullptr;
+  FolhaPilaresLigada = false;
+  LimitesPilares = LimitesFolha{};
+}
+}  // namespace
+
+ApontaS NovoResultadoPilar() { return &ResultadosPilares.emplace_back(); }
+
+void IniciaFolhaPilares(int n) {
+  LibertaFolhaPilares();
+  FolhaPilares = new FolhaDesenho;
+  FolhaPilares->PrimeiraLinha = FolhaPilares->LinhaActual = new LineAponta2D;
+  GruposDesenhados.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+}
+
+bool LigaFolhaPilares(int& Contador) {
+  ListaFolhas& L = FolhasDimensionamento;
+  FolhaDesenho* vazia = L.FolhaActual;
+  if (!FolhaPilares || FolhaPilaresLigada || !vazia || !FolhaPilares->PrimeiraLinha->Next) return false;
+  FolhaPilares->NumFolha = vazia->NumFolha;
+  FolhaPilares->Last = vazia->Last;
+  FolhaPilares->Next = nullptr;
+  if (vazia->Last) vazia->Last->Next = FolhaPilares;
+  else L.PrimeiraFolha = FolhaPilares;
+  L.FolhaActual = FolhaPilares;
+  for (LineApo2D l = vazia->PrimeiraLinha; l;) {
+    LineApo2D s = l->Next;
+    delete l;
+    l = s;
+  }
+  delete vazia;
+  if (LimitesFolha* r = L.LimitesActuais) {
+    r->XMin = LimitesPilares.XMin;
+    r->XMax = LimitesPilares.XMax;
+    r->YMin = LimitesPilares.YMin;
+    r->YMax = LimitesPilares.YMax;
+  }
+  FolhaPilaresLigada = true;
+  NovaFolha(L, ++Contador, QString());
+  return true;
+}
+
+void IniciaDimensionamentoPortico() {
+  IniciaListasDimensionamento();
+  LibertaFolhaPilares();
+  ResultadosPilares.clear();
+  ListaResultadosPilares = FimListaResultadosPilares = NovoResultadoPilar();
+  ListaArmaduras = FimListaArmaduras = NovaArmadura();
+  GruposDesenhados.clear();
+}
+
 void NovaListaArmadurasCorrente() { ListaArmadurasCorrente = FimListaArmadurasCorrente = NovaArmadura(); }
 
 void LibertaArmaduras(Armadura& lista) {
@@ -53,7 +125,11 @@ void MensagemDimensionamento(const QString& linha) {
 }
 
 void ReiniciaEstadoDimensionamento() {
+  LibertaFolhaPilares();
   LibertaFolhas(FolhasDimensionamento);
   EstadoJanelaDim = DadosJanelaDim{};
   IniciaListasDimensionamento();
+  ResultadosPilares.clear();
+  ListaResultadosPilares = FimListaResultadosPilares = nullptr;
+  GruposDesenhados.clear();
 }

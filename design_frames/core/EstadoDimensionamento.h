@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
 enum TipoA1 : std::uint8_t { T_NR = 0, T_VG = 1, T_P3 = 2, T_N3 = 3, T_P2 = 4, T_N2 = 5, T_T = 6 };
 enum TipoA2 : std::uint8_t { T_Construtiva = 0, T_Calculo = 1 };
@@ -48,6 +49,9 @@ struct ConcorreNo {
   std::int32_t Ordem = 0;
   MTX3D Eixos{};
   Strng Tipo = "Nada";  // "Terminal", "Continuo 1", "Continuo 2", "Perpendicular" or "Nada"
+  // The two ends of the concurrent bar as filled, for the bend direction of the
+  // anchorages that turn into it.
+  Ponto PA{}, PB{};
 };
 
 // One design sample point along a member run or slab strip.
@@ -119,6 +123,47 @@ extern Armadura ListaArmaduras;
 extern Armadura FimListaArmaduras;
 // The frame design window's sheets and their extents.
 extern ListaFolhas FolhasDimensionamento;
+
+// One column result: the bar's kind, flags and ends; Texto[1] the bar number and
+// Texto[5] the group name; Int[2] b, Int[3] h, Int[4] n, Int[5] D, then count and
+// diameter of the face bars: [6]/[7] T_P3, [8]/[9] T_N3, [10]/[11] T_P2, [12]/[13] T_N2.
+struct ApontarS {
+  Def_Car Tipos = Elmnt;
+  bool Gravar = false, Visivel = false, Calcular = false;
+  Ponto Pontos1{}, Pontos2{};
+  QString Texto[7];
+  double Ang = 0;
+  double Int[17] = {};
+  ApontarS* Next = nullptr;
+  ApontarS* Last = nullptr;
+};
+using ApontaS = ApontarS*;
+
+// The column results of the press, ending in an empty record (FimListaResultadosPilares).
+extern ApontaS ListaResultadosPilares;
+extern ApontaS FimListaResultadosPilares;
+// A fresh empty result record, kept until the next press.
+ApontaS NovoResultadoPilar();
+// Cross-sections of the column groups, a sheet outside the sheet list until the
+// column drawings link it in; null before a press.
+extern FolhaDesenho* FolhaPilares;
+// Its extents, kept apart while it is outside the list.
+extern LimitesFolha LimitesPilares;
+// Group numbers already drawn on FolhaPilares, [0] unused.
+extern std::vector<int> GruposDesenhados;
+
+// A new press of the frame design: the working lists and arena as
+// IniciaListasDimensionamento, an empty column result list, an empty design bar
+// list (one end record, head equal to end), no group sheet, no groups drawn.
+void IniciaDimensionamentoPortico();
+// A fresh empty group sheet (unnumbered, unlinked, one empty head line) in
+// FolhaPilares with empty extents, and GruposDesenhados sized n + 1, all zero.
+void IniciaFolhaPilares(int n);
+// When the group sheet holds a line, it takes the place of the current sheet of
+// FolhasDimensionamento (the empty one appended last: same number, its extents
+// record takes the group sheet's extents) and a new sheet numbered ++Contador is
+// appended. Returns whether it was linked; an empty group sheet stays outside.
+bool LigaFolhaPilares(int& Contador);
 
 // Frees a bar list built record by record with new, with its anchorage chains; the
 // head becomes null. Not for lists from the arena.

@@ -3,10 +3,12 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoFolhas.h"
+#include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
+#include "workspace/ui/VistaDesenho.h"
 
 #include <QPointer>
 
@@ -41,6 +43,8 @@ TForm10::TForm10(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm10(), 
   MostraMensagemDimensionamento = [janela = QPointer<TForm10>(this)](const QString& linha) {
     if (janela && janela->ListBox1) janela->ListBox1->addItem(linha);
   };
+  DimensionaButton->setEnabled(true);
+  connect(DimensionaButton, &QPushButton::clicked, this, [this] { DimensionaButtonClick(); });
   connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
   connect(CheckBox7, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
   FormResize();
@@ -59,8 +63,31 @@ void TForm10::Sai() { FechaDimensionamento(); }
 
 void TForm10::FormClose() {
   Sai();
+  DimensionaButton->setEnabled(true);
   DxfButton->setEnabled(true);
   for (int i = 1; i <= 7; ++i) CheckBox(i)->setEnabled(true);
+}
+
+void TForm10::DimensionaButtonClick() {
+  EstadoJanelaDim.Edit1 = Edit1->text();
+  EstadoJanelaDim.Edit2 = Edit2->text();
+  JanelaPortico janela;
+  janela.ImagemVista = &ImagemVista;
+  janela.AreaAco3 = CheckBox6->isChecked();
+  janela.AreaAco2 = CheckBox7->isChecked();
+  janela.Vista = Vista3D();
+  janela.DesenhaEstrutura = [this, &janela] {
+    ImagemVista = QImage(Image1->Imagem().size(), QImage::Format_RGB32);
+    ImagemVista.fill(Qt::white);
+    DesenhaEstrutura();
+    janela.Vista = Vista3D();
+  };
+  const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
+  if (r.recusado) return;
+  ListBox2->clear();
+  ListBox2->addItems(r.folhas);
+  if (CheckBox(6)->isChecked() && CheckBox(7)->isChecked()) AtualizaTela();
+  else Mostra(ImagemVista);
 }
 
 void TForm10::CheckBox6Click() { MensagemInfo(QStringLiteral("Should recalculate reinforcement!")); }

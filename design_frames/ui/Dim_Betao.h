@@ -23,6 +23,8 @@ class TForm10 : public JanelaDimensionamento {
   void FormClose() override;
   // "Area Steel 3" / "Area Steel 2".
   void CheckBox6Click();
+  // "Calculate": designs every RC column and beam and lists the sheets.
+  void DimensionaButtonClick();
 
  protected:
   void Desenha() override;

@@ -177,7 +177,7 @@ TEST(Dxf, FrameSheetFileReadsBackAsOneLayerTableAndItsEntities) {
   EXPECT_EQ(titulo.Texto(1), "Beam V1");
   EXPECT_DOUBLE_EQ(titulo.Real(40), 0.1);
   const auto& circulo = f.entidades[2];
-  EXPECT_DOUBLE_EQ(circulo.Real(10), 0.05);
+  EXPECT_DOUBLE_EQ(circulo.Real(10), -0.05);  // the sheet point (-x1, -y1), as on screen
   EXPECT_DOUBLE_EQ(circulo.Real(20), -0.2);
   EXPECT_DOUBLE_EQ(circulo.Real(40), 0.008);
   EXPECT_EQ(circulo.Texto(30), "0");

@@ -300,7 +300,7 @@ TEST_F(JanelasDimensionamento, LeavingTheViewerEnablesDxfAndTheBoxesAgain) {
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_TRUE(Form10->DxfButton->isEnabled());
   for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Form10->CheckBox(i)->isEnabled()) << i;
-  EXPECT_FALSE(Form10->DimensionaButton->isEnabled());  // no design run yet
+  EXPECT_TRUE(Form10->DimensionaButton->isEnabled());  // "Calculate" comes back with the rest
 }
 
 TEST_F(JanelasDimensionamento, DxfButtonWritesTheStructureAndTheSheets) {

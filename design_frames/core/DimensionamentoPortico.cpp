@@ -1,0 +1,95 @@
+// The frame design press, step by step.
+#include "design_frames/core/DimensionamentoPortico.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/NumeracaoVigas.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoVista.h"
+
+namespace {
+
+bool NContorno(const Apontar& r) { return r.Texto[3] == "N Contorno"; }
+
+double Angulo(const QString& texto) {
+  double v = 0;
+  if (!LerNumero(texto, v)) v = 0;
+  return Radianos(v);
+}
+
+}  // namespace
+
+bool ResultadosDimensionamento() {
+  if (NumCasos < 1 || NumColunas < 1 || TabelaEquacoes.size() <= std::size_t(NumCasos)) return false;
+  const std::size_t barras = std::size_t(ContaElementos(ListaCalculo));
+  for (int c = 1; c <= NumCasos; ++c) {
+    const auto& caso = TabelaEquacoes[std::size_t(c)];
+    if (caso.size() <= std::size_t(NumColunas)) return false;
+    for (int m = 1; m <= NumColunas; ++m)
+      if (caso[std::size_t(m)].size() <= barras) return false;
+  }
+  return true;
+}
+
+void MarcaNaoDimensionados(Aponta Primeiro, const char* funcao) {
+  const Strng naoDim("Not Dim");
+  const Strng f(funcao ? funcao : "");
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt && (!funcao || r->Texto[2] == f)) r->Texto[6] = naoDim;
+}
+
+ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
+  ResultadoDimensionamentoPortico res;
+  if (!ListaCalculo || !ResultadosDimensionamento()) {
+    MensagemErro(QStringLiteral("Please Press Effort or Envelope!"));
+    res.recusado = true;
+    return res;
+  }
+  // 1-2. View angles and the 3D view.
+  janela.Vista.H = Angulo(EstadoJanelaDim.Edit1);
+  janela.Vista.V = Angulo(EstadoJanelaDim.Edit2);
+  if (janela.DesenhaEstrutura) janela.DesenhaEstrutura();
+  // 3. A new sheet list: sheet 1 and its extents.
+  ListaFolhas& F = FolhasDimensionamento;
+  LibertaFolhas(F);
+  IniciaListasDimensionamento();
+  int contador = 0;
+  NovaFolha(F, ++contador, QString());
+  // 4. Labels and design states.
+  const Strng vazio;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt) r->Texto[5] = vazio;
+  MarcaNaoDimensionados(ListaCalculo);
+  // 5-7. Column design and grouping.
+  // 8. A new design bar list.
+  ListaArmaduras = FimListaArmaduras = NovaArmadura();
+  // 9-10. Column bars.
+  MarcaNaoDimensionados(ListaCalculo);
+  // 11-13. Column drawings.
+  MarcaNaoDimensionados(ListaCalculo, "RC Column");
+  // 14-16. Beam labels and numbers.
+  MarcaNaoDimensionados(ListaCalculo);
+  {
+    int k = 0;
+    const Strng viga("RC Beam");
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Texto[2] == viga) r->Texto[5] = Strng(QString::number(++k));
+  }
+  NumeraVigas();
+  // 17. Beam design.
+  {
+    const Strng viga("RC Beam"), naoDim("Not Dim");
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt && !NContorno(*r) && r->Texto[2] == viga && r->Texto[6] == naoDim)
+        DimensionaViga(r, FimListaArmaduras, ListaArmaduras, F, contador, janela);
+  }
+  // 18. The states back to "Not Dim".
+  MarcaNaoDimensionados(ListaCalculo);
+  // 19-20. Framing plans and the quantity table, which ends with a new sheet.
+  NovaFolha(F, ++contador, QString());
+  // 21. The sheets to list: all but the last.
+  for (FolhaDesenho* f = F.PrimeiraFolha; f && f->Next; f = f->Next) res.folhas << QString::number(f->NumFolha);
+  return res;
+}

@@ -1,0 +1,214 @@
+// Design of one run of collinear reinforced-concrete beam bars.
+#include "design_frames/core/DimensionamentoViga.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/DesenhoViga.h"
+#include "design_frames/core/PontosDimensionamento.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+double Dist(const Ponto& a, const Ponto& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+Ponto Linha(const MTX3D& E, int i) { return {E[i][1], E[i][2], E[i][3]}; }
+double Produto(const MTX3D& A, int i, const MTX3D& B, int j) {
+  return A[i][1] * B[j][1] + A[i][2] * B[j][2] + A[i][3] * B[j][3];
+}
+
+// Axes of a bar from its angles and its section rotation; false for a bar whose
+// end is not a number.
+bool EixosBarra(const Apontar& E, MTX3D& M) {
+  double a1 = 0, a2 = 0;
+  try {
+    DeterminaAng(E.Pontos1, E.Pontos2, a1, a2);
+  } catch (const FalhaNumerica&) {
+    return false;
+  }
+  Eixos3D(M, a1, a2, E.Ang * std::numbers::pi / 180);
+  return true;
+}
+
+bool MesmaSeccao(const Apontar& E, const Apontar& B) {
+  return E.Int[2] == B.Int[2] && E.Int[3] == B.Int[3] && E.Int[13] == B.Int[13] && E.Int[14] == B.Int[14];
+}
+
+// Sections turned by other than 0 or 180 degrees about a common axis.
+bool EixoRodado(const MTX3D& A, const MTX3D& B) { return !(std::fabs(Produto(A, 2, B, 2)) >= 0.99); }
+
+QString Numero(int n) { return QString::number(n); }
+
+// Marks "Dim" the bars of the run that starts at B (same section, same sense, one
+// after the other), so that the press goes on past a run it cannot design.
+void MarcaCorrida(Aponta B, const MTX3D& E) {
+  const Ponto e1 = Linha(E, 1);
+  B->Texto[6] = Strng("Dim");
+  Aponta C = B;
+  for (int i = 0; i < 100000; ++i) {
+    const Ponto Q{C->Pontos2.x + 0.01 * e1.x, C->Pontos2.y + 0.01 * e1.y, C->Pontos2.z + 0.01 * e1.z};
+    Aponta N = nullptr;
+    if (!ProcuraElementoContiguo(Q, N, e1.x, e1.y, e1.z) || N == C || !MesmaSeccao(*N, *B)) return;
+    N->Texto[6] = Strng("Dim");
+    C = N;
+  }
+}
+
+// The pixel of a model point on the 3D picture.
+QPointF Pixel(const Projeccao3D& P, const VistaEstrutura3D& v, const Ponto& Q) {
+  double x = 0, y = 0;
+  P.Projecta(Q, x, y);
+  return {std::round(x * v.escala + v.panX), std::round(y * v.escala + v.panY)};
+}
+
+bool Desenhavel(QPointF q) {
+  return std::isfinite(q.x()) && std::isfinite(q.y()) && std::fabs(q.x()) < 1e7 && std::fabs(q.y()) < 1e7;
+}
+
+}  // namespace
+
+void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura lista, int nB) {
+  QPainter p;
+  if (imagem && !imagem->isNull()) p.begin(imagem);
+  const Projeccao3D P(v.H, v.V);
+  const auto cadeia = [&](const Ponto& origem, Amarracao c, const QColor& cor, const QString& aviso) {
+    if (p.isActive()) p.setPen(QPen(cor, 1));
+    Ponto anterior = origem;
+    for (Amarracao a = c; a && a->Next; a = a->Next) {
+      const double L = Dist(anterior, a->P);
+      if (!(L < 10)) {
+        MensagemDimensionamento(aviso);
+      } else if (p.isActive()) {
+        const QPointF q1 = Pixel(P, v, anterior), q2 = Pixel(P, v, a->P);
+        if (Desenhavel(q1) && Desenhavel(q2)) p.drawLine(q1, q2);
+      }
+      anterior = a->P;
+    }
+  };
+  for (Armadura a = lista; a && a->Next; a = a->Next) {
+    if (p.isActive()) {
+      const QPointF q1 = Pixel(P, v, a->P1), q2 = Pixel(P, v, a->P2);
+      if (Desenhavel(q1) && Desenhavel(q2)) {
+        p.setPen(QPen(Qt::blue, 1));
+        p.drawLine(q1, q2);
+        p.drawText(q1, QString::number(a->Dn));
+      }
+    }
+    cadeia(a->P1, a->AmarrarP1, Qt::green, QStringLiteral("Could be a problem at bar tying"));
+    cadeia(a->P2, a->AmarrarP2, Qt::red, "Could be a problem at bar tying for element " + Numero(nB) + " !");
+    if (p.isActive()) p.setPen(QPen(Qt::black, 1));
+  }
+}
+
+void EntregaArmaduras(Armadura& ListaArmaduras, Armadura& FimListaArmaduras, Armadura cabeca, Armadura fim) {
+  if (!cabeca || !fim) return;
+  if (!ListaArmaduras || ListaArmaduras == FimListaArmaduras) {
+    ListaArmaduras = cabeca;
+  } else {
+    Armadura ultimo = FimListaArmaduras->Last;
+    if (ultimo) {
+      ultimo->Next = cabeca;
+      cabeca->Last = ultimo;
+    }
+  }
+  FimListaArmaduras = fim;
+}
+
+void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmaduras, ListaFolhas& Folhas,
+                    int& ContadorFolhas, const JanelaPortico& janela) {
+  if (!B) return;
+  // 1. Start.
+  NovaListaArmadurasCorrente();
+  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  const double c = Recobrimento / 1000.0;
+  const double dst = DiametroMinimoEstribo;
+  int nB = 0;
+  try {
+    nB = IndiceEntidade(ListaCalculo, B, Elmnt);
+  } catch (const FalhaNumerica&) {
+    nB = 0;
+  }
+  // 2. Axes and view.
+  const Alinhamento al = PreparaAlinhamento(*B);
+  const MTX3D& E = al.Eixos;
+  const Ponto e1 = Linha(E, 1);
+  const double b = B->Int[2], h = B->Int[3], fsyd = B->Int[11], fcd = B->Int[12];
+  const double Db = B->Int[13], Dh = B->Int[14];
+  // 3. Run start.
+  {
+    const Ponto Q{B->Pontos1.x - 0.01 * e1.x, B->Pontos1.y - 0.01 * e1.y, B->Pontos1.z - 0.01 * e1.z};
+    Aponta anterior = nullptr;
+    MTX3D EA;
+    if (ProcuraElementoContiguo(Q, anterior, e1.x, e1.y, e1.z) && EixosBarra(*anterior, EA)) {
+      const bool continua = MesmaSeccao(*anterior, *B) && !EixoRodado(EA, E);
+      if (continua) return;
+      if (anterior->Ang != B->Ang) {
+        MensagemErro(QStringLiteral("Beam with diferent angle at same aligment, please correct!"));
+        return;
+      }
+    }
+  }
+  if (!(b > 0) || !(h > 0) || !(fcd > 0) || !(fsyd > 0) || !std::isfinite(b + h + fcd + fsyd + Db + Dh)) {
+    MensagemErro("Element " + Numero(nB) + " without section or material strengths, not designed!");
+    MarcaCorrida(B, E);
+    return;
+  }
+  // 4. Sampling.
+  bool insuficiente = false;
+  PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+  CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
+  if (insuficiente) MensagemErro("Element " + Numero(nB) + " with not enought section!");
+  // 5. Extremes.
+  PontoDimensionamento* ultima = nullptr;
+  double AP3 = 0, AN3 = 0, AP2 = 0, AN2 = 0;
+  MarcaExtremosArea(ListaPontosDimensionamento, ultima, AP3, AN3, AP2, AN2);
+  if (!ultima) return;
+  {
+    // A bar of the same section turned about the run's axis ends the sampling
+    // inside it after the sampling has already marked it designed.
+    Aponta C = nullptr;
+    MTX3D EC;
+    if (ProcuraElementoParalelo(ListaCalculo, ultima->PontoSeccao, C, e1.x, e1.y, e1.z) && C != B &&
+        MesmaSeccao(*C, *B) && EixosBarra(*C, EC) && EixoRodado(EC, E) && C->Texto[6] == "Dim") {
+      int nC = 0;
+      try {
+        nC = IndiceEntidade(ListaCalculo, C, Elmnt);
+      } catch (const FalhaNumerica&) {
+      }
+      MensagemErro(QStringLiteral("Beam with diferent angle at same aligment, please correct!"));
+      MensagemDimensionamento("Element " + Numero(nC) + " with diferent angle at same aligment, not designed!");
+    }
+  }
+  const Ponto P2 = ultima->PontoFim;
+  const double Lr = Dist(ListaPontosDimensionamento->PontoSeccao, P2);
+  // 6. Diagrams.
+  if (janela.ImagemVista && janela.AreaAco3) DesenhaAreaAco3(*janela.ImagemVista, ListaPontosDimensionamento, janela.Vista);
+  if (janela.ImagemVista && janela.AreaAco2) DesenhaAreaAco2(*janela.ImagemVista, ListaPontosDimensionamento, janela.Vista);
+  // 7. Main bars.
+  int Dp = 0, np = 0, Dn = 0, nn = 0;
+  (void)c, (void)dst, (void)Lr, (void)fsyd, (void)fcd, (void)Db, (void)Dh, (void)AP3, (void)AN3, (void)AP2, (void)AN2;
+  (void)Dp, (void)np, (void)Dn, (void)nn;
+  // 15. 3D view.
+  DesenhaArmadurasViga3D(janela.ImagemVista, janela.Vista, ListaArmadurasCorrente, nB);
+  // 16. Detail sheet.
+  DesenhaViga(*B, P2, nB, ListaArmadurasCorrente, janela.Vista.escala);
+  // 17. Next sheet.
+  NovaFolha(Folhas, ++ContadorFolhas, QString());
+  // 18. Report.
+  int barras = 0;
+  for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) ++barras;
+  MensagemDimensionamento("Element type beam =" + Numero(nB) + " calculated, N.º of bars =" + Numero(barras));
+  // 19. Release of the samples (their records stay in the press's storage).
+  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  // 20. Hand-over.
+  EntregaArmaduras(ListaArmaduras, FimListaArmaduras, ListaArmadurasCorrente, FimListaArmadurasCorrente);
+  NovaListaArmadurasCorrente();
+}

@@ -1,0 +1,336 @@
+// Beam numbers of the frame design. The walk along a beam line gives the labels of
+// a probe moved in 1 cm steps, but it is computed from the interval of steps each
+// bar covers, found through a grid of the bars, so that long lines and big frames
+// cost no more than the bars near each line.
+#include "design_frames/core/NumeracaoVigas.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/PontosDimensionamento.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <queue>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+const Strng& TextoVigaBetao() {
+  static const Strng t("RC Beam");
+  return t;
+}
+const Strng& TextoNContorno() {
+  static const Strng t("N Contorno");
+  return t;
+}
+
+bool EVigaBetao(const Apontar& r) { return r.Texto[2] == TextoVigaBetao() && !(r.Texto[3] == TextoNContorno()); }
+
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+double Distancia(const Ponto& a, const Ponto& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+Ponto Passo(const Ponto& Q0, const Ponto& d, std::int64_t k) {
+  const double t = double(k);
+  return {Q0.x + t * d.x, Q0.y + t * d.y, Q0.z + t * d.z};
+}
+
+struct Chave {
+  std::int64_t i, j, k;
+  bool operator==(const Chave&) const = default;
+};
+struct Dispersao {
+  std::size_t operator()(const Chave& c) const noexcept {
+    std::uint64_t h = std::uint64_t(c.i) * 0x9E3779B97F4A7C15ull;
+    h ^= std::uint64_t(c.j) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+    h ^= std::uint64_t(c.k) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+    return std::size_t(h);
+  }
+};
+
+// Coordinates beyond this stay out of the grid: the bars that have them are tried
+// at every probe.
+constexpr double LimiteGrelha = 1e9;
+
+// The bars a probe can find (kind Elmnt, not "N Contorno", longer than 1e-4 m),
+// in list order, with a grid of 1 m cells. A bar is entered in every cell within
+// half a cell (plus the reach of the 1.2 mm detour) of its box, so that the cell of
+// a probe holds every bar that contains a point up to half a cell further on.
+class GrelhaBarras {
+ public:
+  static constexpr double Celula = 1.0;
+  static constexpr std::int64_t PassosPorTroco = 50;  // half a cell of 1 cm steps
+
+  explicit GrelhaBarras(Aponta Primeiro) {
+    for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+      if (r->Tipos != Elmnt || r->Texto[3] == TextoNContorno()) continue;
+      if (!Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+      const double L = Distancia(r->Pontos1, r->Pontos2);
+      if (!(L > 1e-4)) continue;
+      const int n = int(barras.size());
+      barras.push_back({r, L});
+      const double margem = Celula / 2 + 0.002 + std::sqrt(0.0012 * L);
+      const Ponto& a = r->Pontos1;
+      const Ponto& b = r->Pontos2;
+      const double lo[3] = {std::min(a.x, b.x) - margem, std::min(a.y, b.y) - margem, std::min(a.z, b.z) - margem};
+      const double hi[3] = {std::max(a.x, b.x) + margem, std::max(a.y, b.y) + margem, std::max(a.z, b.z) + margem};
+      bool global = false;
+      for (int c = 0; c < 3; ++c) global = global || std::fabs(lo[c]) > LimiteGrelha || std::fabs(hi[c]) > LimiteGrelha;
+      std::int64_t i0 = 0, i1 = 0, j0 = 0, j1 = 0, k0 = 0, k1 = 0;
+      if (!global) {
+        i0 = Indice(lo[0]), i1 = Indice(hi[0]);
+        j0 = Indice(lo[1]), j1 = Indice(hi[1]);
+        k0 = Indice(lo[2]), k1 = Indice(hi[2]);
+        global = (i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > 100000;
+      }
+      if (global) {
+        globais.push_back(n);
+        continue;
+      }
+      for (std::int64_t i = i0; i <= i1; ++i)
+        for (std::int64_t j = j0; j <= j1; ++j)
+          for (std::int64_t k = k0; k <= k1; ++k) celulas[{i, j, k}].push_back(n);
+    }
+  }
+
+  template <class F>
+  void ParaCadaPerto(const Ponto& Q, F f) const {
+    for (int n : globais) f(n);
+    if (std::fabs(Q.x) > LimiteGrelha || std::fabs(Q.y) > LimiteGrelha || std::fabs(Q.z) > LimiteGrelha) return;
+    const auto it = celulas.find({Indice(Q.x), Indice(Q.y), Indice(Q.z)});
+    if (it == celulas.end()) return;
+    for (int n : it->second) f(n);
+  }
+
+  struct Barra {
+    Aponta r;
+    double L;
+  };
+  std::vector<Barra> barras;
+
+ private:
+  static std::int64_t Indice(double v) { return std::int64_t(std::floor(v / Celula)); }
+  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  std::vector<int> globais;
+};
+
+// The steps k >= 0 at which the probe Q0 + k d lies on bar `b` (the segment test of
+// the bar searches); an interval, since the test is convex along a line. Empty
+// when first > last.
+struct Intervalo {
+  std::int64_t primeiro = 1, ultimo = 0;
+};
+
+Intervalo PassosNaBarra(const GrelhaBarras::Barra& b, const Ponto& Q0, const Ponto& d) {
+  const Ponto& A = b.r->Pontos1;
+  const Ponto& B = b.r->Pontos2;
+  const auto dentro = [&](std::int64_t k) { return PontoNoSegmento(A, B, Passo(Q0, d, k)); };
+  const auto desvio = [&](std::int64_t k) {
+    const Ponto Q = Passo(Q0, d, k);
+    return Distancia(Q, A) + Distancia(Q, B);
+  };
+  // A point on the bar projects within 0.6 mm of its ends along the bar.
+  const double ex = (B.x - A.x) / b.L, ey = (B.y - A.y) / b.L, ez = (B.z - A.z) / b.L;
+  const double s0 = (Q0.x - A.x) * ex + (Q0.y - A.y) * ey + (Q0.z - A.z) * ez;
+  const double ds = d.x * ex + d.y * ey + d.z * ez;
+  if (!(std::fabs(ds) > 1e-9)) return {};
+  double t1 = (-0.001 - s0) / ds, t2 = (b.L + 0.001 - s0) / ds;
+  if (t1 > t2) std::swap(t1, t2);
+  if (!(t2 >= 0) || !std::isfinite(t1) || !std::isfinite(t2) || t2 > 4e15) return {};
+  std::int64_t lo = std::max<std::int64_t>(0, std::int64_t(std::floor(t1)) - 1);
+  std::int64_t hi = std::int64_t(std::ceil(t2)) + 1;
+  // The step nearest to the bar: the detour is convex along the probe's line.
+  std::int64_t a = lo, z = hi;
+  while (z - a > 2) {
+    const std::int64_t m1 = a + (z - a) / 3, m2 = z - (z - a) / 3;
+    if (desvio(m1) <= desvio(m2)) z = m2;
+    else a = m1;
+  }
+  std::int64_t k = -1;
+  for (std::int64_t c = std::max(lo, a - 1); c <= std::min(hi, z + 1); ++c)
+    if (dentro(c)) {
+      k = c;
+      break;
+    }
+  if (k < 0) return {};
+  Intervalo r;
+  std::int64_t f = lo, v = k;  // first step inside: in (f, v] or f itself
+  if (dentro(f)) v = f;
+  while (v - f > 1) {
+    const std::int64_t m = f + (v - f) / 2;
+    (dentro(m) ? v : f) = m;
+  }
+  r.primeiro = v;
+  f = k, v = hi;  // last step inside: in [f, v)
+  if (dentro(v)) f = v;
+  while (v - f > 1) {
+    const std::int64_t m = f + (v - f) / 2;
+    (dentro(m) ? f : v) = m;
+  }
+  r.ultimo = f;
+  return r;
+}
+
+// The probe walk from Q0 in steps d while a bar of direction u (cosine above
+// 0.998) holds the probe: the bars that are the first in list order at some step.
+class Caminhada {
+ public:
+  explicit Caminhada(const GrelhaBarras& g) : grelha(g), marca(g.barras.size(), 0), passos(g.barras.size()) {}
+
+  void Caminha(const Ponto& Q0, const Ponto& d, const Ponto& u, std::vector<Aponta>& achadas) {
+    ++volta;
+    std::priority_queue<std::pair<std::int64_t, std::int64_t>, std::vector<std::pair<std::int64_t, std::int64_t>>,
+                        std::greater<>>
+        porInicio;
+    std::vector<int> encontradas;
+    std::int64_t fim = 0;  // first step not covered by the bars found so far
+    for (std::int64_t troco = 0;; troco += GrelhaBarras::PassosPorTroco) {
+      const Ponto Q = Passo(Q0, d, troco);
+      if (!Finito(Q)) break;
+      grelha.ParaCadaPerto(Q, [&](int n) {
+        if (marca[n] == volta) return;
+        marca[n] = volta;
+        const GrelhaBarras::Barra& b = grelha.barras[n];
+        const Ponto& A = b.r->Pontos1;
+        const Ponto& B = b.r->Pontos2;
+        const double c = ((B.x - A.x) * u.x + (B.y - A.y) * u.y + (B.z - A.z) * u.z) / b.L;
+        if (!(c > 0.998)) return;
+        const Intervalo i = PassosNaBarra(b, Q0, d);
+        if (i.primeiro > i.ultimo) return;
+        passos[n] = i;
+        encontradas.push_back(n);
+        porInicio.push({i.primeiro, i.ultimo});
+      });
+      while (!porInicio.empty() && porInicio.top().first <= fim) {
+        fim = std::max(fim, porInicio.top().second + 1);
+        porInicio.pop();
+      }
+      if (fim < troco + GrelhaBarras::PassosPorTroco) break;
+    }
+    if (fim == 0) return;
+    // Sweep of the steps 0 .. fim - 1: the first bar in list order holding each step.
+    struct Evento {
+      std::int64_t k;
+      bool entra;
+      int n;
+    };
+    std::vector<Evento> eventos;
+    for (int n : encontradas) {
+      const std::int64_t a = passos[n].primeiro, b = std::min(passos[n].ultimo, fim - 1);
+      if (a > b) continue;
+      eventos.push_back({a, true, n});
+      eventos.push_back({b + 1, false, n});
+    }
+    std::sort(eventos.begin(), eventos.end(), [](const Evento& x, const Evento& y) { return x.k < y.k; });
+    std::set<int> activas;
+    std::size_t e = 0;
+    while (e < eventos.size()) {
+      const std::int64_t k = eventos[e].k;
+      for (; e < eventos.size() && eventos[e].k == k; ++e) {
+        if (eventos[e].entra) activas.insert(eventos[e].n);
+        else activas.erase(eventos[e].n);
+      }
+      if (!activas.empty() && k < fim) achadas.push_back(grelha.barras[*activas.begin()].r);
+    }
+  }
+
+ private:
+  const GrelhaBarras& grelha;
+  std::vector<std::uint32_t> marca;
+  std::vector<Intervalo> passos;
+  std::uint32_t volta = 0;
+};
+
+bool ValorEtiqueta(const Strng& s, long long& v) {
+  bool ok = false;
+  v = s.toQString().trimmed().toLongLong(&ok);
+  return ok;
+}
+
+}  // namespace
+
+void NumeraVigasAlinhamentos(Aponta Primeiro) {
+  const GrelhaBarras grelha(Primeiro);
+  Caminhada caminhada(grelha);
+  std::vector<Aponta> achadas;
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
+    if (!EVigaBetao(*p) || !Finito(p->Pontos1) || !Finito(p->Pontos2)) continue;
+    const double L = Distancia(p->Pontos1, p->Pontos2);
+    if (!(L > 0) || !std::isfinite(L)) continue;  // no direction
+    const Ponto u{(p->Pontos2.x - p->Pontos1.x) / L, (p->Pontos2.y - p->Pontos1.y) / L,
+                  (p->Pontos2.z - p->Pontos1.z) / L};
+    const Ponto d{0.01 * u.x, 0.01 * u.y, 0.01 * u.z};
+    const Ponto menosD{-d.x, -d.y, -d.z};
+    achadas.clear();
+    caminhada.Caminha({p->Pontos2.x + d.x, p->Pontos2.y + d.y, p->Pontos2.z + d.z}, d, u, achadas);
+    caminhada.Caminha({p->Pontos2.x - d.x, p->Pontos2.y - d.y, p->Pontos2.z - d.z}, menosD, u, achadas);
+    for (Aponta e : achadas) e->Texto[5] = p->Texto[5];
+  }
+}
+
+void NumeraVigasAndares(Aponta Primeiro) {
+  // Records by the plan cell (2 mm) of their first end.
+  constexpr double celula = 0.002;
+  std::unordered_map<Chave, std::vector<Aponta>, Dispersao> grelha;
+  std::vector<Aponta> globais;
+  const auto planoGrande = [](const Ponto& p) { return std::fabs(p.x) > LimiteGrelha || std::fabs(p.y) > LimiteGrelha; };
+  for (Aponta o = Primeiro; o && o->Next; o = o->Next) {
+    if (!Finito(o->Pontos1) || !Finito(o->Pontos2)) continue;
+    if (planoGrande(o->Pontos1)) globais.push_back(o);
+    else grelha[{std::int64_t(std::floor(o->Pontos1.x / celula)), std::int64_t(std::floor(o->Pontos1.y / celula)), 0}]
+            .push_back(o);
+  }
+  const auto plano = [](const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.001; };
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
+    if (!EVigaBetao(*p) || !Finito(p->Pontos1) || !Finito(p->Pontos2)) continue;
+    const auto toma = [&](Aponta o) {
+      if (plano(o->Pontos1, p->Pontos1) && plano(o->Pontos2, p->Pontos2)) o->Texto[5] = p->Texto[5];
+    };
+    for (Aponta o : globais) toma(o);
+    if (planoGrande(p->Pontos1)) continue;
+    const std::int64_t i = std::int64_t(std::floor(p->Pontos1.x / celula));
+    const std::int64_t j = std::int64_t(std::floor(p->Pontos1.y / celula));
+    for (std::int64_t a = i - 1; a <= i + 1; ++a)
+      for (std::int64_t b = j - 1; b <= j + 1; ++b) {
+        const auto it = grelha.find({a, b, 0});
+        if (it == grelha.end()) continue;
+        for (Aponta o : it->second) toma(o);
+      }
+  }
+}
+
+void NumeraVigasConsecutivas(Aponta Primeiro) {
+  // Beams by the value of their label; a value is renumbered once, all its beams
+  // at the same time, so later beams of the value are then left alone.
+  std::unordered_map<long long, std::vector<Aponta>> porValor;
+  const auto vigaElemento = [](const Apontar& r) { return r.Tipos == Elmnt && EVigaBetao(r); };
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
+    long long v = 0;
+    if (vigaElemento(*p) && ValorEtiqueta(p->Texto[5], v)) porValor[v].push_back(p);
+  }
+  long long k = 0;
+  std::vector<char> feito;
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
+    long long v = 0;
+    if (!vigaElemento(*p) || !ValorEtiqueta(p->Texto[5], v) || v <= k) continue;
+    ++k;
+    const Strng novo(QString::number(k));
+    auto it = porValor.find(v);
+    if (it != porValor.end()) {
+      for (Aponta o : it->second) o->Texto[5] = novo;
+      porValor.erase(it);
+    }
+    p->Texto[5] = novo;
+  }
+}
+
+void NumeraVigas() {
+  NumeraVigasAlinhamentos(ListaCalculo);
+  NumeraVigasAndares(ListaCalculo);
+  NumeraVigasConsecutivas(ListaCalculo);
+}

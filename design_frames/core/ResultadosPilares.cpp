@@ -1,0 +1,211 @@
+// Column results and their grouping.
+#include "design_frames/core/ResultadosPilares.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/GrelhaPontos.h"
+#include "workspace/core/FalhaNumerica.h"
+#include "workspace/core/NumeracaoBarras.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+double A(double n, double D) { return n * std::numbers::pi * (D / 1000) * (D / 1000) / 4; }
+
+bool Pilar(const Apontar& r) { return r.Tipos == Elmnt && r.Texto[2] == "RC Column"; }
+
+// A bar number written as text; 0 when the text is not one.
+int NumeroTexto(const QString& t) {
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  return ok ? n : 0;
+}
+
+struct Areas {
+  double As2 = 0, As3 = 0;
+};
+
+}  // namespace
+
+double AreaResultado3(const ApontarS& R) { return A(R.Int[4], R.Int[5]) + A(R.Int[6], R.Int[7]) + A(R.Int[8], R.Int[9]); }
+double AreaResultado2(const ApontarS& R) {
+  return A(R.Int[4], R.Int[5]) + A(R.Int[10], R.Int[11]) + A(R.Int[12], R.Int[13]);
+}
+
+void GuardaResultadoPilar(const Apontar& Barra, int nBarra, double n, double D, double nP3, double DP3, double nN3,
+                          double DN3, double nP2, double DP2, double nN2, double DN2) {
+  if (!FimListaResultadosPilares) IniciaDimensionamentoPortico();
+  ApontarS* r = FimListaResultadosPilares;
+  r->Tipos = Barra.Tipos;
+  r->Gravar = Barra.Gravar;
+  r->Visivel = Barra.Visivel;
+  r->Calcular = Barra.Calcular;
+  r->Pontos1 = Barra.Pontos1;
+  r->Pontos2 = Barra.Pontos2;
+  r->Texto[1] = QString::number(nBarra);
+  r->Int[2] = Barra.Int[2];
+  r->Int[3] = Barra.Int[3];
+  const double v[] = {n, D, nP3, DP3, nN3, DN3, nP2, DP2, nN2, DN2};
+  for (int i = 0; i < 10; ++i) r->Int[4 + i] = std::isfinite(v[i]) ? v[i] : 0.0;
+  r->Int[14] = r->Int[15] = 0;
+  ApontarS* s = NovoResultadoPilar();
+  s->Last = r;
+  r->Next = s;
+  FimListaResultadosPilares = s;
+}
+
+bool ProcuraElementoIgual(Aponta Primeiro, const ApontarS& R, Def_Car Tipo, Aponta& Barra) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+    if (r->Tipos == Tipo && Dist(r->Pontos1, R.Pontos1) < 0.001 && Dist(r->Pontos2, R.Pontos2) < 0.001) {
+      Barra = r;
+      return true;
+    }
+  return false;
+}
+
+bool ProcuraResultadoPilar(ApontaS Primeiro, const Apontar& Barra, Def_Car Tipo, ApontaS& R) {
+  for (ApontaS r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos != Tipo) continue;
+    const bool mesmo = Dist(r->Pontos1, Barra.Pontos1) < 0.001 && Dist(r->Pontos2, Barra.Pontos2) < 0.001;
+    const bool inverso = Dist(r->Pontos1, Barra.Pontos2) < 0.001 && Dist(r->Pontos2, Barra.Pontos1) < 0.001;
+    if (mesmo || inverso) {
+      R = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+void UniformizaPilares() {
+  std::vector<ApontaS> resultados;
+  for (ApontaS r = ListaResultadosPilares; r && r->Next; r = r->Next) resultados.push_back(r);
+
+  // Pass 1: the partner table, a sparse map of rows (bar k) to cells (bar j).
+  std::unordered_map<int, std::map<int, Areas>> tabela;
+  const auto areas = [](const ApontarS& R) { return Areas{AreaResultado2(R), AreaResultado3(R)}; };
+  const auto parceiros = [](const Areas& a1, const Areas& a2) {
+    const double r3 = a1.As3 / a2.As3, r2 = a1.As2 / a2.As2;
+    return 0.995 < r3 && r3 <= 1.00001 && 0.995 < r2 && r2 <= 1.0001;
+  };
+  // Results of one section, by direction-3 steel, so that each result meets only
+  // those whose ratio can pass.
+  std::map<std::pair<double, double>, std::vector<std::pair<double, std::size_t>>> seccoes;
+  for (std::size_t i = 0; i < resultados.size(); ++i) {
+    const ApontarS& R = *resultados[i];
+    const int k = NumeroTexto(R.Texto[1]);
+    tabela[k][k] = areas(R);
+    seccoes[{R.Int[2], R.Int[3]}].push_back({areas(R).As3, i});
+  }
+  for (auto& [seccao, lista] : seccoes) {
+    std::sort(lista.begin(), lista.end());
+    for (const auto& [As3, i] : lista) {
+      const ApontarS& R1 = *resultados[i];
+      const int k1 = NumeroTexto(R1.Texto[1]);
+      const Areas a1 = areas(R1);
+      if (!(As3 > 0) || !std::isfinite(As3)) continue;  // no ratio passes
+      // r3 = As3 / As3(R2) in (0.995, 1.00001]: As3(R2) in [As3 / 1.00001, As3 / 0.995).
+      auto it = std::lower_bound(lista.begin(), lista.end(), std::pair<double, std::size_t>{As3 / 1.00002, 0});
+      for (; it != lista.end() && it->first < As3 / 0.9949; ++it) {
+        const ApontarS& R2 = *resultados[it->second];
+        const int k2 = NumeroTexto(R2.Texto[1]);
+        if (k2 == k1) continue;
+        const Areas a2 = areas(R2);
+        if (!parceiros(a1, a2)) continue;
+        tabela[k1][k2] = a2;
+        tabela[k2][k1] = a1;
+      }
+    }
+  }
+
+  // Pass 2: leaders.
+  std::unordered_set<int> lideres;
+  const NumeracaoBarras numeros(ListaCalculo);
+  const auto numero = [&](const Apontar* r) {
+    try {
+      return numeros.Numero(r);
+    } catch (const FalhaNumerica&) {
+      return 0;
+    }
+  };
+  for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) {
+    if (!Pilar(*E)) continue;
+    const int k = numero(E);
+    Areas melhor;
+    int lider = 0;
+    if (auto linha = tabela.find(k); linha != tabela.end()) {
+      for (const auto& [j, c] : linha->second) {
+        if ((c.As2 >= melhor.As2 && c.As3 > melhor.As3) || (c.As2 > melhor.As2 && c.As3 >= melhor.As3)) {
+          melhor = c;
+          lider = j;
+        }
+      }
+    }
+    if (lider == 0) {
+      E->Texto[5] = Strng("");
+    } else {
+      E->Texto[5] = Strng(QString::number(lider));
+      lideres.insert(lider);
+    }
+  }
+
+  // Pass 3: followers take their leader's bars.
+  GrelhaPontos<std::pair<int, Aponta>> barras(0.001);  // (list position, bar) at Pontos1
+  int posicao = 0;
+  for (Aponta E = ListaCalculo; E && E->Next; E = E->Next, ++posicao)
+    if (E->Tipos == Elmnt) barras.Junta(E->Pontos1, {posicao, E});
+  std::unordered_map<QString, std::vector<ApontaS>> porNumero;
+  for (ApontaS R : resultados) porNumero[R->Texto[1]].push_back(R);
+  for (ApontaS R : resultados) {
+    // The first bar of the list with both ends on the result's (ProcuraElementoIgual).
+    std::pair<int, Aponta> barra{0, nullptr};
+    barras.ParaCada(R->Pontos1, [&](const std::pair<int, Aponta>& b) {
+      if (Dist(b.second->Pontos2, R->Pontos2) < 0.001 && (!barra.second || b.first < barra.first)) barra = b;
+    });
+    if (!barra.second || lideres.contains(NumeroTexto(R->Texto[1]))) continue;
+    const auto it = porNumero.find(barra.second->Texto[5].toQString());
+    if (it == porNumero.end()) continue;
+    for (ApontaS L : it->second)
+      for (int i = 4; i <= 15; ++i) R->Int[i] = L->Int[i];
+  }
+
+  // Pass 4: group names.
+  std::unordered_map<int, int> grupoDoLider;  // bar number that opened a group -> group
+  GrelhaPontos<std::pair<std::size_t, ApontaS>> porPonto(0.001);  // (list position, result) at both ends
+  for (std::size_t i = 0; i < resultados.size(); ++i) {
+    porPonto.Junta(resultados[i]->Pontos1, {i, resultados[i]});
+    porPonto.Junta(resultados[i]->Pontos2, {i, resultados[i]});
+  }
+  int grupos = 0;
+  for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) {
+    if (!Pilar(*E)) continue;
+    const int k = numero(E);
+    int g = 0;
+    if (!lideres.contains(k)) {
+      const int lider = NumeroTexto(E->Texto[5].toQString());
+      if (auto it = grupoDoLider.find(lider); lider != 0 && it != grupoDoLider.end()) g = it->second;
+    }
+    if (g == 0) {
+      g = ++grupos;
+      grupoDoLider.emplace(k, g);
+    }
+    const QString nome = QStringLiteral("Colmn ") + QString::number(g);
+    E->Texto[5] = Strng(nome);
+    // The first result matching the bar's ends either way (ProcuraResultadoPilar).
+    std::pair<std::size_t, ApontaS> achado{0, nullptr};
+    porPonto.ParaCada(E->Pontos1, [&](const std::pair<std::size_t, ApontaS>& c) {
+      const ApontarS& R = *c.second;
+      const bool mesmo = Dist(R.Pontos1, E->Pontos1) < 0.001 && Dist(R.Pontos2, E->Pontos2) < 0.001;
+      const bool inverso = Dist(R.Pontos1, E->Pontos2) < 0.001 && Dist(R.Pontos2, E->Pontos1) < 0.001;
+      if ((mesmo || inverso) && R.Tipos == Elmnt && (!achado.second || c.first < achado.first)) achado = c;
+    });
+    if (achado.second) achado.second->Texto[5] = nome;
+  }
+}
