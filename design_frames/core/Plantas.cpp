@@ -1,6 +1,7 @@
 // Framing plans per story and the quantity table of the frame design.
 #include "design_frames/core/Plantas.h"
 
+#include "design_frames/core/DesenhoViga.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_frames/core/VistaDimensionamento.h"
 #include "libraries/Desenho.h"
@@ -130,18 +131,6 @@ void Soma(double& s, double v) {
   if (std::isfinite(t)) s = t;
 }
 
-// Length of the polyline from P through the points of the chain (the end node of
-// the chain has no point).
-double Poligonal(const Ponto& P, Amarracao a) {
-  double L = 0;
-  Ponto Q = P;
-  for (; a && a->Next; a = a->Next) {
-    L += DeterminaDistancia(Q, a->P);
-    Q = a->P;
-  }
-  return L;
-}
-
 QString Numero(double v, int casas) { return QStringLiteral("%1").arg(v == 0 ? 0.0 : v, 3, 'f', casas); }
 
 }  // namespace
@@ -173,7 +162,9 @@ void DesenhaPlantas(int& NumFolha, ListaFolhas& Folhas, Aponta lista) {
 }
 
 double MassaArmadura(const ArmaduraP& a) {
-  const double L = DeterminaDistancia(a.P1, a.P2) + Poligonal(a.P1, a.AmarrarP1) + Poligonal(a.P2, a.AmarrarP2);
+  double L, A1, A2;
+  ComprimentoArmadura(a, L, A1, A2);
+  L += A1 + A2;
   const double d = a.Dn / 1000.0;
   return d * d * L * 3.14 / 4 * 7700;
 }

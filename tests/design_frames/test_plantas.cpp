@@ -1,8 +1,18 @@
 // Framing plans per story and the quantity table, on small hand-built frames with
 // hand-computed positions, areas, volumes and masses.
+#include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/Plantas.h"
+#include "design_frames/ui/Dim_Betao.h"
+#include "support/CaixasTeste.h"
+#include "support/GeraPortico.h"
+#include "support/Janelas16.h"
 #include "support/ListaTeste.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Teste3d.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -349,6 +359,94 @@ TEST(Quantidades, RowsAndTextsScaleWithTheWindow) {
     }
     EXPECT_NEAR(f.L.PrimeirosLimites->YMax, 3 * c, 1e-12);  // extents keep -y
   }
+}
+
+// ---- A design press ----
+
+class PressaoCalcular : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { CriaJanelas(); }
+  void SetUp() override {
+    RecomecaJanelas();
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    RepoeJanelas();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    Form10->ListBox2->clear();
+    Form10->ListBox1->clear();
+  }
+  // A concrete bar of the calculation list on story `andar`.
+  static void Barra(const char* funcao, Ponto a, Ponto b, const char* andar) {
+    Aponta r = AcrescentaBarra(FimDaLista(ListaCalculo), a, b, 0.15, 0.003125, 0.001125, 0.0016)->Last;
+    r->Visivel = true;
+    r->Texto[2] = Strng(funcao);
+    r->Texto[3] = Strng("Contorno");
+    r->Texto[4] = Strng(andar);
+    r->Int[2] = 0.3;
+    r->Int[3] = 0.5;
+    r->Int[11] = 435;
+    r->Int[12] = 13.3;
+  }
+  QTemporaryDir dir;
+  CaixasTeste caixas;
+};
+
+TEST_F(PressaoCalcular, ListsThePlansAndTheTableButNotTheTrailingSheet) {
+  // Two stories of one 5 m beam on two columns; every effort zero.
+  for (int s = 1; s <= 2; ++s) {
+    const double z0 = 3.0 * (s - 1), z1 = 3.0 * s;
+    const char* andar = s == 1 ? "1" : "2";
+    Barra("RC Column", {0, 0, z0}, {0, 0, z1}, andar);
+    Barra("RC Column", {5, 0, z0}, {5, 0, z1}, andar);
+    Barra("RC Beam", {0, 0, z1}, {5, 0, z1}, andar);
+  }
+  NumCasos = NumColunas = 1;
+  TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(7)));
+  caixas.RespondeEntrada(std::nullopt);
+  Form1->BetaoArmado1Click();
+  Form10->DimensionaButtonClick();
+
+  const ListaFolhas& F = FolhasDimensionamento;
+  std::vector<FolhaDesenho*> folhas;
+  for (FolhaDesenho* f = F.PrimeiraFolha; f; f = f->Next) folhas.push_back(f);
+  ASSERT_GE(folhas.size(), 4u);
+  const std::size_t n = folhas.size();
+  // Every sheet but the trailing empty one is listed, by number.
+  ASSERT_EQ(std::size_t(Form10->ListBox2->count()), n - 1);
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    EXPECT_EQ(Form10->ListBox2->item(int(i))->text(), QString::number(folhas[i]->NumFolha));
+  EXPECT_EQ(folhas[n - 1]->PrimeiraLinha->Next, nullptr);
+  // The two plans (beam 1 with its two columns, seen from above), then the table.
+  for (std::size_t i : {n - 4, n - 3}) {
+    EXPECT_EQ(Contornos(folhas[i]), 36) << i;
+    const auto t = Textos(folhas[i]);
+    ASSERT_FALSE(t.empty()) << i;
+    EXPECT_EQ(t.back()->Texto, QStringLiteral("Beam 1")) << i;
+  }
+  const auto tabela = Textos(folhas[n - 2]);
+  ASSERT_EQ(tabela.size(), 18u);
+  EXPECT_EQ(tabela[0]->Texto, QStringLiteral("REFERENCE "));
+  EXPECT_EQ(tabela[8]->Texto, QStringLiteral("1.800 m3 "));   // four columns 0.15 x 3
+  EXPECT_EQ(tabela[9]->Texto, QStringLiteral("19.200 m2"));   // (0.3 + 0.5) x 2 x 3, four times
+  EXPECT_EQ(tabela[13]->Texto, QStringLiteral("0.300 m2 "));  // two beams of 0.15
+  EXPECT_EQ(tabela[15]->Texto, QStringLiteral("13.000 m2"));  // (2 x 0.5 + 0.3) x 5, twice
+
+  // "Dxf" writes the plans and the table, not the trailing sheet.
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  Form10->DxfButtonClick();
+  const auto nome = [&](std::size_t i) {
+    return PastaTemporaria + QStringLiteral("FileProject01_2D_") + QString::number(folhas[i]->NumFolha) +
+           QStringLiteral(".dxf");
+  };
+  QFile ficheiro(nome(n - 2));
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ficheiro.readAll().contains("STEEL TRANS"));
+  EXPECT_TRUE(QFile::exists(nome(n - 3)));
+  EXPECT_FALSE(QFile::exists(nome(n - 1)));
 }
 
 }  // namespace
