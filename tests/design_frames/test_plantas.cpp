@@ -4,15 +4,12 @@
 #include "design_frames/core/Plantas.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "support/CaixasTeste.h"
+#include "support/AnaliseTeste.h"
 #include "support/GeraPortico.h"
-#include "support/Janelas16.h"
 #include "support/ListaTeste.h"
-#include "workspace/core/Configuracao.h"
-#include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -363,18 +360,11 @@ TEST(Quantidades, RowsAndTextsScaleWithTheWindow) {
 
 // ---- A design press ----
 
-class PressaoCalcular : public ::testing::Test {
+class PressaoCalcular : public TesteAnaliseJanela {
  protected:
-  static void SetUpTestSuite() { CriaJanelas(); }
-  void SetUp() override {
-    RecomecaJanelas();
-    PastaTemporaria = dir.path() + "/";
-  }
   void TearDown() override {
-    RepoeJanelas();
+    TesteAnaliseJanela::TearDown();
     ReiniciaEstadoDimensionamento();
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
     Form10->ListBox2->clear();
     Form10->ListBox1->clear();
   }
@@ -390,7 +380,6 @@ class PressaoCalcular : public ::testing::Test {
     r->Int[11] = 435;
     r->Int[12] = 13.3;
   }
-  QTemporaryDir dir;
   CaixasTeste caixas;
 };
 
