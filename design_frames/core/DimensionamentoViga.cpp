@@ -3,13 +3,18 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoViga.h"
+#include "design_frames/core/EscolhaVaroes.h"
+#include "design_frames/core/Estribos.h"
+#include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "workspace/core/Auxiliares.h"
+#include "workspace/core/Cadeias.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -73,7 +78,70 @@ bool Desenhavel(QPointF q) {
   return std::isfinite(q.x()) && std::isfinite(q.y()) && std::fabs(q.x()) < 1e7 && std::fabs(q.y()) < 1e7;
 }
 
+// The members met at one end of the run (P1-P2) classify the end; an end that
+// meets nothing is free ("Terminal" with the run's own section).
+void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto& No, const MTX3D& E, ConcorreNo& R) {
+  Apontar trabalho;
+  Aponta achado = &trabalho;
+  int k = 0;
+  Aponta inicio = ListaCalculo;
+  for (int i = 0; inicio && i < 1000000; ++i) {
+    bool encontrado = false;
+    try {
+      encontrado = ProcuraEntidadeNoExtremo(inicio, P1, P2, No, Elmnt, achado, k);
+    } catch (const FalhaNumerica&) {
+      encontrado = false;
+    }
+    if (!encontrado) break;
+    double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
+    AngulosConcorrencia(E, k, a11, a21, a31, a33);
+    ClassificaConcorrencia(B, trabalho, No, R, k, trabalho.Int[13], trabalho.Int[14], trabalho.Int[2], trabalho.Int[3],
+                           a11, a21, a31, a33);
+    inicio = trabalho.Next;
+  }
+  if (R.Tipo == "Nada")
+    PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
+}
+
 }  // namespace
+
+void AplicaArmaduraPele(PontoDimensionamento* Primeiro, int Dp, double& AP2, double& AN2) {
+  if (!Primeiro || !Primeiro->Next) return;
+  const double h1 = Primeiro->HBarra;
+  if (!std::isfinite(h1) || h1 < 0 || h1 > 1e6) return;
+  const int ns = int(std::trunc(h1 + 2));
+  if (ns <= 2) return;
+  const double As = ns * std::numbers::pi * (Dp / 10.0) * (Dp / 10.0) / 4;
+  const auto aplica = [&](double PontoDimensionamento::*area, bool PontoDimensionamento::*maximo,
+                          bool PontoDimensionamento::*minimo, double& maximoFace) {
+    if (!(std::fabs(maximoFace) < As)) return;
+    Primeiro->*area = As;
+    Primeiro->*maximo = true;
+    maximoFace = As;
+    for (PontoDimensionamento* S = Primeiro->Next; S && S->Next; S = S->Next) {
+      S->*area = As;
+      S->*maximo = false;
+      S->*minimo = false;
+    }
+  };
+  aplica(&PontoDimensionamento::AsP2, &PontoDimensionamento::MarcaMaxP2, &PontoDimensionamento::MarcaMinP2, AP2);
+  aplica(&PontoDimensionamento::AsN2, &PontoDimensionamento::MarcaMaxN2, &PontoDimensionamento::MarcaMinN2, AN2);
+}
+
+void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo) {
+  if (!Primeiro || !Ultimo) return;
+  double V = Primeiro->AswReq, K = Primeiro->AswReq, L = 0;
+  for (PontoDimensionamento* S = Primeiro; S && S->Next && S->Next->Next; S = S->Next) {
+    AjustaComprimentos(V, S->AswReq, K, S->PontoSeccao, S->PontoFim, L, S->Next->AswReq);
+    V = S->AswReq;
+  }
+  V = K = Ultimo->AswReq;
+  L = 0;
+  for (PontoDimensionamento* S = Ultimo; S && S->Last; S = S->Last) {
+    AjustaComprimentos(V, S->AswReq, K, S->PontoSeccao, S->PontoFim, L, S->Last->AswReq);
+    V = S->AswReq;
+  }
+}
 
 void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura lista, int nB) {
   QPainter p;
@@ -192,10 +260,62 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   // 6. Diagrams.
   if (janela.ImagemVista && janela.AreaAco3) DesenhaAreaAco3(*janela.ImagemVista, ListaPontosDimensionamento, janela.Vista);
   if (janela.ImagemVista && janela.AreaAco2) DesenhaAreaAco2(*janela.ImagemVista, ListaPontosDimensionamento, janela.Vista);
-  // 7. Main bars.
+  // 7. Main bars: the negative face first.
+  const bool aco3 = std::fabs(AP3) > 0.001 || std::fabs(AN3) > 0.001;
+  const bool aco2 = std::fabs(AP2) > 0.001 || std::fabs(AN2) > 0.001;
   int Dp = 0, np = 0, Dn = 0, nn = 0;
-  (void)c, (void)dst, (void)Lr, (void)fsyd, (void)fcd, (void)Db, (void)Dh, (void)AP3, (void)AN3, (void)AP2, (void)AN2;
-  (void)Dp, (void)np, (void)Dn, (void)nn;
+  if (aco3 && aco2) {
+    const double A = std::max({std::fabs(AP3), std::fabs(AN3), std::fabs(AP2), std::fabs(AN2)});
+    ArmaduraLongitudinal(ListaPontosDimensionamento, ultima, E, true, true, Dn, nn, Dp, np, b, h, nB, dst, c, A, A,
+                         T_P3, T_N3);
+  } else if (aco3) {
+    ArmaduraLongitudinal(ListaPontosDimensionamento, ultima, E, true, true, Dn, nn, Dp, np, b, h, nB, dst, c, AP3, AN3,
+                         T_P3, T_N3);
+  } else {
+    ArmaduraLongitudinal(ListaPontosDimensionamento, ultima, E, true, true, Dn, nn, Dp, np, b, h, nB, dst, c, AP2, AN2,
+                         T_P2, T_N2);
+  }
+  // 8. Side bars of deep beams, on a direction-2 face whose own steel is below them.
+  AplicaArmaduraPele(ListaPontosDimensionamento, Dp, AP2, AN2);
+  // 9. Face checks at the extremes.
+  for (PontoDimensionamento* S = ListaPontosDimensionamento; S && S->Next; S = S->Next) {
+    struct Face {
+      TipoA1 tipo;
+      double maximo;
+      bool marca;
+      double area;
+    };
+    const Face faces[4] = {{T_P3, AP3, S->MarcaMaxP3, S->AsP3},
+                           {T_N3, AN3, S->MarcaMaxN3, S->AsN3},
+                           {T_P2, AP2, S->MarcaMaxP2, S->AsP2},
+                           {T_N2, AN2, S->MarcaMaxN2, S->AsN2}};
+    for (const Face& f : faces) {
+      if (!(std::fabs(f.maximo) > 1e-5) || !f.marca) continue;
+      const bool positiva = f.tipo == T_P3 || f.tipo == T_P2;
+      const int lado = positiva ? 0 : 1;
+      const int nc = positiva ? np : nn, D1 = positiva ? Dp : Dn;
+      int ni = 0, D2 = 0;
+      double sep = 0;
+      const TermosPosicao T = TermosPosicaoFace(f.tipo, b, h, c, dst);
+      if (f.tipo == T_P3 || f.tipo == T_N3)
+        ArmaduraFaceB(S, ultima, f.tipo, true, true, lado, E, nc, D1, ni, D2, sep, T, nB, f.area / 10000, f.maximo);
+      else
+        ArmaduraFaceH(S, ultima, f.tipo, true, true, lado, E, nc, D1, ni, D2, sep, T, nB, f.area / 10000, f.maximo);
+    }
+  }
+  // 10. Joints.
+  JuntaBarrasColineares();
+  // 11. End connections.
+  ConcorreNo CN1, CN2;
+  LigaExtremo(*B, B->Pontos1, P2, B->Pontos1, E, CN1);
+  LigaExtremo(*B, B->Pontos1, P2, P2, E, CN2);
+  // 12. Anchorage.
+  AmarracaoVaroes(B->Pontos1, P2, CN1, CN2, h, b, Dh, Db, Lr, fsyd, fcd, nB, E);
+  // 13. Stirrup demand smoothed both ways.
+  SuavizaEsforcoTransverso(ListaPontosDimensionamento, ultima);
+  // 14. Stirrups.
+  DimensionaEstribos(E, ListaPontosDimensionamento, ListaArmadurasCorrente, Dh, Db, c, dst, fcd, fsyd, b, h, false, 0,
+                     0, std::max(Dp, Dn));
   // 15. 3D view.
   DesenhaArmadurasViga3D(janela.ImagemVista, janela.Vista, ListaArmadurasCorrente, nB);
   // 16. Detail sheet.

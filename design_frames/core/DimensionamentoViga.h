@@ -33,5 +33,14 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
 // is not drawn and is reported in the message list (run number nB).
 void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura lista, int nB);
 
+// Side bars of a run whose first sample is at least 1 m deep: ns = trunc(h + 2)
+// bars of the positive face's diameter Dp, As = ns pi (Dp/10)^2 / 4 cm2, laid on
+// each direction-2 face whose largest area (AP2, AN2, cm2) is below As: the face
+// takes As along the whole run, marked as a maximum at the first sample only.
+void AplicaArmaduraPele(PontoDimensionamento* Primeiro, int Dp, double& AP2, double& AN2);
+// The stirrup demand of the samples smoothed forward (the last sample not
+// visited) and backward (the first sample has no predecessor).
+void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo);
+
 // Appends the run list (head, end record) to the design list.
 void EntregaArmaduras(Armadura& ListaArmaduras, Armadura& FimListaArmaduras, Armadura cabeca, Armadura fim);
