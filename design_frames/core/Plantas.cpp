@@ -110,12 +110,10 @@ void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
     else
       EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + e.E2.x) / 2, (S.y + e.E2.y) / 2 + 0.25);
   }
-  // A run still open at the end of the story is labelled at its middle.
-  if (desenhou && pendente) {
-    const QString texto = L.toQString().contains(QStringLiteral("Colmn")) ? L.toQString()
-                                                                             : QStringLiteral("Beam ") + L.toQString();
-    EscreveTextoFolha(F, texto, (S.x + ultimoE2.x) / 2, (S.y + ultimoE2.y) / 2);
-  }
+  // A beam run still open at the end of the story (column labels are never held
+  // back) is labelled at its middle.
+  if (desenhou && pendente)
+    EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + ultimoE2.x) / 2, (S.y + ultimoE2.y) / 2);
 }
 
 // The sheet a plan or the table is drawn on: the current one (a new one when the
