@@ -3,6 +3,7 @@
 #include "design_frames/core/DesenhoViga.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Vista3D.h"
 #include "workspace/core/Auxiliares.h"
@@ -42,6 +43,14 @@ const Strng& TextoNContorno() {
   return t;
 }
 
+// The line to write on the current sheet: the head of a frame design sheet stays
+// empty, so a sheet's first line goes after it.
+LineApo2D& LinhaEscrita() {
+  FolhaDesenho& f = *FolhasDimensionamento.FolhaActual;
+  if (f.LinhaActual == f.PrimeiraLinha) NovaLinha2D(f.LinhaActual);
+  return f.LinhaActual;
+}
+
 // One line on the current sheet of the frame design window; a line with a value
 // that is not a number is left out. Returns the line written, or null.
 LineApo2D EscreveLinha(double x1, double y1, double x2, double y2, LinhaTipo tipo, const QString& texto = {},
@@ -49,7 +58,7 @@ LineApo2D EscreveLinha(double x1, double y1, double x2, double y2, LinhaTipo tip
   ListaFolhas& F = FolhasDimensionamento;
   if (!F.FolhaActual || !F.FolhaActual->LinhaActual) return nullptr;
   if (!Finitos({x1, y1, x2, y2})) return nullptr;
-  LineApo2D& l = F.FolhaActual->LinhaActual;
+  LineApo2D& l = LinhaEscrita();
   LineApo2D escrita = l;
   l->Pontos = {x1, y1, x2, y2};
   l->LineType = tipo;
@@ -67,7 +76,7 @@ LineApo2D EscreveLinha(double x1, double y1, double x2, double y2, LinhaTipo tip
 void EscreveTexto(double x, double y, const QString& texto) {
   ListaFolhas& F = FolhasDimensionamento;
   if (!F.FolhaActual || !F.FolhaActual->LinhaActual || !Finitos({x, y})) return;
-  LineApo2D& l = F.FolhaActual->LinhaActual;
+  LineApo2D& l = LinhaEscrita();
   l->Pontos = {};
   l->LineType = Flexao;
   l->Texto = texto;
@@ -79,8 +88,8 @@ void EscreveTexto(double x, double y, const QString& texto) {
 struct ApoPontos2D {
   Ponto P1_3D{}, P2_3D{};
   Ponto2D P_2D{};
-  std::array<Ponto2D_1, 5> Face1{}, Face2{};  // corners 1..4, sheet coordinates
-  std::array<bool, 5> MinF1{}, MinF2{};
+  std::array<Ponto2D_1, 4> Face1{}, Face2{};  // the four corners, sheet coordinates
+  std::array<bool, 4> MinF1{}, MinF2{};
   double H = 0, B = 0;
   double DhV = 0, DhH = 0, DbV = 0, DbH = 0, DLV = 0, DLH = 0;
   bool Det1 = false, Det2 = false;
@@ -174,13 +183,35 @@ void Membros(const Apontar& B, const MTX3D& EB, const Alcado& A, const MTX3D& El
     A.P.Projecta(a.P2_3D, u2, v2);
     CalculaContornoReal(s1, u1, v1, c, a.H, a.B);
     CalculaContornoReal(s2, u2, v2, c, a.H, a.B);
-    for (int k = 1; k <= 4; ++k) {
-      a.Face1[std::size_t(k)] = {s1[std::size_t(k)].x, -s1[std::size_t(k)].y};
-      a.Face2[std::size_t(k)] = {s2[std::size_t(k)].x, -s2[std::size_t(k)].y};
+    for (std::size_t k = 0; k < 4; ++k) {
+      a.Face1[k] = {s1[k + 1].x, -s1[k + 1].y};
+      a.Face2[k] = {s2[k + 1].x, -s2[k + 1].y};
     }
     (void)Elev;
     m.push_back(a);
   }
+}
+
+// Members that meet at an end are trimmed where their long edges cross.
+void CortaJuntas(std::vector<ApoPontos2D>& membros) {
+  const auto perto = [](const Ponto& p, const Ponto& q) { return Dist(p, q) < 0.01; };
+  for (ApoPontos2D& a : membros)
+    for (ApoPontos2D& o : membros) {
+      if (&a == &o || o.Topo()) continue;
+      if (perto(a.P1_3D, o.P1_3D) && perto(a.P2_3D, o.P2_3D)) continue;
+      if (!perto(a.P1_3D, o.P1_3D) && !perto(a.P1_3D, o.P2_3D) && !perto(a.P2_3D, o.P1_3D) &&
+          !perto(a.P2_3D, o.P2_3D))
+        continue;
+      for (std::size_t k = 0; k < 4; ++k) {
+        double X = 0, Y = 0;
+        bool achou = false;
+        bool marcaA = a.MinF1[k], marcaB = a.MinF2[k];
+        CruzamentoVaroes(a.Face1[k], a.Face2[k], o.Face1, o.Face2, a.P_2D, o.P_2D, X, Y, achou, marcaA, marcaB,
+                         o.MinF1, o.MinF2);
+        a.MinF1[k] = marcaA;
+        a.MinF2[k] = marcaB;
+      }
+    }
 }
 
 void DesenhaMembros(const Apontar& B, const MTX3D& Elev, const std::vector<ApoPontos2D>& membros) {
@@ -189,10 +220,10 @@ void DesenhaMembros(const Apontar& B, const MTX3D& Elev, const std::vector<ApoPo
     const LinhaTipo t = a.Tipo == 1 ? Metalico : Contorno;
     const auto lado = [&](const Ponto2D_1& p, const Ponto2D_1& q) { EscreveLinha(p.x, p.y, q.x, q.y, t, {}, true); };
     if (!a.Topo()) {
-      for (std::size_t k = 1; k <= 4; ++k) lado(a.Face1[k], a.Face2[k]);
-      const bool livre1 = !(a.MinF1[1] || a.MinF1[2] || a.MinF1[3] || a.MinF1[4]);
-      const bool livre2 = !(a.MinF2[1] || a.MinF2[2] || a.MinF2[3] || a.MinF2[4]);
-      for (std::size_t k = 1; k <= 3; ++k) {
+      for (std::size_t k = 0; k < 4; ++k) lado(a.Face1[k], a.Face2[k]);
+      const bool livre1 = !(a.MinF1[0] || a.MinF1[1] || a.MinF1[2] || a.MinF1[3]);
+      const bool livre2 = !(a.MinF2[0] || a.MinF2[1] || a.MinF2[2] || a.MinF2[3]);
+      for (std::size_t k = 0; k < 3; ++k) {
         if (livre1) lado(a.Face1[k], a.Face1[k + 1]);
         if (livre2) lado(a.Face2[k], a.Face2[k + 1]);
       }
@@ -202,11 +233,11 @@ void DesenhaMembros(const Apontar& B, const MTX3D& Elev, const std::vector<ApoPo
       const Ponto d{B.Pontos1.x - P.x, B.Pontos1.y - P.y, B.Pontos1.z - P.z};
       return Escalar(d, R2) < 0.01;
     };
-    const std::array<Ponto2D_1, 5>* face = nullptr;
+    const std::array<Ponto2D_1, 4>* face = nullptr;
     if (visivel(a.P1_3D)) face = &a.Face1;
     if (visivel(a.P2_3D)) face = &a.Face2;
     if (!face) continue;
-    for (std::size_t k = 1; k <= 4; ++k) lado((*face)[k], (*face)[k % 4 + 1]);
+    for (std::size_t k = 0; k < 4; ++k) lado((*face)[k], (*face)[(k + 1) % 4]);
   }
 }
 
@@ -398,6 +429,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
   std::vector<ApoPontos2D> membros;
   std::vector<Ponto> apoios;
   Membros(B, EB, A, Elev, nB, membros, apoios);
+  CortaJuntas(membros);
   DesenhaMembros(B, Elev, membros);
 
   const double h = B.Int[3];

@@ -55,7 +55,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   // 3. A new sheet list: sheet 1 and its extents.
   ListaFolhas& F = FolhasDimensionamento;
   LibertaFolhas(F);
-  IniciaListasDimensionamento();
+  IniciaDimensionamentoPortico();
   int contador = 0;
   NovaFolha(F, ++contador, QString());
   // 4. Labels and design states.
@@ -68,8 +68,11 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   ListaArmaduras = FimListaArmaduras = NovaArmadura();
   // 9-10. Column bars.
   MarcaNaoDimensionados(ListaCalculo);
-  // 11-13. Column drawings.
+  // 11-13. Column drawings; the group sheet replaces the empty current sheet when
+  // it holds a section, and a new sheet follows it.
   MarcaNaoDimensionados(ListaCalculo, "RC Column");
+  IniciaFolhaPilares(ContaPilaresBetao(ListaCalculo));
+  LigaFolhaPilares(contador);
   // 14-16. Beam labels and numbers.
   MarcaNaoDimensionados(ListaCalculo);
   {

@@ -251,7 +251,6 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
         nC = IndiceEntidade(ListaCalculo, C, Elmnt);
       } catch (const FalhaNumerica&) {
       }
-      MensagemErro(QStringLiteral("Beam with diferent angle at same aligment, please correct!"));
       MensagemDimensionamento("Element " + Numero(nC) + " with diferent angle at same aligment, not designed!");
     }
   }

@@ -17,6 +17,7 @@ ApontaS FimListaResultadosPilares = nullptr;
 FolhaDesenho* FolhaPilares = nullptr;
 LimitesFolha LimitesPilares;
 std::vector<int> GruposDesenhados;
+std::uint64_t GeracaoDimensionamento = 0;
 namespace {
 std::deque<ApontarS> ResultadosPilares;  // storage of the result list of the press
 bool FolhaPilaresLigada = false;         // once linked, the sheet list owns it
@@ -98,6 +99,7 @@ bool LigaFolhaPilares(int& Contador) {
 }
 
 void IniciaDimensionamentoPortico() {
+  ++GeracaoDimensionamento;
   IniciaListasDimensionamento();
   LibertaFolhaPilares();
   ResultadosPilares.clear();
@@ -125,6 +127,7 @@ void MensagemDimensionamento(const QString& linha) {
 }
 
 void ReiniciaEstadoDimensionamento() {
+  ++GeracaoDimensionamento;
   LibertaFolhaPilares();
   LibertaFolhas(FolhasDimensionamento);
   EstadoJanelaDim = DadosJanelaDim{};

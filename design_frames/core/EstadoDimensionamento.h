@@ -152,6 +152,10 @@ extern LimitesFolha LimitesPilares;
 // Group numbers already drawn on FolhaPilares, [0] unused.
 extern std::vector<int> GruposDesenhados;
 
+// Counts the presses (and resets), so that indexes built for one press are
+// rebuilt for the next.
+extern std::uint64_t GeracaoDimensionamento;
+
 // A new press of the frame design: the working lists and arena as
 // IniciaListasDimensionamento, an empty column result list, an empty design bar
 // list (one end record, head equal to end), no group sheet, no groups drawn.

@@ -1,0 +1,372 @@
+// Column cross-sections on the design sheets and the walk up a column stack.
+#include "design_frames/core/DesenhoPilares.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/GrelhaPontos.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/FalhaNumerica.h"
+#include "workspace/core/NumeracaoBarras.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <unordered_set>
+
+namespace {
+
+double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Escalar(const Ponto& a, const MTX3D& E, int i) { return a.x * E[i][1] + a.y * E[i][2] + a.z * E[i][3]; }
+double Eixo1(const MTX3D& A, const MTX3D& B) { return A[1][1] * B[1][1] + A[1][2] * B[1][2] + A[1][3] * B[1][3]; }
+
+MTX3D Eixos(const Apontar& r) {
+  try {
+    return EixosLocais(r);
+  } catch (const FalhaNumerica&) {
+    return MTX3D{};
+  }
+}
+
+bool PilarBetao(const Apontar& r) { return r.Tipos == Elmnt && r.Texto[2] == "RC Column"; }
+
+// The next line to fill on the current sheet; a frame sheet's head line is never
+// drawn, so it is left empty.
+LineApo2D NovaLinhaFolha(ListaFolhas& L) {
+  FolhaDesenho* f = L.FolhaActual;
+  if (L.Convencao == ConvencaoFolha::Portico && f->LinhaActual == f->PrimeiraLinha) NovaLinha2D(f->LinhaActual);
+  return f->LinhaActual;
+}
+void Fecha(ListaFolhas& L) { NovaLinha2D(L.FolhaActual->LinhaActual); }
+
+void Alarga(ListaFolhas& L, double x, double y) {
+  ActualizaLimitesFolha(L, x, L.Convencao == ConvencaoFolha::Portico ? -y : y);
+}
+
+void Linha(ListaFolhas& L, LinhaTipo t, double x1, double y1, double x2, double y2, bool alarga) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  LineApo2D l = NovaLinhaFolha(L);
+  l->LineType = t;
+  l->Pontos = {x1, y1, x2, y2};
+  if (alarga) {
+    Alarga(L, x1, y1);
+    Alarga(L, x2, y2);
+  }
+  Fecha(L);
+}
+
+void Texto(ListaFolhas& L, const QString& t, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  LineApo2D l = NovaLinhaFolha(L);
+  l->LineType = Dados;
+  l->Texto = t.left(40);
+  l->TexPos = {x, y};
+  Fecha(L);
+}
+
+// Section coordinates (along axis 2, along axis 3) of a point, from the member's axis.
+void Local(const Ponto& Q, const Apontar& M, const MTX3D& E, double& l2, double& l3) {
+  const Ponto q = Menos(Q, M.Pontos1);
+  l2 = Escalar(q, E, 2);
+  l3 = Escalar(q, E, 3);
+}
+
+// Bottom and top of a column piece: its lower end along its axis 1.
+Ponto Base(const Apontar& r) { return Eixos(r)[1][3] > 0 ? r.Pontos1 : r.Pontos2; }
+Ponto Topo(const Apontar& r) { return Eixos(r)[1][3] > 0 ? r.Pontos2 : r.Pontos1; }
+
+// What a frame design press keeps for the stack walks: the column pieces by their
+// bottom ends and by both ends, and the bar numbers. Rebuilt when the press or the
+// calculation list changes.
+struct IndicePilares {
+  std::uint64_t geracao = ~0ULL;
+  Aponta lista = nullptr;
+  std::optional<GrelhaPontos<std::pair<int, Aponta>>> bases, extremos;
+  std::optional<NumeracaoBarras> numeros;
+
+  void Actualiza() {
+    if (geracao == GeracaoDimensionamento && lista == ListaCalculo && numeros) return;
+    geracao = GeracaoDimensionamento;
+    lista = ListaCalculo;
+    bases.emplace(0.001);
+    extremos.emplace(0.001);
+    numeros.emplace(ListaCalculo);
+    int i = 0;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, ++i) {
+      if (!PilarBetao(*r)) continue;
+      bases->Junta(Base(*r), {i, r});
+      extremos->Junta(r->Pontos1, {i, r});
+      extremos->Junta(r->Pontos2, {i, r});
+    }
+  }
+  int Numero(const Apontar* r) const {
+    try {
+      return numeros->Numero(r);
+    } catch (const FalhaNumerica&) {
+      return 0;
+    }
+  }
+};
+IndicePilares& Indice() {
+  static IndicePilares i;
+  i.Actualiza();
+  return i;
+}
+
+// A bar other than Barra (not both ends on Barra's) parallel to Eixos' axis 1.
+bool OutroParalelo(const Apontar& r, const Apontar& Barra, const MTX3D& E) {
+  const bool mesma = (Dist(r.Pontos1, Barra.Pontos1) < 0.001 && Dist(r.Pontos2, Barra.Pontos2) < 0.001) ||
+                     (Dist(r.Pontos1, Barra.Pontos2) < 0.001 && Dist(r.Pontos2, Barra.Pontos1) < 0.001);
+  return !mesma && std::fabs(Eixo1(Eixos(r), E)) > 0.99;
+}
+
+}  // namespace
+
+double AreaTriangulo(const Ponto& A, const Ponto& B, const Ponto& C) {
+  const Ponto u = Menos(B, A), v = Menos(C, A);
+  return std::hypot(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x) / 2;
+}
+
+bool PontoDentroQuadrilatero(const Ponto& P, const Ponto& C1, const Ponto& C2, const Ponto& C3, const Ponto& C4,
+                             double b, double h) {
+  const double s = AreaTriangulo(P, C1, C2) + AreaTriangulo(P, C2, C3) + AreaTriangulo(P, C3, C4) +
+                   AreaTriangulo(P, C4, C1);
+  return std::fabs(s - b * h) < 0.001;
+}
+
+void ProjectaPontoFolha(const MTX3D&, double& x, double& y, double, double, double u, double v) {
+  x = v / 2;
+  y = u / 2;
+}
+
+bool ProcuraPilarAcima(Aponta Primeiro, const Ponto& P, const Apontar& Barra, Def_Car Tipo, const MTX3D& E) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos != Tipo || !(r->Texto[2] == "RC Column")) continue;
+    if (Dist(r->Pontos1, P) >= 0.001 && Dist(r->Pontos2, P) >= 0.001) continue;
+    if (OutroParalelo(*r, Barra, E)) return true;
+  }
+  return false;
+}
+
+BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, double Corte, double,
+                                  double, const PosicaoSeccao& pos) {
+  BarrasCortadas c;
+  ListaFolhas& L = FolhasDimensionamento;
+  const Ponto C0{M.Pontos1.x + Corte * E[1][1], M.Pontos1.y + Corte * E[1][2], M.Pontos1.z + Corte * E[1][3]};
+  const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
+  const auto canto = [&](double s2, double s3) {
+    return Ponto{C0.x + s2 * E[2][1] + s3 * E[3][1], C0.y + s2 * E[2][2] + s3 * E[3][2],
+                 C0.z + s2 * E[2][3] + s3 * E[3][3]};
+  };
+  const Ponto K1 = canto(Db + b / 2, Dh - h / 2), K2 = canto(Db + b / 2, Dh + h / 2),
+              K3 = canto(Db - b / 2, Dh + h / 2), K4 = canto(Db - b / 2, Dh - h / 2);
+  for (Armadura a = Lista; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_P3 && a->Tipo1 != T_N3 && a->Tipo1 != T_P2 && a->Tipo1 != T_N2) continue;
+    const Ponto d = Menos(a->P2, a->P1);
+    const double den = Escalar(d, E, 1);
+    if (!(std::fabs(den) >= 1e-5)) continue;  // parallel to the cut
+    const double t = Escalar(Menos(C0, a->P1), E, 1) / den;
+    const Ponto X{a->P1.x + t * d.x, a->P1.y + t * d.y, a->P1.z + t * d.z};
+    const double Lb = Dist(a->P1, a->P2), d1 = Dist(X, a->P1), d2 = Dist(X, a->P2);
+    if (!(std::fabs(d1 + d2 - Lb) < 0.003)) continue;
+    if (!PontoDentroQuadrilatero(X, K1, K2, K3, K4, b, h)) continue;
+    if (!Viga && a->Tipo2 == T_Calculo && !(d1 > 0.3 * Lb && d1 < 0.7 * Lb && d2 > 0.3 * Lb && d2 < 0.7 * Lb))
+      continue;
+    double l2 = 0, l3 = 0;
+    Local(X, M, E, l2, l3);
+    // A CFlex point stands for the sheet point (-x1, -y1).
+    const double x1 = -(pos.ox + l2), y1 = -(pos.Y + pos.oy + l3);
+    if (!std::isfinite(x1) || !std::isfinite(y1)) continue;
+    LineApo2D l = NovaLinhaFolha(L);
+    l->LineType = CFlex;
+    l->Dn_CFlex = a->Dn;
+    l->Pontos = {x1, y1, 0, 0};
+    Fecha(L);
+    if (a->Tipo2 == T_Construtiva) {
+      ++c.nC;
+      c.DMaxC = std::max(c.DMaxC, int(a->Dn));
+      c.DUltC = a->Dn;
+    } else if (a->Tipo1 == T_P3 || a->Tipo1 == T_N3) {
+      ++c.n3;
+      c.D3 = a->Dn;
+    } else {
+      ++c.n2;
+      c.D2 = a->Dn;
+    }
+  }
+  return c;
+}
+
+bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, double, double, double, double b,
+                          double h, const PosicaoSeccao& pos, Armadura& Estribo) {
+  const Ponto meio{(M.Pontos1.x + M.Pontos2.x) / 2, (M.Pontos1.y + M.Pontos2.y) / 2,
+                   (M.Pontos1.z + M.Pontos2.z) / 2};
+  double menor = 1000;
+  Estribo = nullptr;
+  for (Armadura a = Lista; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_T || !a->AmarrarP2) continue;
+    const Ponto& Q = a->AmarrarP2->P;
+    const Ponto m{(a->P1.x + Q.x) / 2, (a->P1.y + Q.y) / 2, (a->P1.z + Q.z) / 2};
+    const double d = Dist(m, meio);
+    if (d < menor) {
+      menor = d;
+      Estribo = a;
+    }
+  }
+  if (!Estribo || !(std::max(b, h) >= menor)) {
+    Estribo = nullptr;
+    return false;
+  }
+  // Seen along the axis, the stirrup is its section coordinates.
+  ListaFolhas& L = FolhasDimensionamento;
+  const auto segmento = [&](const Ponto& A, const Ponto& B) {
+    double a2, a3, b2, b3;
+    Local(A, M, E, a2, a3);
+    Local(B, M, E, b2, b3);
+    Linha(L, Transv, pos.ox + a2, pos.Y + pos.oy + a3, pos.ox + b2, pos.Y + pos.oy + b3, false);
+  };
+  segmento(Estribo->P1, Estribo->P2);
+  Ponto anterior = Estribo->P2;
+  for (Amarracao c = Estribo->AmarrarP2; c && c->Next; c = c->Next) {
+    segmento(anterior, c->P);
+    anterior = c->P;
+  }
+  return true;
+}
+
+void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EM,
+                  const MTX3D& EP, const Apontar& M, double Ang1, double Ang2, double Y, int nBarra) {
+  ListaFolhas& L = FolhasDimensionamento;
+  if (!L.FolhaActual) return;
+  const double comprimento = Dist(M.Pontos1, M.Pontos2);
+  const double corte = Viga ? Dist(M.Pontos1, P) : comprimento / 2;
+  if (!(corte != 0) || !std::isfinite(corte)) return;
+  // Placement: P seen with the angles 0 and Ang2 - pi/2.
+  Apontar R;
+  R.Pontos1 = R.Pontos2 = P;
+  double x0, y0, xx, yy;
+  InvertTo2D2(Ponto{}, Ponto{}, &R, 0.0, Ang2 - std::numbers::pi / 2, x0, xx, y0, yy);
+  const double g = Eixo1(EM, EP);
+  PosicaoSeccao pos{-x0 * g, -y0, Y};
+  const BarrasCortadas c = DesenhaSeccaoPilar(Lista, M, EM, Viga, corte, Ang1, Ang2, pos);
+  const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
+  Armadura estribo = nullptr;
+  if (!DesenhaEstribosPilar(Lista, M, EM, corte, Ang1, Ang2, b, h, pos, estribo)) return;
+
+  const double cantos[4][2] = {{Db + b / 2, Dh - h / 2}, {Db + b / 2, Dh + h / 2}, {Db - b / 2, Dh + h / 2},
+                               {Db - b / 2, Dh - h / 2}};
+  for (int i = 0; i < 4; ++i) {
+    const auto* p = cantos[i];
+    const auto* q = cantos[(i + 1) % 4];
+    double x1, y1, x2, y2;
+    ProjectaPontoFolha(EM, x1, y1, Ang1, Ang2, 2 * p[1], 2 * p[0]);
+    ProjectaPontoFolha(EM, x2, y2, Ang1, Ang2, 2 * q[1], 2 * q[0]);
+    Linha(L, Contorno, pos.ox + x1, Y + pos.oy + y1, pos.ox + x2, Y + pos.oy + y2, true);
+  }
+
+  // Labels, from the section's own placement.
+  const double x = pos.ox, y = Y + pos.oy;
+  QString barras;
+  if (c.nC > 0) {
+    if (c.DMaxC == c.DUltC)
+      barras = QStringLiteral("C=") + QString::number(c.nC) + QStringLiteral(" Dn") + QString::number(c.DMaxC);
+    else
+      barras = QStringLiteral("C1= Dn") + QString::number(c.DMaxC) + QStringLiteral(" C2=") + QStringLiteral(" Dn") +
+               QString::number(c.DUltC);
+  }
+  if (c.n3 > 0)
+    barras += QStringLiteral(",") + QStringLiteral("P3=") + QString::number(c.n3) + QStringLiteral(" Dn") +
+              QString::number(c.D3);
+  if (c.n2 > 0)
+    barras += QStringLiteral(",") + QStringLiteral("P2=") + QString::number(c.n2) + QStringLiteral(" Dn") +
+              QString::number(c.D2);
+  Texto(L, barras, x, y - 0.7 * h);
+  Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + ValorToStr(estribo->SarmT),
+        x + b, y + 0.1 * h);
+  QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
+                      : QStringLiteral("Colmn") + QStringLiteral(" ") + QString::number(Grupo);
+  if (ComPiso) {
+    const int n = nBarra > 0 ? nBarra : Indice().Numero(&M);
+    bool ok = false;
+    const int piso = M.Texto[4].toQString().trimmed().toInt(&ok);
+    nome += QStringLiteral(" (") + QString::number(n) + QStringLiteral(")") + QStringLiteral("Story[") +
+            (ok ? QString::number(piso) : QString()) + QStringLiteral("]");
+  }
+  Texto(L, nome, x, y + 0.7 * h);
+  Texto(L, QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2), x, y - 0.95 * h);
+}
+
+void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhado, int&, int& GruposContados,
+                    double& X) {
+  Desenhado = false;
+  ListaFolhas& L = FolhasDimensionamento;
+  if (!Barra || !L.FolhaActual) return;
+  IndicePilares& indice = Indice();
+  const Ponto B = E[1][3] > 0 ? Barra->Pontos1 : Barra->Pontos2;
+  // A column below ends at B: this bar is not the bottom of its stack.
+  bool abaixo = false;
+  indice.extremos->ParaCada(B, [&](const std::pair<int, Aponta>& p) {
+    abaixo = abaixo || OutroParalelo(*p.second, *Barra, E);
+  });
+  if (abaixo) return;
+  Desenhado = true;
+  Ponto C = B;
+  double Y = 0;
+  Strng ultimo;
+  std::unordered_set<const Apontar*> desenhados;
+  for (;;) {
+    // The first piece of the list standing on C.
+    std::pair<int, Aponta> achado{0, nullptr};
+    indice.bases->ParaCada(C, [&](const std::pair<int, Aponta>& p) {
+      const Apontar& r = *p.second;
+      if (achado.second && achado.first < p.first) return;
+      if (r.Texto[3] == "N Contorno" || !r.Visivel || !(r.Texto[6] == "Not Dim")) return;
+      if (!(std::fabs(Eixo1(Eixos(r), E)) > 0.99)) return;
+      achado = p;
+    });
+    Aponta peca = achado.second;
+    // A piece met again (a zero-length piece, two bars drawn both ways) ends the stack.
+    if (!peca || desenhados.contains(peca)) break;
+    desenhados.insert(peca);
+    const Ponto topo = Topo(*peca);
+    const bool move = Dist(topo, C) >= 0.001;
+    if (!(peca->Texto[3] == "Contorno" && peca->Texto[1] == ultimo)) {
+      const QString rotulo = peca->Texto[5].toQString();
+      bool ok = false;
+      const int k = rotulo.mid(5, 3).trimmed().toInt(&ok);
+      const MTX3D EP = Eixos(*peca);
+      double A1 = 0, A2 = 0;
+      try {
+        DeterminaAng(peca->Pontos1, peca->Pontos2, A1, A2);
+      } catch (const FalhaNumerica&) {
+      }
+      const int n = indice.Numero(peca);
+      DesenhaPilar(Ponto{}, k, Lista, true, false, EP, E, *peca, A1, A2, Y, n);
+      const int contados = std::max(GruposContados, 0);
+      const std::size_t fimGrupos = std::min<std::size_t>(std::size_t(contados) + 1, GruposDesenhados.size());
+      bool novo = ok;
+      for (std::size_t i = 1; novo && i < fimGrupos; ++i) novo = GruposDesenhados[i] != k;
+      if (novo && FolhaPilares) {
+        FolhaDesenho* folha = L.FolhaActual;
+        LimitesFolha* limites = L.LimitesActuais;
+        L.FolhaActual = FolhaPilares;
+        L.LimitesActuais = &LimitesPilares;
+        DesenhaPilar(Ponto{0, X, 0}, k, Lista, false, false, EP, E, *peca, A1, A2, 0, n);
+        L.FolhaActual = folha;
+        L.LimitesActuais = limites;
+        GruposContados = contados + 1;
+        X += peca->Int[2] + 1.0;
+        if (GruposDesenhados.size() <= std::size_t(GruposContados)) GruposDesenhados.resize(GruposContados + 1, 0);
+        GruposDesenhados[GruposContados] = k;
+      }
+      Y += peca->Int[3] + 0.5;
+    }
+    ultimo = peca->Texto[1];
+    if (!move) break;
+    C = topo;
+  }
+  // The end of the stack: one line of zeros.
+  NovaLinhaFolha(L);
+  Fecha(L);
+}

@@ -1,0 +1,38 @@
+// Reinforced-concrete column runs: the slenderness check, the design of a run into
+// one result per bar, and the bars, anchorage and stirrups of a run after grouping.
+#pragma once
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/Vista3D.h"
+
+#include <QImage>
+
+// End-force envelope of a bar for the slenderness check (kN, kNm).
+struct EsforcosPilar {
+  double N = 0.001, M2 = 0.001, M3 = 0.001;
+  double M2a = 0.001, M2b = 0.001, M3a = 0.001, M3b = 0.001;
+};
+// The envelope of bar n from the result store: the one case after a single-case
+// analysis, every combination and state after the envelope. A bar past the rows
+// reads zero.
+EsforcosPilar EsforcosExtremosPilar(int n);
+
+// True when the bar fails the slenderness rule: neither direction within its limit
+// 50 - 15 Mb/Ma, and then min(lambda) >= 140 or an eccentricity test fails. L
+// length, A area, I2, I3 inertias, b, h the section (m). No section fails.
+bool FalhaEsbelteza(double L, double A, double I2, double I3, double b, double h, const EsforcosPilar& e);
+
+// Designs the column run that starts at Barra (a bar continuing a run below it is
+// left to that run): sample points, bar count and diameter of the run, face bars,
+// and one result per bar in ListaResultadosPilares. The list ends, the sheet
+// counter and the sheet are not used.
+void DimensionaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contador, FolhaDesenho*& Folha);
+// Lays the bars of the run that starts at Barra from its group's steel, joins,
+// anchors them, adds the stirrups and ties, draws them on Imagem (when given, seen
+// through Vista) and appends them to Lista/Fim (the design bar list).
+void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contador, FolhaDesenho*& Folha,
+               QImage* Imagem = nullptr, const VistaEstrutura3D* Vista = nullptr);
+
+// The stirrup demand of the samples Primeiro..Ultimo smoothed forward and then
+// backward (AjustaComprimentos between consecutive samples).
+void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo);
