@@ -6,6 +6,7 @@
 #include "design_frames/core/DesenhoPilares.h"
 #include "design_frames/core/DimPilares.h"
 #include "design_frames/core/NumeracaoVigas.h"
+#include "design_frames/core/Plantas.h"
 #include "design_frames/core/ResultadosPilares.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -128,8 +129,10 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   }
   // 18. The states back to "Not Dim".
   MarcaNaoDimensionados(ListaCalculo);
-  // 19-20. Framing plans and the quantity table, which ends with a new sheet.
-  NovaFolha(F, ++contador, QString());
+  // 19. Framing plans, a new sheet after each.
+  DesenhaPlantas(contador, F);
+  // 20. The quantity table, followed by a new empty sheet.
+  MapaQuantidades(contador, janela.Vista.escala, F);
   // 21. The sheets to list: all but the last.
   for (FolhaDesenho* f = F.PrimeiraFolha; f && f->Next; f = f->Next) res.folhas << QString::number(f->NumFolha);
   return res;

@@ -58,25 +58,43 @@ void ActualizaLimitesFolha(ListaFolhas& L, double x, double y) {
 namespace {
 // The y an extents record keeps for a sheet y.
 double YLimites(const ListaFolhas& L, double y) { return L.Convencao == ConvencaoFolha::Portico ? -y : y; }
-
 }  // namespace
 
 void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2) {
+  EscreveLinhaFolha(L, Contorno, x1, y1, x2, y2);
+}
+
+void SaltaCabecaFolha(ListaFolhas& L) {
+  FolhaDesenho* f = L.FolhaActual;
+  if (f && L.Convencao == ConvencaoFolha::Portico && f->LinhaActual == f->PrimeiraLinha) NovaLinha2D(f->LinhaActual);
+}
+
+void EscreveLinhaFolha(ListaFolhas& L, LinhaTipo t, double x1, double y1, double x2, double y2) {
   if (!L.FolhaActual) return;
   LineApo2D& l = L.FolhaActual->LinhaActual;
   l->Pontos = {x1, y1, x2, y2};
-  l->LineType = Contorno;
+  l->LineType = t;
   ActualizaLimitesFolha(L, x1, YLimites(L, y1));
   ActualizaLimitesFolha(L, x2, YLimites(L, y2));
+  NovaLinha2D(l);
+}
+
+void EscreveTextoFolha(ListaFolhas& L, const QString& texto, double x, double y) {
+  if (!L.FolhaActual) return;
+  LineApo2D& l = L.FolhaActual->LinhaActual;
+  l->Pontos = {};
+  l->LineType = Dados;
+  l->Texto = texto;
+  l->TexPos = {x, y};
   NovaLinha2D(l);
 }
 
 void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy) {
   if (!L.FolhaActual) return;
   const double y0 = n * dy, y1 = n * dy + dy;
-  LinhaContornoFolha(L, 0, y0, 6, y0);
-  LinhaContornoFolha(L, 0, y1, 6, y1);
-  for (int x = 0; x <= 6; ++x) LinhaContornoFolha(L, x, y0, x, y1);
+  EscreveLinhaFolha(L, Contorno, 0, y0, 6, y0);
+  EscreveLinhaFolha(L, Contorno, 0, y1, 6, y1);
+  for (int x = 0; x <= 6; ++x) EscreveLinhaFolha(L, Contorno, x, y0, x, y1);
 }
 
 void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y) {

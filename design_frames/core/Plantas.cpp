@@ -1,0 +1,234 @@
+// Framing plans per story and the quantity table of the frame design.
+#include "design_frames/core/Plantas.h"
+
+#include "design_frames/core/DesenhoViga.h"
+#include "design_frames/core/Vista3D.h"
+#include "design_frames/core/VistaDimensionamento.h"
+#include "libraries/Desenho.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Consultas.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+const Strng VigaBetao("RC Beam");
+const Strng PilarBetao("RC Column");
+const Strng NaoContorno("N Contorno");
+const Strng NaoDimensionado("Not Dim");
+const Strng Dimensionado("Dim");
+
+// Drawn on a plan: a concrete beam or column that is not an interior grillage bar.
+bool MembroPlanta(const Apontar& r) {
+  return (r.Texto[2] == VigaBetao || r.Texto[2] == PilarBetao) && !(r.Texto[3] == NaoContorno);
+}
+
+// Starts the plan of its story: an undrawn concrete beam bar.
+bool IniciaPlanta(const Apontar& r) {
+  return r.Tipos == Elmnt && r.Texto[2] == VigaBetao && !(r.Texto[3] == NaoContorno) && r.Texto[6] == NaoDimensionado;
+}
+
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool Finito(const Ponto2D_1& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// A member as seen on the plan: its projected (moved) ends and the section outline
+// at each end.
+struct MembroProjectado {
+  Ponto2D_1 E1, E2;
+  Seccao1 S1, S2;
+};
+
+// False when a number the drawing needs is not finite.
+bool ProjectaMembro(const Apontar& m, const Projeccao3D& P, MembroProjectado& e) {
+  const double b = m.Int[2], h = m.Int[3], Db = m.Int[13], Dh = m.Int[14];
+  if (!Finito(m.Pontos1) || !Finito(m.Pontos2) || !std::isfinite(m.Ang) || !std::isfinite(b) ||
+      !std::isfinite(h) || !std::isfinite(Db) || !std::isfinite(Dh))
+    return false;
+  const MTX3D E = EixosLocais(m);
+  const auto move = [&](const Ponto& p) {
+    return Ponto{p.x + Db * E[2][1] + Dh * E[3][1], p.y + Db * E[2][2] + Dh * E[3][2],
+                 p.z + Db * E[2][3] + Dh * E[3][3]};
+  };
+  Apontar t;
+  t.Pontos1 = move(m.Pontos1);
+  t.Pontos2 = move(m.Pontos2);
+  InvertTo2D2(EstadoJanelaDim.VistaDim, EstadoJanelaDim.OrigemDim, &t, 0.0, std::numbers::pi / 2, e.E1.x, e.E2.x,
+              e.E1.y, e.E2.y);
+  const ComponentesEcra c = ComponentesMembro(P, E);
+  CalculaContornoReal(e.S1, e.E1.x, e.E1.y, c, h, b);
+  CalculaContornoReal(e.S2, e.E2.x, e.E2.y, c, h, b);
+  if (!Finito(e.E1) || !Finito(e.E2)) return false;
+  for (std::size_t i = 1; i <= 4; ++i)
+    if (!Finito(e.S1[i]) || !Finito(e.S2[i])) return false;
+  return true;
+}
+
+// The two end outlines and the four long edges, as Contorno lines.
+void DesenhaPrisma(ListaFolhas& F, const MembroProjectado& e) {
+  const auto linha = [&](const Ponto2D_1& a, const Ponto2D_1& b) { EscreveLinhaFolha(F, Contorno, a.x, a.y, b.x, b.y); };
+  for (std::size_t i = 1; i <= 4; ++i) linha(e.S1[i], e.S1[i + 1]);
+  for (std::size_t i = 1; i <= 4; ++i) linha(e.S2[i], e.S2[i + 1]);
+  for (std::size_t i = 1; i <= 4; ++i) linha(e.S1[i], e.S2[i]);
+}
+
+// One story: its plan members in list order, and whether a beam starts its plan.
+struct Andar {
+  std::vector<Aponta> membros;
+  bool iniciado = false;
+};
+
+// The plan of one story on the current sheet.
+void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
+  Strng L;            // the label of the current run
+  Ponto2D_1 S{};      // where the current run starts
+  Ponto2D_1 ultimoE2{};
+  bool desenhou = false, pendente = false;
+  for (Aponta m : andar.membros) {
+    m->Texto[6] = Dimensionado;
+    MembroProjectado e;
+    if (!ProjectaMembro(*m, P, e)) continue;
+    DesenhaPrisma(F, e);
+    if (!desenhou || !(m->Texto[5] == L)) {
+      L = m->Texto[5];
+      S = e.E1;
+    }
+    desenhou = true;
+    ultimoE2 = e.E2;
+    const bool coluna = L.toQString().contains(QStringLiteral("Colmn"));
+    // The next record of the list (the end record when m is the last) continues the run.
+    if (!coluna && m->Next && m->Next->Texto[5] == L) {
+      pendente = true;
+      continue;
+    }
+    pendente = false;
+    if (coluna)
+      EscreveTextoFolha(F, L.toQString(), e.E1.x - 0.25, e.E1.y - 0.25);
+    else
+      EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + e.E2.x) / 2, (S.y + e.E2.y) / 2 + 0.25);
+  }
+  // A beam run still open at the end of the story (column labels are never held
+  // back) is labelled at its middle.
+  if (desenhou && pendente)
+    EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + ultimoE2.x) / 2, (S.y + ultimoE2.y) / 2);
+}
+
+// The sheet a plan or the table is drawn on: the current one (a new one when the
+// list has none), its head line kept empty.
+void IniciaFolha(int& NumFolha, ListaFolhas& F) {
+  if (!F.FolhaActual) NovaFolha(F, ++NumFolha, QString());
+  SaltaCabecaFolha(F);
+}
+
+// Adds v when the sum stays a finite number.
+void Soma(double& s, double v) {
+  const double t = s + v;
+  if (std::isfinite(t)) s = t;
+}
+
+QString Numero(double v, int casas) { return QStringLiteral("%1").arg(v == 0 ? 0.0 : v, 3, 'f', casas); }
+
+}  // namespace
+
+void DesenhaPlantas(int& NumFolha, ListaFolhas& Folhas, Aponta lista) {
+  // The stories with their members, gathered in one walk, in the order of their
+  // first beam.
+  std::vector<Andar> andares;
+  std::unordered_map<std::string, std::size_t> indice;
+  std::vector<std::size_t> ordem;
+  for (Aponta r = lista; r && r->Next; r = r->Next) {
+    if (!MembroPlanta(*r)) continue;
+    const auto [it, novo] = indice.try_emplace(r->Texto[4].latin1(), andares.size());
+    if (novo) andares.emplace_back();
+    Andar& a = andares[it->second];
+    a.membros.push_back(r);
+    if (!a.iniciado && IniciaPlanta(*r)) {
+      a.iniciado = true;
+      ordem.push_back(it->second);
+    }
+  }
+  const Projeccao3D P(0.0, std::numbers::pi / 2);
+  for (std::size_t i : ordem) {
+    IniciaFolha(NumFolha, Folhas);
+    Folhas.FolhaActual->Titulo.clear();
+    DesenhaAndar(Folhas, andares[i], P);
+    NovaFolha(Folhas, ++NumFolha, QString());
+  }
+}
+
+double MassaArmadura(const ArmaduraP& a) {
+  double L, A1, A2;
+  ComprimentoArmadura(a, L, A1, A2);
+  L += A1 + A2;
+  const double d = a.Dn / 1000.0;
+  return d * d * L * 3.14 / 4 * 7700;
+}
+
+MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras) {
+  MapaDeQuantidades q;
+  for (Aponta r = lista; r && r->Next; r = r->Next) {
+    const bool pilar = r->Texto[2] == PilarBetao;
+    if (!pilar && !(r->Texto[2] == VigaBetao)) continue;
+    const double L = DeterminaDistancia(r->Pontos1, r->Pontos2);
+    const double b = r->Int[2], h = r->Int[3], A = r->Int[4];
+    const double cofragem = pilar ? (b + h) * 2 * L : (2 * h + b) * L;
+    if (!std::isfinite(A) || !std::isfinite(A * L) || !std::isfinite(cofragem)) continue;
+    Quantidades& s = pilar ? q.Pilares : q.Vigas;
+    Soma(s.Seccoes, A);
+    Soma(s.Volume, A * L);
+    Soma(s.Cofragem, cofragem);
+  }
+
+  const int nb = ContaElementos(lista);
+  std::vector<double> longitudinal(std::size_t(nb) + 1, 0.0), transversal(std::size_t(nb) + 1, 0.0);
+  for (Armadura a = barras; a && a->Next; a = a->Next) {
+    if (a->n < 1 || a->n > nb) continue;
+    const double m = MassaArmadura(*a);
+    if (!std::isfinite(m)) continue;
+    Soma((a->Tipo1 == T_T ? transversal : longitudinal)[std::size_t(a->n)], m);
+  }
+  // Bar k is the k-th Elmnt record of the list.
+  std::size_t k = 0;
+  for (Aponta r = lista; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt) continue;
+    ++k;
+    Quantidades* s = r->Texto[2] == PilarBetao ? &q.Pilares : r->Texto[2] == VigaBetao ? &q.Vigas : nullptr;
+    if (!s) continue;
+    Soma(s->AcoLongitudinal, longitudinal[k]);
+    Soma(s->AcoTransversal, transversal[k]);
+  }
+  return q;
+}
+
+void MapaQuantidades(int& NumFolha, double escala, ListaFolhas& Folhas, Aponta lista, Armadura barras) {
+  const MapaDeQuantidades q = CalculaQuantidades(lista, barras);
+  const double s = std::isfinite(escala) && escala > 0.00001 ? escala : EscalaInicialDim;
+  const double c = 25 / s, d = 15 / s;
+  IniciaFolha(NumFolha, Folhas);
+  const double xs[6] = {0.3, 1.2, 2.2, 3.2, 4.2, 5.2};
+  const auto linha = [&](int r, const QString (&textos)[6]) {
+    DesenhaGrelhaQuadro(Folhas, r, c);
+    for (int i = 0; i < 6; ++i) EscreveTextoQuadro(Folhas, textos[i], xs[i], r * c + d);
+  };
+  const auto valores = [&](const QString& nome, const Quantidades& v, QString (&t)[6]) {
+    t[0] = nome;
+    t[1] = Numero(v.Seccoes, 3) + QStringLiteral(" m2 ");
+    t[2] = Numero(v.Volume, 3) + QStringLiteral(" m3 ");
+    t[3] = Numero(v.Cofragem, 3) + QStringLiteral(" m2");
+    t[4] = Numero(v.AcoLongitudinal, 2) + QStringLiteral(" kg");
+    t[5] = Numero(v.AcoTransversal, 2) + QStringLiteral(" kg");
+  };
+  const QString cabecalho[6] = {QStringLiteral("REFERENCE "), QStringLiteral(" SECTIONS "),
+                                QStringLiteral(" VOLUME "),   QStringLiteral(" FORMWORK"),
+                                QStringLiteral(" STEEL LONG"), QStringLiteral(" STEEL TRANS")};
+  QString pilares[6], vigas[6];
+  valores(QStringLiteral("COLUMNS "), q.Pilares, pilares);
+  valores(QStringLiteral("BEAMS "), q.Vigas, vigas);
+  linha(-1, cabecalho);
+  linha(-2, pilares);
+  linha(-3, vigas);
+  NovaFolha(Folhas, ++NumFolha, QString());
+}
