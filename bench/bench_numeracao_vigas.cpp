@@ -18,10 +18,8 @@ void Etiqueta(Aponta lista) {
     if (r->Texto[2] == "RC Beam") r->Texto[5] = Strng(QString::number(++k));
 }
 
-void NumeraPortico(benchmark::State& state) {
-  ReiniciaEstadoWorkspace();
-  ReiniciaEstadoAnalise();
-  GeraPortico(ListaCalculo, 24, 24, 20);
+// Times the numbering of ListaCalculo from fresh running numbers.
+void Mede(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Etiqueta(ListaCalculo);
@@ -29,6 +27,13 @@ void NumeraPortico(benchmark::State& state) {
     NumeraVigas();
   }
   ReiniciaEstadoAnalise();
+}
+
+void NumeraPortico(benchmark::State& state) {
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  GeraPortico(ListaCalculo, 24, 24, 20);
+  Mede(state);
 }
 BENCHMARK(NumeraPortico)->Unit(benchmark::kMillisecond);
 
@@ -39,13 +44,7 @@ void NumeraLinhaLonga(benchmark::State& state) {
   const double viga[4] = {0.15, 0.003125, 0.001125, 0.0016};
   for (int i = 0; i < state.range(0); ++i)
     fim = AcrescentaBarra(fim, {i * 1.0, 0, 3}, {i * 1.0 + 1.0, 0, 3}, viga[0], viga[1], viga[2], viga[3]);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Etiqueta(ListaCalculo);
-    state.ResumeTiming();
-    NumeraVigas();
-  }
-  ReiniciaEstadoAnalise();
+  Mede(state);
 }
 BENCHMARK(NumeraLinhaLonga)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
