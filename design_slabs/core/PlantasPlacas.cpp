@@ -120,6 +120,45 @@ QString TextoRotulo(const Strng& rotulo) {
 
 }  // namespace
 
+namespace {
+ContextoPlantas* ContextoActivo = nullptr;
+
+// A visible edge bar ("Contorno") with finite ends.
+bool BarraContorno(const Apontar& r) {
+  return r.Tipos == Elmnt && r.Visivel && r.Texto[3] == "Contorno" && Finito(r.Pontos1) && Finito(r.Pontos2);
+}
+
+ContextoPlantas::Titulos LeTitulos(const QString& Nome) {
+  ContextoPlantas::Titulos t;
+  Aponta copia = &t.Laje;
+  ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(Nome));
+  double area = 0, L1 = 0, L2 = 0;
+  try {
+    DeterminaXGYG(ListaModelo, area, t.G.x, t.G.y, t.G.z, L1, L2, TextoProcurado(Nome));
+  } catch (const FalhaNumerica&) {
+    t.G = {};
+  }
+  if (!Finito(t.G)) t.G = {};
+  return t;
+}
+}  // namespace
+
+ContextoPlantas::ContextoPlantas() : anterior(ContextoActivo) {
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (BarraContorno(*r)) contorno.push_back(r);
+  ContextoActivo = this;
+}
+
+ContextoPlantas::~ContextoPlantas() { ContextoActivo = anterior; }
+
+ContextoPlantas* ContextoPlantas::Activo() { return ContextoActivo; }
+
+const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome) {
+  auto i = titulos.find(Nome);
+  if (i == titulos.end()) i = titulos.emplace(Nome, LeTitulos(Nome)).first;
+  return i->second;
+}
+
 void AngulosPlanta(const Apontar& S, double& H, double& V) {
   const Ponto n = Linha(EixosBarra(S), 3);
   const double pi = std::numbers::pi;
@@ -203,13 +242,17 @@ namespace {
 // The bands of the edge bars that meet the line of S, trimmed where two of them meet.
 void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S) {
   std::vector<Banda> bandas;
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-    if (r->Tipos != Elmnt || !r->Visivel || !(r->Texto[3] == "Contorno")) continue;
-    if (!Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
-    if (!PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos1) &&
-        !PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos2))
-      continue;
-    bandas.push_back(FazBanda(pl, *r, r->Pontos1, r->Pontos2));
+  auto toma = [&](const Apontar& r) {
+    if (!PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos1) &&
+        !PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos2))
+      return;
+    bandas.push_back(FazBanda(pl, r, r.Pontos1, r.Pontos2));
+  };
+  if (ContextoPlantas* c = ContextoPlantas::Activo()) {
+    for (Aponta r : c->BarrasContorno()) toma(*r);
+  } else {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (BarraContorno(*r)) toma(*r);
   }
   for (const Banda& b : bandas) DesenhaBanda(b);
 }
@@ -246,17 +289,11 @@ void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeL
   DesenhaApoiosFaixa(pl, S);
 
   // Titles at the floor's centroid, from its first edge in the model.
-  Apontar laje;
-  Aponta copia = &laje;
-  ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(NomeLaje));
-  double area = 0, XG = 0, YG = 0, ZG = 0, L1 = 0, L2 = 0;
-  try {
-    DeterminaXGYG(ListaModelo, area, XG, YG, ZG, L1, L2, TextoProcurado(NomeLaje));
-  } catch (const FalhaNumerica&) {
-    XG = YG = ZG = 0;
-  }
+  ContextoPlantas* c = ContextoPlantas::Activo();
+  const ContextoPlantas::Titulos t = c ? c->TitulosLaje(NomeLaje) : LeTitulos(NomeLaje);
+  const Apontar& laje = t.Laje;
   double xg = 0, yg = 0;
-  pl.Projecta({XG, YG, ZG}, xg, yg);
+  pl.Projecta(t.G, xg, yg);
   const double piso = std::isfinite(laje.Int[6]) ? std::round(laje.Int[6]) : 0.0;
   Texto(QStringLiteral("Laje : ") + laje.Texto[1].toQString() + QStringLiteral(", h : ") + ValorToStr(laje.Int[1]),
         xg, yg);

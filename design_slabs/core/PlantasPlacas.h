@@ -8,7 +8,34 @@
 #include "workspace/core/Registos.h"
 
 #include <QString>
+#include <unordered_map>
 #include <vector>
+
+// What the plans of one slab design run look up again and again: the visible edge
+// bars of the calculation list and each floor's titles. While one lives the plans
+// read it; without one they walk the lists. Made by the design run after the lists
+// are final; the lists must not change while it lives.
+class ContextoPlantas {
+ public:
+  ContextoPlantas();
+  ~ContextoPlantas();
+  ContextoPlantas(const ContextoPlantas&) = delete;
+  ContextoPlantas& operator=(const ContextoPlantas&) = delete;
+  static ContextoPlantas* Activo();
+
+  // A floor's first edge in the model list (zero record when none) and centroid.
+  struct Titulos {
+    Apontar Laje;
+    Ponto G;
+  };
+  const Titulos& TitulosLaje(const QString& Nome);
+  const std::vector<Aponta>& BarrasContorno() const { return contorno; }
+
+ private:
+  std::vector<Aponta> contorno;
+  std::unordered_map<QString, Titulos> titulos;
+  ContextoPlantas* anterior;
+};
 
 // View angles (radians) of the plan of S's floor: the view looks along the floor's
 // normal, row 3 of S's own axes.

@@ -297,6 +297,20 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
   BarrasTeste b;
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
   const auto ls = Linhas();
+  // The run's lookup context draws the same lines.
+  {
+    const std::size_t n = ls.size();
+    ContextoPlantas contexto;
+    DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
+    const auto todas = Linhas();
+    ASSERT_EQ(todas.size(), 2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(todas[i]->Pontos.x1, todas[n + i]->Pontos.x1);
+      EXPECT_EQ(todas[i]->Pontos.y2, todas[n + i]->Pontos.y2);
+      EXPECT_EQ(todas[i]->Texto, todas[n + i]->Texto);
+    }
+  }
+  EXPECT_EQ(ContextoPlantas::Activo(), nullptr);
   EXPECT_TRUE(TemLinha(ls, Contorno, 0.15, 0, 0.15, 2));
   EXPECT_TRUE(TemLinha(ls, Contorno, -0.15, 2, -0.15, 4));
   EXPECT_TRUE(TemLinha(ls, Contorno, -4.85, 0, -4.85, 2));
