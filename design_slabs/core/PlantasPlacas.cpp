@@ -73,12 +73,14 @@ struct Planta {
 };
 
 // A bar's ends moved by its section offsets (Int[13] along axis 2, Int[14] along
-// axis 3), and its section outline at each projected end.
+// axis 3), their projection, and its section outline at each projected end
+// (corners 0..3).
 struct Banda {
   Ponto E1, E2;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Seccao1 Face1{}, Face2{};
-  std::array<bool, 5> MinF1{}, MinF2{};  // corners 1..4 moved onto a crossing
+  Ponto2D P2D;
+  std::array<Ponto2D_1, 4> Face1{}, Face2{};
+  std::array<bool, 4> MinF1{}, MinF2{};  // corners moved onto a crossing
+  double DLH = 0, DLV = 0;               // the bar's axis seen on the plan
   bool finita = false;
 };
 
@@ -88,14 +90,20 @@ Banda FazBanda(const Planta& pl, const Apontar& barra, const Ponto& A, const Pon
   const Ponto d = Mais(Vezes(Linha(E, 2), barra.Int[13]), Vezes(Linha(E, 3), barra.Int[14]));
   b.E1 = Mais(A, d);
   b.E2 = Mais(B, d);
-  pl.Projecta(b.E1, b.x1, b.y1);
-  pl.Projecta(b.E2, b.x2, b.y2);
+  pl.Projecta(b.E1, b.P2D.x1, b.P2D.y1);
+  pl.Projecta(b.E2, b.P2D.x2, b.P2D.y2);
   const ComponentesEcra c = ComponentesMembro(pl.P, E);
-  CalculaContornoRealPlacas(b.Face1, b.x1, b.y1, c, barra.Int[3], barra.Int[2]);
-  CalculaContornoRealPlacas(b.Face2, b.x2, b.y2, c, barra.Int[3], barra.Int[2]);
-  b.finita = Finito(b.x1, b.y1, b.x2, b.y2);
-  for (int k = 1; k <= 4; ++k)
-    b.finita = b.finita && Finito(b.Face1[k].x, b.Face1[k].y, b.Face2[k].x, b.Face2[k].y);
+  b.DLH = c.DLH;
+  b.DLV = c.DLV;
+  Seccao1 s1, s2;
+  CalculaContornoRealPlacas(s1, b.P2D.x1, b.P2D.y1, c, barra.Int[3], barra.Int[2]);
+  CalculaContornoRealPlacas(s2, b.P2D.x2, b.P2D.y2, c, barra.Int[3], barra.Int[2]);
+  b.finita = Finito(b.P2D.x1, b.P2D.y1, b.P2D.x2, b.P2D.y2);
+  for (std::size_t k = 0; k < 4; ++k) {
+    b.Face1[k] = s1[k + 1];
+    b.Face2[k] = s2[k + 1];
+    b.finita = b.finita && Finito(s1[k + 1].x, s1[k + 1].y, s2[k + 1].x, s2[k + 1].y);
+  }
   return b;
 }
 
@@ -103,13 +111,15 @@ Banda FazBanda(const Planta& pl, const Apontar& barra, const Ponto& A, const Pon
 // lines joining their corners.
 void DesenhaBanda(const Banda& b) {
   if (!b.finita) return;
-  const bool marca1 = b.MinF1[1] || b.MinF1[2] || b.MinF1[3] || b.MinF1[4];
-  const bool marca2 = b.MinF2[1] || b.MinF2[2] || b.MinF2[3] || b.MinF2[4];
-  for (int k = 1; k <= 4; ++k)
-    if (!marca1) Traco(b.Face1[k].x, b.Face1[k].y, b.Face1[k + 1].x, b.Face1[k + 1].y, Contorno);
-  for (int k = 1; k <= 4; ++k)
-    if (!marca2) Traco(b.Face2[k].x, b.Face2[k].y, b.Face2[k + 1].x, b.Face2[k + 1].y, Contorno);
-  for (int k = 1; k <= 4; ++k) Traco(b.Face1[k].x, b.Face1[k].y, b.Face2[k].x, b.Face2[k].y, Contorno);
+  const auto marcada = [](const std::array<bool, 4>& m) { return m[0] || m[1] || m[2] || m[3]; };
+  for (const auto* f : {&b.Face1, &b.Face2}) {
+    if (marcada(f == &b.Face1 ? b.MinF1 : b.MinF2)) continue;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const Ponto2D_1 &p = (*f)[k], &q = (*f)[(k + 1) % 4];
+      Traco(p.x, p.y, q.x, q.y, Contorno);
+    }
+  }
+  for (std::size_t k = 0; k < 4; ++k) Traco(b.Face1[k].x, b.Face1[k].y, b.Face2[k].x, b.Face2[k].y, Contorno);
 }
 
 QString TextoRotulo(const Strng& rotulo) {
@@ -199,11 +209,11 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
     if (!temRotulo || !(barra->Texto[5] == rotulo)) {
       rotulo = barra->Texto[5];
       temRotulo = true;
-      sx = b.x1;
-      sy = b.y1;
+      sx = b.P2D.x1;
+      sy = b.P2D.y1;
     }
     const QString texto = TextoRotulo(rotulo);
-    const double mx = (sx + b.x2) / 2, my = (sy + b.y2) / 2;
+    const double mx = (sx + b.P2D.x2) / 2, my = (sy + b.P2D.y2) / 2;
     // The label's run ends where the bar after the carrying one carries another
     // label: its text goes to the middle of the run. Every edge then writes it there.
     if (barra->Next && !(barra->Next->Texto[5] == rotulo)) Texto(texto, mx, my);
