@@ -9,6 +9,7 @@
 #include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/LeitorDxf.h"
+#include "support/ListaTeste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +24,8 @@ namespace {
 // A bar record as the grillage and the frame design leave it.
 Apontar Barra(Ponto a, Ponto b, const char* papel, const char* rotulo, double B = 0.3, double H = 0.5,
               const char* laje = "L1") {
-  Apontar r;
-  r.Tipos = Elmnt;
+  Apontar r = Registo(Elmnt, a, b);
   r.Visivel = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
   r.Int[2] = B;
   r.Int[3] = H;
   r.Texto[1] = laje;
@@ -38,11 +36,8 @@ Apontar Barra(Ponto a, Ponto b, const char* papel, const char* rotulo, double B 
 }
 
 Apontar Aresta(Ponto a, Ponto b, const char* nome, double h = 0.2, double piso = 3, const char* tipo = "Maciça") {
-  Apontar r;
-  r.Tipos = Lajes;
+  Apontar r = Registo(Lajes, a, b);
   r.Visivel = true;
-  r.Pontos1 = a;
-  r.Pontos2 = b;
   r.Int[1] = h;
   r.Int[6] = piso;
   r.Texto[1] = nome;
