@@ -3,6 +3,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Vectores.h"
+#include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
@@ -249,6 +250,28 @@ double PesoArmaduraLaje(const ArmaduraP& a) {
 
 namespace {
 
+bool Perto(const Ponto& a, const Ponto& b) { return Distancia(a, b) < 0.01; }
+
+// Where two bands meet (an end of one within 0.01 m of an end of the other), the
+// long edges of each are cut at the long edges of the other.
+void AparaBandas(std::vector<Banda>& bandas) {
+  for (Banda& a : bandas) {
+    for (Banda& o : bandas) {
+      if (&a == &o || !a.finita || !o.finita) continue;
+      const bool mesmas = (Perto(a.E1, o.E1) && Perto(a.E2, o.E2)) || (Perto(a.E1, o.E2) && Perto(a.E2, o.E1));
+      const bool topo = std::fabs(o.DLH) <= 0.01 && std::fabs(o.DLV) <= 0.01;
+      const bool tocam = Perto(o.E1, a.E1) || Perto(o.E1, a.E2) || Perto(o.E2, a.E1) || Perto(o.E2, a.E2);
+      if (mesmas || topo || !tocam) continue;
+      for (std::size_t k = 0; k < 4; ++k) {
+        double X = 0, Y = 0;
+        bool achou = false;
+        CruzamentoVaroesPlacas(a.Face1[k], a.Face2[k], o.Face1, o.Face2, a.P2D, o.P2D, X, Y, achou, a.MinF1[k],
+                               a.MinF2[k], o.MinF1, o.MinF2);
+      }
+    }
+  }
+}
+
 // The bands of the edge bars that meet the line of S, trimmed where two of them meet.
 void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S) {
   std::vector<Banda> bandas;
@@ -264,6 +287,7 @@ void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S) {
     for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
       if (BarraContorno(*r)) toma(*r);
   }
+  AparaBandas(bandas);
   for (const Banda& b : bandas) DesenhaBanda(b);
 }
 

@@ -318,6 +318,36 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
   }
 }
 
+TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
+  // A beam on the strip's line ending at the corner (0, 2) where an edge piece starts.
+  Calc(Barra({-2, 2, 0}, {0, 2, 0}, "Contorno", ""));
+  Calc(Barra({0, 2, 0}, {0, 0, 0}, "Contorno", ""));
+  BarrasTeste b;
+  DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
+  const auto ls = Linhas();
+  // Sheet x is the model's -x. Outer edges meet at the L's outer corner, inner
+  // edges at its inner corner; the corner ends lose their outlines.
+  auto perto = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+  auto tem = [&](double x1, double y1, double x2, double y2) {
+    for (LineApo2D l : ls) {
+      const Ponto2D& p = l->Pontos;
+      if (l->LineType == Contorno && perto(p.x1, x1) && perto(p.y1, y1) && perto(p.x2, x2) && perto(p.y2, y2))
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(tem(2, 2.15, -0.15, 2.15));
+  EXPECT_TRUE(tem(2, 1.85, 0.15, 1.85));
+  EXPECT_TRUE(tem(-0.15, 2.15, -0.15, 0));
+  EXPECT_TRUE(tem(0.15, 1.85, 0.15, 0));
+  for (LineApo2D l : ls) {
+    for (auto [x, y] : {std::pair{l->Pontos.x1, l->Pontos.y1}, std::pair{l->Pontos.x2, l->Pontos.y2}}) {
+      EXPECT_FALSE(perto(x, 0) && (perto(y, 1.85) || perto(y, 2.15)));
+      EXPECT_FALSE(perto(std::abs(x), 0.15) && perto(y, 2));
+    }
+  }
+}
+
 TEST_F(PlantasPlacas, MissingFloorGivesEmptyTitlesAndNoCrash) {
   BarrasTeste b;
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("Nowhere"));
