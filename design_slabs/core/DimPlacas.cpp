@@ -6,6 +6,7 @@
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
+#include "design_slabs/core/PlantasPlacas.h"
 #include "design_slabs/core/VigotasLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
@@ -179,7 +180,8 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   (void)L;
   // 14. The strip's bars on the window's 3D view.
   if (MostraArmadurasFaixa) MostraArmadurasFaixa(ListaArmadurasCorrente);
-  // 15. The strip on the current sheet (slab plans), and its report.
+  // 15. The strip on the current sheet, and its report.
+  DesenhaPlantaLaje(*S, ListaArmadurasCorrente, nome);
   MensagemPlacas(QStringLiteral("Elemento=") + QString::number(NS) + QStringLiteral(", N.º de Armaduras=") +
                  QString::number(ContaArmaduras(ListaArmadurasCorrente)));
   // 16. Into the slab-wide list.
@@ -187,7 +189,6 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
 }
 
 QStringList DimensionaPlacas(double Escala) {
-  (void)Escala;
   // A new run drops every record of the previous one.
   ListaArmadurasPlacas = FimListaArmadurasPlacas = nullptr;
   ArenaPlacas = ArenaDimensionamento{};
@@ -218,6 +219,7 @@ QStringList DimensionaPlacas(double Escala) {
                    QStringLiteral(" has elements without section or materials, not designed!"));
 
   ContextoFaixas contexto(ListaCalculo);
+  ContextoPlantas plantas;
   double carga = 0;  // joist carry, across all floors of the run
   Aponta S = nullptr;
   // 5. Passes over the list while a pass jumped to a floor of the same plane.
@@ -231,9 +233,7 @@ QStringList DimensionaPlacas(double Escala) {
         Aponta faixa = nullptr;
         while (ProcuraFaixa(actual, faixa)) {
           S = faixa;
-          if (actual != anterior) {
-            // The general plan of the floor goes here (slab plans).
-          }
+          if (actual != anterior) DesenhaPlantaGeral(*S, actual);
           anterior = actual;
           DimensionaFaixa(S, ListaArmadurasPlacas, FimListaArmadurasPlacas, carga);
         }
@@ -256,9 +256,8 @@ QStringList DimensionaPlacas(double Escala) {
     }
   }
 
-  // 6. The quantity sheet (slab quantities): it fills the current sheet and appends
-  // one more, empty sheet.
-  NovaFolhaPlacas(contador);
+  // 6. The quantity sheet: it fills the current sheet and appends one more, empty sheet.
+  QuantidadesLajes(contador, Escala);
 
   // 7. The sheets to list: all but the trailing empty one.
   QStringList folhas;

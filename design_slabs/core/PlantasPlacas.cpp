@@ -58,10 +58,6 @@ void Texto(const QString& texto, double x, double y) {
   NovaLinha2D(l);
 }
 
-// TODO slab window message list
-QStringList MensagensProvisorias;
-void Mensagem(const QString& linha) { MensagensProvisorias.append(linha); }
-
 // The plan projection of one drawing.
 struct Planta {
   explicit Planta(const Apontar& S) : P(0, 0) {
@@ -185,6 +181,7 @@ void AngulosPlanta(const Apontar& S, double& H, double& V) {
 }
 
 bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
+  EstadoJanelaPlacas.VistaDim = {0, 0, 1};
   const Planta pl(S);
   const TextoProcurado nome(NomeLaje);
   Strng rotulo;
@@ -200,7 +197,7 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
       achou = false;
     }
     if (!achou || !barra) {
-      Mensagem(QStringLiteral("Slab not found"));
+      MensagemPlacas(QStringLiteral("Slab not found"));
       return false;
     }
     const Banda b = FazBanda(pl, *barra, R->Pontos1, R->Pontos2);

@@ -4,6 +4,7 @@
 #include "design_frames/core/DesenhoFolhas.h"
 #include "design_frames/core/Dxf.h"
 #include "design_frames/core/Vista3D.h"
+#include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/PlantasPlacas.h"
 #include "support/AnaliseTeste.h"
@@ -225,6 +226,7 @@ TEST_F(PlantasPlacas, EdgeWithoutCarryingBarEndsThePlan) {
   for (LineApo2D l : Linhas()) contornos += l->LineType == Contorno;
   EXPECT_EQ(contornos, 12);
   EXPECT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_EQ(EstadoJanelaPlacas.ListBox1, QStringList{QStringLiteral("Slab not found")});
 }
 
 TEST_F(PlantasPlacas, StripPlanWritesTitlesAndLabelledBarsOfEachKind) {
@@ -537,6 +539,52 @@ TEST_F(PlantasPlacas, WithoutFloorsTheTableIsItsHeaderAndScaleSetsRowHeight) {
   QuantidadesLajes(conta, std::nan(""));
   for (LineApo2D l = FolhasPlacas.FolhaActual->Last->PrimeiraLinha; l && l->Next; l = l->Next)
     EXPECT_TRUE(std::isfinite(l->Pontos.y1) && std::isfinite(l->TexPos.y));
+}
+
+}  // namespace
+
+namespace {
+
+// A press of the slab design over a 2 m x 1 m floor meshed at 1 m x 0.5 m: the first
+// sheet holds the floor's plan, the second its quantities, and the trailing empty
+// sheet is not listed.
+TEST_F(PlantasPlacas, APressListsThePlanAndQuantitySheets) {
+  ReiniciaEstadoPlacas();
+  const Ponto c[5] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}, {0, 0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    Calc(Aresta(c[i], c[i + 1], "L1"));
+    Modelo(Aresta(c[i], c[i + 1], "L1"));
+  }
+  const char* rotulos[4] = {"1", "2", "3", "4"};
+  for (int i = 0; i < 4; ++i) {
+    const Ponto m{(c[i].x + c[i + 1].x) / 2, (c[i].y + c[i + 1].y) / 2, 0};
+    Calc(Barra(c[i], m, "Contorno", rotulos[i]));
+    Calc(Barra(m, c[i + 1], "Contorno", rotulos[i]));
+  }
+  for (auto [a, b] : {std::pair<Ponto, Ponto>{{0, 0.5, 0}, {1, 0.5, 0}}, {{1, 0.5, 0}, {2, 0.5, 0}},
+                      {{1, 0, 0}, {1, 0.5, 0}}, {{1, 0.5, 0}, {1, 1, 0}}}) {
+    Apontar r = Barra(a, b, "N Contorno", "", 0.5, 0.2);
+    r.Int[11] = 435;
+    r.Int[12] = 20;
+    Calc(r);
+  }
+  const QStringList folhas = DimensionaPlacas(150);
+  EXPECT_EQ(folhas, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+  auto textos = [](int n) {
+    QStringList t;
+    for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f; f = f->Next)
+      if (f->NumFolha == n)
+        for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+          if (!l->Texto.isEmpty()) t << l->Texto;
+    return t;
+  };
+  const QStringList planta = textos(1), quadro = textos(2);
+  for (const char* t : {"Beam 1", "Beam 2", "Beam 3", "Beam 4", "Laje : L1, h : 0.200", "Laje Piso : 3, Maciça"})
+    EXPECT_TRUE(planta.contains(QString::fromUtf8(t))) << t;
+  EXPECT_EQ(quadro.mid(0, 12),
+            QStringList({"REFERENCEA ", " SECTIONS ", " VOLUME ", " FORMWORK", " STEEL LONG", " STEEL TRANS", "L1",
+                         "2.000 m2 ", "0.400 m3 ", "2.000 m2", "0.00 kg", "0.00 kg"}));
+  EXPECT_TRUE(textos(3).isEmpty());
 }
 
 }  // namespace
