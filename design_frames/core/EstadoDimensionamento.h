@@ -48,6 +48,9 @@ struct ConcorreNo {
   std::int32_t Ordem = 0;
   MTX3D Eixos{};
   Strng Tipo = "Nada";  // "Terminal", "Continuo 1", "Continuo 2", "Perpendicular" or "Nada"
+  // The two ends of the concurrent bar as filled, for the bend direction of the
+  // anchorages that turn into it.
+  Ponto PA{}, PB{};
 };
 
 // One design sample point along a member run or slab strip.

@@ -1,0 +1,607 @@
+// Joints, node connections and anchorages of the bars of a member run or slab
+// strip, the smoothing walk of the stirrup demand and the crossing of two edges.
+#include "design_frames/core/LigacoesVaroes.h"
+
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Vectores.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Graus = 180.0 / std::numbers::pi;
+
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Unit direction from a to b, the length taken as at least 0.001 m.
+Ponto Direccao(const Ponto& a, const Ponto& b) {
+  const double L = std::max(Distancia(a, b), 0.001);
+  return Vezes(Menos(b, a), 1.0 / L);
+}
+
+// Unlinks a bar of the working list (never its end record); the record stays
+// valid in the arena and keeps its own links.
+void RetiraArmadura(Armadura a) {
+  if (a == ListaArmadurasCorrente) {
+    ListaArmadurasCorrente = a->Next;
+    if (ListaArmadurasCorrente) ListaArmadurasCorrente->Last = nullptr;
+    return;
+  }
+  if (a->Last) a->Last->Next = a->Next;
+  if (a->Next) a->Next->Last = a->Last;
+}
+
+// Arc cosine in degrees of a dot product, clamped to [-1, 1] first.
+double AnguloGraus(double cosseno) { return std::acos(std::clamp(cosseno, -1.0, 1.0)) * Graus; }
+
+bool EixosDaBarra(int NumBarra, MTX3D& T) {
+  if (NumBarra < 1 || static_cast<std::size_t>(NumBarra) >= MatrizesT.size()) return false;
+  const auto& m = MatrizesT[static_cast<std::size_t>(NumBarra)];
+  T = MTX3D{};
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      T[i][j] = EntradaT(m, i, j);
+      if (!std::isfinite(T[i][j])) return false;
+    }
+  return true;
+}
+
+void Preenche(ConcorreNo& R, const Ponto& PA, const Ponto& PB, const Ponto& No, double H, double B, int NumBarra,
+              const Strng& Tipo) {
+  R.Existe = true;
+  R.H = H;
+  R.B = B;
+  const double L = Distancia(PA, PB);
+  R.L = std::isfinite(L) ? L : 0.0;
+  R.P = No;
+  R.PA = PA;
+  R.PB = PB;
+  R.Ordem = NumBarra;
+  R.Eixos = MTX3D{};
+  EixosDaBarra(NumBarra, R.Eixos);
+  R.Tipo = Tipo;
+}
+
+bool Entre(double v, double a, double b) { return v > a && v < b; }
+
+void Classifica(const Apontar& Barra, const Apontar& C, const Ponto& No, ConcorreNo& R, int NumBarra, double Db,
+                double Dh, double b, double h, double a11, double a21, double a31, double a33, bool Placas) {
+  a11 = std::fabs(a11);
+  a21 = std::fabs(a21);
+  a31 = std::fabs(a31);
+  a33 = std::fabs(a33);
+  const auto preenche = [&](const char* tipo) {
+    if (Placas)
+      PreencheConcorreNoPlacas(R, C.Pontos1, C.Pontos2, No, h, b, NumBarra, tipo);
+    else
+      PreencheConcorreNo(R, C.Pontos1, C.Pontos2, No, h, b, Dh, Db, NumBarra, tipo);
+  };
+  if (Entre(a11, 179, 181)) {
+    preenche("Terminal");
+    return;
+  }
+  if (Entre(a21, 89, 91)) {
+    if (Entre(a31, 89, 91)) {
+      if (!Placas && (Barra.Int[2] > b || Barra.Int[3] > h))
+        preenche("Terminal");
+      else
+        preenche("Continuo 1");
+    }
+    if (!(R.Tipo == "Continuo 1") && ((a31 >= 1 && a31 <= 89) || (a31 >= 91 && a31 <= 179))) preenche("Continuo 2");
+    if (!(R.Tipo == "Continuo 1") && !(R.Tipo == "Continuo 2") && (a31 > 179 || a31 < 1)) preenche("Terminal");
+    return;
+  }
+  if (std::cos(a33 / Graus) > 0.99 && !(R.Tipo == "Continuo 1") && !(R.Tipo == "Continuo 2") &&
+      !(R.Tipo == "Terminal"))
+    preenche("Perpendicular");
+}
+
+// ---- Anchorage helpers ----------------------------------------------------------
+
+// A chain being built: its head and its empty end node. A point that is not finite
+// spoils the chain, which then comes back empty.
+struct NovaCadeia {
+  Amarracao cabeca = NovaAmarracao();
+  Amarracao fim = cabeca;
+  bool valida = true;
+  void Junta(const Ponto& P) {
+    if (!Finito(P)) {
+      valida = false;
+      return;
+    }
+    fim->P = P;
+    Amarracao n = NovaAmarracao();
+    n->Last = fim;
+    fim->Next = n;
+    fim = n;
+  }
+  Amarracao Fecha() { return valida ? cabeca : NovaAmarracao(); }
+};
+
+// How the slab strips differ from the frame members.
+struct Modo {
+  bool Placas = false;
+  double c = 0;  // slab cover, m
+};
+
+bool FaceB(TipoA1 t) { return t == T_P3 || t == T_N3; }
+bool FaceH(TipoA1 t) { return t == T_P2 || t == T_N2; }
+
+Ponto Combina(const Ponto& P, double a, const Ponto& u) { return Mais(P, Vezes(u, a)); }
+
+// The run's outward unit direction at the node of ExtremoNo.
+Ponto SaidaNo(const Ponto& ExtremoNo, const Ponto& OutroExtremo) { return Direccao(OutroExtremo, ExtremoNo); }
+
+Amarracao Gancho(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, const MTX3D& Eixos, double lb,
+                 double F, double b, double h, const Ponto& E, const Modo& m) {
+  const Ponto M1 = Linha(Eixos, 1);
+  Ponto M3 = Linha(Eixos, 3);
+  if (FaceH(Barra.Tipo1)) {  // rows 2 and 3 exchanged, and b with h
+    M3 = Linha(Eixos, 2);
+    h = b;
+  }
+  const double perna = m.Placas ? h - 2 * m.c - 2 * Barra.Dn / 1000.0 : 0.81 * h;
+  double N = 0.9 * std::fabs(Escalar(M1, Linha(R.Eixos, 2))) * R.B / 2 +
+             0.9 * std::fabs(Escalar(M1, Linha(R.Eixos, 3))) * R.H / 2;
+  if (!m.Placas && F == 0) N = 0;
+  const double s1 = NoInicial ? -1 : 1;
+  double s3 = (Barra.Tipo1 == T_P3 || Barra.Tipo1 == T_N2) ? -1 : 1;
+  if (m.Placas) s3 = -s3;
+  NovaCadeia cadeia;
+  const Ponto A = Combina(E, s1 * (F + N), M1);
+  cadeia.Junta(A);
+  cadeia.Junta(Combina(A, s3 * perna, M3));
+  const double a = lb - F - perna;
+  // The return leg only when clearly more than 0.1 m is missing.
+  if (a > 0.1 + 1e-9) cadeia.Junta(Combina(Combina(E, -s1 * (a - F), M1), s3 * perna, M3));
+  return cadeia.Fecha();
+}
+
+// Whether the next member does not carry the run's section on: the hook then.
+bool SeccaoDiferente(const ConcorreNo& R, TipoA1 tipo, double b, double h) {
+  return b > R.B || (FaceB(tipo) && R.H != h);
+}
+
+// Unit direction from the node into the concurrent bar: towards its first end, or
+// its second when the first lies at the node; none when both do.
+bool DireccaoDobra(const ConcorreNo& R, Ponto& w) {
+  Ponto alvo = R.PA;
+  if (!(Distancia(alvo, R.P) >= 0.01)) alvo = R.PB;
+  const double d = Distancia(alvo, R.P);
+  if (!(d >= 0.01) || !std::isfinite(d)) return false;
+  w = Vezes(Menos(alvo, R.P), 1.0 / d);
+  return true;
+}
+
+// The bend turns back along the run when it points into it.
+bool DobraParaDentro(bool NoInicial, const Ponto& w, const Ponto& A1) {
+  const double p = Escalar(w, A1);
+  return (NoInicial && p > 0) || (!NoInicial && p < 0);
+}
+
+Amarracao Terminal(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, const MTX3D& Eixos, double lb,
+                   double F, double b, double h, const Ponto& E, const Ponto& u, const Modo& m) {
+  if (std::fabs(Escalar(Linha(Eixos, 2), Linha(R.Eixos, 2))) < 0.99 || SeccaoDiferente(R, Barra.Tipo1, b, h))
+    return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
+  NovaCadeia cadeia;
+  cadeia.Junta(Combina(E, lb, u));
+  return cadeia.Fecha();
+}
+
+Amarracao Continuo(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, const MTX3D& Eixos, double lb,
+                   double F, double b, double h, const Ponto& E, const Ponto& ExtremoNo, const Ponto& OutroExtremo,
+                   double Dh, const Modo& m) {
+  Ponto w;
+  if (std::fabs(Escalar(Linha(Eixos, 2), Linha(R.Eixos, 2))) < 0.99 || SeccaoDiferente(R, Barra.Tipo1, b, h) ||
+      !DireccaoDobra(R, w))
+    return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
+  const Ponto A1 = Linha(Eixos, 1), A3 = Linha(Eixos, 3);
+  const double teta = std::acos(std::clamp(std::fabs(Escalar(A1, Linha(R.Eixos, 1))), 0.0, 1.0));
+  const double d = m.Placas ? h / 2 : h / 2 + Dh;
+  double x1 = std::sin(teta) == 0 ? 1.0 : 0.9 * std::fabs(2 * d * std::cos(teta) / std::sin(teta));
+  double x2 = std::cos(teta / 2) == 0 ? 0.45 * h : 0.9 * std::fabs(d * std::sin(teta / 2) / std::cos(teta / 2));
+  if (DobraParaDentro(NoInicial, w, A1) != (Escalar(w, A3) < 0)) std::swap(x1, x2);
+  const double x = Barra.Tipo1 == T_P3 ? x1 : Barra.Tipo1 == T_N3 ? x2 : std::min(x1, x2);
+  NovaCadeia cadeia;
+  const Ponto A = Combina(E, x, SaidaNo(ExtremoNo, OutroExtremo));
+  cadeia.Junta(A);
+  cadeia.Junta(Combina(A, lb, w));
+  return cadeia.Fecha();
+}
+
+Amarracao Perpendicular(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, const MTX3D& Eixos,
+                        double lb, double F, double b, double h, const Ponto& E, const Ponto& ExtremoNo,
+                        const Ponto& OutroExtremo, const Modo& m) {
+  Ponto w;
+  if (SeccaoDiferente(R, Barra.Tipo1, b, h) || !DireccaoDobra(R, w))
+    return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
+  double g = F + 0.9 * b / 4;
+  if (DobraParaDentro(NoInicial, w, Linha(Eixos, 1))) g = -g;
+  NovaCadeia cadeia;
+  const Ponto A = Combina(E, g, SaidaNo(ExtremoNo, OutroExtremo));
+  cadeia.Junta(A);
+  cadeia.Junta(Combina(A, lb, w));
+  return cadeia.Fecha();
+}
+
+// Available length at the node of R; Dentro applies the inside-the-run rule.
+double Disponivel(const Ponto& PA, const Ponto& PB, const Ponto& P1, const Ponto& P2, TipoA1 Tipo1,
+                  const ConcorreNo& R, double u3, double u2, double Dh, double Db, const MTX3D& Eixos, bool Dentro) {
+  Ponto e3 = Linha(Eixos, 3), e2 = Linha(Eixos, 2);
+  const Ponto Q = Mais(Mais(Mais(Mais(R.P, Vezes(Linha(R.Eixos, 3), R.Dh)), Vezes(Linha(R.Eixos, 2), R.Db)),
+                            Vezes(e3, Dh)),
+                       Vezes(e2, Db));
+  if (Tipo1 == T_N3) {
+    u3 = -u3;
+  } else if (FaceH(Tipo1)) {
+    std::swap(e2, e3);
+    const double v3 = u3, v2 = u2;
+    u3 = Tipo1 == T_N2 ? v2 : -v2;
+    u2 = v3;
+  }
+  const auto X = [&](double t) { return Mais(Mais(Q, Vezes(e3, u3)), Vezes(e2, t)); };
+  const double d1 = Distancia(P1, X(u2)), d2 = Distancia(P2, X(u2));
+  double F = std::min(d1, d2);
+  const Ponto ref = d1 <= d2 ? P1 : P2;
+  // Slide across the width in 0.01 m steps while the end keeps coming nearer; the
+  // step count is bounded so that a huge section cannot hold the walk up.
+  double anterior = INFINITY;
+  for (long k = 0;; ++k) {
+    const double t = u2 - 0.01 * double(k);
+    const double d = Distancia(ref, X(t));
+    if (!(d < anterior) || !(t > -u2) || k >= 1000000) {
+      if (d < F) F = d;
+      break;
+    }
+    anterior = d;
+  }
+  if (Dentro) {
+    const double L = Distancia(PA, PB);
+    // Strictly inside: a node at an end of the run is never inside.
+    if (Distancia(Q, PA) < L - 1e-6 && Distancia(Q, PB) < L - 1e-6) F = 0;
+  }
+  return std::isfinite(F) ? F : 0.0;
+}
+
+void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const ConcorreNo& R2, double h, double b,
+            double Dh, double Db, double fsyd, double fcd, const MTX3D& Eixos, double u3, double u2, const Modo& m) {
+  const double fbd = 2.25 * (0.041548129 * fcd + 0.49313782);
+  const Ponto A1 = Linha(Eixos, 1);
+  for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) {
+    if (!Finito(s->P1) || !Finito(s->P2)) {
+      s->AmarrarP1 = NovaAmarracao();
+      s->AmarrarP2 = NovaAmarracao();
+      continue;
+    }
+    const Ponto u = Direccao(s->P2, s->P1);  // outward at P1
+    const double F1 = Disponivel(PA, PB, s->P1, s->P2, s->Tipo1, R1, u3, u2, Dh, Db, Eixos, !m.Placas);
+    const double F2 = Disponivel(PA, PB, s->P1, s->P2, s->Tipo1, R2, u3, u2, Dh, Db, Eixos, !m.Placas);
+    double Ang1 = 0, Ang2 = 0;
+    DeterminaAng(s->P1, s->P2, Ang1, Ang2);
+    MTX3D eixosBarra;
+    Eixos3D(eixosBarra, Ang1, Ang2, 0);
+    const double t = Escalar(Linha(eixosBarra, 1), A1);
+    const auto necessario = [&](double razao) {
+      const double teto = 40.0 * s->Dn / 1000;
+      // The ratio enters by its size: a face area stored with its sign needs as
+      // much anchorage as its magnitude.
+      const double lb = s->Dn / 1000.0 * std::fabs(razao) * fsyd / (4 * fbd) + 0.9 * std::max(b, h);
+      return std::isfinite(lb) ? std::min(lb, teto) : teto;
+    };
+    const auto extremo = [&](Ponto& E, double lb, bool inicial, const Ponto& saida) -> Amarracao {
+      const double F = inicial ? F1 : F2;
+      const ConcorreNo& R = inicial ? R1 : R2;
+      const Ponto& noRun = inicial ? PA : PB;
+      const Ponto& outro = inicial ? PB : PA;
+      if (lb <= F) {
+        AvancaPonto(saida.x, saida.y, saida.z, lb, E);
+        return NovaAmarracao();
+      }
+      if (R.Tipo == "Terminal") return Gancho(R, *s, inicial, Eixos, lb, F, b, h, E, m);
+      if (R.Tipo == "Continuo 1") return Terminal(R, *s, inicial, Eixos, lb, F, b, h, E, saida, m);
+      if (R.Tipo == "Continuo 2") return Continuo(R, *s, inicial, Eixos, lb, F, b, h, E, noRun, outro, Dh, m);
+      if (R.Tipo == "Perpendicular") return Perpendicular(R, *s, inicial, Eixos, lb, F, b, h, E, noRun, outro, m);
+      return NovaAmarracao();
+    };
+    s->AmarrarP1 = extremo(s->P1, necessario(s->As_Calc_Efc1), t > 0, u);
+    s->AmarrarP2 = extremo(s->P2, necessario(s->As_Calc_Efc2), t < 0, Vezes(u, -1));
+  }
+}
+
+}  // namespace
+
+// ---- Joining -------------------------------------------------------------------
+
+void JuntaBarrasColineares() {
+  Armadura p = ListaArmadurasCorrente;
+  while (p && p->Next) {
+    const Ponto up = Direccao(p->P1, p->P2);
+    for (Armadura q = ListaArmadurasCorrente ? ListaArmadurasCorrente->Next : nullptr; q && q->Next; q = q->Next) {
+      if (q == p) continue;
+      const Ponto uq = Direccao(q->P1, q->P2);
+      if (!(std::fabs(Escalar(up, uq)) > 0.99)) continue;
+      const double Lq = Distancia(q->P1, q->P2);
+      const double d11 = Distancia(q->P1, p->P1), d21 = Distancia(q->P2, p->P1);
+      const double d12 = Distancia(q->P1, p->P2), d22 = Distancia(q->P2, p->P2);
+      const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);
+      if (e1 < 1e-5 && e2 < 1e-5) {
+        RetiraArmadura(Distancia(p->P1, p->P2) <= Lq ? p : q);
+      } else if (e1 < 1e-4) {
+        p->P1 = d11 <= d21 ? q->P2 : q->P1;
+        p->As_Calc_Efc1 = q->As_Calc_Efc2;
+        RetiraArmadura(q);
+      } else if (e2 < 1e-4) {
+        if (d12 <= d22) {
+          p->P2 = q->P2;
+          p->As_Calc_Efc2 = q->As_Calc_Efc2;
+        } else {
+          p->P2 = q->P1;
+          p->As_Calc_Efc2 = q->As_Calc_Efc1;
+        }
+        RetiraArmadura(q);
+      } else {
+        continue;
+      }
+      break;
+    }
+    p = p->Next;
+  }
+}
+
+void JuntaBarrasColinearesPlacas() { JuntaBarrasColineares(); }
+
+// ---- Node connections ------------------------------------------------------------
+
+void AngulosConcorrencia(const MTX3D& Eixos, int NumBarra, double& a11, double& a21, double& a31, double& a33) {
+  MTX3D T;
+  const Ponto E1 = Linha(Eixos, 1), E2 = Linha(Eixos, 2), E3 = Linha(Eixos, 3);
+  if (!EixosDaBarra(NumBarra, T) || !Finito(E1) || !Finito(E2) || !Finito(E3)) {
+    a11 = a21 = a31 = 0;
+    a33 = 180;
+    return;
+  }
+  const Ponto T1 = Linha(T, 1), T3 = Linha(T, 3);
+  a11 = AnguloGraus(Escalar(E1, T1));
+  a21 = AnguloGraus(Escalar(E2, T1));
+  a31 = AnguloGraus(Escalar(E3, T1));
+  a33 = AnguloGraus(Escalar(E3, T3));
+}
+
+void AngulosConcorrenciaPlacas(const MTX3D& Eixos, int NumBarra, double& a11, double& a21, double& a31,
+                               double& a33) {
+  AngulosConcorrencia(Eixos, NumBarra, a11, a21, a31, a33);
+}
+
+void PreencheConcorreNo(ConcorreNo& R, const Ponto& PA, const Ponto& PB, const Ponto& No, double H, double B,
+                        double Dh, double Db, int NumBarra, const Strng& Tipo) {
+  Preenche(R, PA, PB, No, H, B, NumBarra, Tipo);
+  R.Dh = Dh;
+  R.Db = Db;
+}
+
+void PreencheConcorreNoPlacas(ConcorreNo& R, const Ponto& PA, const Ponto& PB, const Ponto& No, double H,
+                              double B, int NumBarra, const Strng& Tipo) {
+  Preenche(R, PA, PB, No, H, B, NumBarra, Tipo);
+}
+
+void ClassificaConcorrencia(const Apontar& Barra, const Apontar& Concorrente, const Ponto& No, ConcorreNo& R,
+                            int NumBarra, double Db, double Dh, double b, double h, double a11, double a21,
+                            double a31, double a33) {
+  Classifica(Barra, Concorrente, No, R, NumBarra, Db, Dh, b, h, a11, a21, a31, a33, false);
+}
+
+void ClassificaConcorrenciaPlacas(const Apontar& Barra, const Apontar& Concorrente, const Ponto& No,
+                                  ConcorreNo& R, int NumBarra, double b, double h, double a11, double a21,
+                                  double a31, double a33) {
+  Classifica(Barra, Concorrente, No, R, NumBarra, 0, 0, b, h, a11, a21, a31, a33, true);
+}
+
+// ---- Anchorage -------------------------------------------------------------------
+
+void AmarracaoVaroes(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const ConcorreNo& R2, double h,
+                     double b, double Dh, double Db, double Comprimento, double fsyd, double fcd, int nB,
+                     const MTX3D& Eixos) {
+  (void)Comprimento;
+  (void)nB;
+  Amarra(PA, PB, R1, R2, h, b, Dh, Db, fsyd, fcd, Eixos, 0.9 * h / 2, 0.9 * b / 2, Modo{});
+}
+
+void AmarracaoVaroesPlacas(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const ConcorreNo& R2,
+                           const MTX3D& Eixos, int NS, double Fator, double c, double fcd, double fsyd,
+                           double Comprimento, double b, double h) {
+  (void)NS;
+  (void)Comprimento;
+  Amarra(PA, PB, R1, R2, h, b, 0, 0, fsyd, fcd, Eixos, Fator * h / 2, Fator * b / 2, Modo{true, c});
+}
+
+void CalculaAmarracao(const Ponto& PA, const Ponto& PB, const Ponto& P1, const Ponto& P2, TipoA1 Tipo1,
+                      const ConcorreNo& R, double u3, double u2, double Dh, double Db, double& F,
+                      const MTX3D& Eixos) {
+  F = Disponivel(PA, PB, P1, P2, Tipo1, R, u3, u2, Dh, Db, Eixos, true);
+}
+
+void ProlongaBarras(const Ponto& PA, const Ponto& PB, const Ponto& P1, const Ponto& P2, TipoA1 Tipo1,
+                    const ConcorreNo& R, double u3, double u2, double Dh, double Db, double& F, const MTX3D& Eixos) {
+  F = Disponivel(PA, PB, P1, P2, Tipo1, R, u3, u2, Dh, Db, Eixos, false);
+}
+
+void PontoAmarracao(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                    const MTX3D& Eixos, double lb, double, double F, double b, double h, const Ponto& E,
+                    const Ponto&, const Ponto&) {
+  Cadeia = Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, Modo{});
+}
+
+void AmarracaoTerminal(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                       const MTX3D& Eixos, double lb, double, double F, double b, double h, const Ponto& E,
+                       const Ponto&, const Ponto&, const Ponto& u) {
+  Cadeia = Terminal(R, Barra, NoInicial, Eixos, lb, F, b, h, E, u, Modo{});
+}
+
+void AmarracaoContinuo(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                       const MTX3D& Eixos, double lb, double, double F, double b, double h, const Ponto& E,
+                       const Ponto& ExtremoNo, const Ponto& OutroExtremo, double, double Dh) {
+  Cadeia = Continuo(R, Barra, NoInicial, Eixos, lb, F, b, h, E, ExtremoNo, OutroExtremo, Dh, Modo{});
+}
+
+void AmarracaoPerpendicular(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                            const MTX3D& Eixos, double lb, double, double F, double b, double h, const Ponto& E,
+                            const Ponto& ExtremoNo, const Ponto& OutroExtremo) {
+  Cadeia = Perpendicular(R, Barra, NoInicial, Eixos, lb, F, b, h, E, ExtremoNo, OutroExtremo, Modo{});
+}
+
+void PontoAmarracaoPlacas(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                          const MTX3D& Eixos, double lb, double, double F, double b, double h, const Ponto& E,
+                          const Ponto&, const Ponto&, double c) {
+  Cadeia = Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, Modo{true, c});
+}
+
+void AmarracaoTerminalPlacas(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                             const MTX3D& Eixos, double lb, double, double F, double b, double h, const Ponto& E,
+                             const Ponto&, const Ponto&, const Ponto& u, double c) {
+  Cadeia = Terminal(R, Barra, NoInicial, Eixos, lb, F, b, h, E, u, Modo{true, c});
+}
+
+void AmarracaoContinuoPlacas(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                             const MTX3D& Eixos, double lb, double, double F, double b, double h, const Ponto& E,
+                             const Ponto& ExtremoNo, const Ponto& OutroExtremo, double c) {
+  Cadeia = Continuo(R, Barra, NoInicial, Eixos, lb, F, b, h, E, ExtremoNo, OutroExtremo, 0, Modo{true, c});
+}
+
+void AmarracaoPerpendicularPlacas(const ConcorreNo& R, const ArmaduraP& Barra, Amarracao& Cadeia, bool NoInicial,
+                                  const MTX3D& Eixos, double lb, double, double F, double b, double h,
+                                  const Ponto& E, const Ponto& ExtremoNo, const Ponto& OutroExtremo, double c) {
+  Cadeia = Perpendicular(R, Barra, NoInicial, Eixos, lb, F, b, h, E, ExtremoNo, OutroExtremo, Modo{true, c});
+}
+
+void AvancaPonto(double ux, double uy, double uz, double t, Ponto& P) {
+  P.x += t * ux;
+  P.y += t * uy;
+  P.z += t * uz;
+}
+
+void SomaVectorPlacas(double ux, double uy, double uz, double t, Ponto& P) { AvancaPonto(ux, uy, uz, t, P); }
+
+// ---- Smoothing walk ----------------------------------------------------------------
+
+void AjustaComprimentos(double& V, double& W, double& K, const Ponto& A, const Ponto& B, double& L, double x) {
+  const double passo = DeterminaDistancia(A, B);
+  if (V - x > 0) {
+    if (L == 0) K = W;
+    if (L > 0.5 && std::fabs(W) < std::fabs(K) * 0.8 / 1.2) {
+      K = 1.2 * std::fabs(W);
+      L = 0;
+    }
+    W = K;
+    L += passo;
+  } else if (L > 0 && L < 0.5) {
+    W = K;
+    L += passo;
+  } else {
+    L = 0;
+  }
+}
+
+void AjustaComprimentosPlacas(double& V, double& W, double& K, const Ponto& A, const Ponto& B, double& L,
+                              double x) {
+  AjustaComprimentos(V, W, K, A, B, L, x);
+}
+
+// ---- Plane geometry of the detail drawings ------------------------------------------
+
+void InterseccaoRectas(double& x, double& y, bool& Encontrado, double a, double b, double c, double d, double e,
+                       double f, double g, double h) {
+  const double den = (h - f) * (c - a) - (d - b) * (g - e);
+  Encontrado = false;
+  if (!(std::fabs(den) >= 0.001)) return;
+  const double m = h * e - f * g;
+  const double o = a * d - c * b;
+  const double xi = ((c - a) * m - (g - e) * o) / den;
+  const double yi = ((d - b) * m - (h - f) * o) / den;
+  if (!std::isfinite(xi) || !std::isfinite(yi)) return;
+  x = xi;
+  y = yi;
+  Encontrado = true;
+}
+
+void InterseccaoRectasPlacas(double& x, double& y, bool& Encontrado, double a, double b, double c, double d,
+                             double e, double f, double g, double h) {
+  InterseccaoRectas(x, y, Encontrado, a, b, c, d, e, f, g, h);
+}
+
+namespace {
+double Dist2D(const Ponto2D_1& a, const Ponto2D_1& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Crossing of the line p-q with the line through the two ends of a projected axis.
+bool CruzaEixo(const Ponto2D_1& p, const Ponto2D_1& q, const Ponto2D& eixo, Ponto2D_1& X) {
+  bool achou = false;
+  InterseccaoRectas(X.x, X.y, achou, p.x, p.y, q.x, q.y, eixo.x1, eixo.y1, eixo.x2, eixo.y2);
+  return achou;
+}
+}  // namespace
+
+void CruzamentoVaroes(Ponto2D_1& A, Ponto2D_1& B, std::array<Ponto2D_1, 4>& Face1, std::array<Ponto2D_1, 4>& Face2,
+                      const Ponto2D& Pa2D, const Ponto2D& Po2D, double& X, double& Y, bool& Encontrado,
+                      bool& MarcaA, bool& MarcaB, std::array<bool, 4>& MinF1, std::array<bool, 4>& MinF2) {
+  Encontrado = false;
+  Ponto2D_1 P;
+  for (std::size_t u = 0; u < 4; ++u) {
+    const Ponto2D_1 C1 = Face1[u], C2 = Face2[u];
+    Ponto2D_1 Xu;
+    bool achou = false;
+    InterseccaoRectas(Xu.x, Xu.y, achou, A.x, A.y, B.x, B.y, C1.x, C1.y, C2.x, C2.y);
+    if (!achou) continue;
+    const Ponto2D_1 l = Dist2D(A, Xu) >= Dist2D(B, Xu) ? A : B;
+    const Ponto2D_1 M = Dist2D(C1, Xu) >= Dist2D(C2, Xu) ? C1 : C2;
+    Ponto2D_1 X1, X2;
+    // A crossing whose check points do not exist is not taken.
+    if (!CruzaEixo(M, Xu, Pa2D, X1) || !CruzaEixo(l, Xu, Po2D, X2)) continue;
+    const double e1 = Dist2D(M, Xu) - Dist2D(M, X1) - Dist2D(Xu, X1);
+    const double e2 = Dist2D(l, Xu) - Dist2D(l, X2) - Dist2D(Xu, X2);
+    const bool dentro = std::fabs(e1) < 0.01 && std::fabs(e2) < 0.01;
+    const bool fora = std::fabs(e1) > 0.01 && std::fabs(e2) > 0.01;
+    if (dentro || fora) {
+      Encontrado = true;
+      P = Xu;
+    }
+  }
+  if (!Encontrado) return;
+  X = P.x;
+  Y = P.y;
+  // The nearer end of a's edge moves onto the crossing.
+  const double comprimento = Dist2D(A, B);
+  if (Dist2D(A, P) <= Dist2D(B, P)) {
+    if (!MarcaA || Dist2D(B, P) < comprimento) {
+      A = P;
+      MarcaA = true;
+    }
+  } else if (!MarcaB || Dist2D(A, P) < comprimento) {
+    B = P;
+    MarcaB = true;
+  }
+  // Every edge of o through the crossing is cut there at its nearer outline.
+  for (std::size_t u = 0; u < 4; ++u) {
+    Ponto2D_1& C1 = Face1[u];
+    Ponto2D_1& C2 = Face2[u];
+    const double area2 = std::fabs((C2.x - C1.x) * (P.y - C1.y) - (C2.y - C1.y) * (P.x - C1.x));
+    if (!(area2 < 0.01)) continue;
+    const double aresta = Dist2D(C1, C2);
+    if (Dist2D(Face1[1], P) > Dist2D(Face2[1], P)) {
+      if (!MinF2[u] || Dist2D(C1, P) < aresta) {
+        C2 = P;
+        MinF2[u] = true;
+      }
+    } else if (!MinF1[u] || Dist2D(C2, P) < aresta) {
+      C1 = P;
+      MinF1[u] = true;
+    }
+  }
+}
+
+void CruzamentoVaroesPlacas(Ponto2D_1& A, Ponto2D_1& B, std::array<Ponto2D_1, 4>& Face1,
+                            std::array<Ponto2D_1, 4>& Face2, const Ponto2D& Pa2D, const Ponto2D& Po2D, double& X,
+                            double& Y, bool& Encontrado, bool& MarcaA, bool& MarcaB, std::array<bool, 4>& MinF1,
+                            std::array<bool, 4>& MinF2) {
+  CruzamentoVaroes(A, B, Face1, Face2, Pa2D, Po2D, X, Y, Encontrado, MarcaA, MarcaB, MinF1, MinF2);
+}
