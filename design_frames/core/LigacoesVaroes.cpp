@@ -285,7 +285,9 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
     const double t = Escalar(Linha(eixosBarra, 1), A1);
     const auto necessario = [&](double razao) {
       const double teto = 40.0 * s->Dn / 1000;
-      const double lb = s->Dn / 1000.0 * razao * fsyd / (4 * fbd) + 0.9 * std::max(b, h);
+      // The ratio enters by its size: a face area stored with its sign needs as
+      // much anchorage as its magnitude.
+      const double lb = s->Dn / 1000.0 * std::fabs(razao) * fsyd / (4 * fbd) + 0.9 * std::max(b, h);
       return std::isfinite(lb) ? std::min(lb, teto) : teto;
     };
     const auto extremo = [&](Ponto& E, double lb, bool inicial, const Ponto& saida) -> Amarracao {

@@ -3,6 +3,7 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "design_frames/core/Armaduras.h"
 #include "design_frames/core/LigacoesVaroes.h"
+#include "workspace/core/Auxiliares.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,29 @@ void PontoIgual(const Ponto& p, double x, double y, double z, const char* onde =
   EXPECT_NEAR(p.x, x, 1e-9) << onde;
   EXPECT_NEAR(p.y, y, 1e-9) << onde;
   EXPECT_NEAR(p.z, z, 1e-9) << onde;
+}
+
+// The points of a chain before its empty end node.
+std::vector<Ponto> Pontos(Amarracao a) {
+  std::vector<Ponto> r;
+  for (; a && a->Next; a = a->Next) r.push_back(a->P);
+  return r;
+}
+
+void CadeiaIgual(Amarracao a, std::initializer_list<Ponto> esperado, const char* onde = "") {
+  const auto p = Pontos(a);
+  ASSERT_EQ(p.size(), esperado.size()) << onde;
+  std::size_t i = 0;
+  for (const Ponto& e : esperado) {
+    PontoIgual(p[i], e.x, e.y, e.z, onde);
+    ++i;
+  }
+}
+
+MTX3D Eixos(double A1, double A2, double alfa = 0) {
+  MTX3D M;
+  Eixos3D(M, A1, A2, alfa);
+  return M;
 }
 
 // The bars of the working list before its end record.
@@ -154,6 +178,336 @@ TEST_F(LigacoesVaroes, SmoothingOnARisingStretchHoldsOnlyUnderHalfAMetre) {
   }
 }
 
+// ---- Node classes ---------------------------------------------------------------------
+
+// A beam run along x from (0,0,0) to (4,0,0), b 0.3, h 0.5, classified at (4,0,0)
+// with one concurrent bar; the concurrent bar's axes are its block of MatrizesT.
+struct CasoClasse {
+  const char* nome;
+  Ponto P1, P2;
+  double Ang;  // roll, degrees
+  double b, h;
+  const char* esperado;
+};
+
+Apontar BarraModelo(Ponto P1, Ponto P2, double b, double h, double Ang = 0) {
+  Apontar r;
+  r.Tipos = Elmnt;
+  r.Pontos1 = P1;
+  r.Pontos2 = P2;
+  r.Ang = Ang;
+  r.Int[2] = b;
+  r.Int[3] = h;
+  return r;
+}
+
+void PoeEixos(int k, const MTX3D& E) {
+  if (MatrizesT.size() <= std::size_t(k)) MatrizesT.resize(std::size_t(k) + 1);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EntradaT(MatrizesT[std::size_t(k)], i, j) = E[i][j];
+}
+
+TEST_F(LigacoesVaroes, ConcurrentBarsAreClassifiedByTheirAngles) {
+  const Apontar viga = BarraModelo({0, 0, 0}, {4, 0, 0}, 0.3, 0.5);
+  const MTX3D A = EixosLocais(viga);
+  const Ponto No{4, 0, 0};
+  const CasoClasse casos[] = {
+      {"column below", {4, 0, -3}, {4, 0, 0}, 0, 0.4, 0.4, "Terminal"},
+      {"column above", {4, 0, 0}, {4, 0, 3}, 0, 0.4, 0.4, "Terminal"},
+      {"level beam, axes 3 up", {4, 0, 0}, {4, 3, 0}, 0, 0.3, 0.5, "Perpendicular"},
+      {"level beam, its axis 3 down", {4, 0, 0}, {4, 3, 0}, 180, 0.3, 0.5, "Nada"},
+      {"same beam on", {4, 0, 0}, {8, 0, 0}, 0, 0.3, 0.5, "Continuo 1"},
+      {"narrower beam on", {4, 0, 0}, {8, 0, 0}, 0, 0.25, 0.5, "Terminal"},
+      {"beam coming back", {8, 0, 0}, {4, 0, 0}, 0, 0.3, 0.5, "Terminal"},
+      {"rising beam", {4, 0, 0}, {8, 0, 3}, 0, 0.3, 0.5, "Continuo 2"},
+  };
+  for (const auto& c : casos) {
+    const Apontar C = BarraModelo(c.P1, c.P2, c.b, c.h, c.Ang);
+    PoeEixos(7, EixosLocais(C));
+    ConcorreNo R;
+    double a11, a21, a31, a33;
+    AngulosConcorrencia(A, 7, a11, a21, a31, a33);
+    ClassificaConcorrencia(viga, C, No, R, 7, 0.01, 0.02, c.b, c.h, a11, a21, a31, a33);
+    EXPECT_EQ(R.Tipo.utf8(), std::string(c.esperado)) << c.nome;
+    if (std::string(c.esperado) == "Nada") {
+      EXPECT_FALSE(R.Existe) << c.nome;
+      continue;
+    }
+    EXPECT_TRUE(R.Existe) << c.nome;
+    EXPECT_EQ(R.B, c.b) << c.nome;
+    EXPECT_EQ(R.H, c.h) << c.nome;
+    EXPECT_EQ(R.Db, 0.01) << c.nome;
+    EXPECT_EQ(R.Dh, 0.02) << c.nome;
+    EXPECT_EQ(R.Ordem, 7) << c.nome;
+    EXPECT_NEAR(R.L, DeterminaDistancia(c.P1, c.P2), 1e-12) << c.nome;
+    PontoIgual(R.P, 4, 0, 0, c.nome);
+    EXPECT_NEAR(R.Eixos[1][1], EntradaT(MatrizesT[7], 1, 1), 1e-15) << c.nome;
+  }
+  // A slab strip: a narrower bar carrying it on is still "Continuo 1", and the
+  // record's offsets are left alone.
+  const Apontar C = BarraModelo({4, 0, 0}, {8, 0, 0}, 0.25, 0.5);
+  PoeEixos(7, EixosLocais(C));
+  ConcorreNo R;
+  R.Dh = 0.3;
+  double a11, a21, a31, a33;
+  AngulosConcorrenciaPlacas(A, 7, a11, a21, a31, a33);
+  ClassificaConcorrenciaPlacas(viga, C, No, R, 7, 0.25, 0.5, a11, a21, a31, a33);
+  EXPECT_EQ(R.Tipo, "Continuo 1");
+  EXPECT_EQ(R.Dh, 0.3);
+}
+
+TEST_F(LigacoesVaroes, AnglesOfUnitAxesJustAboveOneStillClassify) {
+  // A dot product that rounds to just beyond -1 would give no angle at all; it
+  // counts as -1 (180 degrees), so the bar coming back is still "Terminal".
+  const Apontar viga = BarraModelo({0, 0, 0}, {4, 0, 0}, 0.3, 0.5);
+  MTX3D T = EixosLocais(viga);
+  for (int j = 1; j <= 3; ++j) T[1][j] *= -(1 + 4e-16);
+  PoeEixos(2, T);
+  double a11, a21, a31, a33;
+  AngulosConcorrencia(EixosLocais(viga), 2, a11, a21, a31, a33);
+  EXPECT_EQ(a11, 180);
+  ConcorreNo R;
+  ClassificaConcorrencia(viga, viga, {4, 0, 0}, R, 2, 0, 0, 0.3, 0.5, a11, a21, a31, a33);
+  EXPECT_EQ(R.Tipo, "Terminal");
+  // A bar number with no matrix classifies nothing.
+  AngulosConcorrencia(EixosLocais(viga), 99, a11, a21, a31, a33);
+  ConcorreNo R2;
+  ClassificaConcorrencia(viga, viga, {4, 0, 0}, R2, 99, 0, 0, 0.3, 0.5, a11, a21, a31, a33);
+  EXPECT_EQ(R2.Tipo, "Nada");
+}
+
+// ---- Available length ------------------------------------------------------------------
+
+TEST_F(LigacoesVaroes, AvailableLengthSlidesAcrossTheSection) {
+  // Run (0,0,0)-(4,0,0), axes x, y, z; node (4,0,0); b 0.3, h 0.5: offsets 0.225
+  // across h and 0.135 across b. A bar ending 0.35 m short of the node, 0.005 m off
+  // the sliding line: the slide in 0.01 m steps passes the point level with the end
+  // (distance 0.35) and stops one step later, at sqrt(0.35^2 + 0.01^2), which is F.
+  const MTX3D A = Eixos(0, 0);
+  ConcorreNo R;
+  R.P = {4, 0, 0};
+  R.Eixos = Eixos(0, 0);
+  const double esperado = std::sqrt(0.35 * 0.35 + 0.01 * 0.01);
+  struct Caso {
+    TipoA1 tipo;
+    double y, z;
+  } casos[] = {{T_P3, 0.005, 0.225}, {T_N3, 0.005, -0.225}, {T_N2, 0.135, 0.005}, {T_P2, -0.135, 0.005}};
+  for (const auto& c : casos) {
+    double F = -1;
+    CalculaAmarracao({0, 0, 0}, {4, 0, 0}, {0.5, c.y, c.z}, {3.65, c.y, c.z}, c.tipo, R, 0.225, 0.135, 0, 0, F, A);
+    EXPECT_NEAR(F, esperado, 1e-9) << int(c.tipo);
+  }
+  // Offsets shift the corner: the node's member by 0.05 along its axis 3 and the
+  // run by 0.1 along its own, 0.15 up in all; the bar sits 0.15 higher too.
+  ConcorreNo R2 = R;
+  R2.Dh = 0.05;
+  R2.Eixos = Eixos(0, 0);
+  double F = -1;
+  CalculaAmarracao({0, 0, 0}, {4, 0, 0}, {0.5, 0.005, 0.375}, {3.65, 0.005, 0.375}, T_P3, R2, 0.225, 0.135, 0.1, 0,
+                   F, A);
+  EXPECT_NEAR(F, esperado, 1e-9);
+  // A node strictly inside the run offers nothing; the slab copy keeps its length.
+  R.P = {2, 0, 0};
+  CalculaAmarracao({0, 0, 0}, {4, 0, 0}, {0.5, 0.005, 0.225}, {1.65, 0.005, 0.225}, T_P3, R, 0.225, 0.135, 0, 0, F,
+                   A);
+  EXPECT_EQ(F, 0);
+  ProlongaBarras({0, 0, 0}, {4, 0, 0}, {0.5, 0.005, 0.225}, {1.65, 0.005, 0.225}, T_P3, R, 0.225, 0.135, 0, 0, F,
+                 A);
+  EXPECT_NEAR(F, esperado, 1e-9);
+}
+
+// ---- Anchorage shapes ---------------------------------------------------------------------
+
+// The column met at the end (4,0,0) of a beam run along x: its axis 2 along x, its
+// axis 3 along y, B 0.4, H 0.6, so the bend offset is N = 0.9 x 0.4 / 2 = 0.18.
+ConcorreNo Pilar() {
+  ConcorreNo R;
+  R.Existe = true;
+  R.Tipo = "Terminal";
+  R.P = {4, 0, 0};
+  R.B = 0.4;
+  R.H = 0.6;
+  R.Eixos[1][3] = 1;
+  R.Eixos[2][1] = 1;
+  R.Eixos[3][2] = 1;
+  return R;
+}
+
+TEST_F(LigacoesVaroes, PlainHookBendsAcrossAndReturnsOnlyPastOneDecimetre) {
+  // E at the end node (s1 = +1), h 0.5: leg 0.81 h = 0.405. With F = 0.25:
+  // A = E + (0.25 + 0.18) x, B = A + s3 0.405 z. The missing length a = lb - F - 0.405
+  // is exactly 0.1 for lb = 0.755 (no return leg) and 0.145 for lb = 0.8, where
+  // C = E - (0.145 - 0.25) x + s3 0.405 z.
+  const MTX3D A = Eixos(0, 0);
+  const ConcorreNo R = Pilar();
+  const Ponto E{4, 0, 0.2};
+  ArmaduraP barra;
+  barra.Tipo1 = T_P3;  // s3 = -1
+  Amarracao c = nullptr;
+  PontoAmarracao(R, barra, c, false, A, 0.755, 4, 0.25, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0});
+  CadeiaIgual(c, {{4.43, 0, 0.2}, {4.43, 0, -0.205}}, "a = 0.1");
+  PontoAmarracao(R, barra, c, false, A, 0.8, 4, 0.25, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0});
+  CadeiaIgual(c, {{4.43, 0, 0.2}, {4.43, 0, -0.205}, {4.105, 0, -0.205}}, "a = 0.145");
+  // At the start node (s1 = -1), for a T_N3 bar (s3 = +1) and F = 0 (so N = 0):
+  // A = E, B = E + 0.405 z, a = 0.6 - 0.405 = 0.195, C = E + 0.195 x + 0.405 z.
+  barra.Tipo1 = T_N3;
+  PontoAmarracao(R, barra, c, true, A, 0.6, 4, 0, 0.3, 0.5, {0, 0, -0.2}, {0, 0, 0}, {4, 0, 0});
+  CadeiaIgual(c, {{0, 0, -0.2}, {0, 0, 0.205}, {0.195, 0, 0.205}}, "start node");
+  // A T_N2 bar bends along axis 2 at 0.81 b = 0.243 (s3 = -1), N = 0.18 again.
+  barra.Tipo1 = T_N2;
+  PontoAmarracao(R, barra, c, false, A, 0.5, 4, 0.1, 0.3, 0.5, {4, 0.1, 0}, {4, 0, 0}, {0, 0, 0});
+  CadeiaIgual(c, {{4.28, 0.1, 0}, {4.28, -0.143, 0}, {4 - 0.057, -0.143, 0}}, "face h");
+  // Slab hook: sides the other way (s3 = +1 for T_P3), leg h - 2c - 2 Dn/1000 =
+  // 0.2 - 0.04 - 0.02 = 0.14, N kept at F = 0; a = 0.3 - 0.14 = 0.16 > 0.1.
+  barra.Tipo1 = T_P3;
+  barra.Dn = 10;
+  PontoAmarracaoPlacas(R, barra, c, false, A, 0.3, 4, 0, 1, 0.2, E, {4, 0, 0}, {0, 0, 0}, 0.02);
+  CadeiaIgual(c, {{4.18, 0, 0.2}, {4.18, 0, 0.34}, {3.84, 0, 0.34}}, "slab");
+}
+
+TEST_F(LigacoesVaroes, ConnectionShapesAndTheirFallBackToTheHook) {
+  const MTX3D A = Eixos(0, 0);
+  const Ponto E{3.9, 0.1, 0.2};
+  ArmaduraP barra;
+  barra.Tipo1 = T_P3;
+  Amarracao c = nullptr;
+  const ConcorreNo pilar = Pilar();
+  // The plain hook the same record and bar would give.
+  const auto gancho = [&](const ConcorreNo& R, const ArmaduraP& s) {
+    Amarracao g = nullptr;
+    PontoAmarracao(R, s, g, false, A, 0.5, 4, 0.1, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0});
+    const auto p = Pontos(g);
+    EXPECT_EQ(p.size(), 2u);  // a = 0.5 - 0.1 - 0.405 < 0.1: no return leg
+    return p;
+  };
+  const auto iguais = [](const std::vector<Ponto>& a, const std::vector<Ponto>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) PontoIgual(a[i], b[i].x, b[i].y, b[i].z);
+  };
+
+  // "Continuo 1": the same beam on (axes as the run, b 0.3, h 0.5): straight on by
+  // lb along the bar's outward direction.
+  ConcorreNo seguinte = pilar;
+  seguinte.Eixos = A;
+  seguinte.B = 0.3;
+  seguinte.H = 0.5;
+  AmarracaoTerminal(seguinte, barra, c, false, A, 0.5, 4, 0.1, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0}, {1, 0, 0});
+  CadeiaIgual(c, {{4.4, 0.1, 0.2}}, "straight on");
+  // A deeper next beam sends face-b bars to the hook, not face-h bars.
+  seguinte.H = 0.6;
+  AmarracaoTerminal(seguinte, barra, c, false, A, 0.5, 4, 0.1, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0}, {1, 0, 0});
+  iguais(Pontos(c), gancho(seguinte, barra));
+  ArmaduraP lateral;
+  lateral.Tipo1 = T_P2;
+  AmarracaoTerminal(seguinte, lateral, c, false, A, 0.5, 4, 0.1, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0}, {1, 0, 0});
+  CadeiaIgual(c, {{4.4, 0.1, 0.2}}, "face h straight on");
+
+  // "Perpendicular": a level beam along y from the node, b 0.3, h 0.5. w = +y;
+  // g = F + 0.9 b / 4 = 0.1 + 0.0675; A = E + g x, B = A + lb w.
+  ConcorreNo transversal = pilar;
+  transversal.Tipo = "Perpendicular";
+  transversal.B = 0.3;
+  transversal.H = 0.5;
+  transversal.PA = {4, 0, 0};
+  transversal.PB = {4, 3, 0};
+  AmarracaoPerpendicular(transversal, barra, c, false, A, 0.5, 4, 0.1, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0});
+  CadeiaIgual(c, {{4.0675, 0.1, 0.2}, {4.0675, 0.6, 0.2}}, "perpendicular");
+  // Its ends both at the node give no bend direction: the plain hook.
+  transversal.PB = {4, 0.005, 0};
+  AmarracaoPerpendicular(transversal, barra, c, false, A, 0.5, 4, 0.1, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0});
+  iguais(Pontos(c), gancho(transversal, barra));
+  // So does a wider run.
+  transversal.PB = {4, 3, 0};
+  AmarracaoPerpendicular(transversal, barra, c, false, A, 0.5, 4, 0.1, 0.4, 0.5, E, {4, 0, 0}, {0, 0, 0});
+  iguais(Pontos(c), gancho(transversal, barra));
+
+  // "Continuo 2": a beam rising from the node towards (8,0,3): C1 = (0.8, 0, 0.6),
+  // theta = acos 0.8, d = h/2 + Dh = 0.25. x1 = 0.9 |2 d cos/sin| = 0.6 and
+  // x2 = 0.9 |d tan(theta/2)| = 0.9 x 0.25 / 3 = 0.075; w = C1 (w.A1 > 0 at the
+  // end node, w.A3 > 0: no exchange). T_P3 takes x1, T_N3 x2, face h the smaller.
+  ConcorreNo inclinada = pilar;
+  inclinada.Tipo = "Continuo 2";
+  inclinada.B = 0.3;
+  inclinada.H = 0.5;
+  inclinada.Eixos = Eixos(0, std::atan(-0.75));
+  inclinada.PA = {4, 0, 0};
+  inclinada.PB = {8, 0, 3};
+  struct Caso {
+    TipoA1 tipo;
+    double x;
+  } casos[] = {{T_P3, 0.6}, {T_N3, 0.075}, {T_P2, 0.075}};
+  for (const auto& k : casos) {
+    barra.Tipo1 = k.tipo;
+    AmarracaoContinuo(inclinada, barra, c, false, A, 0.5, 4, 0.1, 0.3, 0.5, E, {4, 0, 0}, {0, 0, 0}, 0, 0);
+    CadeiaIgual(c, {{3.9 + k.x, 0.1, 0.2}, {3.9 + k.x + 0.4, 0.1, 0.5}}, "inclined");
+  }
+  // Seen from the start node the bend points along the run, so x1 and x2 change places.
+  barra.Tipo1 = T_P3;
+  // Outward there is -x: A = E - 0.075 x, B = A + 0.5 w.
+  AmarracaoContinuo(inclinada, barra, c, true, A, 0.5, 4, 0.1, 0.3, 0.5, {0.1, 0.1, 0.2}, {0, 0, 0}, {4, 0, 0}, 0, 0);
+  CadeiaIgual(c, {{0.025, 0.1, 0.2}, {0.425, 0.1, 0.5}}, "inclined, start node");
+}
+
+// ---- Anchoring a run ---------------------------------------------------------------------
+
+TEST_F(LigacoesVaroes, RunBarsExtendStraightWhereTheSupportOffersTheLength) {
+  // Run (0,0,0)-(4,0,0), b 0.3, h = 1/3 (so 0.9 max(b, h) = 0.3), fsyd 400, fcd 20:
+  // fbd = 2.25 (0.041548129 x 20 + 0.49313782) = 2.9792259 MPa.
+  const MTX3D A = Eixos(0, 0);
+  const double h = 1.0 / 3;
+  ConcorreNo R1, R2;  // both "Nada": only straight extensions happen
+  R1.P = {0, 0, 0};
+  R2.P = {4, 0, 0};
+  const double z = 0.45 * h;
+  // Ratio 0: lb = 0.3 at both ends. The end 0.35 m short of the node has
+  // F = sqrt(0.35^2 + 0.01^2) >= 0.3 and runs on by 0.3; the start end, 0.5 m short,
+  // too.
+  Armadura a = Barra({0.5, 0.005, z}, {3.65, 0.005, z}, 0, 0, T_P3, 10);
+  // The same bar laid the other way: its first end belongs to the end node.
+  Armadura b = Barra({3.65, 0.005, z}, {0.5, 0.005, z}, 0, 0, T_P3, 10);
+  // Dn 16, ratio 1: 0.016 x 400 / (4 x 2.9792259) + 0.3 = 0.837 > 40 x 0.016 = 0.64,
+  // so lb = 0.64; 1 m is available at the end node, 0.5 m at the start (not enough:
+  // with the start record "Nada" that end stays as it is).
+  Armadura c = Barra({0.5, -0.005, z}, {3.0, -0.005, z}, 1, 1, T_P3, 16);
+  // A ratio of a face area stored negative needs the same length.
+  Armadura d = Barra({0.5, 0.015, z}, {3.0, 0.015, z}, -1, -1, T_P3, 16);
+  AmarracaoVaroes({0, 0, 0}, {4, 0, 0}, R1, R2, h, 0.3, 0, 0, 4, 400, 20, 1, A);
+  PontoIgual(d->P1, 0.5, 0.015, z, "d.P1");
+  PontoIgual(d->P2, 3.64, 0.015, z, "d.P2");
+  PontoIgual(a->P1, 0.2, 0.005, z, "a.P1");
+  PontoIgual(a->P2, 3.95, 0.005, z, "a.P2");
+  PontoIgual(b->P1, 3.95, 0.005, z, "b.P1");
+  PontoIgual(b->P2, 0.2, 0.005, z, "b.P2");
+  PontoIgual(c->P1, 0.5, -0.005, z, "c.P1");
+  PontoIgual(c->P2, 3.64, -0.005, z, "c.P2");
+  for (Armadura s : {a, b, c, d}) {
+    EXPECT_TRUE(Pontos(s->AmarrarP1).empty());
+    EXPECT_TRUE(Pontos(s->AmarrarP2).empty());
+    EXPECT_NE(s->AmarrarP1, s->AmarrarP2);
+  }
+}
+
+TEST_F(LigacoesVaroes, RunBarsEndingAtAColumnGetTheHook) {
+  // Beam (0,0,0)-(4,0,0), b 0.3, h 0.5, on the column of Pilar() at its end. A T_P3
+  // bar ending at x = 4: F = the distance at the stop of the slide, sqrt(0.025^2 +
+  // 0.01^2) (the bar lies 0.025 m below the sliding line z = 0.225, level with
+  // t = 0.005); lb = 0.64 (Dn 16, capped). Hook: A = E + (F + 0.18) x,
+  // B = A - 0.405 z; a = 0.64 - F - 0.405 > 0.1, so C = E - (a - F) x - 0.405 z.
+  const MTX3D A = Eixos(0, 0);
+  ConcorreNo R1;
+  R1.P = {0, 0, 0};
+  const ConcorreNo R2 = Pilar();
+  Armadura s = Barra({0.5, 0.005, 0.2}, {4, 0.005, 0.2}, 0, 1, T_P3, 16);
+  AmarracaoVaroes({0, 0, 0}, {4, 0, 0}, R1, R2, 0.5, 0.3, 0, 0, 4, 400, 20, 1, A);
+  const double F = std::sqrt(0.025 * 0.025 + 0.01 * 0.01);
+  const double a = 0.64 - F - 0.405;
+  PontoIgual(s->P2, 4, 0.005, 0.2);
+  CadeiaIgual(s->AmarrarP2, {{4 + F + 0.18, 0.005, 0.2}, {4 + F + 0.18, 0.005, -0.205}, {4 - (a - F), 0.005, -0.205}});
+  // The start end (ratio 0, lb = 0.45 <= 0.5 m available) ran on straight.
+  PontoIgual(s->P1, 0.05, 0.005, 0.2);
+  EXPECT_TRUE(Pontos(s->AmarrarP1).empty());
+}
+
 // ---- Plane geometry ---------------------------------------------------------------------
 
 TEST_F(LigacoesVaroes, LineCrossingIsTheTrueCrossing) {
@@ -175,6 +529,45 @@ TEST_F(LigacoesVaroes, LineCrossingIsTheTrueCrossing) {
   InterseccaoRectas(x, y, achou, 0, 0, 1, 0, 0, 1, 1, 1.0009);
   EXPECT_FALSE(achou);
   EXPECT_NEAR(x, 2, 1e-12);
+}
+
+TEST_F(LigacoesVaroes, CrossingTrimsTheBeamEdgeAndTheColumnEdges) {
+  // Elevation: beam a on the axis (0,0)-(4,0), its top edge A (0,0.25) - B (4,0.25);
+  // column o on the axis (4,-3)-(4,3), 0.4 wide: long edges x = 3.8 (corners 1, 4)
+  // and x = 4.2 (corners 2, 3). At x = 3.8 the check point on the beam axis lies on
+  // the column edge (e1 = 0) but the one on the column axis lies past the crossing
+  // (e2 = 3.8 - 4 - 0.2 = -0.4): refused. At x = 4.2 both lie between (e1 = e2 = 0):
+  // taken. B, the nearer end, moves to (4.2, 0.25); corner 2 of Face1 is farther
+  // from it than that of Face2, so the x = 4.2 edges end there at their Face2 side.
+  Ponto2D_1 A{0, 0.25}, B{4, 0.25};
+  std::array<Ponto2D_1, 4> F1{{{3.8, -3}, {4.2, -3}, {4.2, -3}, {3.8, -3}}};
+  std::array<Ponto2D_1, 4> F2{{{3.8, 3}, {4.2, 3}, {4.2, 3}, {3.8, 3}}};
+  std::array<bool, 4> M1{}, M2{};
+  bool mA = false, mB = false, achou = false;
+  double X = 0, Y = 0;
+  CruzamentoVaroes(A, B, F1, F2, {0, 0, 4, 0}, {4, -3, 4, 3}, X, Y, achou, mA, mB, M1, M2);
+  ASSERT_TRUE(achou);
+  EXPECT_NEAR(X, 4.2, 1e-12);
+  EXPECT_NEAR(Y, 0.25, 1e-12);
+  EXPECT_FALSE(mA);
+  EXPECT_TRUE(mB);
+  EXPECT_NEAR(A.x, 0, 1e-12);
+  EXPECT_NEAR(B.x, 4.2, 1e-12);
+  EXPECT_EQ(M1, (std::array<bool, 4>{}));
+  EXPECT_EQ(M2, (std::array<bool, 4>{false, true, true, false}));
+  for (std::size_t u : {1u, 2u}) {
+    EXPECT_NEAR(F2[u].x, 4.2, 1e-12);
+    EXPECT_NEAR(F2[u].y, 0.25, 1e-12);
+  }
+  EXPECT_NEAR(F2[0].y, 3, 1e-12);
+  EXPECT_NEAR(F1[1].y, -3, 1e-12);
+  // An edge parallel to the column's edges crosses nothing: nothing moves.
+  Ponto2D_1 C{1, 0}, D{1, 2};
+  const auto F2antes = F2;
+  CruzamentoVaroesPlacas(C, D, F1, F2, {1, 0, 1, 2}, {4, -3, 4, 3}, X, Y, achou, mA, mB, M1, M2);
+  EXPECT_FALSE(achou);
+  EXPECT_NEAR(D.y, 2, 1e-12);
+  EXPECT_NEAR(F2[1].y, F2antes[1].y, 1e-12);
 }
 
 }  // namespace
