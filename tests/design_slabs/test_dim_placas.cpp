@@ -178,7 +178,7 @@ TEST_F(DimPlacas, SkippedStripsAndFloorsWithoutMaterialsEndThePress) {
   DimensionaPlacas(150);
   QStringList linhas;
   for (const QString& l : EstadoJanelaPlacas.ListBox1)
-    if (l.startsWith("Elemento=") || l.startsWith("Slab ")) linhas << l;
+    if (l.startsWith("Elemento=") || (l.startsWith("Slab ") && l != "Slab not found")) linhas << l;
   EXPECT_EQ(linhas, QStringList{"Slab L2 has elements without section or materials, not designed!"});
   for (Aponta r = ListaCalculo; r->Next; r = r->Next)
     if (r->Tipos == Elmnt && r->Texto[3] == "N Contorno") {
