@@ -209,11 +209,18 @@ TEST_F(DimPlacas, TwoPressesGiveTheSameBars) {
         v.push_back(x);
     return v;
   };
+  // The frame design's bars live on through slab presses.
+  ListaArmaduras = FimListaArmaduras = NovaArmadura();
+  ListaArmaduras->Dn = 99;
+  const std::size_t armadurasPortico = Arena.Armaduras.size();
   DimensionaPlacas(150);
   const auto primeira = foto();
   EXPECT_GT(primeira.size(), 8u * 8u);  // standard layers and added bars
   DimensionaPlacas(150);
   EXPECT_EQ(foto(), primeira);
+  EXPECT_EQ(Arena.Armaduras.size(), armadurasPortico);
+  EXPECT_EQ(&Arena.Armaduras.back(), ListaArmaduras);
+  EXPECT_EQ(ListaArmaduras->Dn, 99);
 }
 
 TEST_F(DimPlacas, APressNeedsResultsForEveryBar) {
