@@ -3,6 +3,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/LigacoesVaroes.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
@@ -50,6 +51,43 @@ int ContaArmaduras(Armadura a) {
   int n = 0;
   for (; a && a->Next; a = a->Next) ++n;
   return n;
+}
+
+// The interior bars with an end at P (0.001 m) that are not pieces of the strip
+// A-B, in list order.
+std::vector<Aponta> ConcorrentesNoExtremo(const Ponto& A, const Ponto& B, const Ponto& P) {
+  std::vector<Aponta> candidatos, v;
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
+    c->Candidatos(P, true, candidatos);
+  } else {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt && r->Texto[3] == NContorno) candidatos.push_back(r);
+  }
+  const double AB = DeterminaDistancia(A, B);
+  for (Aponta r : candidatos) {
+    const double excesso = AB - DeterminaDistancia(r->Pontos1, A) - DeterminaDistancia(B, r->Pontos2) -
+                           DeterminaDistancia(r->Pontos1, r->Pontos2);
+    if (std::fabs(excesso) <= 0.001) continue;  // a piece of the strip itself
+    if (DeterminaDistancia(r->Pontos1, P) < 0.001 || DeterminaDistancia(r->Pontos2, P) < 0.001) v.push_back(r);
+  }
+  return v;
+}
+
+// The end record of the strip S at node P: classified by the interior bars met
+// there until one continues the strip; "Terminal" with S's own section when none
+// set a class.
+void ClassificaExtremo(const Apontar& S, int NS, const MTX3D& A, const Ponto& P, const Ponto& Inicio,
+                       const Ponto& Fim, ConcorreNo& R) {
+  R = ConcorreNo{};
+  const Strng continuo1("Continuo 1"), continuo2("Continuo 2"), perpendicular("Perpendicular"), nada("Nada");
+  for (Aponta C : ConcorrentesNoExtremo(Inicio, Fim, P)) {
+    if (R.Tipo == continuo1 || R.Tipo == continuo2 || R.Tipo == perpendicular) break;
+    const int nC = NumeroBarraPlacas(C);
+    double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
+    AngulosConcorrenciaPlacas(A, nC, a11, a21, a31, a33);
+    ClassificaConcorrenciaPlacas(S, *C, P, R, nC, C->Int[2], C->Int[3], a11, a21, a31, a33);
+  }
+  if (R.Tipo == nada) PreencheConcorreNoPlacas(R, S.Pontos1, S.Pontos2, P, S.Int[3], S.Int[2], NS, "Terminal");
 }
 
 void NovaFolhaPlacas(int& Contador) {
@@ -175,9 +213,14 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
       ColocaArmaduraReforco(nome, p, Z, A, z, p->AsP3 / 10000);
     }
   }
-  // 11-13. Joints of collinear bars, the strip's ends and the anchorages.
-  // (joints and anchorage: see below)
-  (void)L;
+  // 11. Collinear overlapping bars joined (the two halves of each added bar).
+  JuntaBarrasColinearesPlacas();
+  // 12. How the interior bars meeting each strip end continue it.
+  ConcorreNo R1, R2;
+  ClassificaExtremo(*S, NS, A, S->Pontos1, S->Pontos1, Z->PontoFim, R1);
+  ClassificaExtremo(*S, NS, A, Z->PontoFim, S->Pontos1, Z->PontoFim, R2);
+  // 13. Anchorages.
+  AmarracaoVaroesPlacas(S->Pontos1, S->Pontos2, R1, R2, A, NS, 1, c, S->Int[12], S->Int[11], L, b, h);
   // 14. The strip's bars on the window's 3D view.
   if (MostraArmadurasFaixa) MostraArmadurasFaixa(ListaArmadurasCorrente);
   // 15. The strip on the current sheet, and its report.

@@ -1,6 +1,7 @@
 // The strip design and the slab window's design run: added bars over a peak and
 // where they stop, standard bars of a strip, the joist check, the sheets of the
 // floor planes, skipped strips and floors without materials, repeated presses.
+#include "design_frames/core/LigacoesVaroes.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
 #include "support/PlacasTeste.h"
@@ -88,6 +89,14 @@ TEST_F(DimPlacas, AddedBarsOfAZoneStopInPairsAndLieOnOneLineBothWays) {
     EXPECT_EQ(v[i]->Tipo2, T_Calculo);
     EXPECT_NEAR(v[i]->As_Calc_Efc1, 6 / Ap, 1e-12);
     EXPECT_NEAR(v[i]->As_Calc_Efc2, 3 / Ap, 1e-12);
+  }
+  // The two halves of each bar lie on one line and join into one bar over the zone.
+  JuntaBarrasColinearesPlacas();
+  const auto juntas = Barras(ListaArmadurasCorrente);
+  ASSERT_EQ(juntas.size(), 2u);
+  for (Armadura a : juntas) {
+    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.101, 1e-12);
+    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 0.4, 1e-12);
   }
 }
 
@@ -200,11 +209,18 @@ TEST_F(DimPlacas, TwoPressesGiveTheSameBars) {
         v.push_back(x);
     return v;
   };
+  // The frame design's bars live on through slab presses.
+  ListaArmaduras = FimListaArmaduras = NovaArmadura();
+  ListaArmaduras->Dn = 99;
+  const std::size_t armadurasPortico = Arena.Armaduras.size();
   DimensionaPlacas(150);
   const auto primeira = foto();
   EXPECT_GT(primeira.size(), 8u * 8u);  // standard layers and added bars
   DimensionaPlacas(150);
   EXPECT_EQ(foto(), primeira);
+  EXPECT_EQ(Arena.Armaduras.size(), armadurasPortico);
+  EXPECT_EQ(&Arena.Armaduras.back(), ListaArmaduras);
+  EXPECT_EQ(ListaArmaduras->Dn, 99);
 }
 
 TEST_F(DimPlacas, APressNeedsResultsForEveryBar) {
