@@ -38,20 +38,7 @@ TEST_F(DimPlacas, AddedBarsOfAZoneStopInPairsAndLieOnOneLineBothWays) {
   // AsN3 along five samples of 0.1 m; the peak of 6 cm2 over 4 bars of 10 mm
   // (3.14 cm2) on 0.5 m takes 2 x 16 mm. At 5 cm2 one added bar would do, an odd
   // difference, so both bars run on until the strip's ends.
-  const double valores[] = {3, 5, 6, 5, 3};
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
-  PontoDimensionamento* t = ListaPontosDimensionamento;
-  for (int k = 0; k < 5; ++k) {
-    t->AsN3 = valores[k];
-    t->PontoSeccao = {0.001 + 0.1 * k, 0, 0};
-    t->PontoFim = {0.1 * (k + 1), 0, 0};
-    t->BBarra = 0.5;
-    t->HBarra = 0.2;
-    PontoDimensionamento* n = NovoPontoDimensionamento();
-    t->Next = n;
-    n->Last = t;
-    t = n;
-  }
+  Amostras({3, 5, 6, 5, 3});
   PontoDimensionamento* ultimo = nullptr;
   double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
   MarcaZonasMomento(ListaPontosDimensionamento, ultimo, EN3, EP3, EN2, EP2);
