@@ -1,0 +1,298 @@
+// Longitudinal bars of a beam or column run: bar choice per face, spacing checks,
+// corner bars and the intermediate bars stopped around the maxima of a face.
+#include "design_frames/core/EscolhaVaroes.h"
+
+#include "design_frames/core/Armaduras.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Configuracao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+// More intermediate bars than any face can hold; counts are capped here before
+// they are converted, so a huge or infinite area only makes the layout fail.
+constexpr int MaxIntermedios = 10000;
+// A ratio this close to a whole number is that number, and a spacing must exceed
+// its limit by more than this: a required area equal to a layout's provided area,
+// or a spacing equal to its limit, does not fit whatever the rounding.
+constexpr double Folga = 1e-9;
+
+double AreaVarao(double Dm) { return Pi * Dm * Dm / 4; }
+
+// Intermediate bars of D2 (m) that |As| (m2) needs beside nc bars of D1 (m).
+int ContaIntermedios(int nc, double D1m, double D2m, double As) {
+  const double a2 = AreaVarao(D2m);
+  if (!(a2 > 0)) return 0;
+  double x = (std::fabs(As) - nc * AreaVarao(D1m)) / a2 + 1;
+  if (std::isnan(x) || x < 0) return 0;
+  if (x >= MaxIntermedios) return MaxIntermedios;
+  const double inteiro = std::round(x);
+  if (std::fabs(x - inteiro) <= Folga * std::max(1.0, inteiro)) x = inteiro;
+  return static_cast<int>(x);
+}
+
+struct Disposicao {
+  int ni = 0;
+  double s = 0;
+  bool cabe = false;
+};
+
+// The layout rule with c and dst as given; ni is counted unless Fixo >= 0 gives it.
+Disposicao Avalia(int nc, int D1, int D2, double As, double W, double c, double dst, int Fixo = -1) {
+  const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
+  Disposicao r;
+  r.ni = Fixo >= 0 ? Fixo : ContaIntermedios(nc, D1m, D2m, As);
+  const double livre = W - 2 * c - 2 * dst / 1000 - nc * D1m - r.ni * D2m;
+  const int vaos = nc + r.ni - 1;
+  r.s = vaos > 0 ? livre / vaos : livre;
+  if (!std::isfinite(r.s)) r.s = 0;
+  const double Ap = nc * AreaVarao(D1m) + r.ni * AreaVarao(D2m);
+  r.cabe = r.s > std::max({D1m, D2m, 0.02}) + Folga && Ap > std::fabs(As);
+  return r;
+}
+
+int IndiceDiametro(int D, bool acima) {
+  const int n = int(std::size(DiametrosVaroes));
+  if (acima) {
+    for (int i = 0; i < n; ++i)
+      if (DiametrosVaroes[i] >= D) return i;
+    return n - 1;
+  }
+  for (int i = n - 1; i >= 0; --i)
+    if (DiametrosVaroes[i] <= D) return i;
+  return 0;
+}
+
+bool UltimaAmostra(const PontoDimensionamento* S, const PontoDimensionamento* Ultimo) {
+  return S == Ultimo || !S->Next || !S->Next->Next;
+}
+
+// How the four walks differ.
+struct Percurso {
+  bool Frente;         // forward from S
+  bool FaceH;          // faces of width h: AsP2/AsN2, HBarra, bars along local axis 3
+  bool InicioNoFim;    // a stopped bar starts at S's PontoFim (else its PontoSeccao)
+  bool ParaMinSempre;  // stops at a minimum mark even without the per-sample areas
+  const char* Aviso;
+};
+
+constexpr Percurso FaceB_Espacamento{false, false, true, true, ", at face b, without regulamentary spacing bar!"};
+constexpr Percurso FaceB_Varoes{true, false, false, true, ", at face b, without regulamentary bar spacing!"};
+constexpr Percurso FaceH_Varoes{false, true, false, false, ", at face h, with main bar without correct spacing!"};
+constexpr Percurso FaceH_Varoes2{true, true, false, true, ", at face h, with main bar without correct spacing!"};
+
+void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
+              bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
+              TipoA1 Tipo, double& s, double AsMax) {
+  if (!S) return;
+  if (P.Frente ? UltimaAmostra(S, Ultimo) : S->Last == nullptr) return;
+  const auto area = [&](const PontoDimensionamento* q) {
+    if (P.FaceH) return Lado == 0 ? q->AsP2 : q->AsN2;
+    return Lado == 0 ? q->AsP3 : q->AsN3;
+  };
+  const auto minimo = [&](const PontoDimensionamento* q) {
+    if (P.FaceH) return Lado == 0 ? q->MarcaMinP2 : q->MarcaMinN2;
+    return Lado == 0 ? q->MarcaMinP3 : q->MarcaMinN3;
+  };
+  const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
+  const double Ap = (nc * AreaVarao(D1m) + ni * AreaVarao(D2m)) * 10000;
+  const double dD = T.c < 0 ? D1 - D2 : D2 - D1;
+  const double dst = std::fabs(T.dFace);
+  // The bars lie on the lines of the layout chosen at S; the spacing found at each
+  // sample only feeds the check, so both walks from S put a bar on one line.
+  const double sLayout = std::fabs(s);
+  const Ponto inicio = P.InicioNoFim ? S->PontoFim : S->PontoSeccao;
+
+  double AsCur = AsMax;
+  double sVerificado = s;
+  const PontoDimensionamento* verificada = nullptr;
+  int r = 1;
+  PontoDimensionamento* q = S;
+  for (;;) {
+    PontoDimensionamento* anterior = q;
+    const bool alem = P.Frente && UltimaAmostra(q, Ultimo);
+    int need = 0;
+    if (!alem) {
+      q = P.Frente ? q->Next : q->Last;
+      if (PorAmostra) AsCur = area(q);
+      double sq = 0;
+      VerificaEspacamento(nc, D1, ni, AsCur / 10000, P.FaceH ? q->HBarra : q->BBarra, T.c, dst, need, D2, sq);
+      sVerificado = sq;
+      verificada = q;
+      if (q->Last == nullptr || minimo(q)) need = 0;
+    }
+    // Only bars laid at S can stop, and only when fewer are needed.
+    const int d = ni - need;
+    if (d > 0 && (d % 2 == 0 || need == 0)) {
+      const PontoDimensionamento* lugar = alem ? anterior : q;
+      const Ponto fim = P.Frente ? anterior->PontoFim : q->Next->PontoSeccao;
+      for (int k = r; k <= d && Coloca; ++k) {
+        const int j = k % 2 ? (k + 1) / 2 : ni - k / 2 + 1;
+        const double ao = T.eFace / 2 + (P.FaceH ? lugar->DhBarra : lugar->DbBarra) +
+                          (std::fabs(T.c) + D1m + j * (D2m + sLayout) - D2m / 2) - T.dFace / 1000;
+        const double atraves =
+            T.eLado / 2 + (P.FaceH ? lugar->DbBarra : lugar->DhBarra) - (T.c + dD / 2000) - T.dLado / 1000;
+        const double s2 = P.FaceH ? atraves : ao;
+        const double s3 = P.FaceH ? ao : atraves;
+        InsereArmadura(inicio, fim, nB, Eixos, 0, 0, 0, 0, s2, s3, 0, 0, T_Calculo, Tipo, D2, Ap, AsCur, AsMax);
+      }
+      r = std::max(r, d + 1);
+    }
+    if (alem) break;
+    if (!P.Frente && q->Last == nullptr) break;
+    if (minimo(q) && (P.ParaMinSempre || PorAmostra)) break;
+  }
+  if (!verificada) return;
+  s = sVerificado;
+  if (std::fabs(s) < 0.02 || std::fabs(s) < std::max(D1, D2) / 1000.0) {
+    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(nB) + QLatin1String(P.Aviso));
+    MensagemDimensionamento(QStringLiteral("[bxh] ") + ValorToStr(verificada->BBarra) + QStringLiteral("x") +
+                            ValorToStr(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
+                            QString::number(nc) + QStringLiteral("Dn ") + QString::number(D1) + QStringLiteral(" + ") +
+                            QString::number(ni) + QStringLiteral("Dn ") + QString::number(D2) +
+                            QStringLiteral(", s = ") + ValorToStr(s) + QStringLiteral(", AsMax=") + ValorToStr(AsMax));
+  }
+}
+
+}  // namespace
+
+std::span<const int> GamaDiametros() {
+  const int lo = std::min(DiametroMinimo, DiametroMaximo), hi = std::max(DiametroMinimo, DiametroMaximo);
+  const int i = IndiceDiametro(lo, true);
+  const int j = std::max(i, IndiceDiametro(hi, false));
+  return std::span<const int>(DiametrosVaroes).subspan(i, j - i + 1);
+}
+
+bool EscolheVaroesFace(int& nc, int& D1, int& ni, double As, double W, double c, double dst, int& D2, double& s) {
+  nc = 2;
+  const auto gama = GamaDiametros();
+  Disposicao ultima;
+  for (int a : gama) {
+    for (int b : gama) {
+      ultima = Avalia(nc, a, b, As, W, std::fabs(c), std::fabs(dst));
+      if (ultima.cabe && a >= b) {
+        D1 = a;
+        D2 = b;
+        ni = ultima.ni;
+        s = ultima.s;
+        return true;
+      }
+    }
+  }
+  D1 = D2 = gama.back();
+  ni = ultima.ni;
+  s = ultima.s;
+  return false;
+}
+
+bool EscolheVaroesFace2(int nc, int D1, int& ni, double As, double W, double c, double dst, int& D2, double& s) {
+  for (int b : GamaDiametros()) {
+    const Disposicao d = Avalia(nc, D1, b, As, W, c, dst);
+    D2 = b;
+    ni = d.ni;
+    s = d.s;
+    if (d.cabe) return true;
+  }
+  return false;
+}
+
+bool VerificaEspacamento(int nc, int D1, int nFallback, double As, double W, double c, double dst, int& ni, int D2,
+                         double& s) {
+  const Disposicao d = Avalia(nc, D1, D2, As, W, std::fabs(c), std::fabs(dst), D2 == 0 ? 0 : -1);
+  s = d.s;
+  ni = d.cabe ? d.ni : nFallback;
+  return d.cabe;
+}
+
+void ArmaduraLongitudinal(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo, const MTX3D& Eixos, bool Coloca,
+                          bool Independente, int& D1Primeira, int& ncPrimeira, int& D1Segunda, int& ncSegunda,
+                          double b, double h, int nB, double dst, double c, double AsSegunda, double AsPrimeira,
+                          TipoA1 TipoSegunda, TipoA1 TipoPrimeira) {
+  int ni = 0, D2 = 0;
+  double s = 0;
+  EscolheVaroesFace(ncPrimeira, D1Primeira, ni, AsPrimeira / 10000, TipoPrimeira == T_N3 ? b : h, c, dst, D2, s);
+  EscolheVaroesFace(ncSegunda, D1Segunda, ni, AsSegunda / 10000, TipoSegunda == T_P3 ? b : h, c, dst, D2, s);
+  if (!Independente) D1Primeira = D1Segunda = std::max(D1Primeira, D1Segunda);
+  if (!Coloca || !Primeiro || !Ultimo) return;
+
+  const double k = c + dst / 1000;
+  const double y = b / 2 - k, z = h / 2 - k;  // centres along local axes 2 and 3
+  const double A1 = Pi * std::pow(D1Primeira / 10.0, 2) * ncPrimeira / 4;
+  const double A2 = Pi * std::pow(D1Segunda / 10.0, 2) * ncSegunda / 4;
+  const double Db = Primeiro->DbBarra, Dh = Primeiro->DhBarra;
+  const auto insere = [&](double v, double u, TipoA1 Tipo, int Dn, double As) {
+    InsereArmadura(Primeiro->PontoSeccao, Ultimo->PontoFim, nB, Eixos, 0, 0, 0, 0, Db + v, Dh + u, 0, 0,
+                   T_Construtiva, Tipo, Dn, As, As, As);
+  };
+  insere(y, -z, TipoPrimeira, D1Primeira, A1);
+  if (TipoPrimeira == T_N3)
+    insere(-y, -z, TipoPrimeira, D1Primeira, A1);
+  else
+    insere(y, z, TipoPrimeira, D1Primeira, A1);
+  insere(-y, z, TipoSegunda, D1Segunda, A2);
+  if (TipoSegunda == T_P3)
+    insere(y, z, TipoSegunda, D1Segunda, A2);
+  else
+    insere(-y, -z, TipoSegunda, D1Segunda, A2);
+}
+
+TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, double dst) {
+  const bool faceB = Tipo == T_P3 || Tipo == T_N3;
+  const double sinal = (Tipo == T_P3 || Tipo == T_N2) ? 1.0 : -1.0;
+  const double largura = faceB ? b : h, lado = faceB ? h : b;
+  return TermosPosicao{-largura, sinal * lado, sinal * c, -dst, sinal * dst};
+}
+
+void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
+                   const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
+                   double AsS, double AsMax) {
+  ni = 0;
+  EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s);
+  if (ni == 0 || !S) return;
+  double sw = s;
+  if (Recua) VerificaFaceB_Espacamento(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+  sw = s;
+  if (!UltimaAmostra(S, Ultimo))
+    VerificaFaceB_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+}
+
+void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
+                   const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
+                   double AsS, double AsMax) {
+  ni = 0;
+  EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s);
+  if (ni == 0 || !S || UltimaAmostra(S, Ultimo)) return;
+  double sw = s;
+  if (Recua) VerificaFaceH_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+  sw = s;
+  VerificaFaceH_Varoes2(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+}
+
+void VerificaFaceB_Espacamento(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
+                               bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1,
+                               int nc, int nB, TipoA1 Tipo, double& s, double AsMax) {
+  Percorre(FaceB_Espacamento, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+}
+
+void VerificaFaceB_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca, bool PorAmostra,
+                          const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
+                          TipoA1 Tipo, double& s, double AsMax) {
+  Percorre(FaceB_Varoes, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+}
+
+void VerificaFaceH_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca, bool PorAmostra,
+                          const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
+                          TipoA1 Tipo, double& s, double AsMax) {
+  Percorre(FaceH_Varoes, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+}
+
+void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
+                           bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc,
+                           int nB, TipoA1 Tipo, double& s, double AsMax) {
+  Percorre(FaceH_Varoes2, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+}
