@@ -184,32 +184,15 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
     ColocaArmaduraBase(*S, nome, primeiro, Z, A, T_N3, T_P3, c, NS, b, h, nSup, DnSup, nInf, DnInf);
   // 9-10. Added bars over each peak.
   for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
+    // Bottom bars over the base bottom layer, top bars over the base top layer.
     if (p->MarcaMaxN3 && std::fabs(EN3) > 0.001) {
-      ZonaReforco z;
-      z.Positiva = true;
-      z.nb = nInf;
-      z.Db = DnInf;
-      z.y = -1;
-      z.c = -c;
-      z.NS = NS;
-      z.Tipo = T_P3;
-      z.Largura = -p->BBarra;
-      z.Altura = -p->HBarra;
-      z.Extremo = EN3;
+      const ZonaReforco z{.Positiva = true, .nb = nInf, .Db = DnInf, .y = -1, .c = -c, .NS = NS, .Tipo = T_P3,
+                          .Largura = -p->BBarra, .Altura = -p->HBarra, .Extremo = EN3};
       ColocaArmaduraReforco(nome, p, Z, A, z, p->AsN3 / 10000);
     }
     if (p->MarcaMaxP3 && std::fabs(EP3) > 0.001) {
-      ZonaReforco z;
-      z.Positiva = false;
-      z.nb = nSup;
-      z.Db = DnSup;
-      z.y = 1;
-      z.c = c;
-      z.NS = NS;
-      z.Tipo = T_N3;
-      z.Largura = -bw;
-      z.Altura = p->HBarra;
-      z.Extremo = EP3;
+      const ZonaReforco z{.Positiva = false, .nb = nSup, .Db = DnSup, .y = 1, .c = c, .NS = NS, .Tipo = T_N3,
+                          .Largura = -bw, .Altura = p->HBarra, .Extremo = EP3};
       ColocaArmaduraReforco(nome, p, Z, A, z, p->AsP3 / 10000);
     }
   }

@@ -107,22 +107,14 @@ void EnvolventeFaixa(int n, const Apontar& C, double x, bool Dir3, double& B, do
     maior = std::max(maior, v);
     menor = std::min(menor, v);
   };
-  if (n >= 1 && std::isfinite(x)) {
-    for (int caso = 1; caso <= NumCasos && caso < int(TabelaEquacoes.size()); ++caso) {
-      const auto& colunas = TabelaEquacoes[std::size_t(caso)];
-      for (int coluna = 1; coluna <= NumColunas && coluna < int(colunas.size()); ++coluna) {
-        const auto& barras = colunas[std::size_t(coluna)];
-        if (n >= int(barras.size())) continue;
-        const Equacoes& q = barras[std::size_t(n)];
-        // MomentoEm turns the sign of the polynomial.
-        const double M = Dir3 ? -MomentoEm(q.Flector.Dir3, x) : MomentoEm(q.Flector.Dir2, x);
-        junta(M, Mmax, Mmin);
-        junta(EsforcoEm(q.Axial, x), Nmax, Nmin);
-        junta(EsforcoEm(Dir3 ? q.Transv.Dir3 : q.Transv.Dir2, x), Vmax, Vmin);
-        junta(EsforcoEm(q.Torcao, x), Tmax, Tmin);
-      }
-    }
-  }
+  if (std::isfinite(x))
+    ParaCadaCasoBarra(n, [&](const Equacoes& q) {
+      // MomentoEm turns the sign of the polynomial.
+      junta(Dir3 ? -MomentoEm(q.Flector.Dir3, x) : MomentoEm(q.Flector.Dir2, x), Mmax, Mmin);
+      junta(EsforcoEm(q.Axial, x), Nmax, Nmin);
+      junta(EsforcoEm(Dir3 ? q.Transv.Dir3 : q.Transv.Dir2, x), Vmax, Vmin);
+      junta(EsforcoEm(q.Torcao, x), Tmax, Tmin);
+    });
   Momento = std::max(std::fabs(Mmax), std::fabs(Mmin));
   const double Nmais = Nmax / 2, Nmenos = Nmin / 2;
   double t1 = 0, c1 = 0, t2 = 0, c2 = 0;

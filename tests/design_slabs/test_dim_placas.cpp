@@ -1,6 +1,8 @@
 // The strip design and the slab window's design run: added bars over a peak and
 // where they stop, standard bars of a strip, the joist check, the sheets of the
 // floor planes, skipped strips and floors without materials, repeated presses.
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/DivisaoLaje.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
@@ -38,20 +40,7 @@ TEST_F(DimPlacas, AddedBarsOfAZoneStopInPairsAndLieOnOneLineBothWays) {
   // AsN3 along five samples of 0.1 m; the peak of 6 cm2 over 4 bars of 10 mm
   // (3.14 cm2) on 0.5 m takes 2 x 16 mm. At 5 cm2 one added bar would do, an odd
   // difference, so both bars run on until the strip's ends.
-  const double valores[] = {3, 5, 6, 5, 3};
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
-  PontoDimensionamento* t = ListaPontosDimensionamento;
-  for (int k = 0; k < 5; ++k) {
-    t->AsN3 = valores[k];
-    t->PontoSeccao = {0.001 + 0.1 * k, 0, 0};
-    t->PontoFim = {0.1 * (k + 1), 0, 0};
-    t->BBarra = 0.5;
-    t->HBarra = 0.2;
-    PontoDimensionamento* n = NovoPontoDimensionamento();
-    t->Next = n;
-    n->Last = t;
-    t = n;
-  }
+  Amostras({3, 5, 6, 5, 3});
   PontoDimensionamento* ultimo = nullptr;
   double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
   MarcaZonasMomento(ListaPontosDimensionamento, ultimo, EN3, EP3, EN2, EP2);
@@ -233,3 +222,49 @@ TEST_F(DimPlacas, APressNeedsResultsForEveryBar) {
 }
 
 }  // namespace
+
+// A 3 x 2 m floor on four beams divided at 0.5 m by "Prepare Structure": each
+// interior grid line is one strip of 0.5 x 0.2 with its two standard layers.
+TEST_F(DimPlacas, GrillageOfADividedFloorIsDesignedLineByLine) {
+  const std::vector<Ponto> c = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    Apontar b;
+    b.Tipos = Elmnt;
+    b.Gravar = b.Visivel = b.Calcular = true;
+    b.Pontos1 = c[i];
+    b.Pontos2 = c[(i + 1) % 4];
+    b.Int[2] = 0.3, b.Int[3] = 0.5, b.Int[4] = 0.15, b.Int[7] = 30, b.Int[8] = 12.5, b.Int[10] = 25;
+    b.Texto[2] = "RC Beam";
+    AcrescentaNoFim(FimDaLista(ListaModelo), b);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    Apontar e;
+    e.Tipos = Lajes;
+    e.Gravar = e.Visivel = e.Calcular = true;
+    e.Pontos1 = c[i];
+    e.Pontos2 = c[(i + 1) % 4];
+    e.Texto[1] = "L1";
+    if (i == 0) {
+      e.Int[1] = 0.2, e.Int[2] = 2, e.Int[3] = 1, e.Int[5] = 5, e.Int[6] = 1, e.Int[7] = 6000, e.Int[8] = 3e7;
+      e.Int[11] = 435, e.Int[12] = 20, e.Int[13] = 10, e.Int[14] = 0.2, e.Int[15] = 10, e.Int[16] = 0.2;
+      e.Texto[3] = "Maciça";
+      e.Texto[5] = "0";
+    }
+    AcrescentaNoFim(FimDaLista(ListaModelo), e);
+  }
+  CopiaEstrutura();
+  caixas.RespondeEntrada(QStringLiteral("0.5"));
+  ASSERT_TRUE(DividirLaje());
+  Resultados();
+  for (std::size_t n = 1; n < TabelaEquacoes[1][1].size(); ++n) Barra(int(n)).Flector.Dir3.c = 10;
+  DimensionaPlacas(150);
+  QStringList linhas;
+  for (const QString& l : EstadoJanelaPlacas.ListBox1)
+    if (l.startsWith("Elemento=")) linhas << l.section(',', 1);
+  // Lines x = 0.5 .. 2.5 and y = 0.5 .. 1.5.
+  EXPECT_EQ(linhas, QStringList(8, QStringLiteral(" N.º de Armaduras=8")));
+  for (Aponta r = ListaCalculo; r->Next; r = r->Next)
+    if (r->Tipos == Elmnt && r->Texto[3] == "N Contorno") {
+      EXPECT_EQ(r->Texto[6], "Dim");
+    }
+}

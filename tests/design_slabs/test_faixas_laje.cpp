@@ -118,15 +118,7 @@ TEST_F(FaixasLaje, SampleKeepsTheLargerValueOfItsTwoEnds) {
 
 TEST_F(FaixasLaje, ZoneMarksFollowSignedSlopes) {
   const auto marca = [](std::vector<double> valores, std::vector<int>& max, std::vector<int>& min) {
-    ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
-    PontoDimensionamento* t = ListaPontosDimensionamento;
-    for (double x : valores) {
-      t->AsN3 = x;
-      PontoDimensionamento* n = NovoPontoDimensionamento();
-      t->Next = n;
-      n->Last = t;
-      t = n;
-    }
+    PontoDimensionamento* t = Amostras(valores);
     PontoDimensionamento* ultimo = nullptr;
     double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
     MarcaZonasMomento(ListaPontosDimensionamento, ultimo, EN3, EP3, EN2, EP2);

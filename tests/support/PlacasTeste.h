@@ -79,6 +79,26 @@ class TestePlacas : public ::testing::Test {
   }
   static Equacoes& Barra(int n) { return TabelaEquacoes[1][1][std::size_t(n)]; }
 
+  // A fresh sample list of the AsN3 values given, sample k from 0.001 + 0.1 k to
+  // 0.1 (k + 1) m along x on a 0.5 x 0.2 bar; returns its end record.
+  static PontoDimensionamento* Amostras(const std::vector<double>& AsN3) {
+    ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+    PontoDimensionamento* t = ListaPontosDimensionamento;
+    for (std::size_t k = 0; k < AsN3.size(); ++k) {
+      t->AsN3 = AsN3[k];
+      t->PontoSeccao = {0.001 + 0.1 * double(k), 0, 0};
+      t->PontoFim = {0.1 * double(k + 1), 0, 0};
+      t->BBarra = 0.5;
+      t->HBarra = 0.2;
+      PontoDimensionamento* n = NovoPontoDimensionamento();
+      t->Next = n;
+      n->Last = t;
+      t = n;
+    }
+    FimListaPontosDimensionamento = t;
+    return t;
+  }
+
   // Walks the strip from S into a fresh sample list; returns the samples.
   static std::vector<PontoDimensionamento*> Percorre(Aponta S) {
     ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
