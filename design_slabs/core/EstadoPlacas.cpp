@@ -1,6 +1,8 @@
 // State of the slab design, footing design and column windows.
 #include "design_slabs/core/EstadoPlacas.h"
 
+#include "design_slabs/core/DimFundacoes.h"
+
 #include <utility>
 
 ListaFolhas FolhasPlacas{ConvencaoFolha::Placas};
@@ -8,6 +10,7 @@ ListaFolhas FolhasFundacoes{ConvencaoFolha::Placas};
 ListaFolhas FolhasPilares{ConvencaoFolha::Placas};
 Armadura ListaArmadurasPlacas = nullptr;
 Armadura FimListaArmadurasPlacas = nullptr;
+Armadura ListaArmadurasPilares = nullptr;
 ArenaDimensionamento ArenaPlacas;
 DadosJanelaDim EstadoJanelaPlacas;
 std::function<void(const QString&)> MostraMensagemPlacas;
@@ -43,4 +46,6 @@ void ReiniciaEstadoPlacas() {
   ListaArmadurasPlacas = FimListaArmadurasPlacas = nullptr;
   ArenaPlacas = ArenaDimensionamento{};
   EstadoJanelaPlacas = DadosJanelaDim{};
+  LibertaArmaduras(ListaArmadurasPilares);
+  ReiniciaEstadoFundacoes();
 }

@@ -44,6 +44,8 @@ class UsaArenaPlacas {
   PontoDimensionamento *pontos, *fimPontos;
   Armadura corrente, fimCorrente;
 };
+// The column window's bars; null until its first "Dimensiona".
+extern Armadura ListaArmadurasPilares;
 
-// Back to the state before any slab, footing or column design.
+// Back to the state before any slab, footing or column design (footings included).
 void ReiniciaEstadoPlacas();
