@@ -59,17 +59,22 @@ int Portico(int n, int andares) {
   return barras;
 }
 
+// One redraw, apart so that a profiler can be pointed at it.
+[[gnu::noinline]] void Redesenha(QImage& imagem) {
+  ProjectaPontos(imagem, 1200, 800);
+  benchmark::DoNotOptimize(imagem.constBits());
+}
+
+// Redraws of a picture already drawn once (the rubber line of a drawing tool).
 void BM_ProjectaPontos(benchmark::State& state) {
   const int barras = Portico(static_cast<int>(state.range(0)), 10);
   QImage imagem;
-  for (auto _ : state) {
-    ProjectaPontos(imagem, 1200, 800);
-    benchmark::DoNotOptimize(imagem.constBits());
-  }
+  ProjectaPontos(imagem, 1200, 800);
+  for (auto _ : state) Redesenha(imagem);
   state.counters["barras"] = barras;
 }
-// 10 stories of 6 x 6 (1,330 bars) and 10 x 10 bays (3,410 bars).
-BENCHMARK(BM_ProjectaPontos)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
+// 10 stories of 6 x 6 (1,330 bars), 10 x 10 (3,410 bars) and 18 x 18 bays (10,450 bars).
+BENCHMARK(BM_ProjectaPontos)->Arg(6)->Arg(10)->Arg(18)->Unit(benchmark::kMillisecond);
 
 // The bar numbers of one redraw: the index against a walk of the list per bar.
 void BM_NumerosIndexados(benchmark::State& state) {

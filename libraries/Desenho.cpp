@@ -44,13 +44,27 @@ Ponto PontoPlano(const Ponto& OrigemVista, double PlanoX, double PlanoY, double 
 }
 
 bool NoPlano(double d) { return std::fabs(d) < ToleranciaPlano; }
+
+// The view axes of the angles H, V. A redraw projects every record with the same
+// angles, so the last matrix is kept and given again while the angles stay the same
+// (compared bit for bit: the same matrix Eixos3D would give).
+const MTX3D& EixosVista(double H, double V) {
+  thread_local double ultimoH = std::nan(""), ultimoV = std::nan("");
+  thread_local MTX3D M;
+  if (!(H == ultimoH && V == ultimoV && std::signbit(H) == std::signbit(ultimoH) &&
+        std::signbit(V) == std::signbit(ultimoV))) {
+    Eixos3D(M, H, V, 0.0);
+    ultimoH = H;
+    ultimoV = V;
+  }
+  return M;
+}
 }  // namespace
 
 void InvertTo2D1(const Ponto&, const Ponto& OrigemVista, const Ponto&, const Ponto&, const Apontar* R,
                  double H, double V, double PlanoX, double PlanoY, double PlanoZ, double& x1, double& x2,
                  double& y1, double& y2, double& d1, double& d2, bool& InPlane) {
-  MTX3D M;
-  Eixos3D(M, H, V, 0.0);
+  const MTX3D& M = EixosVista(H, V);
   const Ponto W = PontoPlano(OrigemVista, PlanoX, PlanoY, PlanoZ);
   Projecta(M, W, R->Pontos1, x1, y1, d1);
   Projecta(M, W, R->Pontos2, x2, y2, d2);
@@ -59,8 +73,7 @@ void InvertTo2D1(const Ponto&, const Ponto& OrigemVista, const Ponto&, const Pon
 
 void InvertTo2D2(const Ponto&, const Ponto&, const Apontar* R, double H, double V, double& x1, double& x2,
                  double& y1, double& y2) {
-  MTX3D M;
-  Eixos3D(M, H, V, 0.0);
+  const MTX3D& M = EixosVista(H, V);
   x1 = Linha(M, 2, R->Pontos1);
   y1 = -Linha(M, 3, R->Pontos1);
   x2 = Linha(M, 2, R->Pontos2);
@@ -73,8 +86,7 @@ bool ProcuraNo(const Ponto&, const Ponto& OrigemVista, const Ponto&, const Ponto
   // A scale that is not a positive number finds nothing (and is never divided by).
   if (!(EscalaDesenho > 0.0) || !std::isfinite(EscalaDesenho)) return false;
   const double raio = RaioProcuraNo / EscalaDesenho;  // metres on the view plane
-  MTX3D M;
-  Eixos3D(M, H, V, 0.0);
+  const MTX3D& M = EixosVista(H, V);
   const Ponto W = PontoPlano(OrigemVista, PlanoX, PlanoY, PlanoZ);
   for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
     for (const Ponto* p : {&r->Pontos1, &r->Pontos2}) {

@@ -1,10 +1,12 @@
 // Longitudinal bars of a face: the layout rule of the choosers, the diameter range,
 // the corner bars of a run and the intermediate bars stopped around a maximum.
 #include "design_frames/core/EscolhaVaroes.h"
+#include "design_frames/core/LigacoesVaroes.h"
 #include "workspace/core/Configuracao.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -304,6 +306,23 @@ TEST_F(EscolhaVaroes, IntermediateBarsStopInSymmetricPairsAndBothHalvesShareALin
     EXPECT_EQ(a->n, 4);
     EXPECT_NEAR(a->As_Calc_Efc1, 9 / Ap, 1e-12) << i;
     EXPECT_NEAR(a->As_Calc_Efc2, e.AsCur / Ap, 1e-12) << i;
+  }
+
+  // Each backward half meets its forward half on one line: joined, three bars remain,
+  // the edge pair over 0.2..0.4 and the middle bar over 0.1..0.5.
+  JuntaBarrasColineares();
+  struct Junta {
+    double y, x1, x2;
+  };
+  std::vector<Junta> juntas;
+  for (const Armadura a : Barras()) juntas.push_back({a->P1.y, std::min(a->P1.x, a->P2.x), std::max(a->P1.x, a->P2.x)});
+  std::sort(juntas.begin(), juntas.end(), [](const Junta& a, const Junta& b) { return a.y < b.y; });
+  const Junta esperadasJuntas[] = {{-0.0545, 0.2, 0.4}, {0.0, 0.1, 0.5}, {0.0545, 0.2, 0.4}};
+  ASSERT_EQ(juntas.size(), std::size(esperadasJuntas));
+  for (std::size_t i = 0; i < juntas.size(); ++i) {
+    EXPECT_NEAR(juntas[i].y, esperadasJuntas[i].y, 1e-9) << i;
+    EXPECT_NEAR(juntas[i].x1, esperadasJuntas[i].x1, 1e-9) << i;
+    EXPECT_NEAR(juntas[i].x2, esperadasJuntas[i].x2, 1e-9) << i;
   }
 
   // Choosing only: the same layout, nothing inserted.

@@ -12,7 +12,11 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -28,12 +32,15 @@ MTX3D EixosVista(const EstadoVista& vista) {
 QPoint PixelDe(const EstadoVista& vista, double x, double y) { return QPoint(Coluna(vista, x), Linha(vista, y)); }
 
 void LarguraCaneta(QPainter& p, int largura) {
+  if (p.pen().width() == largura) return;
   QPen caneta = p.pen();
   caneta.setWidth(largura);
   p.setPen(caneta);
 }
 
 void CorCaneta(QPainter& p, const QColor& cor, int largura) {
+  const QPen& actual = p.pen();
+  if (actual.width() == largura && actual.style() == Qt::SolidLine && actual.color() == cor) return;
   QPen caneta = p.pen();
   caneta.setColor(cor);
   caneta.setWidth(largura);
@@ -47,24 +54,33 @@ void Bezier(QPainter& p, QPoint a, QPoint b, QPoint c, QPoint d) {
   auto dist = [](QPoint u, QPoint v) { return std::hypot(double(u.x() - v.x()), double(u.y() - v.y())); };
   const double comprimento = dist(a, b) + dist(b, c) + dist(c, d);
   const int n = static_cast<int>(std::clamp(std::ceil(comprimento / 3.0), 1.0, 32.0));
+  QLine segmentos[32];
   QPoint anterior = a;
   for (int i = 1; i <= n; ++i) {
     const double t = double(i) / n, s = 1 - t;
     const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
     const QPoint ponto(ParaPixel(b0 * a.x() + b1 * b.x() + b2 * c.x() + b3 * d.x()),
                        ParaPixel(b0 * a.y() + b1 * b.y() + b2 * c.y() + b3 * d.y()));
-    p.drawLine(anterior, ponto);
+    segmentos[i - 1] = QLine(anterior, ponto);
     anterior = ponto;
   }
+  p.drawLines(segmentos, n);  // one call: the same segments, each stroked on its own
 }
 
 // Open line through the points, segment by segment (no joins to compute).
 void Linhas(QPainter& p, std::initializer_list<QPoint> pontos) {
+  QLine segmentos[8];
+  int n = 0;
   const QPoint* anterior = nullptr;
   for (const QPoint& q : pontos) {
-    if (anterior) p.drawLine(*anterior, q);
+    if (anterior) segmentos[n++] = QLine(*anterior, q);
     anterior = &q;
+    if (n == 8) {
+      p.drawLines(segmentos, n);
+      n = 0;
+    }
   }
+  if (n > 0) p.drawLines(segmentos, n);
 }
 
 // Projects a segment of two model points with InvertTo2D1 (in-plane answer ignored).
@@ -123,32 +139,94 @@ void PreparaPintor(QPainter& p) {
   p.setBackgroundMode(Qt::TransparentMode);
 }
 
-void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
-  // The cells of the view font are drawn once and then copied: a redraw writes a
-  // number for every bar.
-  if (texto.isEmpty()) return;
-  // Kept for the whole run (never destroyed after the application object).
-  static const QFont& fonte = *new QFont(FonteDesenho());
-  static QHash<QString, QImage>& celulas = *new QHash<QString, QImage>();
-  if (p.font() == fonte) {
-    auto it = celulas.constFind(texto);
-    if (it == celulas.constEnd()) {
-      if (celulas.size() > 20000) celulas.clear();
-      const QFontMetrics fm(fonte);
-      QImage celula(std::max(1, fm.horizontalAdvance(texto)), std::max(1, fm.height()), QImage::Format_RGB32);
-      celula.fill(Cores::Branco);
-      {
-        QPainter q(&celula);
-        q.setRenderHint(QPainter::TextAntialiasing, false);
-        q.setFont(fonte);
-        q.setPen(Cores::Preto);
-        q.drawText(0, fm.ascent(), texto);
-      }
-      it = celulas.insert(texto, celula);
-    }
-    p.drawImage(x, y, *it);
-    return;
+namespace {
+// The white cell of a text in the view font, as QPainter draws it.
+QImage CelulaDesenhada(const QFont& fonte, const QString& texto) {
+  const QFontMetrics fm(fonte);
+  QImage celula(std::max(1, fm.horizontalAdvance(texto)), std::max(1, fm.height()), QImage::Format_RGB32);
+  celula.fill(Cores::Branco);
+  {
+    QPainter q(&celula);
+    q.setRenderHint(QPainter::TextAntialiasing, false);
+    q.setFont(fonte);
+    q.setPen(Cores::Preto);
+    q.drawText(0, fm.ascent(), texto);
   }
+  return celula;
+}
+
+// Cells of the characters of numbers ("-0123456789"), from which the cell of any
+// number is put together by copying pixels instead of laying the text out and
+// drawing it. Only used when that gives the very pixels QPainter draws: every
+// character and every pair of characters is checked once against a drawn cell
+// (a font with kerning or fractional advances fails and numbers are drawn).
+class CelulasNumeros {
+ public:
+  explicit CelulasNumeros(const QFont& fonte) {
+    for (int c = 0; c < Quantos; ++c) celulas[c] = CelulaDesenhada(fonte, QString(QChar(Caracteres[c])));
+    for (int a = 0; a < Quantos && valido; ++a)
+      for (int b = 0; b < Quantos && valido; ++b) {
+        const QString par = QString(QChar(Caracteres[a])) + QChar(Caracteres[b]);
+        valido = Compoe(par) == CelulaDesenhada(fonte, par);
+      }
+  }
+  bool Valido() const { return valido; }
+  // The cell of a text made only of these characters.
+  QImage Compoe(const QString& texto) const {
+    int largura = 0, altura = 1;
+    for (QChar ch : texto) {
+      const QImage& c = celulas[Indice(ch)];
+      largura += c.width();
+      altura = std::max(altura, c.height());
+    }
+    QImage celula(std::max(1, largura), altura, QImage::Format_RGB32);
+    celula.fill(Cores::Branco);
+    int x = 0;
+    for (QChar ch : texto) {
+      const QImage& c = celulas[Indice(ch)];
+      for (int y = 0; y < c.height(); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(celula.scanLine(y)) + x, c.constScanLine(y),
+                    sizeof(QRgb) * static_cast<std::size_t>(c.width()));
+      x += c.width();
+    }
+    return celula;
+  }
+
+ private:
+  static constexpr char Caracteres[] = "-0123456789";
+  static constexpr int Quantos = 11;
+  static int Indice(QChar ch) { return ch == u'-' ? 0 : ch.unicode() - u'0' + 1; }
+  QImage celulas[Quantos];
+  bool valido = true;
+};
+
+// Cells kept for the whole run (never destroyed after the application object).
+const QFont& FonteCelulas() {
+  static const QFont& fonte = *new QFont(FonteDesenho());
+  return fonte;
+}
+const CelulasNumeros& Algarismos() {
+  static const CelulasNumeros& c = *new CelulasNumeros(FonteCelulas());
+  return c;
+}
+QHash<QString, QImage>& CelulasTextos() {
+  static QHash<QString, QImage>& c = *new QHash<QString, QImage>();
+  return c;
+}
+std::vector<QImage>& CelulasNumerosInteiros() {  // indexed by the number
+  static std::vector<QImage>& c = *new std::vector<QImage>();
+  return c;
+}
+constexpr int MaiorNumeroGuardado = 1 << 20;
+
+bool SoAlgarismos(const QString& texto) {
+  for (QChar ch : texto)
+    if (!(ch == u'-' || (ch >= u'0' && ch <= u'9'))) return false;
+  return true;
+}
+
+// A text in a font other than the view's: drawn on its white cell as it comes.
+void EscreveTextoDirecto(QPainter& p, int x, int y, const QString& texto) {
   const QFontMetrics fm(p.font());
   const QRect celula(x, y, fm.horizontalAdvance(texto), fm.height());
   const QPen caneta = p.pen();
@@ -157,13 +235,116 @@ void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
   p.drawText(x, y + fm.ascent(), texto);
   p.setPen(caneta);
 }
+}  // namespace
+
+void EscreveTexto(QPainter& p, int x, int y, const QString& texto) {
+  // The cells of the view font are made once and then copied: a redraw writes a
+  // number for every bar.
+  if (texto.isEmpty()) return;
+  if (!(p.font() == FonteCelulas())) return EscreveTextoDirecto(p, x, y, texto);
+  QHash<QString, QImage>& celulas = CelulasTextos();
+  auto it = celulas.constFind(texto);
+  if (it == celulas.constEnd()) {
+    if (celulas.size() > 20000) celulas.clear();
+    const bool compoe = SoAlgarismos(texto) && Algarismos().Valido();
+    it = celulas.insert(texto, compoe ? Algarismos().Compoe(texto) : CelulaDesenhada(FonteCelulas(), texto));
+  }
+  p.drawImage(x, y, *it);
+}
+
+void EscreveNumero(QPainter& p, int x, int y, int numero) {
+  if (numero < 0 || numero >= MaiorNumeroGuardado || !(p.font() == FonteCelulas()))
+    return EscreveTexto(p, x, y, QString::number(numero));
+  std::vector<QImage>& celulas = CelulasNumerosInteiros();
+  const auto i = static_cast<std::size_t>(numero);
+  if (i >= celulas.size()) celulas.resize(std::max<std::size_t>(i + 1, celulas.size() * 2));
+  if (celulas[i].isNull()) {
+    const QString texto = QString::number(numero);
+    celulas[i] = Algarismos().Valido() ? Algarismos().Compoe(texto) : CelulaDesenhada(FonteCelulas(), texto);
+  }
+  p.drawImage(x, y, celulas[i]);
+}
+
+namespace {
+// Node discs drawn once per pen and size and then copied: a redraw draws two for
+// every bar. A disc is an aliased ellipse, so its picture is the same wherever it
+// stands; each kept picture is checked once against discs drawn in place, and a
+// pen or size whose copy would differ is drawn every time.
+class DiscosNos {
+ public:
+  // Copies the disc of rect r with the painter's pen; false when it must be drawn.
+  bool Desenha(QPainter& p, const QRect& r) {
+    const QPen& caneta = p.pen();
+    if (caneta.style() != Qt::SolidLine || caneta.brush().style() != Qt::SolidPattern || !p.transform().isIdentity() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || r.width() > 64 || r.height() > 64)
+      return false;
+    const Chave chave{caneta.color().rgba(), caneta.width(), caneta.capStyle(), caneta.joinStyle(), r.width(),
+                      r.height()};
+    auto it = discos.find(chave);
+    if (it == discos.end()) {
+      if (discos.size() > 256) discos.clear();
+      it = discos.emplace(chave, Faz(caneta, r.size())).first;
+    }
+    if (it->second.isNull()) return false;
+    p.drawImage(r.topLeft() - QPoint(Margem, Margem), it->second);
+    return true;
+  }
+
+ private:
+  static constexpr int Margem = 8;
+  struct Chave {
+    QRgb cor;
+    int largura, ponta, juncao, w, h;
+    bool operator<(const Chave& o) const {
+      return std::tie(cor, largura, ponta, juncao, w, h) < std::tie(o.cor, o.largura, o.ponta, o.juncao, o.w, o.h);
+    }
+  };
+  static void Disco(QPainter& q, const QPen& caneta, const QRect& r) {
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(caneta);
+    q.setBrush(Cores::Vermelho);
+    q.drawEllipse(r);
+  }
+  // The disc on a transparent picture, or a null picture when a copy of it does not
+  // give the pixels of the disc drawn in place.
+  static QImage Faz(const QPen& caneta, const QSize& tamanho) {
+    if (caneta.width() > Margem - 2) return {};
+    QImage disco(tamanho + QSize(2 * Margem, 2 * Margem), QImage::Format_ARGB32_Premultiplied);
+    disco.fill(Qt::transparent);
+    {
+      QPainter q(&disco);
+      Disco(q, caneta, QRect(QPoint(Margem, Margem), tamanho));
+    }
+    for (const QPoint canto : {QPoint(17, 23), QPoint(-3, 40), QPoint(31, -2)}) {
+      QImage directo(64 + 2 * Margem + 40, 64 + 2 * Margem + 40, QImage::Format_RGB32), copia = directo;
+      directo.fill(Cores::Branco);
+      copia.fill(Cores::Branco);
+      {
+        QPainter q(&directo);
+        Disco(q, caneta, QRect(canto, tamanho));
+      }
+      {
+        QPainter q(&copia);
+        q.drawImage(canto - QPoint(Margem, Margem), disco);
+      }
+      if (directo != copia) return {};
+    }
+    return disco;
+  }
+  std::map<Chave, QImage> discos;
+};
+}  // namespace
 
 void DesenhaNo(QPainter& p, const EstadoVista& vista, double dx, double dy) {
+  static DiscosNos& discos = *new DiscosNos();  // kept for the whole run
   const double cx = ColunaReal(vista, dx), cy = LinhaReal(vista, dy);
   const int x1 = ParaPixel(cx - 5), y1 = ParaPixel(cy - 5), x2 = ParaPixel(cx + 5), y2 = ParaPixel(cy + 5);
-  p.setBrush(Cores::Vermelho);
-  p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
-  p.setBrush(Cores::Branco);
+  const QRect r(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  if (!discos.Desenha(p, r)) {
+    p.setBrush(Cores::Vermelho);
+    p.drawEllipse(r);
+  }
+  if (p.brush().style() != Qt::SolidPattern || p.brush().color() != Cores::Branco) p.setBrush(Cores::Branco);
 }
 
 void DesenhaElmnt(QPainter& p, const EstadoVista& vista, double dx1, double dx2, double dy1, double dy2,
@@ -172,7 +353,7 @@ void DesenhaElmnt(QPainter& p, const EstadoVista& vista, double dx1, double dx2,
   if (InsereNumber) {
     const double mx = (ColunaReal(vista, dx1) + ColunaReal(vista, dx2)) / 2;
     const double my = (LinhaReal(vista, dy1) + LinhaReal(vista, dy2)) / 2;
-    EscreveTexto(p, ParaPixel(mx), ParaPixel(my), QString::number(Number));
+    EscreveNumero(p, ParaPixel(mx), ParaPixel(my), Number);
   }
   p.drawLine(PixelDe(vista, dx1, dy1), PixelDe(vista, dx2, dy2));
   CorCaneta(p, Cores::Preto, p.pen().width());
@@ -210,8 +391,7 @@ void DesenhaSimbolo(QPainter& p, const MTX3D& M, const TipoApoio& s, int nx, int
 }
 
 void NumeroApoio(QPainter& p, const EstadoVista& vista, double dx1, double dy1, int Number) {
-  EscreveTexto(p, ParaPixel(ColunaReal(vista, dx1) + 5), ParaPixel(LinhaReal(vista, dy1) + 5),
-               QString::number(Number));
+  EscreveNumero(p, ParaPixel(ColunaReal(vista, dx1) + 5), ParaPixel(LinhaReal(vista, dy1) + 5), Number);
 }
 }  // namespace
 
@@ -251,10 +431,9 @@ void DesenhaApoioC(QPainter& p, const EstadoVista& vista, const Apontar& Registo
   CorCaneta(p, Cores::Preto, 1);
 }
 
-void EixosCarga(SetaTorsor& Resultado, double A1, double A2, double alfa, double H, double V, double s, double q) {
-  MTX3D L, M;
-  Eixos3D(L, A1, A2, alfa);
-  Eixos3D(M, H, V, 0.0);
+namespace {
+// The arrow points of EixosCarga for the load's axes L and the view axes M.
+void EixosCargaEm(SetaTorsor& Resultado, const MTX3D& L, const MTX3D& M, double s, double q) {
   const double aq = std::fabs(q);
   const double pontos[6][3] = {{s, -q, 0}, {s, q, 0}, {s, -q, 1.5 * q}, {s, q, 1.5 * q}, {s, -aq, 0}, {s, -aq / 2, q / 2}};
   for (int j = 0; j < 6; ++j) {
@@ -264,6 +443,14 @@ void EixosCarga(SetaTorsor& Resultado, double A1, double A2, double alfa, double
     Resultado[1][j + 1] = Linha3(M, 2, g[0], g[1], g[2]);
     Resultado[2][j + 1] = Linha3(M, 3, g[0], g[1], g[2]);
   }
+}
+}  // namespace
+
+void EixosCarga(SetaTorsor& Resultado, double A1, double A2, double alfa, double H, double V, double s, double q) {
+  MTX3D L, M;
+  Eixos3D(L, A1, A2, alfa);
+  Eixos3D(M, H, V, 0.0);
+  EixosCargaEm(Resultado, L, M, s, q);
 }
 
 void DesenhaCargaDistribuida(QPainter& p, const EstadoVista& vista, const Apontar& Registo) {
@@ -279,9 +466,7 @@ void DesenhaCargaDistribuida(QPainter& p, const EstadoVista& vista, const Aponta
   double x1, x2, y1, y2;
   InvertTo2D2(vista.VectorVista1, vista.OrigemVista, &Registo, vista.H(), vista.V(), x1, x2, y1, y2);
   const double comprimento = DeterminaDistancia(Registo.Pontos1, Registo.Pontos2);
-  double A1, A2;
-  DeterminaAng(Registo.Pontos1, Registo.Pontos2, A1, A2);
-  const double alfa = Radianos(Registo.Ang);
+  const MTX3D M = EixosVista(vista);  // L above holds the load's own axes
 
   LarguraCaneta(p, 2);
   if (comprimento > 0) {
@@ -290,7 +475,7 @@ void DesenhaCargaDistribuida(QPainter& p, const EstadoVista& vista, const Aponta
       const double q =
           0.7 * (Registo.Int[5] + (Registo.Int[6] - Registo.Int[5]) * s / comprimento) / DimensaoMaxDistribuida;
       SetaTorsor seta;
-      EixosCarga(seta, A1, A2, alfa, vista.H(), vista.V(), s, q);
+      EixosCargaEm(seta, L, M, s, q);
       QPoint pt[7];
       for (int j = 1; j <= 6; ++j) pt[j] = PixelDe(vista, x1 + seta[1][j], y1 - seta[2][j]);
       Bezier(p, pt[1], pt[3], pt[4], pt[2]);

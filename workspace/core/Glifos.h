@@ -60,6 +60,8 @@ void PreparaPintor(QPainter& p);
 // Writes a text in black on an opaque white cell whose top-left corner is (x, y);
 // the pen stays.
 void EscreveTexto(QPainter& p, int x, int y, const QString& texto);
+// EscreveTexto of the decimal text of numero, without making the text each time.
+void EscreveNumero(QPainter& p, int x, int y, int numero);
 
 // Node disc: filled red circle of radius 5 around the unrounded pixel of (dx, dy),
 // outlined with the current pen; the brush goes back to white.

@@ -4,7 +4,9 @@
 #include "workspace/core/ComparaDistancias.h"
 #include "workspace/core/Consultas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double Tolerancia = 0.001;  // as IndiceEntidade
@@ -37,23 +39,61 @@ NumeracaoBarras::NumeracaoBarras(Aponta Primeiro) : primeiro(Primeiro) {
     barras.push_back(p);
     if (!Indexavel(p->Pontos1) || !Indexavel(p->Pontos2)) indexada = false;  // NaN fails too
   }
-  if (!indexada) return;
-  for (std::size_t n = 0; n < barras.size(); ++n)
-    grelha[Celula(barras[n]->Pontos1)].push_back(static_cast<int>(n + 1));
+  if (!indexada || barras.empty()) return;
+  // The cell of every bar, sorted by cell and then by number: each cell's numbers
+  // come out ascending and contiguous.
+  std::vector<std::pair<Chave, int>> celulas(barras.size());
+  for (std::size_t n = 0; n < barras.size(); ++n) celulas[n] = {Celula(barras[n]->Pontos1), static_cast<int>(n + 1)};
+  std::sort(celulas.begin(), celulas.end(), [](const auto& a, const auto& b) {
+    if (a.first.i != b.first.i) return a.first.i < b.first.i;
+    if (a.first.j != b.first.j) return a.first.j < b.first.j;
+    if (a.first.k != b.first.k) return a.first.k < b.first.k;
+    return a.second < b.second;
+  });
+  std::size_t tamanho = 16;
+  while (tamanho < 2 * celulas.size()) tamanho *= 2;
+  casas.assign(tamanho, Casa{});
+  numeros.resize(celulas.size());
+  const Dispersao dispersao;
+  for (std::size_t a = 0; a < celulas.size();) {
+    std::size_t b = a;
+    for (; b < celulas.size() && celulas[b].first == celulas[a].first; ++b)
+      numeros[b] = celulas[b].second;
+    std::size_t h = dispersao(celulas[a].first) & (tamanho - 1);
+    while (casas[h].quantos != 0) h = (h + 1) & (tamanho - 1);
+    casas[h] = Casa{celulas[a].first, static_cast<int>(a), static_cast<int>(b - a)};
+    a = b;
+  }
+}
+
+const NumeracaoBarras::Casa* NumeracaoBarras::Procura(const Chave& c) const {
+  if (casas.empty()) return nullptr;
+  const std::size_t mascara = casas.size() - 1;
+  for (std::size_t h = Dispersao{}(c) & mascara;; h = (h + 1) & mascara) {
+    const Casa& casa = casas[h];
+    if (casa.quantos == 0) return nullptr;
+    if (casa.chave == c) return &casa;
+  }
 }
 
 int NumeracaoBarras::Numero(const Apontar* barra) const {
   if (!barra) return 0;
   if (!indexada || !Indexavel(barra->Pontos1) || !Indexavel(barra->Pontos2))
     return IndiceEntidade(primeiro, barra, Elmnt);
-  const Chave c = Celula(barra->Pontos1);
+  // Only the cells that a point within the tolerance can fall in: at most two along
+  // each axis (the margin covers the rounding of the subtraction and the division).
+  constexpr double Margem = 1.5 * Tolerancia;
+  const Ponto& p = barra->Pontos1;
+  const Chave baixo = Celula(Ponto{p.x - Margem, p.y - Margem, p.z - Margem});
+  const Chave alto = Celula(Ponto{p.x + Margem, p.y + Margem, p.z + Margem});
   int melhor = 0;
-  for (std::int64_t di = -1; di <= 1; ++di)
-    for (std::int64_t dj = -1; dj <= 1; ++dj)
-      for (std::int64_t dk = -1; dk <= 1; ++dk) {
-        const auto it = grelha.find(Chave{c.i + di, c.j + dj, c.k + dk});
-        if (it == grelha.end()) continue;
-        for (int n : it->second) {  // numbers ascending within a cell
+  for (std::int64_t i = baixo.i; i <= alto.i; ++i)
+    for (std::int64_t j = baixo.j; j <= alto.j; ++j)
+      for (std::int64_t k = baixo.k; k <= alto.k; ++k) {
+        const Casa* casa = Procura(Chave{i, j, k});
+        if (!casa) continue;
+        for (int m = casa->inicio; m < casa->inicio + casa->quantos; ++m) {
+          const int n = numeros[static_cast<std::size_t>(m)];
           if (melhor != 0 && n >= melhor) break;
           const Apontar& r = *barras[static_cast<std::size_t>(n - 1)];
           if (DistMenor(r.Pontos1, barra->Pontos1, Tolerancia) && DistMenor(r.Pontos2, barra->Pontos2, Tolerancia)) {

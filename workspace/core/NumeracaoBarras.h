@@ -6,7 +6,6 @@
 #include "workspace/core/Registos.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class NumeracaoBarras {
@@ -26,10 +25,18 @@ class NumeracaoBarras {
   struct Dispersao {
     std::size_t operator()(const Chave& c) const noexcept;
   };
+  // A cell of the grid and where its numbers start in `numeros` (open addressing;
+  // `quantos` 0 marks an empty slot).
+  struct Casa {
+    Chave chave{};
+    int inicio = 0, quantos = 0;
+  };
   static Chave Celula(const Ponto& p);
+  const Casa* Procura(const Chave& c) const;
 
   Aponta primeiro;
   bool indexada = false;  // false: a coordinate is not finite or too large; walk the list
   std::vector<const Apontar*> barras;  // in list order, number = index + 1
-  std::unordered_map<Chave, std::vector<int>, Dispersao> grelha;  // cell of Pontos1 -> numbers
+  std::vector<Casa> casas;             // size a power of two, at least twice the cells
+  std::vector<int> numeros;            // bar numbers grouped by cell, ascending within one
 };

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -74,6 +76,14 @@ void MarcaLaje(QPainter& p, const Apontar& r, double& xc, double& yc) {
 
 void DesenhaBarrasELajes(QPainter& p) {
   const NumeracaoBarras numeracao(ListaModelo);
+  // The layer test of a text, looked up once per distinct text of this redraw.
+  std::unordered_map<std::string_view, bool> camadas;  // views of the records' own texts
+  auto visivel = [&](const Strng& texto) {
+    if (!Vista.LayerButton) return true;
+    auto [it, novo] = camadas.try_emplace(std::string_view(texto.c, texto.len), false);
+    if (novo) it->second = CamadaVisivel(texto.toQString());
+    return it->second;
+  };
   bool haUltimoNome = false;  // the last floor name starts as none
   Strng ultimoNome;
   double xc = 0, yc = 0;
@@ -81,7 +91,7 @@ void DesenhaBarrasELajes(QPainter& p) {
   for (Aponta rp = ListaModelo; rp && rp->Next; rp = rp->Next) {
     const Apontar& r = *rp;
     if (r.Tipos == Elmnt) {
-      if (!CamadaVisivel(r.Texto[2].toQString()) || !CamadaVisivel(r.Texto[4].toQString())) continue;
+      if (!visivel(r.Texto[2]) || !visivel(r.Texto[4])) continue;
     } else if (r.Tipos == Lajes) {
       if (!CamadaVisivel(AndarLaje(r.Int[6]))) continue;
     } else {
@@ -128,9 +138,9 @@ void ProjectaPontos(QImage& Imagem, int Largura, int Altura) {
   Imagem.fill(Cores::Branco);
 
   // Each distinct text is looked up once; the lookup itself ignores letter case.
-  std::unordered_set<std::string> vistos;
+  std::unordered_set<std::string_view> vistos;  // views of the records' own texts
   auto acrescenta = [&](const Strng& texto) {
-    if (vistos.insert(texto.latin1()).second) AcrescentaCamada(texto.toQString());
+    if (vistos.insert(std::string_view(texto.c, texto.len)).second) AcrescentaCamada(texto.toQString());
   };
   ParaCada([&](const Apontar& r) {
     if (r.Tipos != Elmnt) return;
