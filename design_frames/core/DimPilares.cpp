@@ -30,13 +30,7 @@ namespace {
 double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
 
-MTX3D Eixos(const Apontar& r) {
-  try {
-    return EixosLocais(r);
-  } catch (const FalhaNumerica&) {
-    return MTX3D{};
-  }
-}
+MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
 // What one press keeps for the column runs: the ends of every bar, the bar
 // numbers and the bar count, and the results by bar number. Rebuilt for a new
