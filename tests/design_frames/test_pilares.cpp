@@ -153,6 +153,23 @@ TEST_F(Pilares, EndForceEnvelopeReadsTheCaseOrEveryCombination) {
   EXPECT_DOUBLE_EQ(e.M2b, 0.001);
 }
 
+TEST_F(Pilares, NodeFacesGetAtLeastTruncWOver03PlusTwoBars) {
+  // 0.6 m face, corners 2 x 12 mm (2.262 cm2), c 0.025, 6 mm stirrups, 10 mm the
+  // smallest bar: 2.5 cm2 needs one 10 mm bar (s = 0.252 m, 3.047 cm2 > 2.5), fewer
+  // than trunc(0.6 / 0.3) = 2, so the face takes 4 bars of 10 mm: 3.1416 cm2.
+  double As = 2.5;
+  MinimoBarrasNo(As, 0.6, 2, 12, 0.025, 6);
+  EXPECT_NEAR(As, 4 * std::numbers::pi / 4, 1e-12);
+  // 3.5 cm2 needs two bars: kept.
+  As = 3.5;
+  MinimoBarrasNo(As, 0.6, 2, 12, 0.025, 6);
+  EXPECT_DOUBLE_EQ(As, 3.5);
+  // A 0.3 m face needs one: 0.5 cm2 (no bar) becomes 3 bars of 10 mm.
+  As = 0.5;
+  MinimoBarrasNo(As, 0.3, 2, 12, 0.025, 6);
+  EXPECT_NEAR(As, 3 * std::numbers::pi / 4, 1e-12);
+}
+
 // ---- Grouping ----------------------------------------------------------------------
 
 // A result for bar k with n bars of D and no face bars.
