@@ -59,7 +59,10 @@ namespace {
 // The y an extents record keeps for a sheet y.
 double YLimites(const ListaFolhas& L, double y) { return L.Convencao == ConvencaoFolha::Portico ? -y : y; }
 
-void LinhaQuadro(ListaFolhas& L, double x1, double y1, double x2, double y2) {
+}  // namespace
+
+void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2) {
+  if (!L.FolhaActual) return;
   LineApo2D& l = L.FolhaActual->LinhaActual;
   l->Pontos = {x1, y1, x2, y2};
   l->LineType = Contorno;
@@ -67,14 +70,13 @@ void LinhaQuadro(ListaFolhas& L, double x1, double y1, double x2, double y2) {
   ActualizaLimitesFolha(L, x2, YLimites(L, y2));
   NovaLinha2D(l);
 }
-}  // namespace
 
 void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy) {
   if (!L.FolhaActual) return;
   const double y0 = n * dy, y1 = n * dy + dy;
-  LinhaQuadro(L, 0, y0, 6, y0);
-  LinhaQuadro(L, 0, y1, 6, y1);
-  for (int x = 0; x <= 6; ++x) LinhaQuadro(L, x, y0, x, y1);
+  LinhaContornoFolha(L, 0, y0, 6, y0);
+  LinhaContornoFolha(L, 0, y1, 6, y1);
+  for (int x = 0; x <= 6; ++x) LinhaContornoFolha(L, x, y0, x, y1);
 }
 
 void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y) {
@@ -104,4 +106,10 @@ LimitesFolha* ProcuraLimites(const ListaFolhas& L, int n) {
 LineApo2D PrimeiraLinhaDesenhada(const FolhaDesenho& f, ConvencaoFolha c) {
   if (c == ConvencaoFolha::Portico) return f.PrimeiraLinha ? f.PrimeiraLinha->Next : nullptr;
   return f.PrimeiraLinha;
+}
+
+QStringList FolhasListadas(const ListaFolhas& L) {
+  QStringList l;
+  for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next) l << QString::number(f->NumFolha);
+  return l;
 }
