@@ -1,5 +1,6 @@
 // Column cross-sections on the design sheets and the walk up a column stack.
 #include "design_frames/core/DesenhoPilares.h"
+#include "design_frames/core/PontosDimensionamento.h"
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/GrelhaPontos.h"
@@ -21,13 +22,7 @@ Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z 
 double Escalar(const Ponto& a, const MTX3D& E, int i) { return a.x * E[i][1] + a.y * E[i][2] + a.z * E[i][3]; }
 double Eixo1(const MTX3D& A, const MTX3D& B) { return A[1][1] * B[1][1] + A[1][2] * B[1][2] + A[1][3] * B[1][3]; }
 
-MTX3D Eixos(const Apontar& r) {
-  try {
-    return EixosLocais(r);
-  } catch (const FalhaNumerica&) {
-    return MTX3D{};
-  }
-}
+MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
 bool PilarBetao(const Apontar& r) { return r.Tipos == Elmnt && r.Texto[2] == "RC Column"; }
 

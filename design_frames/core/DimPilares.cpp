@@ -30,13 +30,7 @@ namespace {
 double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
 
-MTX3D Eixos(const Apontar& r) {
-  try {
-    return EixosLocais(r);
-  } catch (const FalhaNumerica&) {
-    return MTX3D{};
-  }
-}
+MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
 // What one press keeps for the column runs: the ends of every bar, the bar
 // numbers and the bar count, and the results by bar number. Rebuilt for a new
@@ -217,14 +211,7 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
     s->MarcaMinP2 = s->MarcaMaxP2 = s->MarcaMaxP3 = s->MarcaMinP3 = false;
     s->MarcaMinN2 = s->MarcaMaxN2 = s->MarcaMaxN3 = s->MarcaMinN3 = false;
     if (!indice.Primeira(s->PontoSeccao, [](const Apontar&) { return true; })) continue;
-    const auto no = [&](double& as, double w) {
-      int ni = 0, D2 = 0;
-      double esp = 0;
-      if (!EscolheVaroesFace2(r.nBarras, r.D, ni, as / 10000, w, r.c, r.dst, D2, esp)) D2 = 10;
-      const double minimo = std::trunc(w / 0.3);
-      if (std::isfinite(minimo) && ni < minimo)
-        as = std::trunc(w / 0.3 + 2) * std::numbers::pi * (D2 / 10.0) * (D2 / 10.0) / 4;
-    };
+    const auto no = [&](double& as, double w) { MinimoBarrasNo(as, w, r.nBarras, r.D, r.c, r.dst); };
     no(s->AsN3, s->BBarra);
     no(s->AsP3, s->BBarra);
     no(s->AsN2, s->HBarra);
@@ -337,6 +324,14 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&) 
     return;
   Varoes(r, false, true);
   ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+}
+
+void MinimoBarrasNo(double& As, double w, int nc, int D1, double c, double dst) {
+  int ni = 0, D2 = 0;
+  double esp = 0;
+  if (!EscolheVaroesFace2(nc, D1, ni, As / 10000, w, c, dst, D2, esp)) D2 = 10;
+  const double minimo = std::trunc(w / 0.3);
+  if (std::isfinite(minimo) && ni < minimo) As = std::trunc(w / 0.3 + 2) * std::numbers::pi * (D2 / 10.0) * (D2 / 10.0) / 4;
 }
 
 void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo) {

@@ -33,6 +33,11 @@ void DimensionaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contado
 void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contador, FolhaDesenho*& Folha,
                QImage* Imagem = nullptr, const VistaEstrutura3D* Vista = nullptr);
 
+// The node rule of a face of width w (m): when the intermediate bars chosen for As
+// (cm2) beside nc corner bars of D1 are fewer than trunc(w / 0.3), As becomes the
+// area of trunc(w / 0.3) + 2 bars of the diameter chosen (10 mm when none fits).
+void MinimoBarrasNo(double& As, double w, int nc, int D1, double c, double dst);
+
 // The stirrup demand of the samples Primeiro..Ultimo smoothed forward and then
 // backward (AjustaComprimentos between consecutive samples).
 void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo);

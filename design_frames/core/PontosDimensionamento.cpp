@@ -63,14 +63,7 @@ int Numero(const NumeracaoBarras& numeros, const Apontar* barra) {
 
 double Numero(double v) { return std::isfinite(v) ? v : 0.0; }
 
-// Axes of a bar; zero axes for a bar whose end is not a number.
-MTX3D Eixos(const Apontar& r) {
-  try {
-    return EixosLocais(r);
-  } catch (const FalhaNumerica&) {
-    return MTX3D{};
-  }
-}
+MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
 double MaiorModulo(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
@@ -78,6 +71,14 @@ double MaiorModulo(double a, double b) { return std::fabs(b) > std::fabs(a) ? b 
 constexpr int MaximoAmostras = 1000000;
 
 }  // namespace
+
+MTX3D EixosOuZero(const Apontar& r) {
+  try {
+    return EixosLocais(r);
+  } catch (const FalhaNumerica&) {
+    return MTX3D{};
+  }
+}
 
 bool PontosAlinhados(const Ponto& A, const Ponto& B, const Ponto& P) {
   const double dAB = Dist(A, B), dPA = Dist(P, A), dPB = Dist(P, B);

@@ -7,6 +7,9 @@
 #include "libraries/Desenho.h"
 #include "workspace/core/Registos.h"
 
+// The local axes of a bar; zero axes for a bar whose end is not a number.
+MTX3D EixosOuZero(const Apontar& r);
+
 // P on the line through A and B: the largest of d(A,B), d(P,A), d(P,B) equals the
 // sum of the other two within 0.0012 m.
 bool PontosAlinhados(const Ponto& A, const Ponto& B, const Ponto& P);

@@ -153,6 +153,23 @@ TEST_F(Pilares, EndForceEnvelopeReadsTheCaseOrEveryCombination) {
   EXPECT_DOUBLE_EQ(e.M2b, 0.001);
 }
 
+TEST_F(Pilares, NodeFacesGetAtLeastTruncWOver03PlusTwoBars) {
+  // 0.6 m face, corners 2 x 12 mm (2.262 cm2), c 0.025, 6 mm stirrups, 10 mm the
+  // smallest bar: 2.5 cm2 needs one 10 mm bar (s = 0.252 m, 3.047 cm2 > 2.5), fewer
+  // than trunc(0.6 / 0.3) = 2, so the face takes 4 bars of 10 mm: 3.1416 cm2.
+  double As = 2.5;
+  MinimoBarrasNo(As, 0.6, 2, 12, 0.025, 6);
+  EXPECT_NEAR(As, 4 * std::numbers::pi / 4, 1e-12);
+  // 3.5 cm2 needs two bars: kept.
+  As = 3.5;
+  MinimoBarrasNo(As, 0.6, 2, 12, 0.025, 6);
+  EXPECT_DOUBLE_EQ(As, 3.5);
+  // A 0.3 m face needs one: 0.5 cm2 (no bar) becomes 3 bars of 10 mm.
+  As = 0.5;
+  MinimoBarrasNo(As, 0.3, 2, 12, 0.025, 6);
+  EXPECT_NEAR(As, 3 * std::numbers::pi / 4, 1e-12);
+}
+
 // ---- Grouping ----------------------------------------------------------------------
 
 // A result for bar k with n bars of D and no face bars.
@@ -222,32 +239,25 @@ TEST_F(Pilares, QuadrilateralTestAddsTheFourTriangles) {
 // Bars of one storey of a column on the z axis (its e2 = x, e3 = y): four corner
 // bars of 16 mm at 0.1 m from the axis both ways, one calculation bar
 // and one hoop of 8 mm at 0.125 m at mid-height.
+// Fills the end record of the working list with a bar and appends a new end record.
+Armadura Barra(Ponto p1, Ponto p2, TipoA1 t1, TipoA2 t2, int Dn) {
+  Armadura a = FimListaArmadurasCorrente;
+  a->P1 = p1;
+  a->P2 = p2;
+  a->Tipo1 = t1;
+  a->Tipo2 = t2;
+  a->Dn = Dn;
+  Armadura n = NovaArmadura();
+  n->Last = a;
+  a->Next = n;
+  FimListaArmadurasCorrente = n;
+  return a;
+}
+
 void BarrasDoPiso(double z0, double z1, int calculo = 0) {
   const double s[4][2] = {{0.1, 0.1}, {-0.1, 0.1}, {-0.1, -0.1}, {0.1, -0.1}};
-  for (auto& q : s) {
-    Armadura a = FimListaArmadurasCorrente;
-    a->P1 = {-q[1], q[0], z0};
-    a->P2 = {-q[1], q[0], z1};
-    a->Tipo1 = T_N3;
-    a->Tipo2 = T_Construtiva;
-    a->Dn = 16;
-    Armadura n = NovaArmadura();
-    n->Last = a;
-    a->Next = n;
-    FimListaArmadurasCorrente = n;
-  }
-  if (calculo) {
-    Armadura a = FimListaArmadurasCorrente;
-    a->P1 = {0, 0.1, z0 + calculo * 0.1};
-    a->P2 = {0, 0.1, z1};
-    a->Tipo1 = T_P3;
-    a->Tipo2 = T_Calculo;
-    a->Dn = 12;
-    Armadura n = NovaArmadura();
-    a->Next = n;
-    n->Last = a;
-    FimListaArmadurasCorrente = n;
-  }
+  for (auto& q : s) Barra({-q[1], q[0], z0}, {-q[1], q[0], z1}, T_N3, T_Construtiva, 16);
+  if (calculo) Barra({0, 0.1, z0 + calculo * 0.1}, {0, 0.1, z1}, T_P3, T_Calculo, 12);
   Armadura e = FimListaArmadurasCorrente;
   const double z = (z0 + z1) / 2;
   e->Tipo1 = T_T;
