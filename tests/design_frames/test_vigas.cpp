@@ -458,15 +458,17 @@ TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
     for (Aponta p : {x1, x2, y1, inv, grelha, s1, s2}) e << p->Texto[5].toQString();
     EXPECT_EQ(e, (QStringList{"1", "1", "2", "3", "5", "1", "1"}));
     // Runs x1-x2 (the sampling, in either sense, goes on into the reversed bar of
-    // the same section), y1 and s1-s2: three detail sheets, one empty sheet after
-    // the last, and the quantity table's trailing sheet, which is not listed.
-    EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3", "4"}));
+    // the same section), y1 and s1-s2: three detail sheets, then one framing plan
+    // (every bar has the same empty story text) and the quantity table; the
+    // trailing empty sheet is not listed.
+    EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(FolhasDimensionamento.PrimeiraFolha->Titulo, " RC Beam 2");
     EXPECT_EQ(EstadoJanelaDim.ListBox1.filter("Element type beam =").size(), 3 * (press + 1));
     EXPECT_TRUE(caixas.Mensagens().isEmpty());
+    // Only the framing plan's marks are left: every member drawn on it is "Dim".
     for (Aponta p = ListaCalculo; p->Next; p = p->Next)
       if (p->Tipos == Elmnt) {
-        EXPECT_TRUE(p->Texto[6] == "Not Dim");
+        EXPECT_EQ(p->Texto[6] == "Dim", p != grelha);
       }
     int n = 0;
     for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) ++n;
