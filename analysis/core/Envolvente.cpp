@@ -182,6 +182,14 @@ void PreparaCombinacoes(Aponta Lista, const MTRZ_Type4& /*T*/) {
   }
 }
 
+void LibertaCombinacoes() {
+  Distribuidas.clear();
+  Nodais.clear();
+  CargasDaBarra.clear();
+  Barras.clear();
+  Combinacoes.clear();
+}
+
 void CargasCombinacao(const Apontar& C, int Estado, const MTRZ_Type4& T) {
   const size_t linhas = Barras.size();
   ForcasFixasLocais.assign(linhas, std::array<double, 13>{});
@@ -307,13 +315,7 @@ int Envolvente() {
   MTRZ_Type2 esforcosAntes = EsforcosBarras, deslocAntes = DeslocamentosBarras;
   // The gathered loads point into the list: they are let go when the command ends.
   struct Solta {
-    ~Solta() {
-      Distribuidas.clear();
-      Nodais.clear();
-      CargasDaBarra.clear();
-      Barras.clear();
-      Combinacoes.clear();
-    }
+    ~Solta() { LibertaCombinacoes(); }
   } solta;
   try {
     MTRZ_Type4 T;

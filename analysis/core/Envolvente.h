@@ -35,6 +35,8 @@ double FactorCombinacao(const Apontar& Carga, const Apontar& Combinacao, int Est
 
 // The loads of the list with their bar or node, gathered once before the solves.
 void PreparaCombinacoes(Aponta Lista, const MTRZ_Type4& T);
+// Lets the gathered loads go (they point into the list).
+void LibertaCombinacoes();
 // ForcasFixasLocais/Globais and VectorCargas of combination c, state s.
 void CargasCombinacao(const Apontar& Combinacao, int Estado, const MTRZ_Type4& T);
 // The solves of nC combinations x 2 states: EsforcosCombinacoes and

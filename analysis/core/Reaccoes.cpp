@@ -29,7 +29,7 @@ struct ApoiosDaLista {
   int n = 0;
 };
 
-ApoiosDaLista Apoios(Aponta Lista) {
+ApoiosDaLista Apoios(Aponta Lista, bool soPresas = true) {
   ApoiosDaLista a;
   GrelhaPontos<int> grelha(0.001);
   a.preso.push_back({});
@@ -37,7 +37,8 @@ ApoiosDaLista Apoios(Aponta Lista) {
     if (e->Tipos != Apoio) continue;
     ++a.n;
     std::array<bool, 7> p{};
-    if (const NoEstrutura* no = ProcuraNo(e->Pontos1))
+    if (!soPresas) p.fill(true);
+    else if (const NoEstrutura* no = ProcuraNo(e->Pontos1))
       for (int j = 1; j <= 6; ++j) p[static_cast<size_t>(j)] = no->NumEq[j] == 0;
     a.preso.push_back(p);
     grelha.Junta(e->Pontos1, a.n);
@@ -72,9 +73,10 @@ void Soma(const ApoiosDaLista& a, const MTRZ_Type4& T, const MTRZ_Type2& F, std:
 
 }  // namespace
 
-std::vector<LinhaReaccao> ReaccoesApoios(Aponta Lista, const MTRZ_Type4& T, const MTRZ_Type2& Esforcos) {
+std::vector<LinhaReaccao> ReaccoesApoios(Aponta Lista, const MTRZ_Type4& T, const MTRZ_Type2& Esforcos,
+                                          bool soPresas) {
   std::vector<LinhaReaccao> R;
-  Soma(Apoios(Lista), T, Esforcos, R);
+  Soma(Apoios(Lista, soPresas), T, Esforcos, R);
   return R;
 }
 

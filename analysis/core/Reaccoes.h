@@ -17,8 +17,10 @@ using LinhaReaccao = std::array<double, 7>;
 // Rows 1..supports of the list (row 0 unused), supports in list order
 // (continuous-support points included). Component j of a support is the sum of
 // the global end forces j of the bars meeting it within 0.001 m when global
-// direction j of its node is restrained, else 0.
-std::vector<LinhaReaccao> ReaccoesApoios(Aponta Lista, const MTRZ_Type4& T, const MTRZ_Type2& Esforcos);
+// direction j of its node is restrained, else 0; with soPresas false every
+// direction counts.
+std::vector<LinhaReaccao> ReaccoesApoios(Aponta Lista, const MTRZ_Type4& T, const MTRZ_Type2& Esforcos,
+                                          bool soPresas = true);
 // Over every combination and state, the value of largest magnitude with its sign
 // (a later one replaces the kept one only when strictly larger), from 0.
 std::vector<LinhaReaccao> ReaccoesEnvolvente(Aponta Lista, const MTRZ_Type4& T,

@@ -75,6 +75,10 @@ void EscreveLinhaFolha(ListaFolhas& L, LinhaTipo t, double x1, double y1, double
   NovaLinha2D(l);
 }
 
+void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2) {
+  EscreveLinhaFolha(L, Contorno, x1, y1, x2, y2);
+}
+
 void EscreveTextoFolha(ListaFolhas& L, const QString& texto, double x, double y) {
   if (!L.FolhaActual) return;
   LineApo2D& l = L.FolhaActual->LinhaActual;
@@ -88,9 +92,9 @@ void EscreveTextoFolha(ListaFolhas& L, const QString& texto, double x, double y)
 void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy) {
   if (!L.FolhaActual) return;
   const double y0 = n * dy, y1 = n * dy + dy;
-  EscreveLinhaFolha(L, Contorno, 0, y0, 6, y0);
-  EscreveLinhaFolha(L, Contorno, 0, y1, 6, y1);
-  for (int x = 0; x <= 6; ++x) EscreveLinhaFolha(L, Contorno, x, y0, x, y1);
+  LinhaContornoFolha(L, 0, y0, 6, y0);
+  LinhaContornoFolha(L, 0, y1, 6, y1);
+  for (int x = 0; x <= 6; ++x) LinhaContornoFolha(L, x, y0, x, y1);
 }
 
 void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y) {
@@ -120,4 +124,10 @@ LimitesFolha* ProcuraLimites(const ListaFolhas& L, int n) {
 LineApo2D PrimeiraLinhaDesenhada(const FolhaDesenho& f, ConvencaoFolha c) {
   if (c == ConvencaoFolha::Portico) return f.PrimeiraLinha ? f.PrimeiraLinha->Next : nullptr;
   return f.PrimeiraLinha;
+}
+
+QStringList FolhasListadas(const ListaFolhas& L) {
+  QStringList l;
+  for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next) l << QString::number(f->NumFolha);
+  return l;
 }

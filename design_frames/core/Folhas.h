@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Kind of a sheet line.
@@ -95,6 +96,8 @@ void EscreveLinhaFolha(ListaFolhas& L, LinhaTipo t, double x1, double y1, double
 // A text-only line on the current sheet: kind Dados, both ends at the origin, the
 // text at (x, y); the extents are left as they are.
 void EscreveTextoFolha(ListaFolhas& L, const QString& texto, double x, double y);
+// One Contorno line from (x1, y1) to (x2, y2) on the current sheet, widening the extents.
+void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2);
 // Row n of a six-column table 1 m wide: two horizontals and seven verticals on the
 // current sheet, as Contorno lines; each widens the extents.
 void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy);
@@ -106,5 +109,7 @@ void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y
 FolhaDesenho* ProcuraFolha(const ListaFolhas& L, int n);
 // Extents record of sheet n among the records before the last one; null when none.
 LimitesFolha* ProcuraLimites(const ListaFolhas& L, int n);
+// Numbers of every sheet of the list that has a successor (what a sheet list box shows).
+QStringList FolhasListadas(const ListaFolhas& L);
 // The first line a window draws or writes (the head, or the head's successor).
 LineApo2D PrimeiraLinhaDesenhada(const FolhaDesenho& f, ConvencaoFolha c);

@@ -11,6 +11,8 @@ extern ListaFolhas FolhasPilares;     // column window
 // The bars of the whole slab design; null until a slab design has run.
 extern Armadura ListaArmadurasPlacas;
 extern Armadura FimListaArmadurasPlacas;
+// The column window's bars; null until its first "Dimensiona".
+extern Armadura ListaArmadurasPilares;
 
-// Back to the state before any slab, footing or column design.
+// Back to the state before any slab, footing or column design (footings included).
 void ReiniciaEstadoPlacas();

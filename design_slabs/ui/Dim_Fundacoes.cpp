@@ -3,6 +3,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoFolhas.h"
+#include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
@@ -29,7 +30,20 @@ JanelaDimensionamento::Configuracao ConfiguracaoForm13() {
 TForm13::TForm13(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm13(), parent) {
   setObjectName(QStringLiteral("Form13"));
   setWindowTitle(TitulosForms[13]);
+  DimensionaButton->setEnabled(true);
+  connect(DimensionaButton, &QPushButton::clicked, this, [this] { DimensionaButtonClick(); });
   FormResize();
+}
+
+void TForm13::DimensionaButtonClick() {
+  QStringList mensagens;
+  if (!DimensionaFundacoes(EscalaDimensionamento, mensagens)) return;
+  ListBox1->clear();
+  ListBox1->addItems(mensagens);
+  ListBox2->clear();
+  ListBox2->addItems(FolhasListadas(FolhasFundacoes));
+  if (ListBox2->count() > 0) ListBox2->setCurrentRow(0);
+  AtualizaTela();
 }
 
 void TForm13::Sai() { FechaDimensionamentoFundacoes(); }

@@ -8,6 +8,8 @@ class TForm13 : public JanelaDimensionamento {
  public:
   explicit TForm13(QWidget* parent = nullptr);
 
+  // "Calculate": the footing design, its messages and its sheet list.
+  void DimensionaButtonClick();
 
  protected:
   void Desenha() override;

@@ -1,0 +1,1078 @@
+// Footing design: reactions, sizing, foundation beams, continuous supports,
+// reinforcement, types, the Sapata records, the footing bars and the sheets.
+#include "design_slabs/core/DimFundacoes.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Envolvente.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/GrelhaPontos.h"
+#include "analysis/core/Reaccoes.h"
+#include "design_frames/core/Vista3D.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/NumeracaoBarras.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <unordered_map>
+
+std::vector<SapataCalculo> ListaSapatas;
+Armadura ListaArmadurasFundacoes = nullptr;
+
+namespace {
+
+constexpr double PesoBetao = 25.0;      // kN/m3
+constexpr double LadoMaximo = 20.0;     // m
+constexpr double EspacamentoMaximo = 0.25;
+const QString TituloFundacoes = QStringLiteral("Foundation");
+const QString TextoErroResultados = QStringLiteral("Please Press Effort or Envelope!");
+
+double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// ---- Bars at the supports ----
+
+// The supports of a list and the bars with an end at each (0.001 m), in list order.
+struct IndiceApoios {
+  std::vector<const Apontar*> apoios;             // ordinal - 1
+  std::vector<std::vector<const Apontar*>> barras;  // per support, list order
+  GrelhaPontos<int> grelha{0.001};
+
+  explicit IndiceApoios(Aponta lista) {
+    for (Aponta e = lista; e && e->Next; e = e->Next)
+      if (e->Tipos == Apoio) {
+        grelha.Junta(e->Pontos1, static_cast<int>(apoios.size()));
+        apoios.push_back(e);
+      }
+    barras.resize(apoios.size());
+    if (apoios.empty()) return;
+    for (Aponta e = lista; e && e->Next; e = e->Next) {
+      if (e->Tipos != Elmnt) continue;
+      auto junta = [&](int k) {
+        auto& v = barras[static_cast<size_t>(k)];
+        if (v.empty() || v.back() != e) v.push_back(e);
+      };
+      grelha.ParaCada(e->Pontos1, junta);
+      grelha.ParaCada(e->Pontos2, junta);
+    }
+  }
+  // The first support within 0.0001 m of P; -1 when none.
+  int ApoioEm(const Ponto& P) const {
+    const int* k = grelha.ProcuraCom(P, [&](const Ponto& Q) { return DeterminaDistancia(P, Q) < 0.0001; });
+    return k ? *k : -1;
+  }
+};
+
+// What the eccentricity of a footing depends on besides its sizes.
+struct DadosExcentricidade {
+  bool apoio = false;
+  bool f9 = false, f10 = false, f11 = false, f12 = false;
+  bool grelha = false;
+  double b = 0, h = 0, Db = 0, Dh = 0;
+  double a2x = 0, a2y = 0, a3x = 0, a3y = 0;
+};
+
+DadosExcentricidade DadosDe(const IndiceApoios& I, const Ponto& centro) {
+  DadosExcentricidade d;
+  const int k = I.ApoioEm(centro);
+  if (k < 0) return d;
+  d.apoio = true;
+  const Apontar& A = *I.apoios[static_cast<size_t>(k)];
+  d.f9 = A.Int[9] == 1;
+  d.f10 = A.Int[10] == 1;
+  d.f11 = A.Int[11] == 1;
+  d.f12 = A.Int[12] == 1;
+  // The column: the last "RC Column" at the support, else the last bar.
+  const Apontar* pilar = nullptr;
+  for (const Apontar* b : I.barras[static_cast<size_t>(k)])
+    if (b->Texto[2] == "RC Column") pilar = b;
+  if (!pilar && !I.barras[static_cast<size_t>(k)].empty()) pilar = I.barras[static_cast<size_t>(k)].back();
+  if (!pilar) return d;
+  d.grelha = pilar->Texto[3] == "Contorno" || pilar->Texto[3] == "N Contorno";
+  if (!d.grelha) {
+    d.b = Finito(pilar->Int[2]);
+    d.h = Finito(pilar->Int[3]);
+    d.Db = Finito(pilar->Int[13]);
+    d.Dh = Finito(pilar->Int[14]);
+  }
+  MTX3D E;
+  try {
+    E = EixosLocais(*pilar);
+  } catch (const FalhaNumerica&) {
+    return d;
+  }
+  d.a2x = E[2][1];
+  d.a2y = E[2][2];
+  d.a3x = E[3][1];
+  d.a3y = E[3][2];
+  return d;
+}
+
+// One direction of the eccentricity: flags (+) and (-), footing side B and the
+// components of the column's local axes 2 and 3 along that direction.
+double ExcentricidadeDireccao(const DadosExcentricidade& d, bool mais, bool menos, double B, double a2, double a3) {
+  if (!mais && !menos) return (d.Db != 0 || d.Dh != 0) ? d.Db * a2 + d.Dh * a3 : 0.0;
+  double e = d.grelha ? std::fabs(a3) * (B / 2 - d.h / 2)
+                      : B / 2 - std::fabs(a2) * d.b / 2 - std::fabs(a3) * d.h / 2;
+  if (menos) e = -e;
+  return d.Db * a2 + e + d.Dh * a3;
+}
+
+void Excentricidade(const DadosExcentricidade& d, double bx, double by, double& ex, double& ey) {
+  ex = ey = 0;
+  if (!d.apoio) return;
+  ex = ExcentricidadeDireccao(d, d.f9, d.f10, bx, d.a2x, d.a3x);
+  ey = ExcentricidadeDireccao(d, d.f11, d.f12, by, d.a2y, d.a3y);
+}
+
+// ---- Foundation beams ----
+
+struct VigaEquilibrio {
+  int n = 0;  // bar number
+  const Apontar* barra = nullptr;
+  double L = 0, E = 0, I2 = 0, k = 0, kx = 0, ky = 0;
+};
+
+struct VigasSapata {
+  std::vector<VigaEquilibrio> x, outras;  // beams along x; the others
+  bool fx = false, fy = false;
+  double Sx = 0, Sy = 0;
+  QStringList avisos;  // beams with a vertical axis 2
+};
+
+// The beams among `barras` (bars with an end at the centre): exactly "RC Beam".
+VigasSapata ProcuraVigas(const std::vector<std::pair<int, const Apontar*>>& barras) {
+  VigasSapata v;
+  for (const auto& [n, b] : barras) {
+    if (!(b->Texto[2] == "RC Beam")) continue;
+    const double dx = std::fabs(b->Pontos2.x - b->Pontos1.x), dy = std::fabs(b->Pontos2.y - b->Pontos1.y);
+    VigaEquilibrio e;
+    e.n = n;
+    e.barra = b;
+    std::vector<VigaEquilibrio>* lista = nullptr;
+    if (dx > 0.0001 && dy < 0.0001) {
+      lista = &v.x;
+      v.fx = true;
+    } else if (dy > 0.0001) {
+      lista = &v.outras;
+      v.fy = true;
+      if (dx > 0.0001) v.fx = true;
+    }
+    if (!lista) continue;
+    e.L = DeterminaDistancia(b->Pontos1, b->Pontos2);
+    e.E = Finito(b->Int[7]);
+    e.I2 = Finito(b->Int[5]);
+    e.k = e.L > 0 ? 6 * e.E * e.I2 / e.L : 0.0;
+    MTX3D Ax;
+    try {
+      Ax = EixosLocais(*b);
+    } catch (const FalhaNumerica&) {
+      continue;
+    }
+    if (std::fabs(Ax[2][3]) > 0.1) {
+      v.avisos << QStringLiteral("Found a beam ") + QString::number(n) +
+                      QStringLiteral(" with the axis 2 with vertical direction, not considered!");
+      continue;
+    }
+    e.kx = std::fabs(Ax[2][1]) * e.k;
+    e.ky = std::fabs(Ax[2][2]) * e.k;
+    v.Sx += e.kx;
+    v.Sy += e.ky;
+    lista->push_back(e);
+  }
+  return v;
+}
+
+// One beam's share of the balancing moment at the footing centre, applied to one
+// pair of end-force and end-displacement rows.
+void CorrigeLinhas(const VigaEquilibrio& e, const Ponto& centro, double Sy, double Sx, double Mex, double Mey,
+                   std::array<double, 13>& F, std::array<double, 13>& D) {
+  double Mx = std::fabs(Sx) <= 0.00001 ? 0.0 : Mey * e.kx / Sx;
+  double My = std::fabs(Sy) <= 0.00001 ? 0.0 : Mex * e.ky / Sy;
+  const Apontar& b = *e.barra;
+  if (b.Pontos2.y < b.Pontos1.y) Mx = -Mx;
+  if (b.Pontos2.x < b.Pontos1.x) My = -My;
+  const double M = Mx + My;
+  if (M == 0 || e.L <= 0) return;
+  const bool extremo1 = DeterminaDistancia(b.Pontos1, centro) < 0.0001;
+  if (extremo1) F[5] += M;
+  else F[11] += M;
+  F[3] -= M / e.L;
+  F[9] -= M / e.L;
+  const double EI = 6 * e.E * 1000000 * e.I2;
+  if (EI != 0) {
+    if (extremo1) D[5] += 2 * M * e.L / EI;
+    else D[5] -= M * e.L / EI;
+  }
+}
+
+// ---- The end forces the last run corrected ----
+
+// Rows of the corrected bars: original and corrected end forces and displacements
+// per slot (the single case, or each combination and state).
+struct LinhasBarra {
+  std::vector<std::array<double, 13>> F0, D0, F1, D1;
+};
+struct CopiaCorreccao {
+  bool envolvente = false;
+  size_t combinacoes = 0, barras = 0;
+  std::map<int, LinhasBarra> linhas;
+} Copia;
+
+// Slots of the store: the single case, or (c, s) for every combination and state.
+struct Ranhura {
+  MTRZ_Type2* F;
+  MTRZ_Type2* D;
+  int c, s;
+};
+std::vector<Ranhura> Ranhuras(bool envolvente) {
+  std::vector<Ranhura> r;
+  if (!envolvente) {
+    r.push_back({&EsforcosBarras, &DeslocamentosBarras, 0, 0});
+    return r;
+  }
+  const size_t nC = std::min(EsforcosCombinacoes.size(), DeslocamentosCombinacoes.size());
+  for (size_t c = 1; c < nC; ++c)
+    for (size_t s = 1; s <= 2 && s < EsforcosCombinacoes[c].size() && s < DeslocamentosCombinacoes[c].size(); ++s)
+      r.push_back({&EsforcosCombinacoes[c][s], &DeslocamentosCombinacoes[c][s], static_cast<int>(c),
+                   static_cast<int>(s)});
+  return r;
+}
+
+bool TemLinha(const Ranhura& r, int n) {
+  return n >= 0 && static_cast<size_t>(n) < r.F->size() && static_cast<size_t>(n) < r.D->size();
+}
+
+// Context of one run.
+struct Corrida {
+  bool envolvente = false;
+  std::vector<Ranhura> ranhuras;
+  std::vector<const Apontar*> combinacoes;  // ordinal - 1
+  bool avisoMostrado = false;
+  QStringList* mensagens = nullptr;
+  std::set<int> corrigidas;
+};
+
+// The loads of the combinations gathered for rebuilding polynomials while it lives.
+struct CombinacoesPreparadas {
+  explicit CombinacoesPreparadas(bool activa) : activa(activa) {
+    if (activa) PreparaCombinacoes(ListaCalculo, MatrizesT);
+  }
+  ~CombinacoesPreparadas() {
+    if (activa) LibertaCombinacoes();
+  }
+  CombinacoesPreparadas(const CombinacoesPreparadas&) = delete;
+  CombinacoesPreparadas& operator=(const CombinacoesPreparadas&) = delete;
+  bool activa;
+};
+
+// Rebuilds the polynomials of bar n in every combination and state.
+void RefazPolinomiosComb(const Corrida& k, const Apontar& barra, int n) {
+  const double L = DeterminaDistancia(barra.Pontos1, barra.Pontos2);
+  for (const Ranhura& r : k.ranhuras) {
+    if (static_cast<size_t>(r.c) > k.combinacoes.size()) continue;
+    DefineEquacoes_XELM(barra, r.c, r.s, n, L);
+    DefineEquacoes_CargaFS(barra, *k.combinacoes[static_cast<size_t>(r.c) - 1], n, r.c, r.s, L);
+  }
+}
+
+// Puts back the end forces of the previous run's corrections when the store is
+// still the one that run left; otherwise (a new analysis) forgets them.
+void RepoeCopia(const Corrida& k, const std::vector<const Apontar*>& barras) {
+  const size_t nb = barras.size();
+  bool igual = Copia.envolvente == k.envolvente && Copia.barras == nb &&
+               Copia.combinacoes == EsforcosCombinacoes.size() && !Copia.linhas.empty();
+  for (auto it = Copia.linhas.begin(); igual && it != Copia.linhas.end(); ++it) {
+    const LinhasBarra& l = it->second;
+    if (l.F1.size() != k.ranhuras.size()) igual = false;
+    for (size_t i = 0; igual && i < k.ranhuras.size(); ++i) {
+      const Ranhura& r = k.ranhuras[i];
+      if (!TemLinha(r, it->first) || (*r.F)[static_cast<size_t>(it->first)] != l.F1[i] ||
+          (*r.D)[static_cast<size_t>(it->first)] != l.D1[i])
+        igual = false;
+    }
+  }
+  if (igual) {
+    for (const auto& [n, l] : Copia.linhas) {
+      for (size_t i = 0; i < k.ranhuras.size(); ++i) {
+        (*k.ranhuras[i].F)[static_cast<size_t>(n)] = l.F0[i];
+        (*k.ranhuras[i].D)[static_cast<size_t>(n)] = l.D0[i];
+      }
+      if (k.envolvente && n >= 1 && static_cast<size_t>(n) <= nb) RefazPolinomiosComb(k, *barras[static_cast<size_t>(n) - 1], n);
+    }
+  }
+  Copia = CopiaCorreccao{};
+  Copia.envolvente = k.envolvente;
+  Copia.barras = nb;
+  Copia.combinacoes = EsforcosCombinacoes.size();
+}
+
+// Keeps bar n's rows before its first correction of the run.
+void GuardaOriginal(const Corrida& k, int n) {
+  if (Copia.linhas.count(n)) return;
+  LinhasBarra& l = Copia.linhas[n];
+  for (const Ranhura& r : k.ranhuras) {
+    l.F0.push_back(TemLinha(r, n) ? (*r.F)[static_cast<size_t>(n)] : std::array<double, 13>{});
+    l.D0.push_back(TemLinha(r, n) ? (*r.D)[static_cast<size_t>(n)] : std::array<double, 13>{});
+  }
+}
+
+// After the run: the corrected rows, to recognise the store the run leaves.
+void GuardaCorrigidas(const Corrida& k) {
+  for (auto& [n, l] : Copia.linhas) {
+    l.F1.clear();
+    l.D1.clear();
+    for (const Ranhura& r : k.ranhuras) {
+      l.F1.push_back(TemLinha(r, n) ? (*r.F)[static_cast<size_t>(n)] : std::array<double, 13>{});
+      l.D1.push_back(TemLinha(r, n) ? (*r.D)[static_cast<size_t>(n)] : std::array<double, 13>{});
+    }
+  }
+}
+
+// The notice of the first foundation-beam search of a run.
+void AvisoExcentricidade(Corrida& k) {
+  if (k.avisoMostrado) return;
+  k.avisoMostrado = true;
+  MensagemInfo(QStringLiteral(
+      "In case of excentricity of foundations will be necessary recalculate the reinforcement! (The deflection of "
+      "foundation beams couldnt be identical to structure for excentricity)!"));
+}
+
+// The correction of one footing's beams in every slot of the store; the single
+// case's polynomials are rebuilt by the caller, the combinations' here.
+void CorrigeVigas(Corrida& k, const VigasSapata& v, const Ponto& centro, double Mex, double Mey) {
+  for (const auto* lista : {&v.x, &v.outras})
+    for (const VigaEquilibrio& e : *lista) {
+      GuardaOriginal(k, e.n);
+      k.corrigidas.insert(e.n);
+      for (const Ranhura& r : k.ranhuras)
+        if (TemLinha(r, e.n))
+          CorrigeLinhas(e, centro, v.Sy, v.Sx, Mex, Mey, (*r.F)[static_cast<size_t>(e.n)],
+                        (*r.D)[static_cast<size_t>(e.n)]);
+      if (k.envolvente) RefazPolinomiosComb(k, *e.barra, e.n);
+    }
+}
+
+// ---- Prompts ----
+
+// A positive number asked until it converts; Cancel gives the default.
+double PedeNumeroPositivo(const QString& prompt, const QString& defeito) {
+  for (;;) {
+    const auto t = caixas().Entrada(TituloFundacoes, prompt, defeito);
+    double v = 0;
+    if (LerNumero((t ? *t : defeito).trimmed(), v) && v > 0) return v;
+  }
+}
+
+double PedeRelacao(double N, double Mx, double My) {
+  const QString prompt = QStringLiteral("N(") + ValorToStr(std::fabs(N)) + QStringLiteral(" kN) ") +
+                         QStringLiteral("relation between Mx(") + ValorToStr(std::fabs(Mx)) +
+                         QStringLiteral(" kNm) and My(") + ValorToStr(std::fabs(My)) + QStringLiteral(" kNm) ");
+  for (;;) {
+    const auto t = caixas().Entrada(
+        QStringLiteral("Define relation on foundation between bx and by, value accepted between [1,2] ?"), prompt,
+        QStringLiteral("1"));
+    double r = 0;
+    if (LerNumero((t ? *t : QStringLiteral("1")).trimmed(), r) && r >= 1 && r <= 2) return r;
+  }
+}
+
+// ---- Texts ----
+
+// Appends to a footing's labels, at most 25 characters in all.
+void JuntaRotulo(Strng& destino, const QString& texto) { destino = (destino.toQString() + texto).left(Strng::Max); }
+QString JuntaRotulos(const Strng& a, const Strng& b) {
+  if (a.empty()) return b.toQString();
+  if (b.empty()) return a.toQString();
+  return a.toQString() + QStringLiteral(", ") + b.toQString();
+}
+
+// A number in fixed notation, at least `largura` characters, left-padded with blanks.
+QString Numero(double v, int largura, int decimais) {
+  return QStringLiteral("%1").arg(Finito(v), largura, 'f', decimais);
+}
+
+double AlturaSapata(double bx, double by, double bmin, double hmin) {
+  return std::max(0.3, std::max((bx - bmin) / 2, (by - hmin) / 2) / 2);
+}
+
+double PressaoSapata(double N, double bx, double by, double h, double ex, double ey) {
+  const double A = bx * by;
+  if (!(A > 0)) return 0;
+  return (PesoBetao * h * A + N) / A + 6 * N * ex / (A * bx) + 6 * N * ey / (A * by);
+}
+
+// ---- Footing bars ----
+
+void AcrescentaBarra(Armadura& fim, const Ponto& P1, const Ponto& P2, int Dn) {
+  fim->P1 = P1;
+  fim->P2 = P2;
+  fim->Tipo1 = T_P3;
+  fim->Tipo2 = T_Calculo;
+  fim->Dn = Dn;
+  fim->AmarrarP1 = new AmarracaoP();
+  fim->AmarrarP2 = new AmarracaoP();
+  auto* n = new ArmaduraP();
+  n->Last = fim;
+  fim->Next = n;
+  fim = n;
+}
+
+}  // namespace
+
+// ---- Public pieces ----
+
+double MaiorRealFundacoes(double a, double b) { return b >= a ? b : a; }
+
+void EscolheArmaduraSapata(int a, int& n, int& D, double& s, double B, double As, double c, double smax) {
+  static const int diametros[] = {6, 8, 10, 12, 16, 20, 25, 32};
+  n = 0;
+  D = 0;
+  s = 0;
+  const double A = std::fabs(Finito(As)) / 10000;
+  for (int d : diametros) {
+    if (d < DiametroMinimoSapata || d > DiametroMaximoSapata) continue;
+    const double Dm = d / 1000.0, barra = std::numbers::pi * Dm * Dm / 4;
+    // A count beyond a million bars cannot fit any footing: it stays there.
+    n = static_cast<int>(std::min(std::trunc(A / barra + 1), 1.0e6));
+    n = std::max(n, 2);
+    const double w = B - 2 * c - 2 * a / 1000.0 - n * Dm;
+    s = w / (n - 1);
+    if (s > smax) {
+      s = smax;
+      n = static_cast<int>(std::clamp(std::trunc(w / smax) + 2, 2.0, 1.0e6));
+    }
+    D = d;
+    const double fornecida = n * barra;
+    if (s > std::max(Dm, 0.02) && fornecida > A && s > 0.072) return;
+  }
+}
+
+bool ProcuraSapataIgual(const std::vector<SapataCalculo>& lista, size_t i, QString& Nome) {
+  if (i >= lista.size()) return false;
+  const Apontar& F = lista[i].F;
+  for (size_t j = 0; j < i; ++j) {
+    const Apontar& G = lista[j].F;
+    if (std::fabs(G.Int[7] - F.Int[7]) < 0.001 && std::fabs(G.Int[8] - F.Int[8]) < 0.001 &&
+        std::fabs(G.Int[9] - F.Int[9]) < 0.001) {
+      Nome = G.Texto[2].toQString();
+      return true;
+    }
+  }
+  return false;
+}
+
+void DeterminaExcentricidade(double& ex, double& ey, const Apontar& F, QStringList& mensagens) {
+  const IndiceApoios I(ListaCalculo);
+  const DadosExcentricidade d = DadosDe(I, F.Pontos1);
+  if (!d.apoio) mensagens << QStringLiteral("Erro na procura de apoio!");
+  Excentricidade(d, F.Int[7], F.Int[8], ex, ey);
+}
+
+bool VigasDeEquilibrio(const Apontar& F, bool& fx, bool& fy, double Mey, double Mex, bool Final,
+                       QStringList& mensagens) {
+  std::vector<std::pair<int, const Apontar*>> barras;
+  int n = 0;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    ++n;
+    if (DeterminaDistancia(e->Pontos1, F.Pontos1) < 0.0001 || DeterminaDistancia(e->Pontos2, F.Pontos1) < 0.0001)
+      barras.emplace_back(n, e);
+  }
+  const VigasSapata v = ProcuraVigas(barras);
+  mensagens << v.avisos;
+  fx = v.fx;
+  fy = v.fy;
+  if (Final) {
+    Corrida k;
+    k.envolvente = NumColunas == 2;
+    k.ranhuras = Ranhuras(k.envolvente);
+    for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+      if (e->Tipos == Comb) k.combinacoes.push_back(e);
+    const CombinacoesPreparadas preparadas(k.envolvente);
+    CorrigeVigas(k, v, F.Pontos1, -Mex, -Mey);
+    if (!k.envolvente) CalculaEqu();
+  }
+  return !v.x.empty() || !v.outras.empty();
+}
+
+void ReiniciaEstadoFundacoes() {
+  ListaSapatas.clear();
+  LibertaArmaduras(ListaArmadurasFundacoes);
+  Copia = CopiaCorreccao{};
+}
+
+// ---- The run ----
+
+bool DimensionaFundacoes(double escala, QStringList& mensagens) {
+  // Results of the present calculation list, as many rows as bars.
+  const bool envolvente = NumColunas == 2;
+  const bool haResultados = envolvente ? EnvolventeActual() && NumCasos >= 1 : NumCasos >= 1 && EsforcosActuais();
+  if (!haResultados) {
+    MensagemErro(TextoErroResultados);
+    return false;
+  }
+
+  // 1. Start.
+  Corrida k;
+  k.envolvente = envolvente;
+  k.mensagens = &mensagens;
+  MensagemInfo(QStringLiteral("The program calculates only vertical reactions on foundations!"));
+
+  std::vector<const Apontar*> barras;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    if (e->Tipos == Elmnt) barras.push_back(e);
+    else if (e->Tipos == Comb) k.combinacoes.push_back(e);
+  }
+  k.ranhuras = Ranhuras(envolvente);
+  const CombinacoesPreparadas preparadas(envolvente);
+  RepoeCopia(k, barras);
+
+  // The footing records of the previous run leave the calculation list.
+  for (Aponta e = ListaCalculo; e && e->Next;) e = e->Tipos == Sapata ? RemoveRegisto(ListaCalculo, e) : e->Next;
+  ListaSapatas.clear();
+  LibertaArmaduras(ListaArmadurasFundacoes);
+
+  // 2. Reactions.
+  std::vector<LinhaReaccao> R;
+  if (!envolvente) {
+    R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
+  } else {
+    MensagemInfo(QStringLiteral("Reactions from envelope (only maximum values)"));
+    R.assign(static_cast<size_t>(ContaApoios(ListaCalculo)) + 1, LinhaReaccao{});
+    const size_t nC = std::min(static_cast<size_t>(ContaCombinacoes(ListaCalculo)) + 1, EsforcosCombinacoes.size());
+    for (size_t c = 1; c < nC; ++c)
+      for (size_t s = 1; s <= 2 && s < EsforcosCombinacoes[c].size(); ++s) {
+        const auto Rc = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[c][s], false);
+        for (size_t a = 1; a < Rc.size() && a < R.size(); ++a)
+          for (size_t j = 1; j <= 6; ++j) R[a][j] = std::max(R[a][j], Rc[a][j]);
+      }
+  }
+
+  // 3. Footing list.
+  const IndiceApoios I(ListaCalculo);
+  const NumeracaoBarras numeros(ListaCalculo);
+  GrelhaPontos<int> extremos(0.0001);  // bar ends, for the foundation beams
+  for (size_t i = 0; i < barras.size(); ++i) {
+    extremos.Junta(barras[i]->Pontos1, static_cast<int>(i) + 1);
+    extremos.Junta(barras[i]->Pontos2, static_cast<int>(i) + 1);
+  }
+  std::vector<SapataCalculo>& S = ListaSapatas;
+  S.resize(I.apoios.size());
+  for (size_t a = 0; a < I.apoios.size(); ++a) {
+    SapataCalculo& s = S[a];
+    const Apontar& A = *I.apoios[a];
+    s.apoio = &A;
+    s.F.Tipos = Sapata;
+    s.F.Pontos1 = A.Pontos1;
+    s.F.Texto[1] = A.Texto[1];
+    // Rounding residues of the analysis (a vertical column's moments of 1e-13 kNm)
+    // would decide which side grows first: they count as 0.
+    double maior = 0;
+    for (size_t j = 1; j <= 6; ++j) {
+      s.F.Int[j] = a + 1 < R.size() ? Finito(R[a + 1][j]) : 0.0;
+      maior = std::max(maior, std::fabs(s.F.Int[j]));
+    }
+    for (size_t j = 1; j <= 6; ++j)
+      if (std::fabs(s.F.Int[j]) <= 1e-10 * maior) s.F.Int[j] = 0.0;
+    for (const Apontar* b : I.barras[a]) {
+      s.bmin = std::min(s.bmin, Finito(b->Int[2]));
+      s.hmin = std::min(s.hmin, Finito(b->Int[3]));
+      if (!s.F.Texto[5].empty()) JuntaRotulo(s.F.Texto[5], QStringLiteral(", "));
+      if (b->Texto[2].toQString().contains(QStringLiteral("RC Beam"))) JuntaRotulo(s.F.Texto[5], QStringLiteral("Beam "));
+      JuntaRotulo(s.F.Texto[5], b->Texto[5].toQString());
+      s.F.Texto[4] = b->Texto[4];
+    }
+  }
+
+  // 4. Prompts.
+  const double solo = PedeNumeroPositivo(QStringLiteral("Maximum Soil Compression [kPa] :"), QStringLiteral("200"));
+  const bool pedeRelacao =
+      caixas().Pergunta(IconeCaixa::Informacao, TituloFundacoes,
+                        QStringLiteral("Define the relation between bx e by of foundation, by default 1.5?"),
+                        BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
+
+  // 5. Sizing.
+  for (SapataCalculo& s : S) {
+    Apontar& F = s.F;
+    const double N = F.Int[3], Mx = F.Int[4], My = F.Int[5];
+    if (N <= 0) mensagens << QStringLiteral("Found one foundation with negative load or zero, please correct!");
+    const double r = pedeRelacao ? PedeRelacao(N, Mx, My) : 1.5;
+    const DadosExcentricidade d = DadosDe(I, F.Pontos1);
+    if (!d.apoio) mensagens << QStringLiteral("Erro na procura de apoio!");
+    // The beams with an end at the centre, in bar order.
+    std::vector<std::pair<int, const Apontar*>> noCentro;
+    extremos.ParaCada(F.Pontos1, [&](int n) {
+      if (DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos1, F.Pontos1) < 0.0001 ||
+          DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos2, F.Pontos1) < 0.0001)
+        noCentro.emplace_back(n, barras[static_cast<size_t>(n) - 1]);
+    });
+    std::sort(noCentro.begin(), noCentro.end());
+    noCentro.erase(std::unique(noCentro.begin(), noCentro.end()), noCentro.end());
+    const VigasSapata vigas = ProcuraVigas(noCentro);
+
+    double bx = std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
+    double h = AlturaSapata(bx, by, s.bmin, s.hmin);
+    double s0 = solo + 1, sx = 0, sy = 0, ex = 0, ey = 0;
+    F.Int[7] = bx;
+    F.Int[8] = by;
+    F.Int[9] = h;
+    if (bx > LadoMaximo || by > LadoMaximo) {
+      // Too large from the start (a support without bars): left at the first size.
+      Excentricidade(d, bx, by, ex, ey);
+      F.Int[10] = PressaoSapata(N, bx, by, h, 0, 0);
+      mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
+      s0 = sx = sy = 0;
+    }
+    while (s0 + sx + sy > solo || s0 - sx - sy < 0) {
+      Excentricidade(d, bx, by, ex, ey);
+      double Mx1 = std::fabs(Mx), My1 = std::fabs(My);
+      if (std::fabs(ex) > 0.001 || std::fabs(ey) > 0.001) {
+        AvisoExcentricidade(k);
+        if (!vigas.fx && ex != 0) My1 = std::fabs(My) + std::fabs(N * ex);
+        if (!vigas.fy && ey != 0) Mx1 = std::fabs(Mx) + std::fabs(N * ey);
+      }
+      const double e1 = N > 0 ? My1 / std::fabs(N) : 0.0, e2 = N > 0 ? Mx1 / std::fabs(N) : 0.0;
+      if ((e1 >= e2 && r * by > bx) || r * bx < by) bx += 0.1;
+      else by += 0.1;
+      const double A = bx * by;
+      s0 = (PesoBetao * h * A + N) / A;
+      sx = 6 * N * e1 / (A * bx);
+      sy = 6 * N * e2 / (A * by);
+      F.Int[7] = bx;
+      F.Int[8] = by;
+      h = AlturaSapata(bx, by, s.bmin, s.hmin);
+      if (ex != 0) h = MaiorRealFundacoes(h, (std::fabs(ex) + bx - s.bmin) / 4);
+      if (ey != 0) h = MaiorRealFundacoes(h, (std::fabs(ey) + by - s.hmin) / 4);
+      F.Int[9] = h;
+      F.Int[10] = s0 + sx + sy;
+      F.Int[15] = ex;
+      F.Int[16] = ey;
+      if (bx > LadoMaximo || by > LadoMaximo) {
+        mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
+        s0 = sx = sy = 0;
+      }
+    }
+    // The final eccentricity; the foundation beams take the eccentric moment.
+    Excentricidade(d, bx, by, ex, ey);
+    AvisoExcentricidade(k);
+    mensagens << vigas.avisos;
+    CorrigeVigas(k, vigas, F.Pontos1, -N * ex, -N * ey);
+    F.Int[15] = ex;
+    F.Int[16] = ey;
+  }
+  if (!envolvente) CalculaEqu();
+  GuardaCorrigidas(k);
+
+  // 6. Continuous supports.
+  std::vector<bool> removida(S.size(), false);
+  {
+    std::vector<std::pair<double, size_t>> porX;  // unmoved centres by x
+    for (size_t i = 0; i < S.size(); ++i) porX.emplace_back(S[i].F.Pontos1.x, i);
+    std::sort(porX.begin(), porX.end());
+    std::vector<size_t> movidas;
+    for (Aponta c = ListaCalculo; c && c->Next; c = c->Next) {
+      if (c->Tipos != ApoC) continue;
+      const Ponto P1 = c->Pontos1, P2 = c->Pontos2;
+      const double x0 = std::min(P1.x, P2.x) - 0.001, x1 = std::max(P1.x, P2.x) + 0.001;
+      std::vector<size_t> cand;
+      for (auto it = std::lower_bound(porX.begin(), porX.end(), std::make_pair(x0, size_t{0}));
+           it != porX.end() && it->first <= x1; ++it)
+        cand.push_back(it->second);
+      cand.insert(cand.end(), movidas.begin(), movidas.end());
+      std::sort(cand.begin(), cand.end());
+      cand.erase(std::unique(cand.begin(), cand.end()), cand.end());
+      long guardada = -1;
+      for (size_t i : cand) {
+        if (removida[i] || !PontoEntrePontos(P1, P2, S[i].F.Pontos1)) continue;
+        if (guardada < 0) {
+          guardada = static_cast<long>(i);
+          continue;
+        }
+        Apontar& K = S[static_cast<size_t>(guardada)].F;
+        Apontar& L = S[i].F;
+        if (K.Int[7] + K.Int[8] >= L.Int[7] + L.Int[8]) {
+          removida[i] = true;
+          K.Texto[5] = JuntaRotulos(K.Texto[5], L.Texto[5]);
+        } else {
+          removida[static_cast<size_t>(guardada)] = true;
+          L.Texto[5] = JuntaRotulos(K.Texto[5], L.Texto[5]);
+          guardada = static_cast<long>(i);
+        }
+      }
+      if (guardada < 0) continue;
+      Apontar& K = S[static_cast<size_t>(guardada)].F;
+      const double dx = std::fabs(P2.x - P1.x), dy = std::fabs(P2.y - P1.y);
+      if (dx > dy && K.Int[7] > K.Int[8]) mensagens << QStringLiteral("Continuous foundation oversized");
+      if (dx < 0.001) K.Int[8] = K.Int[7];
+      K.Pontos1 = Ponto{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2, (P1.z + P2.z) / 2};
+      K.Pontos2 = P2;
+      movidas.push_back(static_cast<size_t>(guardada));
+    }
+  }
+  {
+    std::vector<SapataCalculo> restantes;
+    for (size_t i = 0; i < S.size(); ++i)
+      if (!removida[i]) restantes.push_back(S[i]);
+    S = std::move(restantes);
+  }
+
+  // 7. Shift by the eccentricity.
+  for (SapataCalculo& s : S) {
+    s.F.Pontos1.x += s.F.Int[15];
+    s.F.Pontos1.y += s.F.Int[16];
+    s.F.Pontos2.x += s.F.Int[15];
+    s.F.Pontos2.y += s.F.Int[16];
+  }
+
+  // 8-9. Reinforcement.
+  const double fs = PedeNumeroPositivo(QStringLiteral("Reinforcement bar tension [MPa] :"), QStringLiteral("435"));
+  const double c = RecobrimentoSapata / 1000.0;
+  for (SapataCalculo& s : S) {
+    Apontar& F = s.F;
+    const double bx = F.Int[7], by = F.Int[8], h = F.Int[9];
+    const double P = F.Int[10] * bx * by;
+    const double Tx = (bx - s.bmin) * P / (std::fabs(F.Int[15]) > 0.001 ? 4 : 8);
+    const double Ty = (by - s.hmin) * P / (std::fabs(F.Int[16]) > 0.001 ? 4 : 8);
+    const double d = h - c;
+    const double Ax = d != 0 ? Tx / d / fs / 1000 * 10000 : 0.0, Ay = d != 0 ? Ty / d / fs / 1000 * 10000 : 0.0;
+    int n = 0, D = 0;
+    double esp = 0;
+    EscolheArmaduraSapata(8, n, D, esp, by, Ax, c, EspacamentoMaximo);
+    F.Int[11] = D;
+    F.Int[12] = esp;
+    EscolheArmaduraSapata(8, n, D, esp, bx, Ay, c, EspacamentoMaximo);
+    F.Int[13] = D;
+    F.Int[14] = esp;
+  }
+
+  // 10. Ordinal names.
+  for (size_t i = 0; i < S.size(); ++i) S[i].F.Texto[2] = QString::number(i + 1);
+
+  // 11. Standard types for continuous supports.
+  std::vector<Apontar> tipos;
+  const IndiceApoios Iapoios(ListaCalculo);
+  for (SapataCalculo& s : S) {
+    Apontar& F = s.F;
+    if (F.Int[15] != 0 || F.Int[16] != 0 || !(F.Texto[1] == "ApoioContinuo")) continue;
+    bool achou = false;
+    for (Apontar& T : tipos) {
+      const double dbx = T.Int[7] - F.Int[7], dby = T.Int[8] - F.Int[8];
+      if (!(dbx > 0 && dbx < 1 && dby > 0 && dby < 1)) continue;
+      achou = true;
+      F.Int[7] = T.Int[7];
+      F.Int[8] = T.Int[8];
+      F.Int[9] = T.Int[9];
+      F.Texto[2] = T.Texto[2];
+      for (int j : {11, 13}) T.Int[j] = F.Int[j] = std::max(T.Int[j], F.Int[j]);
+      for (int j : {12, 14}) T.Int[j] = F.Int[j] = std::min(T.Int[j], F.Int[j]);
+      F.Int[10] = PressaoSapata(F.Int[3], F.Int[7], F.Int[8], F.Int[9], F.Int[15], F.Int[16]);
+    }
+    if (achou) continue;
+    F.Int[7] += 0.5;
+    F.Int[8] += 0.5;
+    F.Int[9] += 0.2;
+    const Ponto centro{F.Pontos1.x - F.Int[15], F.Pontos1.y - F.Int[16], F.Pontos1.z};
+    const int a = Iapoios.ApoioEm(centro);
+    if (a >= 0) {
+      const Apontar& A = *Iapoios.apoios[static_cast<size_t>(a)];
+      auto move = [&](double dx, double dy) {
+        F.Int[15] += dx;
+        F.Int[16] += dy;
+        F.Pontos1.x += dx;
+        F.Pontos1.y += dy;
+        F.Pontos2.x += dx;
+        F.Pontos2.y += dy;
+      };
+      if (A.Int[9] == 1) move(0.25, 0);
+      if (A.Int[10] == 1) move(-0.25, 0);
+      if (A.Int[11] == 1) move(0, 0.25);
+      if (A.Int[12] == 1) move(0, -0.25);
+    }
+    F.Int[10] = PressaoSapata(F.Int[3], F.Int[7], F.Int[8], F.Int[9], F.Int[15], F.Int[16]);
+    Apontar T;
+    for (int j = 7; j <= 16; ++j) T.Int[j] = F.Int[j];
+    T.Texto[2] = F.Texto[2];
+    tipos.push_back(T);
+  }
+
+  // 12. Final names.
+  {
+    int proximo = 0;
+    GrelhaPontos<size_t> iguais(0.001);
+    for (size_t i = 0; i < S.size(); ++i) {
+      Apontar& F = S[i].F;
+      const Ponto medidas{F.Int[7], F.Int[8], F.Int[9]};
+      const size_t* j = iguais.ProcuraCom(medidas, [&](const Ponto& Q) {
+        return std::fabs(Q.x - medidas.x) < 0.001 && std::fabs(Q.y - medidas.y) < 0.001 &&
+               std::fabs(Q.z - medidas.z) < 0.001;
+      });
+      if (j) F.Texto[2] = S[*j].F.Texto[2];
+      else F.Texto[2] = QString::number(++proximo);
+      iguais.Junta(medidas, i);
+    }
+  }
+
+  // 13. The footings join the calculation list (the stage flags stay).
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (const SapataCalculo& s : S) {
+    Apontar r;
+    r.Tipos = Sapata;
+    r.Gravar = false;
+    r.Visivel = true;
+    r.Calcular = false;
+    const Apontar& F = s.F;
+    r.Pontos1 = Ponto{F.Pontos1.x - F.Int[7] / 2, F.Pontos1.y, F.Pontos1.z};
+    r.Pontos2 = Ponto{F.Pontos1.x + F.Int[7] / 2, F.Pontos1.y, F.Pontos1.z};
+    r.Int[2] = F.Int[8];
+    r.Int[3] = F.Int[9];
+    fim = AcrescentaNoFim(fim, r);
+  }
+
+  // 14. Footing bars.
+  ListaArmadurasFundacoes = new ArmaduraP();
+  Armadura fimBarras = ListaArmadurasFundacoes;
+  for (const SapataCalculo& s : S) {
+    const Apontar& F = s.F;
+    const double bx = F.Int[7], by = F.Int[8], x = F.Pontos1.x, y = F.Pontos1.y;
+    const double z = F.Pontos1.z - F.Int[9] / 2 + c;
+    const QString nome = F.Texto[2].toQString();
+    if (F.Int[12] > 0) {
+      for (double y0 = -by / 2 + c + F.Int[11] / 1000; by / 2 > y0; y0 += F.Int[12])
+        AcrescentaBarra(fimBarras, Ponto{x - bx / 2 + c, y + y0, z}, Ponto{x + bx / 2 - c, y + y0, z},
+                        static_cast<int>(F.Int[11]));
+    } else {
+      mensagens << QStringLiteral("Foundation ") + nome + QStringLiteral(": no bar fits along x, no bars laid!");
+    }
+    if (F.Int[14] > 0) {
+      for (double x0 = -bx / 2 + c + F.Int[13] / 1000; bx / 2 > x0; x0 += F.Int[14])
+        AcrescentaBarra(fimBarras, Ponto{x + x0, y - by / 2 + c, z}, Ponto{x + x0, y + by / 2 - c, z},
+                        static_cast<int>(F.Int[13]));
+    } else {
+      mensagens << QStringLiteral("Foundation ") + nome + QStringLiteral(": no bar fits along y, no bars laid!");
+    }
+  }
+
+  // 15. Sheets.
+  DesenhaFolhasFundacoes(FolhasFundacoes, S, escala);
+  return true;
+}
+
+// ---- Sheets ----
+
+namespace {
+
+void TextoFolha(ListaFolhas& L, const QString& t, double x, double y) { EscreveTextoQuadro(L, t, x, y); }
+
+void NovaFolhaFundacoes(ListaFolhas& L, int& n) { NovaFolha(L, ++n, QString()); }
+
+// The plan projection: global (x, y, z) to the sheet.
+const Projeccao3D& ProjeccaoPlanta() {
+  static const Projeccao3D P(0.0, -std::numbers::pi / 2);
+  return P;
+}
+
+void Poligono(ListaFolhas& L, const Ponto2D_1* p, int n) {
+  for (int i = 0; i < n; ++i) LinhaContornoFolha(L, p[i].x, p[i].y, p[(i + 1) % n].x, p[(i + 1) % n].y);
+}
+
+// A footing's outline and its name on the plan.
+void DesenhaSapataPlanta(ListaFolhas& L, const Apontar& F) {
+  const Projeccao3D& P = ProjeccaoPlanta();
+  double ux = 1, uy = 0;  // direction of bx
+  if (F.Texto[1] == "ApoioContinuo") {
+    const double dx = F.Pontos2.x - F.Pontos1.x, dy = F.Pontos2.y - F.Pontos1.y, l = std::hypot(dx, dy);
+    if (l > 0.0001 && std::isfinite(l)) {
+      ux = dx / l;
+      uy = dy / l;
+    }
+  }
+  const double a = F.Int[7] / 2, b = F.Int[8] / 2;
+  const double cantos[4][2] = {{-a, -b}, {a, -b}, {a, b}, {-a, b}};
+  Ponto2D_1 q[4];
+  for (int i = 0; i < 4; ++i) {
+    const Ponto G{F.Pontos1.x + cantos[i][0] * ux - cantos[i][1] * uy,
+                  F.Pontos1.y + cantos[i][0] * uy + cantos[i][1] * ux, F.Pontos1.z};
+    P.Projecta(G, q[i].x, q[i].y);
+  }
+  Poligono(L, q, 4);
+  TextoFolha(L, QStringLiteral("Foundation ") + F.Texto[2].toQString(), q[0].x, q[0].y);
+}
+
+// The section outline of bar r at end P, projected on the plan.
+void ContornoSeccao(const Apontar& r, const MTX3D& E, const Ponto& P, Seccao1& s) {
+  const Projeccao3D& Pr = ProjeccaoPlanta();
+  double x, y;
+  Pr.Projecta(P, x, y);
+  CalculaContornoRealFundacoes(s, x, y, ComponentesMembro(Pr, E), Finito(r.Int[3]), Finito(r.Int[2]),
+                               Finito(r.Int[13]), Finito(r.Int[14]));
+}
+
+}  // namespace
+
+void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha) {
+  // Stories having a bar with a support at one end, and the bars of each story.
+  GrelhaPontos<int> apoios(0.001);
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Apoio) apoios.Junta(e->Pontos1, 1);
+  std::set<QString> apoiados;
+  std::map<QString, std::vector<Aponta>> porPiso;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    const QString piso = e->Texto[4].toQString();
+    porPiso[piso].push_back(e);
+    if (apoios.Procura(e->Pontos1) || apoios.Procura(e->Pontos2)) apoiados.insert(piso);
+  }
+  // Footings by the ends they stand at and by story.
+  GrelhaPontos<size_t> centros(0.0001);
+  std::map<QString, std::vector<size_t>> sapatasPorPiso;
+  for (size_t i = 0; i < sapatas.size(); ++i) {
+    centros.Junta(sapatas[i].F.Pontos1, i);
+    sapatasPorPiso[sapatas[i].F.Texto[4].toQString()].push_back(i);
+  }
+
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    if (e->Tipos != Elmnt || e->Texto[3] == "N Contorno" || !(e->Texto[6] == "Not Dim")) continue;
+    const QString piso = e->Texto[4].toQString();
+    if (!apoiados.count(piso)) continue;
+    // Each footing is drawn once on the plan: at the first bar of the story for the
+    // footings of the story, at a bar end for the others.
+    std::vector<bool> desenhada(sapatas.size(), false);
+    bool doPiso = false;
+    auto sapata = [&](size_t i) {
+      if (desenhada[i]) return;
+      desenhada[i] = true;
+      DesenhaSapataPlanta(L, sapatas[i].F);
+    };
+    // A run of bars with one label: its text at the middle of the first ends.
+    QString rotulo;
+    bool emCurso = false;
+    Ponto2D_1 inicio{}, ultimo{};
+    auto fechaRotulo = [&] {
+      if (!emCurso) return;
+      const QString t = rotulo.contains(QStringLiteral("Colmn")) ? rotulo : QStringLiteral("Beam ") + rotulo;
+      TextoFolha(L, t, (inicio.x + ultimo.x) / 2, (inicio.y + ultimo.y) / 2);
+      emCurso = false;
+    };
+    for (Aponta b : porPiso[piso]) {
+      b->Texto[6] = "Dim";
+      const bool betao = b->Texto[2] == "RC Beam" || b->Texto[2] == "RC Column";
+      if (!betao || b->Texto[3] == "Contorno" || b->Texto[3] == "N Contorno") continue;
+      MTX3D E;
+      try {
+        E = EixosLocais(*b);
+      } catch (const FalhaNumerica&) {
+        continue;
+      }
+      Seccao1 s1, s2;
+      ContornoSeccao(*b, E, b->Pontos1, s1);
+      ContornoSeccao(*b, E, b->Pontos2, s2);
+      bool finita = true;
+      for (int i = 0; i <= 5; ++i)
+        finita = finita && std::isfinite(s1[i].x) && std::isfinite(s1[i].y) && std::isfinite(s2[i].x) &&
+                 std::isfinite(s2[i].y);
+      if (!finita) continue;
+      for (int i = 1; i <= 4; ++i) {
+        const int j = i == 4 ? 1 : i + 1;
+        LinhaContornoFolha(L, s1[i].x, s1[i].y, s1[j].x, s1[j].y);
+        LinhaContornoFolha(L, s2[i].x, s2[i].y, s2[j].x, s2[j].y);
+        LinhaContornoFolha(L, s1[i].x, s1[i].y, s2[i].x, s2[i].y);
+      }
+      Ponto2D_1 p1;
+      ProjeccaoPlanta().Projecta(b->Pontos1, p1.x, p1.y);
+      const QString r = b->Texto[5].toQString();
+      if (!emCurso || r != rotulo) {
+        fechaRotulo();
+        rotulo = r;
+        inicio = p1;
+        emCurso = true;
+      }
+      ultimo = p1;
+      for (const Ponto& P : {b->Pontos1, b->Pontos2}) centros.ParaCada(P, sapata);
+      if (!doPiso) {
+        doPiso = true;
+        for (size_t i : sapatasPorPiso[piso]) sapata(i);
+      }
+    }
+    fechaRotulo();
+    NovaFolhaFundacoes(L, nFolha);
+  }
+}
+
+void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, double escala) {
+  LibertaFolhas(L);
+  if (!(escala > 0) || !std::isfinite(escala)) escala = 150;
+  const double Q = 25 / escala, R = 5 / escala;
+  const double colunas[] = {0.2, 1.2, 2.2, 3.2, 4.2, 5.2};
+  int nFolha = 0;
+  NovaFolhaFundacoes(L, nFolha);
+
+  // 1. The type table.
+  int linhas = 0;
+  for (const SapataCalculo& s : sapatas) {
+    const Apontar& F = s.F;
+    bool ok = false;
+    const int tipo = F.Texto[2].toQString().toInt(&ok);
+    if (!ok || tipo <= linhas) continue;
+    ++linhas;
+    DesenhaGrelhaQuadro(L, linhas, Q);
+    const double y = linhas * Q + R;
+    auto barras = [](double D, double esp) {
+      return QStringLiteral("Dn ") + Numero(D, 3, 0) + QStringLiteral(" // ") + Numero(esp, 3, 3);
+    };
+    const QString textos[] = {
+        QStringLiteral("Foundation ") + F.Texto[2].toQString(),
+        Numero(F.Int[7], 3, 3) + QStringLiteral(" x ") + Numero(F.Int[8], 3, 3) + QStringLiteral(" x ") +
+            Numero(F.Int[9], 3, 3),
+        QStringLiteral("t [kPa] = ") + Numero(F.Int[10], 3, 0),
+        barras(F.Int[11], F.Int[12]),
+        barras(F.Int[13], F.Int[14]),
+        F.Texto[5].toQString(),
+    };
+    for (int i = 0; i < 6; ++i) TextoFolha(L, textos[i], colunas[i], y);
+  }
+
+  // 2-3. The plans.
+  NovaFolhaFundacoes(L, nFolha);
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt) e->Texto[6] = "Not Dim";
+  DesenhaPlantaFundacoes(L, sapatas, nFolha);
+
+  // 4. Quantities.
+  double area = 0, cofragem = 0, volume = 0, aco = 0;
+  const double kgBarra = std::numbers::pi / 4 * 7700;
+  for (const SapataCalculo& s : sapatas) {
+    const Apontar& F = s.F;
+    const double bx = F.Int[7], by = F.Int[8], h = F.Int[9];
+    area += bx * by;
+    cofragem += (2 * bx + 2 * by) * h;
+    volume += bx * by * h;
+    double m = 0;
+    if (F.Int[12] > 0) m += std::pow(F.Int[11] / 1000, 2) * kgBarra / F.Int[12];
+    if (F.Int[14] > 0) m += std::pow(F.Int[13] / 1000, 2) * kgBarra / F.Int[14];
+    aco += m * bx * by;
+  }
+  const QString titulos[] = {QStringLiteral("FOUNDATIONS "), QStringLiteral("UNITS  "), QStringLiteral("SECTIONS  "),
+                             QStringLiteral("FORMWORK  "),   QStringLiteral("VOLUME "), QStringLiteral("STEEL ")};
+  const QString totais[] = {QStringLiteral("Total"),
+                            Numero(static_cast<double>(sapatas.size()), 3, 0) + QStringLiteral(" un"),
+                            Numero(area, 3, 3) + QStringLiteral(" m2"),
+                            Numero(cofragem, 3, 3) + QStringLiteral(" m2"),
+                            Numero(volume, 3, 3) + QStringLiteral(" m3"),
+                            Numero(aco, 3, 3) + QStringLiteral(" kg")};
+  DesenhaGrelhaQuadro(L, 1, Q);
+  for (int i = 0; i < 6; ++i) TextoFolha(L, titulos[i], colunas[i], Q + R);
+  DesenhaGrelhaQuadro(L, 2, Q);
+  for (int i = 0; i < 6; ++i) TextoFolha(L, totais[i], colunas[i], 2 * Q + R);
+
+  // 5. The last, empty sheet.
+  NovaFolhaFundacoes(L, nFolha);
+}

@@ -1,0 +1,74 @@
+// Footing design: one spread footing under every support of the calculation list,
+// sized for the soil pressure, shifted for eccentric columns with foundation beams
+// taking the eccentric moment, reinforced both ways, grouped into types and drawn
+// on the footing window's sheets (type table, one plan per story, quantities).
+#pragma once
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/Folhas.h"
+#include "libraries/Desenho.h"
+#include "workspace/core/Registos.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One footing of a run. F uses the record's slots: Pontos1 the centre, Pontos2 the
+// far end of a merged continuous support, Texto[1] the support kind, Texto[2] the
+// type name, Texto[4] the story, Texto[5] the labels of the bars on it, Int[1..6]
+// the reaction, Int[7..9] bx, by, h, Int[10] the largest soil pressure, Int[11..14]
+// diameter and spacing of the bars along x and along y, Int[15..16] ex, ey.
+struct SapataCalculo {
+  Apontar F;
+  double bmin = 100, hmin = 100;  // smallest b and h of the bars at the support (m)
+  const Apontar* apoio = nullptr;  // the support it stands on
+};
+
+// The footings of the last run, in support order (merged ones removed).
+extern std::vector<SapataCalculo> ListaSapatas;
+// The footing bars of the last run (a list of its own, rebuilt by every run).
+extern Armadura ListaArmadurasFundacoes;
+
+// b when b >= a, else a.
+double MaiorRealFundacoes(double a, double b);
+
+// Bar choice across a width B (m) for a required area As (cm2), cover c (m), an
+// allowance of a mm per side and spacing at most smax (m): count n, diameter D (mm)
+// and spacing s (m). The first diameter of the footing range that fits is taken;
+// when none fits the last one tried stands; with no diameter in the range n = D = 0
+// and s = 0.
+void EscolheArmaduraSapata(int a, int& n, int& D, double& s, double B, double As, double c, double smax);
+
+// An earlier footing of `lista` (before index i) with bx, by and h each within
+// 0.001 m of footing i's: its name into Nome.
+bool ProcuraSapataIgual(const std::vector<SapataCalculo>& lista, size_t i, QString& Nome);
+
+// Eccentricity (global x, y; m) of footing F's centre from the support point under
+// it, from the support's eccentricity flags and the column's section and offsets.
+// Without a support at the centre "Erro na procura de apoio!" goes to `mensagens`
+// and both are 0.
+void DeterminaExcentricidade(double& ex, double& ey, const Apontar& F, QStringList& mensagens);
+
+// Foundation beams ("RC Beam" bars with an end at F's centre): fx when one runs
+// along x, fy when one has a component along y; true when any was found. With
+// Final the eccentric moments Mex = N ex and Mey = N ey are handed to them in the
+// result store (end forces, end rotations and polynomials).
+bool VigasDeEquilibrio(const Apontar& F, bool& fx, bool& fy, double Mey, double Mex, bool Final,
+                       QStringList& mensagens);
+
+// The footing design run: prompts, sizing, continuous supports, reinforcement,
+// types, the Sapata records, the footing bars and the sheets of the footing window
+// (drawn at `escala` pixels per metre). False, with an error box and nothing
+// changed, when the results of the present calculation list are missing. Warnings
+// go to `mensagens` in the order met.
+bool DimensionaFundacoes(double escala, QStringList& mensagens);
+
+// The sheets of a run: the type table, the plans and the quantity table, ending in
+// an empty sheet. Marks every bar of the calculation list "Not Dim" before the plans.
+void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, double escala);
+// One plan per story having a bar with a support at an end, each followed by a new
+// sheet; `nFolha` is the number of the current sheet and grows with them.
+void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha);
+
+// Back to the state before any footing design (footings, bars, saved end forces).
+void ReiniciaEstadoFundacoes();

@@ -1,0 +1,492 @@
+// Footing design against hand calculations: sizing, bar choice, eccentricity,
+// foundation beams, continuous supports, names and the footing sheets.
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Envolvente.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/Rigidez.h"
+#include "design_slabs/core/DimFundacoes.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "support/CalculoTeste.h"
+#include "workspace/core/Configuracao.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const double Fixo[6] = {1, 1, 1, 1, 1, 1};
+
+class Fundacoes : public CalculoTeste {
+ protected:
+  void SetUp() override {
+    CalculoTeste::SetUp();
+    ReiniciaEstadoPlacas();
+    DiametroMinimoSapata = 10;
+    DiametroMaximoSapata = 25;
+    RecobrimentoSapata = 25;
+  }
+  void TearDown() override {
+    ReiniciaEstadoPlacas();
+    CalculoTeste::TearDown();
+  }
+  // A 0.3 x 0.3 concrete column standing on p, 3 m high.
+  Aponta Pilar(Ponto p, const char* rotulo = "Colmn 1", const char* piso = "Floor 1") {
+    Aponta fim = AcrescentaBarra(Fim(), p, {p.x, p.y, p.z + 3}, 0.09, 0.000675, 0.000675, 0.00114);
+    Aponta b = fim->Last;
+    b->Texto[2] = "RC Column";
+    b->Int[2] = b->Int[3] = 0.3;
+    b->Texto[4] = piso;
+    b->Texto[5] = rotulo;
+    return b;
+  }
+  Aponta Viga(Ponto a, Ponto b, const char* rotulo = "1", const char* piso = "Floor 1") {
+    Aponta fim = AcrescentaBarra(Fim(), a, b, 0.15, 0.0054, 0.001125, 0.0016);
+    Aponta v = fim->Last;
+    v->Int[2] = 0.3;
+    v->Int[3] = 0.5;
+    v->Texto[4] = piso;
+    v->Texto[5] = rotulo;
+    return v;
+  }
+  Aponta Apoio(Ponto p) {
+    Apoio_(p, Fixo);
+    return Fim()->Last;
+  }
+  void Carga(Ponto p, std::initializer_list<double> v, const char* tipo = "Dead") {
+    Junta(CargaNodal(p, "G", tipo, v));
+  }
+  void Analisa() {
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  }
+  // One run: soil default, ratio 1.5 for all, bar stress default.
+  bool Corre(QStringList& m) {
+    caixas.RespondeEntrada(std::nullopt);
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    caixas.RespondeEntrada(std::nullopt);
+    return DimensionaFundacoes(150, m);
+  }
+  static int ContaBarras(double y0, bool aoLongoX) {
+    int n = 0;
+    for (Armadura a = ListaArmadurasFundacoes; a && a->Next; a = a->Next)
+      if ((std::fabs(a->P1.y - a->P2.y) < 1e-9) == aoLongoX) ++n;
+    (void)y0;
+    return n;
+  }
+  static int ContaSapatas() {
+    int n = 0;
+    for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) n += e->Tipos == Sapata;
+    return n;
+  }
+};
+
+TEST_F(Fundacoes, CentredAndBentFootingsSizedAndReinforcedAsByHand) {
+  // N 500 kN: bx grows first until bx >= 1.5 by, then in turn; ends at 2.0 x 1.4
+  // with h = max(0.3, (2.0 - 0.3)/4) = 0.425 and 500/2.8 + 25 x 0.425 = 189.196 kPa.
+  // Tie x: (2.0 - 0.3) x 189.196 x 2.8 / 8 = 112.57 kN, d = 0.4 m, 6.47 cm2 over
+  // 1.4 m: 9 bars of 10 mm, s = (1.4 - 0.05 - 0.016 - 0.09)/8 = 0.1555 m.
+  // Tie y: 72.84 kN, 4.19 cm2 over 2.0 m: 6 bars give s 0.375 > 0.25, so s 0.25 and
+  // n = trunc(1.874/0.25) + 2 = 9; laid from -0.965 m every 0.25 m below 1.0: 8.
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -500});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  EXPECT_TRUE(caixas.SemRespostas());
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const Apontar& F = ListaSapatas[0].F;
+  EXPECT_NEAR(F.Int[3], 500, 1e-6);
+  EXPECT_NEAR(F.Int[7], 2.0, 1e-9);
+  EXPECT_NEAR(F.Int[8], 1.4, 1e-9);
+  EXPECT_NEAR(F.Int[9], 0.425, 1e-9);
+  EXPECT_NEAR(F.Int[10], 500 / 2.8 + 25 * 0.425, 1e-6);
+  EXPECT_EQ(F.Int[11], 10);
+  EXPECT_NEAR(F.Int[12], 0.1555, 1e-9);
+  EXPECT_EQ(F.Int[13], 10);
+  EXPECT_NEAR(F.Int[14], 0.25, 1e-12);
+  EXPECT_EQ(ContaBarras(0, true), 9);
+  EXPECT_EQ(ContaBarras(0, false), 8);
+  EXPECT_EQ(F.Texto[2], "1");
+  EXPECT_EQ(F.Texto[5], "Colmn 1");
+  // The bars lie c above the base: z = 0 - 0.425/2 + 0.025.
+  EXPECT_NEAR(ListaArmadurasFundacoes->P1.z, -0.425 / 2 + 0.025, 1e-12);
+  const QStringList avisos = caixas.Mensagens();
+  EXPECT_TRUE(avisos.contains("The program calculates only vertical reactions on foundations!"));
+  EXPECT_EQ(ContaSapatas(), 1);
+
+  // N 400 kN with My 80 kNm: e1 = 0.2 m, sizes 2.2 x 1.5 reached from 2.1 x 1.5 (h
+  // 0.45 then): 400/3.3 + 25 x 0.45 + 6 x 400 x 0.2 / (3.3 x 2.2) = 198.578 kPa;
+  // the stored h is that of 2.2 x 1.5, (2.2 - 0.3)/4 = 0.475.
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoPlacas();
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -400, 0, 80, 0});
+  Analisa();
+  ASSERT_TRUE(Corre(m));
+  const Apontar& G = ListaSapatas[0].F;
+  EXPECT_NEAR(std::fabs(G.Int[5]), 80, 1e-6);
+  EXPECT_NEAR(G.Int[7], 2.2, 1e-9);
+  EXPECT_NEAR(G.Int[8], 1.5, 1e-9);
+  EXPECT_NEAR(G.Int[9], 0.475, 1e-9);
+  EXPECT_NEAR(G.Int[10], 400 / 3.3 + 25 * 0.45 + 6 * 400 * 0.2 / (3.3 * 2.2), 1e-6);
+}
+
+TEST_F(Fundacoes, BarChoiceTable) {
+  struct Caso {
+    const char* nome;
+    int dMin, dMax;
+    double B, As;
+    int n, D;
+    double s;
+  } casos[] = {
+      // 2 bars of 10 mm would be 1.814 m apart: capped at 0.25, n = trunc(1.834/0.25) + 2.
+      {"little steel", 10, 25, 2.0, 0.5, 9, 10, 0.25},
+      // 40 cm2 over 1 m: 10 and 12 mm leave no room; 16 mm: 20 bars at 0.0396 < 0.072;
+      // 20 mm: 13 bars, s = (1 - 0.066 - 0.26)/12 = 0.05617 < 0.072; 25 mm: 9 bars,
+      // s = (1 - 0.066 - 0.225)/8 = 0.0886, 44.2 cm2 > 40.
+      {"heavy steel", 10, 25, 1.0, 40, 9, 25, 0.088625},
+      // Nothing fits: the last diameter tried stands, with a negative spacing.
+      {"nothing fits", 10, 12, 0.3, 40, 36, 12, (0.3 - 0.066 - 36 * 0.012) / 35},
+      // No diameter in the range.
+      {"empty range", 25, 10, 2.0, 5, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DiametroMinimoSapata = c.dMin;
+    DiametroMaximoSapata = c.dMax;
+    int n = -1, D = -1;
+    double s = -1;
+    EscolheArmaduraSapata(8, n, D, s, c.B, c.As, 0.025, 0.25);
+    EXPECT_EQ(n, c.n);
+    EXPECT_EQ(D, c.D);
+    EXPECT_NEAR(s, c.s, 1e-9);
+  }
+  EXPECT_EQ(MaiorRealFundacoes(1, 2), 2);
+  EXPECT_EQ(MaiorRealFundacoes(3, 2), 3);
+}
+
+TEST_F(Fundacoes, EccentricityFromTheSupportFlagsAndTheColumnOffsets) {
+  // Direction 1 (-) under a vertical 0.3 x 0.3 column (local 2 along x): the column
+  // stands at the footing's -x edge, ex = -(1.2/2 - 0.15) = -0.45.
+  Aponta p = Pilar({0, 0, 0});
+  Aponta a = Apoio({0, 0, 0});
+  a->Int[10] = 1;
+  Apontar F;
+  F.Pontos1 = {0, 0, 0};
+  F.Int[7] = 1.2;
+  F.Int[8] = 1.0;
+  QStringList m;
+  double ex = 9, ey = 9;
+  DeterminaExcentricidade(ex, ey, F, m);
+  EXPECT_NEAR(ex, -0.45, 1e-12);
+  EXPECT_NEAR(ey, 0, 1e-12);
+  // Flag (+) in direction 2 and a section offset of 0.1 along local 2 (global x).
+  a->Int[10] = 0;
+  a->Int[11] = 1;
+  p->Int[13] = 0.1;
+  DeterminaExcentricidade(ex, ey, F, m);
+  EXPECT_NEAR(ex, 0.1, 1e-12);
+  EXPECT_NEAR(ey, 0.5 - 0.15, 1e-12);
+  EXPECT_TRUE(m.isEmpty());
+  // No support at the centre.
+  F.Pontos1 = {7, 7, 0};
+  DeterminaExcentricidade(ex, ey, F, m);
+  EXPECT_EQ(ex, 0);
+  EXPECT_EQ(m, QStringList{"Erro na procura de apoio!"});
+}
+
+TEST_F(Fundacoes, FoundationBeamTakesTheEccentricMoment) {
+  // One beam along +x, L 5, E 30 GPa, I2 0.0054, footing at end 1 with ex 0.2 and
+  // N 500: My = -N ex = -100 kNm at end 1; shears -M/L = +20; rotation
+  // 2 M L / (6 E 1e6 I2) = -1000 / 972000.
+  Viga({0, 0, 0}, {5, 0, 0});
+  EsforcosBarras.assign(2, {});
+  DeslocamentosBarras.assign(2, {});
+  NumCasos = NumColunas = 1;
+  Apontar F;
+  F.Pontos1 = {0, 0, 0};
+  bool fx = false, fy = true;
+  QStringList m;
+  EXPECT_TRUE(VigasDeEquilibrio(F, fx, fy, 0, 500 * 0.2, true, m));
+  EXPECT_TRUE(fx);
+  EXPECT_FALSE(fy);
+  EXPECT_NEAR(EsforcosBarras[1][5], -100, 1e-9);
+  EXPECT_NEAR(EsforcosBarras[1][11], 0, 1e-12);
+  EXPECT_NEAR(EsforcosBarras[1][3], 20, 1e-9);
+  EXPECT_NEAR(EsforcosBarras[1][9], 20, 1e-9);
+  EXPECT_NEAR(DeslocamentosBarras[1][5], -1000.0 / 972000.0, 1e-12);
+  // The polynomials were rebuilt from the corrected end forces.
+  ASSERT_EQ(TabelaEquacoes.size(), 2u);
+  EXPECT_NE(TabelaEquacoes[1][1][1].Flector.Dir3.c, 0.0);
+  // The same beam drawn towards -x with the footing at its end 2: the share flips
+  // sign and goes to F[11]; the rotation takes -M L / (6 E 1e6 I2).
+  ReiniciaEstadoAnalise();
+  Viga({5, 0, 0}, {0, 0, 0});
+  EsforcosBarras.assign(2, {});
+  DeslocamentosBarras.assign(2, {});
+  NumCasos = NumColunas = 1;
+  VigasDeEquilibrio(F, fx, fy, 0, 500 * 0.2, true, m);
+  EXPECT_NEAR(EsforcosBarras[1][11], 100, 1e-9);
+  EXPECT_NEAR(EsforcosBarras[1][3], -20, 1e-9);
+  EXPECT_NEAR(DeslocamentosBarras[1][5], -500.0 / 972000.0, 1e-12);
+  // A beam with a vertical local axis 2 is reported and left out.
+  ReiniciaEstadoAnalise();
+  Viga({0, 0, 0}, {5, 0, 0})->Ang = 90;
+  EsforcosBarras.assign(2, {});
+  DeslocamentosBarras.assign(2, {});
+  m.clear();
+  VigasDeEquilibrio(F, fx, fy, 0, 100, true, m);
+  EXPECT_EQ(m, QStringList{"Found a beam 1 with the axis 2 with vertical direction, not considered!"});
+  EXPECT_EQ(EsforcosBarras[1][5], 0);
+}
+
+TEST_F(Fundacoes, RepeatedRunsCorrectTheAnalysisOnceAndReplaceTheirFootings) {
+  // A column at the -x edge of its footing, tied back by a beam to a second support.
+  Aponta a = Apoio({0, 0, 0});
+  a->Int[10] = 1;
+  Pilar({0, 0, 0});
+  Viga({0, 0, 0}, {5, 0, 0}, "1", "Floor 0");
+  Apoio({5, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -500});
+  Analisa();
+  const MTRZ_Type2 antes = EsforcosBarras;
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  const MTRZ_Type2 depois = EsforcosBarras;
+  const double ex = ListaSapatas[0].F.Int[15];
+  EXPECT_LT(ex, -0.1);
+  // The beam (bar 2) carries -N ex at its end 1 on top of the analysis.
+  const double N = ListaSapatas[0].F.Int[3];
+  EXPECT_NEAR(depois[2][5] - antes[2][5], -N * ex, 1e-6);
+  EXPECT_EQ(ContaSapatas(), 2);
+  const int barras = ContaBarras(0, true) + ContaBarras(0, false);
+  EXPECT_TRUE(caixas.Mensagens().contains(
+      "In case of excentricity of foundations will be necessary recalculate the reinforcement! (The deflection of "
+      "foundation beams couldnt be identical to structure for excentricity)!"));
+
+  ASSERT_TRUE(Corre(m));
+  EXPECT_EQ(EsforcosBarras, depois);
+  EXPECT_EQ(ListaSapatas[0].F.Int[3], N);
+  EXPECT_EQ(ContaSapatas(), 2);
+  EXPECT_EQ(ContaBarras(0, true) + ContaBarras(0, false), barras);
+
+  // A new analysis is corrected from its own end forces.
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EXPECT_EQ(EsforcosBarras, antes);
+  ASSERT_TRUE(Corre(m));
+  EXPECT_EQ(EsforcosBarras, depois);
+}
+
+TEST_F(Fundacoes, EnvelopeReactionsTakeTheLargestValueAndCorrectEveryCombination) {
+  // Dead 500 and live 100 kN: state 1 gives 500, the combination 1.35 x 500 + 1.5 x 100 = 825.
+  Aponta a = Apoio({0, 0, 0});
+  a->Int[10] = 1;
+  Pilar({0, 0, 0});
+  Viga({0, 0, 0}, {5, 0, 0});
+  Apoio({5, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -500}, "Dead");
+  Junta(CargaNodal({0, 0, 3}, "Q", "Live", {0, 0, -100}));
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 1);
+  const auto antes = EsforcosCombinacoes;
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  EXPECT_TRUE(caixas.Mensagens().contains("Reactions from envelope (only maximum values)"));
+  EXPECT_NEAR(ListaSapatas[0].F.Int[3], 825, 1e-6);
+  EXPECT_EQ(NumColunas, 2);  // the store keeps its combinations
+  const auto depois = EsforcosCombinacoes;
+  const double ex = ListaSapatas[0].F.Int[15];
+  EXPECT_NEAR(depois[1][2][2][5] - antes[1][2][2][5], -825 * ex, 1e-6);
+  EXPECT_NEAR(depois[1][1][2][5] - antes[1][1][2][5], -825 * ex, 1e-6);
+  ASSERT_TRUE(Corre(m));
+  EXPECT_EQ(EsforcosCombinacoes, depois);
+}
+
+TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoTheLargestAndTakeAStandardType) {
+  // Three point supports of one continuous support along x under equal columns:
+  // one footing remains, centred on the support, labels joined.
+  Apontar c;
+  c.Tipos = ApoC;
+  c.Pontos1 = {0, 0, 0};
+  c.Pontos2 = {4, 0, 0};
+  Junta(c);
+  for (double x : {0.0, 2.0, 4.0}) {
+    Apoio({x, 0, 0})->Texto[1] = "ApoioContinuo";
+    Pilar({x, 0, 0}, x == 2.0 ? "Colmn 2" : x == 0 ? "Colmn 1" : "Colmn 3");
+    Carga({x, 0, 3}, {0, 0, x == 2.0 ? -600.0 : -300.0});
+  }
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const Apontar& F = ListaSapatas[0].F;
+  EXPECT_NEAR(F.Pontos1.x, 2.0, 1e-12);
+  EXPECT_NEAR(F.Pontos2.x, 4.0, 1e-12);
+  // 2 is larger than 1 and takes 1's labels before its own; 3 joins 2.
+  EXPECT_EQ(F.Texto[5], "Colmn 1, Colmn 2, Colmn 3");
+  // A new standard type: the largest footing (600 kN) + 0.5, 0.5, 0.2.
+  const double A = F.Int[7] - 0.5, B = F.Int[8] - 0.5;
+  EXPECT_GT(A * B, 600.0 / 200 - 0.1);
+  EXPECT_NEAR(F.Int[10], (25 * F.Int[9] * F.Int[7] * F.Int[8] + F.Int[3]) / (F.Int[7] * F.Int[8]), 1e-9);
+  EXPECT_EQ(F.Texto[2], "1");
+  EXPECT_EQ(ContaSapatas(), 1);
+}
+
+TEST_F(Fundacoes, EqualFootingsShareTheFirstName) {
+  std::vector<SapataCalculo> S(4);
+  const double medidas[4][3] = {{2, 1.4, 0.425}, {1.5, 1.5, 0.3}, {2.0005, 1.4, 0.425}, {2, 1.4, 0.4254}};
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 3; ++j) S[static_cast<size_t>(i)].F.Int[7 + j] = medidas[i][j];
+    S[static_cast<size_t>(i)].F.Texto[2] = QString::number(i + 1);
+  }
+  QString nome;
+  EXPECT_FALSE(ProcuraSapataIgual(S, 0, nome));
+  EXPECT_FALSE(ProcuraSapataIgual(S, 1, nome));
+  ASSERT_TRUE(ProcuraSapataIgual(S, 2, nome));
+  EXPECT_EQ(nome, "1");
+  ASSERT_TRUE(ProcuraSapataIgual(S, 3, nome));
+  EXPECT_EQ(nome, "1");
+}
+
+// The texts of the sheet numbered n, in order.
+QStringList Textos(int n) {
+  QStringList t;
+  FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
+  for (LineApo2D l = f ? f->PrimeiraLinha : nullptr; l && l->Next; l = l->Next)
+    if (l->LineType == Dados) t << l->Texto;
+  return t;
+}
+
+TEST_F(Fundacoes, SheetsHoldTheTypeTableOnePlanPerStoryAndTheQuantities) {
+  // Three identical footings at positions 1, 3 and 4, another size at 2: types "1",
+  // "2", "1", "1" and two table rows.
+  for (double x : {0.0, 5.0, 10.0, 15.0}) {
+    Pilar({x, 0, 0}, "Colmn", "Floor 1");
+    Apoio({x, 0, 0});
+    Carga({x, 0, 3}, {0, 0, x == 5.0 ? -900.0 : -500.0});
+  }
+  // A story standing on nothing gets no plan.
+  Viga({10, 0, 3}, {15, 0, 3}, "7", "Floor 2");  // equal loads at both ends: carries nothing
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 4u);
+  QStringList nomes;
+  for (const SapataCalculo& s : ListaSapatas) nomes << s.F.Texto[2].toQString();
+  EXPECT_EQ(nomes, (QStringList{"1", "2", "1", "1"}));
+  EXPECT_EQ(FolhasListadas(FolhasFundacoes), (QStringList{"1", "2", "3"}));
+  const QStringList tabela = Textos(1);
+  ASSERT_EQ(tabela.size(), 12);
+  EXPECT_EQ(tabela[0], "Foundation 1");
+  EXPECT_EQ(tabela[1], "2.000 x 1.400 x 0.425");
+  EXPECT_EQ(tabela[2], "t [kPa] = 189");
+  EXPECT_EQ(tabela[3], "Dn  10 // 0.155");
+  EXPECT_EQ(tabela[4], "Dn  10 // 0.250");
+  EXPECT_EQ(tabela[5], "Colmn");
+  EXPECT_EQ(tabela[6], "Foundation 2");
+  // The plan of Floor 1: the four footings and one label for the run of columns.
+  const QStringList planta = Textos(2);
+  EXPECT_EQ(planta.count("Foundation 1"), 3);
+  EXPECT_EQ(planta.count("Foundation 2"), 1);
+  EXPECT_EQ(planta.count("Colmn"), 1);
+  // Quantities: 3 x (2.8 m2, 2.89 m2 formwork, 1.19 m3, 17.663 kg) plus footing 2.
+  const QStringList q = Textos(3);
+  ASSERT_EQ(q.size(), 12);
+  EXPECT_EQ(q[0], "FOUNDATIONS ");
+  EXPECT_EQ(q[6], "Total");
+  EXPECT_EQ(q[7], "  4 un");
+  const Apontar& G = ListaSapatas[1].F;
+  const double kg = [](double D1, double s1, double D2, double s2) {
+    return (D1 * D1 / 1e6 * std::numbers::pi / 4 * 7700 / s1 + D2 * D2 / 1e6 * std::numbers::pi / 4 * 7700 / s2);
+  }(G.Int[11], G.Int[12], G.Int[13], G.Int[14]) * G.Int[7] * G.Int[8];
+  EXPECT_EQ(q[8], QString::number(3 * 2.8 + G.Int[7] * G.Int[8], 'f', 3) + " m2");
+  EXPECT_EQ(q[9], QString::number(3 * 2.89 + 2 * (G.Int[7] + G.Int[8]) * G.Int[9], 'f', 3) + " m2");
+  EXPECT_EQ(q[11], QString::number(3 * 17.66296 + kg, 'f', 3) + " kg");
+  // Every bar was marked and the plan's story "Dim".
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt) {
+      EXPECT_EQ(e->Texto[6], e->Texto[4] == "Floor 1" ? "Dim" : "Not Dim");
+    }
+}
+
+TEST_F(Fundacoes, SteelOfTheQuantityTable) {
+  // 12 mm at 0.15 m both ways on 1.5 x 1.5: 2 x (0.012^2 pi/4 x 7700 / 0.15) x 2.25 = 26.125 kg.
+  std::vector<SapataCalculo> S(1);
+  Apontar& F = S[0].F;
+  F.Int[7] = F.Int[8] = 1.5;
+  F.Int[9] = 0.4;
+  F.Int[11] = F.Int[13] = 12;
+  F.Int[12] = F.Int[14] = 0.15;
+  F.Texto[2] = "1";
+  DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
+  const QStringList q = Textos(2);  // no story: the quantities follow the table
+  ASSERT_EQ(q.size(), 12);
+  EXPECT_EQ(q[8], "2.250 m2");
+  EXPECT_EQ(q[9], "2.400 m2");
+  EXPECT_EQ(q[10], "0.900 m3");
+  EXPECT_EQ(q[11], "26.125 kg");
+}
+
+TEST_F(Fundacoes, BadInputIsRefusedOrAskedAgain) {
+  QStringList m;
+  // No results.
+  EXPECT_FALSE(DimensionaFundacoes(150, m));
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Please Press Effort or Envelope!"});
+  // A support without bars: 100.1 x 100.1 m and the 20 m message, at once.
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Apoio({9, 9, 0});
+  Carga({0, 0, 3}, {0, 0, 500});  // uplift on the column
+  Analisa();
+  caixas.Limpa();
+  // Soil: text, zero, then 150; ratio asked for each footing: 3 refused, then 1.2.
+  for (const char* t : {"abc", "0", "150"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  for (const char* t : {"3", "1.2", "1"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+  for (const char* t : {"-5", "400"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+  ASSERT_TRUE(DimensionaFundacoes(150, m));
+  EXPECT_TRUE(caixas.SemRespostas());
+  const auto& ch = caixas.Chamadas();
+  ASSERT_GE(ch.size(), 6u);
+  EXPECT_EQ(ch[1].texto, "Maximum Soil Compression [kPa] :");
+  EXPECT_EQ(ch[1].defeito, "200");
+  const auto relacao = std::find_if(ch.begin(), ch.end(), [](const ChamadaCaixa& c) { return c.defeito == "1"; });
+  ASSERT_NE(relacao, ch.end());
+  EXPECT_EQ(relacao->titulo, "Define relation on foundation between bx and by, value accepted between [1,2] ?");
+  EXPECT_EQ(relacao->texto, "N(500.000 kN) relation between Mx(0.000 kNm) and My(0.000 kNm) ");
+  EXPECT_EQ(m.count("Found one foundation with negative load or zero, please correct!"), 2);
+  EXPECT_EQ(m.count("Found foundation with excentricity impossible, maximum dimension is 20m!"), 1);
+  ASSERT_EQ(ListaSapatas.size(), 2u);
+  // The uplifted footing grows until its weight balances 500 kN; the pressure stays finite.
+  const Apontar& F = ListaSapatas[0].F;
+  EXPECT_GE(25 * F.Int[9] * F.Int[7] * F.Int[8] - 500, -1e-9);
+  EXPECT_NEAR(ListaSapatas[1].F.Int[7], 100.1, 1e-9);
+  EXPECT_NEAR(ListaSapatas[1].F.Int[8], 100.1, 1e-9);
+  for (const SapataCalculo& s : ListaSapatas)
+    for (int j = 1; j <= 16; ++j) EXPECT_TRUE(std::isfinite(s.F.Int[j]));
+}
+
+TEST_F(Fundacoes, NoBarFitsLaysNoBarsAndSaysWhere) {
+  // Only 6 mm bars on a 0.4 m wide footing whose tie needs far more than fits.
+  DiametroMinimoSapata = DiametroMaximoSapata = 6;
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -500});
+  Analisa();
+  QStringList m;
+  caixas.RespondeEntrada(QStringLiteral("100000"));  // soil: the first size passes
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  caixas.RespondeEntrada(QStringLiteral("1"));  // fs 1 MPa: a huge area
+  ASSERT_TRUE(DimensionaFundacoes(150, m));
+  const Apontar& F = ListaSapatas[0].F;
+  EXPECT_LE(F.Int[12], 0);
+  EXPECT_TRUE(m.contains("Foundation 1: no bar fits along x, no bars laid!"));
+  EXPECT_EQ(ContaBarras(0, true), 0);
+}
+
+}  // namespace
