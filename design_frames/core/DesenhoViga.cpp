@@ -3,6 +3,7 @@
 #include "design_frames/core/DesenhoViga.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/DesenhoPilares.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Vista3D.h"
@@ -252,7 +253,7 @@ void DesenhaSeccaoViga(const Apontar& E, const MTX3D& EB, Armadura barras) {
   MTX3D EE;
   Eixos3D(EE, a1, a2, E.Ang * std::numbers::pi / 180);
   const Ponto meio = Mais(E.Pontos1, Linha(EE, 1), Dist(E.Pontos1, E.Pontos2) / 2);
-  (void)EB, (void)barras, (void)meio;
+  DesenhaPilar(meio, 0, barras, true, true, EE, EB, E, a1 + std::numbers::pi, a2, 2 * E.Int[3]);
   ListaFolhas& F = FolhasDimensionamento;
   if (F.FolhaActual && F.FolhaActual->LinhaActual) NovaLinha2D(F.FolhaActual->LinhaActual);
 }
@@ -279,7 +280,6 @@ void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
     if (!(a > avanco)) break;  // a bar across the run: the probe would not move on
     avanco = a;
   }
-  (void)barras;
 }
 
 }  // namespace

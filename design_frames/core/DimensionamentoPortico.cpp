@@ -3,8 +3,11 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/DesenhoPilares.h"
+#include "design_frames/core/DimPilares.h"
 #include "design_frames/core/NumeracaoVigas.h"
 #include "design_frames/core/Plantas.h"
+#include "design_frames/core/ResultadosPilares.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
@@ -64,14 +67,49 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
     if (r->Tipos == Elmnt) r->Texto[5] = vazio;
   MarcaNaoDimensionados(ListaCalculo);
   // 5-7. Column design and grouping.
+  const Strng pilar("RC Column"), naoDim("Not Dim");
+  const auto pilarPorDimensionar = [&](const Apontar& r) {
+    return r.Tipos == Elmnt && !NContorno(r) && r.Texto[2] == pilar && r.Texto[6] == naoDim;
+  };
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (pilarPorDimensionar(*r)) {
+      Aponta barra = r;
+      FolhaDesenho* folha = F.FolhaActual;
+      DimensionaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha);
+    }
+  UniformizaPilares();
   // 8. A new design bar list.
   ListaArmaduras = FimListaArmaduras = NovaArmadura();
   // 9-10. Column bars.
   MarcaNaoDimensionados(ListaCalculo);
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (pilarPorDimensionar(*r)) {
+      Aponta barra = r;
+      FolhaDesenho* folha = F.FolhaActual;
+      ArmaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha, janela.ImagemVista, &janela.Vista);
+    }
   // 11-13. Column drawings; the group sheet replaces the empty current sheet when
   // it holds a section, and a new sheet follows it.
   MarcaNaoDimensionados(ListaCalculo, "RC Column");
   IniciaFolhaPilares(ContaPilaresBetao(ListaCalculo));
+  {
+    double X = 0;
+    int grupos = 0, naoUsado = 0;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+      if (r->Tipos != Elmnt || !(r->Texto[2] == pilar)) continue;
+      double a1 = 0, a2 = 0;
+      try {
+        DeterminaAng(r->Pontos1, r->Pontos2, a1, a2);
+      } catch (const FalhaNumerica&) {
+        continue;
+      }
+      MTX3D E;
+      Eixos3D(E, a1, a2, Radianos(r->Ang));
+      bool desenhado = false;
+      DesenhaPilares(r, E, ListaArmaduras, desenhado, naoUsado, grupos, X);
+      if (desenhado) NovaFolha(F, ++contador, QString());
+    }
+  }
   LigaFolhaPilares(contador);
   // 14-16. Beam labels and numbers.
   MarcaNaoDimensionados(ListaCalculo);
@@ -84,7 +122,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   NumeraVigas();
   // 17. Beam design.
   {
-    const Strng viga("RC Beam"), naoDim("Not Dim");
+    const Strng viga("RC Beam");
     for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
       if (r->Tipos == Elmnt && !NContorno(*r) && r->Texto[2] == viga && r->Texto[6] == naoDim)
         DimensionaViga(r, FimListaArmaduras, ListaArmaduras, F, contador, janela);

@@ -3,6 +3,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoViga.h"
+#include "design_frames/core/DimPilares.h"
 #include "design_frames/core/EscolhaVaroes.h"
 #include "design_frames/core/Estribos.h"
 #include "design_frames/core/LigacoesVaroes.h"
@@ -126,21 +127,6 @@ void AplicaArmaduraPele(PontoDimensionamento* Primeiro, int Dp, double& AP2, dou
   };
   aplica(&PontoDimensionamento::AsP2, &PontoDimensionamento::MarcaMaxP2, &PontoDimensionamento::MarcaMinP2, AP2);
   aplica(&PontoDimensionamento::AsN2, &PontoDimensionamento::MarcaMaxN2, &PontoDimensionamento::MarcaMinN2, AN2);
-}
-
-void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo) {
-  if (!Primeiro || !Ultimo) return;
-  double V = Primeiro->AswReq, K = Primeiro->AswReq, L = 0;
-  for (PontoDimensionamento* S = Primeiro; S && S->Next && S->Next->Next; S = S->Next) {
-    AjustaComprimentos(V, S->AswReq, K, S->PontoSeccao, S->PontoFim, L, S->Next->AswReq);
-    V = S->AswReq;
-  }
-  V = K = Ultimo->AswReq;
-  L = 0;
-  for (PontoDimensionamento* S = Ultimo; S && S->Last; S = S->Last) {
-    AjustaComprimentos(V, S->AswReq, K, S->PontoSeccao, S->PontoFim, L, S->Last->AswReq);
-    V = S->AswReq;
-  }
 }
 
 void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura lista, int nB) {

@@ -38,9 +38,6 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
 // each direction-2 face whose largest area (AP2, AN2, cm2) is below As: the face
 // takes As along the whole run, marked as a maximum at the first sample only.
 void AplicaArmaduraPele(PontoDimensionamento* Primeiro, int Dp, double& AP2, double& AN2);
-// The stirrup demand of the samples smoothed forward (the last sample not
-// visited) and backward (the first sample has no predecessor).
-void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo);
 
 // Appends the run list (head, end record) to the design list.
 void EntregaArmaduras(Armadura& ListaArmaduras, Armadura& FimListaArmaduras, Armadura cabeca, Armadura fim);

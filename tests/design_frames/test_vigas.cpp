@@ -308,6 +308,11 @@ class VigasTeste : public DesenhoVigaTeste {
     NovaFolha(FolhasDimensionamento, contador = 1, {});
     MarcaNaoDimensionados(ListaCalculo);
   }
+  static int ContaLinhas(int folha) {
+    int n = 0;
+    for (LineApo2D l = ProcuraFolha(FolhasDimensionamento, folha)->PrimeiraLinha; l && l->Next; l = l->Next) ++n;
+    return n;
+  }
   void Desenha(Aponta B) { DimensionaViga(B, FimListaArmaduras, ListaArmaduras, FolhasDimensionamento, contador, janela); }
   int contador = 0;
   JanelaPortico janela;
@@ -433,6 +438,16 @@ TEST_F(VigasTeste, PressRefusesWithoutResultsForTheBars) {
   }
 }
 
+TEST_F(VigasTeste, WithoutColumnsTheFirstBeamIsOnSheetOne) {
+  Junta(Viga({0, 0, 3}, {5, 0, 3}));
+  Resultados();
+  const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
+  EXPECT_EQ(r.folhas, (QStringList{"1", "2"}));
+  EXPECT_EQ(FolhasDimensionamento.PrimeiraFolha->Titulo, " RC Beam 1");
+  EXPECT_GT(ContaLinhas(1), 0);
+  EXPECT_EQ(FolhaPilares->PrimeiraLinha->Next, nullptr);  // the empty group sheet is not linked
+}
+
 TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
   // Story 1: a column, two collinear beams, a beam along y, a reversed beam on the
   // x line and a grillage bar; story 2: two beams over the first two.
@@ -457,12 +472,18 @@ TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
     QStringList e;
     for (Aponta p : {x1, x2, y1, inv, grelha, s1, s2}) e << p->Texto[5].toQString();
     EXPECT_EQ(e, (QStringList{"1", "1", "2", "3", "5", "1", "1"}));
-    // Runs x1-x2 (the sampling, in either sense, goes on into the reversed bar of
-    // the same section), y1 and s1-s2: three detail sheets, then one framing plan
-    // (every bar has the same empty story text) and the quantity table; the
-    // trailing empty sheet is not listed.
-    EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(FolhasDimensionamento.PrimeiraFolha->Titulo, " RC Beam 2");
+    // The column stack (1), the group sheet (2), the runs x1-x2 (the sampling, in
+    // either sense, goes on into the reversed bar of the same section), y1 and
+    // s1-s2 (3 to 5), one framing plan (every bar has the same empty story text)
+    // on the sheet after the last run (6), the quantity table (7); the trailing
+    // empty sheet is not listed.
+    EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_GT(ContaLinhas(1), 0);
+    EXPECT_GT(ContaLinhas(2), 0);
+    EXPECT_EQ(ProcuraFolha(FolhasDimensionamento, 3)->Titulo, " RC Beam 2");
+    EXPECT_EQ(ProcuraFolha(FolhasDimensionamento, 5)->Titulo, " RC Beam 7");
+    EXPECT_GT(ContaLinhas(6), 0);
+    EXPECT_EQ(ContaLinhas(8), 0);
     EXPECT_EQ(EstadoJanelaDim.ListBox1.filter("Element type beam =").size(), 3 * (press + 1));
     EXPECT_TRUE(caixas.Mensagens().isEmpty());
     // Only the framing plan's marks are left: every member drawn on it is "Dim".
