@@ -442,7 +442,7 @@ TEST_F(VigasTeste, WithoutColumnsTheFirstBeamIsOnSheetOne) {
   Junta(Viga({0, 0, 3}, {5, 0, 3}));
   Resultados();
   const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
-  EXPECT_EQ(r.folhas, (QStringList{"1", "2"}));
+  EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3"}));  // the detail, the framing plan, the table
   EXPECT_EQ(FolhasDimensionamento.PrimeiraFolha->Titulo, " RC Beam 1");
   EXPECT_GT(ContaLinhas(1), 0);
   EXPECT_EQ(FolhaPilares->PrimeiraLinha->Next, nullptr);  // the empty group sheet is not linked
