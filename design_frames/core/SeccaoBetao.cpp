@@ -102,24 +102,18 @@ void Junta(double v, double& maior, double& menor) {
 // case, reads as zero efforts.
 Extremos ExtremosBarra(int n, double x, bool Dir2) {
   Extremos e;
-  if (n < 1 || !std::isfinite(x)) return e;
-  for (int caso = 1; caso <= NumCasos && caso < int(TabelaEquacoes.size()); ++caso) {
-    const auto& colunas = TabelaEquacoes[std::size_t(caso)];
-    for (int coluna = 1; coluna <= NumColunas && coluna < int(colunas.size()); ++coluna) {
-      const auto& barras = colunas[std::size_t(coluna)];
-      if (n >= int(barras.size())) continue;
-      const Equacoes& q = barras[std::size_t(n)];
-      const double M = MomentoEm(Dir2 ? q.Flector.Dir3 : q.Flector.Dir2, x);
-      const double N = EsforcoEm(q.Axial, x);
-      const double V = EsforcoEm(Dir2 ? q.Transv.Dir3 : q.Transv.Dir2, x);
-      const double T = EsforcoEm(q.Torcao, x);
-      Junta(M, e.Mmax, e.Mmin);
-      Junta(N, e.Nmax, e.Nmin);
-      Junta(V, e.Vmax, e.Vmin);
-      Junta(T, e.Tmax, e.Tmin);
-      e.Traccao = N > 0;
-    }
-  }
+  if (!std::isfinite(x)) return e;
+  ParaCadaCasoBarra(n, [&](const Equacoes& q) {
+    const double M = MomentoEm(Dir2 ? q.Flector.Dir3 : q.Flector.Dir2, x);
+    const double N = EsforcoEm(q.Axial, x);
+    const double V = EsforcoEm(Dir2 ? q.Transv.Dir3 : q.Transv.Dir2, x);
+    const double T = EsforcoEm(q.Torcao, x);
+    Junta(M, e.Mmax, e.Mmin);
+    Junta(N, e.Nmax, e.Nmin);
+    Junta(V, e.Vmax, e.Vmin);
+    Junta(T, e.Tmax, e.Tmin);
+    e.Traccao = N > 0;
+  });
   return e;
 }
 
@@ -149,6 +143,17 @@ void Envolvente(int n, const Apontar& Barra, double x, bool Dir2, double& Face1,
 }
 
 }  // namespace
+
+void ParaCadaCasoBarra(int n, const std::function<void(const Equacoes&)>& f) {
+  if (n < 1) return;
+  for (int caso = 1; caso <= NumCasos && caso < int(TabelaEquacoes.size()); ++caso) {
+    const auto& colunas = TabelaEquacoes[std::size_t(caso)];
+    for (int coluna = 1; coluna <= NumColunas && coluna < int(colunas.size()); ++coluna) {
+      const auto& barras = colunas[std::size_t(coluna)];
+      if (n < int(barras.size())) f(barras[std::size_t(n)]);
+    }
+  }
+}
 
 double MomentoEm(const Polinomio& p, double x) { return Finito(-(p.c + x * (p.a1 + x * (p.a2 + x * p.a3)))); }
 double EsforcoEm(const Polinomio& p, double x) { return Finito(p.c + x * (p.a1 + x * p.a2)); }

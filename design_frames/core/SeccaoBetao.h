@@ -7,6 +7,8 @@
 #include "analysis/core/EstadoEsforcos.h"
 #include "workspace/core/Registos.h"
 
+#include <functional>
+
 // Raises As (tension) and Asc (compression) to the areas the section needs for M
 // (kNm) and N (kN, tension positive) when those are strictly larger; sets
 // Insuficiente for an overloaded section or one without section or strengths
@@ -30,6 +32,10 @@ void EnvolventePilarDir3(int n, const Apontar& Barra, double x, double& AsN2, do
 // always splits the concrete share and divides the torsion steel by the perimeter.
 void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N);
 void ArmaduraTransversal(const Apontar& Barra, bool Direccao, double V, double T, double& Asw, double& AslTorcao);
+
+// Calls f with the polynomials of bar n in every case and column of the result
+// store; nothing for a bar the store does not hold.
+void ParaCadaCasoBarra(int n, const std::function<void(const Equacoes&)>& f);
 
 // Effort values at x of one bar's polynomials: the moment to x^3 with its sign
 // turned, the others to x^2. Zero for a value that is not a finite number.

@@ -3,19 +3,49 @@
 
 #include "design_slabs/core/DimFundacoes.h"
 
+#include <utility>
+
 ListaFolhas FolhasPlacas{ConvencaoFolha::Placas};
 ListaFolhas FolhasFundacoes{ConvencaoFolha::Placas};
 ListaFolhas FolhasPilares{ConvencaoFolha::Placas};
 Armadura ListaArmadurasPlacas = nullptr;
 Armadura FimListaArmadurasPlacas = nullptr;
 Armadura ListaArmadurasPilares = nullptr;
+ArenaDimensionamento ArenaPlacas;
+DadosJanelaDim EstadoJanelaPlacas;
+std::function<void(const QString&)> MostraMensagemPlacas;
+std::function<void(Armadura)> MostraArmadurasFaixa;
+
+void MensagemPlacas(const QString& linha) {
+  EstadoJanelaPlacas.ListBox1.append(linha);
+  if (MostraMensagemPlacas) MostraMensagemPlacas(linha);
+}
+
+// Swapping two deques moves their blocks, not their elements: every record keeps
+// its address, now owned by the other arena.
+UsaArenaPlacas::UsaArenaPlacas()
+    : pontos(ListaPontosDimensionamento),
+      fimPontos(FimListaPontosDimensionamento),
+      corrente(ListaArmadurasCorrente),
+      fimCorrente(FimListaArmadurasCorrente) {
+  std::swap(Arena, ArenaPlacas);
+}
+
+UsaArenaPlacas::~UsaArenaPlacas() {
+  std::swap(Arena, ArenaPlacas);
+  ListaPontosDimensionamento = pontos;
+  FimListaPontosDimensionamento = fimPontos;
+  ListaArmadurasCorrente = corrente;
+  FimListaArmadurasCorrente = fimCorrente;
+}
 
 void ReiniciaEstadoPlacas() {
   LibertaFolhas(FolhasPlacas);
   LibertaFolhas(FolhasFundacoes);
   LibertaFolhas(FolhasPilares);
-  LibertaArmaduras(ListaArmadurasPlacas);
-  FimListaArmadurasPlacas = nullptr;
+  ListaArmadurasPlacas = FimListaArmadurasPlacas = nullptr;
+  ArenaPlacas = ArenaDimensionamento{};
+  EstadoJanelaPlacas = DadosJanelaDim{};
   LibertaArmaduras(ListaArmadurasPilares);
   ReiniciaEstadoFundacoes();
 }

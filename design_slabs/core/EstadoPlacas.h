@@ -1,9 +1,13 @@
-// State of the slab design, footing design and column windows: their sheet lists
-// and the slab-wide bar list.
+// State of the slab design, footing design and column windows: their sheet lists,
+// the slab-wide bar list with the storage it lives in, and what the slab design
+// reads from and writes to its window.
 #pragma once
 
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/Folhas.h"
+
+#include <QString>
+#include <functional>
 
 extern ListaFolhas FolhasPlacas;      // slab design window
 extern ListaFolhas FolhasFundacoes;   // footing design window
@@ -11,6 +15,35 @@ extern ListaFolhas FolhasPilares;     // column window
 // The bars of the whole slab design; null until a slab design has run.
 extern Armadura ListaArmadurasPlacas;
 extern Armadura FimListaArmadurasPlacas;
+// Storage of every bar, anchorage node and sample of the last slab design; it lives
+// apart from the frame design's, so a press of either keeps the other's bars.
+extern ArenaDimensionamento ArenaPlacas;
+// The slab window's view angle boxes, view blocks and message list (ListBox1).
+extern DadosJanelaDim EstadoJanelaPlacas;
+// Called after a slab design message is added; set by the window, kept by the reset.
+extern std::function<void(const QString&)> MostraMensagemPlacas;
+
+// Called with the first bar of each strip designed, so the window can draw the
+// strip's bars on its 3D view as they come; set by the window, kept by the reset.
+extern std::function<void(Armadura)> MostraArmadurasFaixa;
+
+// Adds one line to the slab window's message list.
+void MensagemPlacas(const QString& linha);
+
+// While one lives, the design records (NovaArmadura, NovaAmarracao,
+// NovoPontoDimensionamento) come from ArenaPlacas, and the frame design's working
+// lists are put back as they were when it ends.
+class UsaArenaPlacas {
+ public:
+  UsaArenaPlacas();
+  ~UsaArenaPlacas();
+  UsaArenaPlacas(const UsaArenaPlacas&) = delete;
+  UsaArenaPlacas& operator=(const UsaArenaPlacas&) = delete;
+
+ private:
+  PontoDimensionamento *pontos, *fimPontos;
+  Armadura corrente, fimCorrente;
+};
 // The column window's bars; null until its first "Dimensiona".
 extern Armadura ListaArmadurasPilares;
 

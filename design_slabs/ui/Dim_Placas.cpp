@@ -3,9 +3,13 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/DesenhoFolhas.h"
+#include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
+#include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
+
+#include <QPointer>
 
 TForm11* Form11 = nullptr;
 
@@ -35,7 +39,36 @@ TForm11::TForm11(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm11(), 
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox1->setChecked(true);
   CheckBox2->setChecked(true);
+  DimensionaButton->setEnabled(true);
+  connect(DimensionaButton, &QPushButton::clicked, this, [this] { DimensionaButtonClick(); });
+  MostraMensagemPlacas = [lista = QPointer<QListWidget>(ListBox1)](const QString& linha) {
+    if (lista) lista->addItem(linha);
+  };
   FormResize();
+}
+
+void TForm11::DimensionaButtonClick() {
+  // The window opens from the menu without results; the design needs them.
+  if (!ResultadosPlacasDisponiveis()) {
+    MensagemErro(QStringLiteral("Please Press Effort or Envelope!"));
+    return;
+  }
+  ListBox1->clear();
+  EstadoJanelaPlacas.ListBox1.clear();
+  EstadoJanelaPlacas.Edit1 = Edit1->text();
+  EstadoJanelaPlacas.Edit2 = Edit2->text();
+  // 1. The structure's 3D view, on which each strip's bars are drawn as it is designed.
+  VistaEstrutura3D v = Vista3D();
+  ExtensaoVista ext;
+  DesenhaEstruturaPlacas(ImagemVista, ListaCalculo, v, ext);
+  GuardaVista(v, ext);
+  MostraArmadurasFaixa = [this, v](Armadura primeira) { DesenhaArmaduras3D(ImagemVista, primeira, v); };
+  const QStringList folhas = DimensionaPlacas(EscalaDimensionamento);
+  MostraArmadurasFaixa = nullptr;
+  // 7. The sheet list, then 8. the redraw.
+  ListBox2->clear();
+  ListBox2->addItems(folhas);
+  AtualizaTela();
 }
 
 void TForm11::ArrumaProprios(int W, int) {

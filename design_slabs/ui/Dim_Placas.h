@@ -12,6 +12,8 @@ class TForm11 : public JanelaDimensionamento {
   QCheckBox* CheckBox1 = nullptr;  // "Bottom bars (+)"
   QCheckBox* CheckBox2 = nullptr;  // "Top bars (-)"
 
+  // "Calculate": designs every floor of the calculation list strip by strip.
+  void DimensionaButtonClick();
 
  protected:
   void Desenha() override;

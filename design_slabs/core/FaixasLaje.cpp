@@ -1,0 +1,475 @@
+// Slab strips: searches, the strip walk with its envelopes, and the zone marks.
+#include "design_slabs/core/FaixasLaje.h"
+
+#include "analysis/core/EixosLaje.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/SeccaoBetao.h"
+#include "design_frames/core/VistaDimensionamento.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Consultas.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/FalhaNumerica.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+ContextoFaixas* activo = nullptr;
+
+const Strng NContorno("N Contorno");
+const Strng NotDim("Not Dim");
+const Strng Dim("Dim");
+
+Ponto Soma(const Ponto& a, const Ponto& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Ponto Vezes(double k, const Ponto& a) { return {k * a.x, k * a.y, k * a.z}; }
+double Escalar(const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Ponto Linha(const MTX3D& M, int i) { return {M[i][1], M[i][2], M[i][3]}; }
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Unit direction of a bar; a bar shorter than `minimo` is taken with length 1.
+Ponto Direccao(const Apontar& r, double minimo) {
+  const Ponto d = Menos(r.Pontos2, r.Pontos1);
+  double L = std::sqrt(Escalar(d, d));
+  if (!(L >= minimo)) L = 1;
+  return Vezes(1 / L, d);
+}
+
+bool Interior(const Apontar& r) { return r.Texto[3] == NContorno; }
+
+// The tests of ProcuraElementoLaje / ProcuraElementoBordo on one bar.
+bool BarraServe(const Apontar& r, const Ponto& P, const Ponto& d, bool interiores) {
+  if (r.Tipos != Elmnt || Interior(r) != interiores) return false;
+  if (!Finito(r.Pontos1) || !Finito(r.Pontos2)) return false;
+  const double ud = Escalar(Direccao(r, interiores ? 1e-12 : 0.001), d);
+  if (interiores ? !(std::fabs(ud) > 0.998) : !(ud > 0.998)) return false;
+  return PontoNoSegmentoPlacas(r.Pontos1, r.Pontos2, P);
+}
+
+bool ProcuraBarra(const Ponto& P, Aponta& Barra, const Ponto& d, bool interiores) {
+  if (!Finito(P) || !Finito(d)) return false;
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
+    std::vector<Aponta> v;
+    c->Candidatos(P, interiores, v);
+    for (Aponta r : v)
+      if (BarraServe(*r, P, d, interiores)) {
+        Barra = r;
+        return true;
+      }
+    return false;
+  }
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (BarraServe(*r, P, d, interiores)) {
+      Barra = r;
+      return true;
+    }
+  return false;
+}
+
+MTX3D EixosDe(const Apontar& r) {
+  try {
+    return EixosLocais(r);
+  } catch (const FalhaNumerica&) {
+    MTX3D M;
+    Eixos3D(M, 0, 0, 0);
+    return M;
+  }
+}
+
+}  // namespace
+
+MTX3D EixosLajeFaixa(const QString& Nome) {
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) return c->EixosLaje(Nome);
+  MTX3D M;
+  try {
+    DeterminaEixosLaje(ListaCalculo, Nome, M);
+  } catch (const FalhaNumerica&) {
+    Eixos3D(M, 0, 0, 0);
+  }
+  return M;
+}
+
+namespace {
+
+double Finita(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// The slab envelope of one direction at x: Dir3 takes Flector.Dir3 as stored,
+// otherwise Flector.Dir2 with its sign turned.
+void EnvolventeFaixa(int n, const Apontar& C, double x, bool Dir3, double& B, double& A, double& Asw,
+                     double& Momento) {
+  double Mmax = 0, Mmin = 0, Nmax = 0, Nmin = 0, Vmax = 0, Vmin = 0, Tmax = 0, Tmin = 0;
+  const auto junta = [](double v, double& maior, double& menor) {
+    maior = std::max(maior, v);
+    menor = std::min(menor, v);
+  };
+  if (std::isfinite(x))
+    ParaCadaCasoBarra(n, [&](const Equacoes& q) {
+      // MomentoEm turns the sign of the polynomial.
+      junta(Dir3 ? -MomentoEm(q.Flector.Dir3, x) : MomentoEm(q.Flector.Dir2, x), Mmax, Mmin);
+      junta(EsforcoEm(q.Axial, x), Nmax, Nmin);
+      junta(EsforcoEm(Dir3 ? q.Transv.Dir3 : q.Transv.Dir2, x), Vmax, Vmin);
+      junta(EsforcoEm(q.Torcao, x), Tmax, Tmin);
+    });
+  Momento = std::max(std::fabs(Mmax), std::fabs(Mmin));
+  const double Nmais = Nmax / 2, Nmenos = Nmin / 2;
+  double t1 = 0, c1 = 0, t2 = 0, c2 = 0;
+  ArmaduraFlexaoComposta(C, t1, c1, Mmax, Nmais);
+  if (Nmenos != 0) ArmaduraFlexaoComposta(C, t1, c1, Mmax, Nmenos);
+  ArmaduraFlexaoComposta(C, t2, c2, Mmin, Nmais);
+  if (Nmenos != 0) ArmaduraFlexaoComposta(C, t2, c2, Mmin, Nmenos);
+  if (Dir3) {
+    A = std::max(t1, c2);
+    B = std::max(c1, t2);
+  } else {
+    B = std::max(t1, c2);
+    A = std::max(c1, t2);
+  }
+  const double V = std::max(Vmax, std::fabs(Vmin));
+  const double T = std::max(Tmax, std::fabs(Tmin));
+  double L = 0;
+  ArmaduraTransversal(C, Dir3, V, T, Asw, L);
+  const double b = C.Int[2];
+  A = Finita((A + L * b) * 10000);
+  B = Finita((B + L * b) * 10000);
+  Asw = Finita(Asw);
+  Momento = Finita(Momento);
+}
+
+// Keeps the stored value unless v has a strictly larger magnitude.
+void MaiorModulo(double& guardado, double v) {
+  if (std::fabs(v) > std::fabs(guardado)) guardado = v;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The run's searches.
+
+struct ContextoFaixas::Grelha {
+  static constexpr double Lado = 1.0;     // cell side, metres
+  static constexpr double Margem = 0.002;  // box widening, metres
+  struct Chave {
+    std::int64_t i, j, k;
+    bool operator==(const Chave&) const = default;
+  };
+  struct Dispersao {
+    std::size_t operator()(const Chave& c) const noexcept {
+      return std::size_t(c.i * 73856093) ^ std::size_t(c.j * 19349663) ^ std::size_t(c.k * 83492791);
+    }
+  };
+  std::vector<Aponta> barras;  // in list order
+  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  std::vector<int> sempre;  // bars too large for the cells
+
+  static bool Indexavel(double v) { return std::isfinite(v) && std::fabs(v) < 1e9; }
+  static std::int64_t Celula(double v) { return std::int64_t(std::floor(v / Lado)); }
+
+  void Junta(Aponta r) {
+    const int indice = int(barras.size());
+    barras.push_back(r);
+    const Ponto& a = r->Pontos1;
+    const Ponto& b = r->Pontos2;
+    for (double v : {a.x, a.y, a.z, b.x, b.y, b.z})
+      if (!Indexavel(v)) return;  // such a bar matches no point
+    const std::int64_t i0 = Celula(std::min(a.x, b.x) - Margem), i1 = Celula(std::max(a.x, b.x) + Margem);
+    const std::int64_t j0 = Celula(std::min(a.y, b.y) - Margem), j1 = Celula(std::max(a.y, b.y) + Margem);
+    const std::int64_t k0 = Celula(std::min(a.z, b.z) - Margem), k1 = Celula(std::max(a.z, b.z) + Margem);
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > 512) {
+      sempre.push_back(indice);
+      return;
+    }
+    for (std::int64_t i = i0; i <= i1; ++i)
+      for (std::int64_t j = j0; j <= j1; ++j)
+        for (std::int64_t k = k0; k <= k1; ++k) celulas[Chave{i, j, k}].push_back(indice);
+  }
+
+  void Candidatos(const Ponto& P, std::vector<Aponta>& saida) const {
+    saida.clear();
+    if (!Indexavel(P.x) || !Indexavel(P.y) || !Indexavel(P.z)) return;
+    std::vector<int> indices = sempre;
+    const auto it = celulas.find(Chave{Celula(P.x), Celula(P.y), Celula(P.z)});
+    if (it != celulas.end()) indices.insert(indices.end(), it->second.begin(), it->second.end());
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    for (int i : indices) saida.push_back(barras[std::size_t(i)]);
+  }
+};
+
+ContextoFaixas::ContextoFaixas(Aponta Primeiro)
+    : primeiro(Primeiro),
+      numeros(Primeiro),
+      interiores(std::make_unique<Grelha>()),
+      outras(std::make_unique<Grelha>()),
+      anterior(activo) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt) (Interior(*r) ? interiores : outras)->Junta(r);
+  activo = this;
+}
+
+ContextoFaixas::~ContextoFaixas() { activo = anterior; }
+
+ContextoFaixas* ContextoFaixas::Activo() { return activo; }
+
+int ContextoFaixas::Numero(const Apontar* barra) const {
+  try {
+    return numeros.Numero(barra);
+  } catch (const FalhaNumerica&) {
+    return 0;
+  }
+}
+
+void ContextoFaixas::Candidatos(const Ponto& P, bool interior, std::vector<Aponta>& saida) const {
+  (interior ? interiores : outras)->Candidatos(P, saida);
+}
+
+Aponta ContextoFaixas::PrimeiraAresta(const QString& Nome) {
+  if (!arestasLidas) {
+    for (Aponta r = primeiro; r && r->Next; r = r->Next)
+      if (r->Tipos == Lajes) arestas.try_emplace(r->Texto[1].toQString(), r);
+    arestasLidas = true;
+  }
+  const auto it = arestas.find(Nome);
+  return it == arestas.end() ? nullptr : it->second;
+}
+
+const MTX3D& ContextoFaixas::EixosLaje(const QString& Nome) {
+  auto it = eixos.find(Nome);
+  if (it == eixos.end()) {
+    MTX3D M;
+    try {
+      DeterminaEixosLaje(primeiro, Nome, M);
+    } catch (const FalhaNumerica&) {
+      Eixos3D(M, 0, 0, 0);
+    }
+    it = eixos.emplace(Nome, M).first;
+  }
+  return it->second;
+}
+
+Aponta& ContextoFaixas::CursorFaixa(const QString& Nome) {
+  return cursores.try_emplace(Nome, primeiro).first->second;
+}
+
+int NumeroBarraPlacas(const Apontar* barra) {
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) return c->Numero(barra);
+  try {
+    return IndiceEntidade(ListaCalculo, barra, Elmnt);
+  } catch (const FalhaNumerica&) {
+    return 0;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Searches.
+
+bool ProcuraFaixa(const QString& Nome, Aponta& S) {
+  const TextoProcurado nome(Nome);
+  // Within a run a bar only goes from "Not Dim" to "Dim", so a floor's search never
+  // has to look again before the strip it found last.
+  ContextoFaixas* c = ContextoFaixas::Activo();
+  Aponta inicio = c ? c->CursorFaixa(Nome) : ListaCalculo;
+  for (Aponta r = inicio; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt && nome.Igual(r->Texto[1]) && Interior(*r) && r->Texto[6] == NotDim) {
+      S = r;
+      if (c) c->CursorFaixa(Nome) = r;
+      return true;
+    }
+  if (c) c->CursorFaixa(Nome) = FimDaLista(ListaCalculo);
+  return false;
+}
+
+bool PontoNoPlano(const Apontar& A, const Apontar& B, const Ponto& n) {
+  return std::fabs(Escalar(Menos(A.Pontos1, B.Pontos1), n)) < 0.001 &&
+         std::fabs(Escalar(Menos(A.Pontos1, B.Pontos2), n)) < 0.001;
+}
+
+bool ProximaFaixa(const Apontar& S, Aponta& R) {
+  const MTX3D FS = EixosLajeFaixa(S.Texto[1].toQString());
+  const Ponto nS = Linha(FS, 1);
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes || r->Texto[1] == S.Texto[1] || !(r->Texto[6] == NotDim)) continue;
+    if (!PontoNoPlano(S, *r, nS)) continue;
+    const MTX3D FR = EixosLajeFaixa(r->Texto[1].toQString());
+    if (std::fabs(Escalar(nS, Linha(FR, 1))) > 0.99) {
+      R = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d) { return ProcuraBarra(P, Barra, d, true); }
+
+bool ProcuraElementoBordo(const Ponto& P, Aponta& Barra, const Ponto& d) { return ProcuraBarra(P, Barra, d, false); }
+
+void ProjectaFaixa(const Apontar& S, MTX3D& Eixos, double& AnguloH, double& AnguloV) {
+  Eixos = EixosDe(S);
+  AnguloH = AnguloEditRadianos(EstadoJanelaPlacas.Edit1);
+  AnguloV = AnguloEditRadianos(EstadoJanelaPlacas.Edit2);
+  MTX3D Vista;
+  Eixos3D(Vista, AnguloH, AnguloV, 0);
+  EstadoJanelaPlacas.VistaDim = Linha(Vista, 1);
+  EstadoJanelaPlacas.OrigemDim = {8, 0, 0};
+  EstadoJanelaPlacas.VectorVista3Dim = {};
+  EstadoJanelaPlacas.VectorVista4Dim = {};
+}
+
+void EnvolventeFaixa3(int n, const Apontar& C, double x, double& B, double& A, double& Asw, double& Momento) {
+  EnvolventeFaixa(n, C, x, true, B, A, Asw, Momento);
+}
+
+void EnvolventeFaixa2(int n, const Apontar& C, double x, double& B, double& A, double& Asw, double& Momento) {
+  EnvolventeFaixa(n, C, x, false, B, A, Asw, Momento);
+}
+
+// ---------------------------------------------------------------------------
+// The strip walk.
+
+void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo, const MTX3D& A2) {
+  if (!S || !Sentinela || !(Passo > 0) || !std::isfinite(Passo)) return;
+  const Ponto a = Linha(A, 1);
+  const Ponto a2 = Linha(A2, 2);
+  Ponto o1 = Vezes(0.001, a), o2{};
+  Aponta C = S, Cp = S;
+  MTX3D M = EixosDe(*S);
+  const bool curta = !(DeterminaDistancia(S->Pontos1, S->Pontos2) >= 0.1);
+  // A strip never holds more steps than its bars can carry; the bound only keeps
+  // a corrupt list from running on.
+  for (long passo = 0; passo < 10000000; ++passo) {
+    PontoDimensionamento* T = Sentinela;
+    o2 = Soma(o2, Vezes(Passo, a));
+    T->PontoSeccao = Soma(S->Pontos1, o1);
+    T->PontoFim = Soma(S->Pontos1, o2);
+
+    Cp = C;
+    Aponta achada = nullptr;
+    if (ProcuraElementoLaje(T->PontoSeccao, achada, a)) C = achada;
+    const int n = NumeroBarraPlacas(C);
+    if (DeterminaDistancia(C->Pontos1, Cp->Pontos1) >= 0.001) M = EixosDe(*C);
+
+    const double x = DeterminaDistancia(C->Pontos1, T->PontoSeccao);
+    double B3 = 0, A3 = 0, B2 = 0, A2v = 0, m3 = 0, m2 = 0, asw = 0;
+    EnvolventeFaixa3(n, *C, x, B3, A3, asw, m3);
+    EnvolventeFaixa2(n, *C, x, B2, A2v, asw, m2);
+    T->AsP3 = B3;
+    T->AsN3 = A3;
+    T->AsP2 = B2;
+    T->AsN2 = A2v;
+    T->MomentoFaixa3() = m3;
+    T->MomentoFaixa2() = m2;
+    T->AngBarra = C->Ang;
+    T->BBarra = C->Int[2];
+    T->HBarra = C->Int[3];
+    T->NumBarra = n;
+    T->Passo = Passo;
+
+    Aponta N = nullptr;
+    const bool achouN = ProcuraElementoLaje(T->PontoFim, N, a);
+    if (curta) {
+      S->Texto[6] = Dim;
+      MensagemPlacas(QStringLiteral("Founded slab elements with 0,10m, can produce error on element!"));
+    }
+    const auto encaixa = [&] {
+      T->PontoFim = DeterminaDistancia(Cp->Pontos2, T->PontoSeccao) < 0.2 ? Cp->Pontos2 : Cp->Pontos1;
+    };
+    bool fim = false;
+    if ((achouN && (N->Int[3] != S->Int[3] || N->Int[2] != S->Int[2])) ||
+        !(std::fabs(Escalar(a2, Linha(M, 2))) >= 0.99)) {
+      encaixa();
+      fim = true;
+    } else {
+      if (achouN) {
+        N->Texto[6] = Dim;
+      } else {
+        N = C;
+        encaixa();
+        fim = true;
+      }
+      const int n2 = NumeroBarraPlacas(N);
+      const double x2 = DeterminaDistancia(N->Pontos1, T->PontoFim);
+      double b3 = 0, a3 = 0, b2 = 0, a2v = 0, mm3 = 0, mm2 = 0;
+      EnvolventeFaixa3(n2, *N, x2, b3, a3, asw, mm3);
+      EnvolventeFaixa2(n2, *N, x2, b2, a2v, asw, mm2);
+      MaiorModulo(T->AsP3, b3);
+      MaiorModulo(T->AsN3, a3);
+      MaiorModulo(T->AsP2, b2);
+      MaiorModulo(T->AsN2, a2v);
+      MaiorModulo(T->MomentoFaixa3(), mm3);
+      MaiorModulo(T->MomentoFaixa2(), mm2);
+    }
+
+    PontoDimensionamento* novo = NovoPontoDimensionamento();
+    novo->Last = T;
+    T->Next = novo;
+    Sentinela = novo;
+    FimListaPontosDimensionamento = novo;
+    o1 = Soma(o1, Vezes(Passo, a));
+    if (fim) return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Zones.
+
+namespace {
+
+struct Serie {
+  double PontoDimensionamento::*valor;
+  bool PontoDimensionamento::*maximo;
+  bool PontoDimensionamento::*minimo;
+};
+
+void MarcaSerie(PontoDimensionamento* Primeiro, const Serie& s, double& extremo) {
+  extremo = 0;
+  double D = 0;
+  for (PontoDimensionamento* p = Primeiro; p && p->Next; p = p->Next) {
+    const double v = p->*s.valor;
+    const double seguinte = p->Next->Next ? p->Next->*s.valor : 0.0;
+    bool& mx = p->*s.maximo;
+    bool& mn = p->*s.minimo;
+    mx = mn = false;
+    if (p == Primeiro) {
+      if (std::fabs(v) <= std::fabs(seguinte))
+        mn = true;
+      else
+        mx = true;
+      if (std::fabs(v) < 1e-7) mn = true;
+      D = seguinte - v;
+    } else if (!p->Next->Next) {
+      if (D <= 0)
+        mn = true;
+      else
+        mx = true;
+      if (std::fabs(v) < 1e-7) mn = true;
+      D = seguinte - v;
+    } else {
+      const double D1 = seguinte - v;
+      if (D1 * D <= 0) {
+        if (D < 0) mn = true;
+        if (D > 0 && v > 0.01) mx = true;
+      }
+      D = D1;
+    }
+    MaiorModulo(extremo, v);
+  }
+}
+
+}  // namespace
+
+void MarcaZonasMomento(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ultimo, double& EN3, double& EP3,
+                       double& EN2, double& EP2) {
+  using P = PontoDimensionamento;
+  MarcaSerie(Primeiro, {&P::AsN3, &P::MarcaMaxN3, &P::MarcaMinN3}, EN3);
+  MarcaSerie(Primeiro, {&P::AsP3, &P::MarcaMaxP3, &P::MarcaMinP3}, EP3);
+  MarcaSerie(Primeiro, {&P::AsN2, &P::MarcaMaxN2, &P::MarcaMinN2}, EN2);
+  MarcaSerie(Primeiro, {&P::AsP2, &P::MarcaMaxP2, &P::MarcaMinP2}, EP2);
+  Ultimo = nullptr;
+  PontoDimensionamento* p = Primeiro;
+  while (p && p->Next) p = p->Next;
+  if (p && p->Last && p != Primeiro) Ultimo = p->Last;
+}

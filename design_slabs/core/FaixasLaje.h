@@ -1,0 +1,90 @@
+// Slab strips: the searches for a floor's strips and for the next floor of its
+// plane, the walk of a strip every 0.1 m with the envelope of the bar efforts and
+// the required steel at both ends of each step, and the marks of the steel zones.
+#pragma once
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "libraries/Desenho.h"
+#include "workspace/core/NumeracaoBarras.h"
+#include "workspace/core/Registos.h"
+
+#include <QString>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// Searches of one slab design run over the calculation list, so that a run stays
+// linear in the size of the list: bar numbers, the interior grillage bars by place,
+// the first edge and axes of each floor, and where each floor's strip search got to.
+// The searches below use it while one is active (ContextoFaixas::Activo) and walk
+// the list otherwise; they give the same answers either way.
+class ContextoFaixas {
+ public:
+  explicit ContextoFaixas(Aponta Primeiro);
+  ~ContextoFaixas();
+  ContextoFaixas(const ContextoFaixas&) = delete;
+  ContextoFaixas& operator=(const ContextoFaixas&) = delete;
+
+  static ContextoFaixas* Activo();
+
+  int Numero(const Apontar* barra) const;
+  // Bars of the list whose box (widened by `margem`) holds P, in list order; the
+  // interior bars ("N Contorno") or the others.
+  void Candidatos(const Ponto& P, bool interiores, std::vector<Aponta>& saida) const;
+  // The first Lajes record named Nome (null when none).
+  Aponta PrimeiraAresta(const QString& Nome);
+  // The floor axes of DeterminaEixosLaje (row 1 the normal).
+  const MTX3D& EixosLaje(const QString& Nome);
+  // Where the strip search of a floor may start.
+  Aponta& CursorFaixa(const QString& Nome);
+
+ private:
+  struct Grelha;
+  Aponta primeiro;
+  NumeracaoBarras numeros;
+  std::unique_ptr<Grelha> interiores, outras;
+  std::unordered_map<QString, Aponta> arestas;
+  std::unordered_map<QString, MTX3D> eixos;
+  std::unordered_map<QString, Aponta> cursores;
+  bool arestasLidas = false;
+  ContextoFaixas* anterior;
+};
+
+// The axes of floor Nome (DeterminaEixosLaje; row 1 the normal), identity when they
+// cannot be formed.
+MTX3D EixosLajeFaixa(const QString& Nome);
+
+// The bar number of a bar of the calculation list (0 when it is none).
+int NumeroBarraPlacas(const Apontar* barra);
+
+// First bar of the calculation list of floor Nome, "N Contorno" and "Not Dim".
+bool ProcuraFaixa(const QString& Nome, Aponta& S);
+// First floor edge R of another floor, "Not Dim", in the plane of S's floor.
+bool ProximaFaixa(const Apontar& S, Aponta& R);
+// Both ends of B lie within 0.001 m of the plane through A.Pontos1 with normal n.
+bool PontoNoPlano(const Apontar& A, const Apontar& B, const Ponto& n);
+// First interior bar with |u.d| > 0.998 on whose segment P lies.
+bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d);
+// First bar that is not interior with u.d > 0.998 on whose segment P lies.
+bool ProcuraElementoBordo(const Ponto& P, Aponta& Barra, const Ponto& d);
+
+// The strip axes of S (row 1 along the strip) and the window's view angles
+// (radians, from EstadoJanelaPlacas.Edit1/Edit2); sets the window's view blocks.
+void ProjectaFaixa(const Apontar& S, MTX3D& Eixos, double& AnguloH, double& AnguloV);
+
+// Envelope at x metres from C.Pontos1 of bar number n over every result case and
+// column: required areas B and A (cm2), stirrup steel (m2/m) and the largest
+// moment magnitude (kNm). Direction 3 bends with Flector.Dir3 as stored, direction 2
+// with Flector.Dir2 turned.
+void EnvolventeFaixa3(int n, const Apontar& C, double x, double& B, double& A, double& Asw, double& Momento);
+void EnvolventeFaixa2(int n, const Apontar& C, double x, double& B, double& A, double& Asw, double& Momento);
+
+// Walks the strip from S in steps of Passo along row 1 of A, filling one sample per
+// step from Sentinela on; returns the new end record in Sentinela. Each bar
+// entered is marked "Dim".
+void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo, const MTX3D& A2);
+
+// Sets the eight zone marks of the samples from Primeiro to the end record and
+// returns the last sample (null for none) and the largest-magnitude areas.
+void MarcaZonasMomento(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ultimo, double& EN3, double& EP3,
+                       double& EN2, double& EP2);

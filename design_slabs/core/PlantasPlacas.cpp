@@ -1,0 +1,421 @@
+// Slab plans and slab quantities drawn on the slab window's sheets.
+#include "design_slabs/core/PlantasPlacas.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
+#include "design_frames/core/LigacoesVaroes.h"
+#include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/Vista3D.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "properties/core/MedidaLaje.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Cadeias.h"
+#include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/FalhaNumerica.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+bool Finito(double a, double b, double c, double d) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// One line on the current slab sheet; its two ends widen the extents. A line with a
+// number that is not finite is left out.
+LineApo2D Traco(double x1, double y1, double x2, double y2, LinhaTipo tipo, LajeTipo laje = Base) {
+  ListaFolhas& L = FolhasPlacas;
+  if (!L.FolhaActual || !Finito(x1, y1, x2, y2)) return nullptr;
+  LineApo2D& l = L.FolhaActual->LinhaActual;
+  LineApo2D escrita = l;
+  l->Pontos = {x1, y1, x2, y2};
+  l->LineType = tipo;
+  l->LajeType = laje;
+  ActualizaLimitesFolha(L, x1, y1);
+  ActualizaLimitesFolha(L, x2, y2);
+  NovaLinha2D(l);
+  return escrita;
+}
+
+// A text on the current slab sheet: a Dados line with both ends at the origin that
+// carries the text at (x, y); the text position widens the extents.
+void Texto(const QString& texto, double x, double y) {
+  ListaFolhas& L = FolhasPlacas;
+  if (!L.FolhaActual || !Finito(x, y, 0, 0)) return;
+  LineApo2D& l = L.FolhaActual->LinhaActual;
+  l->Pontos = {};
+  l->LineType = Dados;
+  l->Texto = texto;
+  l->TexPos = {x, y};
+  ActualizaLimitesFolha(L, x, y);
+  NovaLinha2D(l);
+}
+
+// The plan projection of one drawing.
+struct Planta {
+  explicit Planta(const Apontar& S) : P(0, 0) {
+    double H = 0, V = 0;
+    AngulosPlanta(S, H, V);
+    P = Projeccao3D(H, V);
+  }
+  void Projecta(const Ponto& Q, double& x, double& y) const { P.Projecta(Q, x, y); }
+  Projeccao3D P;
+};
+
+// A bar's ends moved by its section offsets (Int[13] along axis 2, Int[14] along
+// axis 3), their projection, and its section outline at each projected end
+// (corners 0..3).
+struct Banda {
+  Ponto E1, E2;
+  Ponto2D P2D;
+  std::array<Ponto2D_1, 4> Face1{}, Face2{};
+  std::array<bool, 4> MinF1{}, MinF2{};  // corners moved onto a crossing
+  double DLH = 0, DLV = 0;               // the bar's axis seen on the plan
+  bool finita = false;
+};
+
+Banda FazBanda(const Planta& pl, const Apontar& barra, const Ponto& A, const Ponto& B) {
+  Banda b;
+  const MTX3D E = EixosBarra(barra);
+  const Ponto d = Mais(Vezes(Linha(E, 2), barra.Int[13]), Vezes(Linha(E, 3), barra.Int[14]));
+  b.E1 = Mais(A, d);
+  b.E2 = Mais(B, d);
+  pl.Projecta(b.E1, b.P2D.x1, b.P2D.y1);
+  pl.Projecta(b.E2, b.P2D.x2, b.P2D.y2);
+  const ComponentesEcra c = ComponentesMembro(pl.P, E);
+  b.DLH = c.DLH;
+  b.DLV = c.DLV;
+  Seccao1 s1, s2;
+  CalculaContornoRealPlacas(s1, b.P2D.x1, b.P2D.y1, c, barra.Int[3], barra.Int[2]);
+  CalculaContornoRealPlacas(s2, b.P2D.x2, b.P2D.y2, c, barra.Int[3], barra.Int[2]);
+  b.finita = Finito(b.P2D.x1, b.P2D.y1, b.P2D.x2, b.P2D.y2);
+  for (std::size_t k = 0; k < 4; ++k) {
+    b.Face1[k] = s1[k + 1];
+    b.Face2[k] = s2[k + 1];
+    b.finita = b.finita && Finito(s1[k + 1].x, s1[k + 1].y, s2[k + 1].x, s2[k + 1].y);
+  }
+  return b;
+}
+
+// Both end outlines (unless a corner of one was moved onto a crossing) and the four
+// lines joining their corners.
+void DesenhaBanda(const Banda& b) {
+  if (!b.finita) return;
+  const auto marcada = [](const std::array<bool, 4>& m) { return m[0] || m[1] || m[2] || m[3]; };
+  for (const auto* f : {&b.Face1, &b.Face2}) {
+    if (marcada(f == &b.Face1 ? b.MinF1 : b.MinF2)) continue;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const Ponto2D_1 &p = (*f)[k], &q = (*f)[(k + 1) % 4];
+      Traco(p.x, p.y, q.x, q.y, Contorno);
+    }
+  }
+  for (std::size_t k = 0; k < 4; ++k) Traco(b.Face1[k].x, b.Face1[k].y, b.Face2[k].x, b.Face2[k].y, Contorno);
+}
+
+QString TextoRotulo(const Strng& rotulo) {
+  const QString r = rotulo.toQString();
+  if (r.contains(QStringLiteral("Colmn"))) return r;
+  return (QStringLiteral("Beam ") + r).left(30);
+}
+
+}  // namespace
+
+namespace {
+ContextoPlantas* ContextoActivo = nullptr;
+
+// A visible edge bar ("Contorno") with finite ends.
+bool BarraContorno(const Apontar& r) {
+  return r.Tipos == Elmnt && r.Visivel && r.Texto[3] == "Contorno" && Finito(r.Pontos1) && Finito(r.Pontos2);
+}
+
+ContextoPlantas::Titulos LeTitulos(const QString& Nome) {
+  ContextoPlantas::Titulos t;
+  Aponta copia = &t.Laje;
+  ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(Nome));
+  double area = 0, L1 = 0, L2 = 0;
+  try {
+    DeterminaXGYG(ListaModelo, area, t.G.x, t.G.y, t.G.z, L1, L2, TextoProcurado(Nome));
+  } catch (const FalhaNumerica&) {
+    t.G = {};
+  }
+  if (!Finito(t.G)) t.G = {};
+  return t;
+}
+}  // namespace
+
+ContextoPlantas::ContextoPlantas() : anterior(ContextoActivo) {
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (BarraContorno(*r)) contorno.push_back(r);
+  ContextoActivo = this;
+}
+
+ContextoPlantas::~ContextoPlantas() { ContextoActivo = anterior; }
+
+ContextoPlantas* ContextoPlantas::Activo() { return ContextoActivo; }
+
+const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome) {
+  auto i = titulos.find(Nome);
+  if (i == titulos.end()) i = titulos.emplace(Nome, LeTitulos(Nome)).first;
+  return i->second;
+}
+
+void AngulosPlanta(const Apontar& S, double& H, double& V) {
+  const Ponto n = Linha(EixosBarra(S), 3);
+  const double pi = std::numbers::pi;
+  H = std::fabs(n.x) <= 0.001 ? pi / 2 : std::atan(n.y / n.x);
+  if (n.x < -0.001) H -= pi;
+  const double r = std::sqrt(n.x * n.x + n.y * n.y);
+  V = r <= 0.001 ? -pi / 2 : -std::atan(n.z / r);
+  if (n.z < -0.001) V -= pi;
+  MTX3D M;
+  Eixos3D(M, H, V, 0);
+  if (std::fabs(Escalar(Linha(M, 3), n)) > 0.001) V = -V;
+  if (!std::isfinite(H) || !std::isfinite(V)) H = V = 0;
+}
+
+bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
+  EstadoJanelaPlacas.VistaDim = {0, 0, 1};
+  const Planta pl(S);
+  const TextoProcurado nome(NomeLaje);
+  Strng rotulo;
+  bool temRotulo = false;
+  double sx = 0, sy = 0;  // projected start of the current label's run
+  for (Aponta R = ListaCalculo; R && R->Next; R = R->Next) {
+    if (R->Tipos != Lajes || !nome.Igual(R->Texto[1])) continue;
+    Aponta barra = nullptr;
+    bool achou = false;
+    try {
+      achou = DecompoeEmElementos2(R, barra);
+    } catch (const FalhaNumerica&) {
+      achou = false;
+    }
+    if (!achou || !barra) {
+      MensagemPlacas(QStringLiteral("Slab not found"));
+      return false;
+    }
+    const Banda b = FazBanda(pl, *barra, R->Pontos1, R->Pontos2);
+    DesenhaBanda(b);
+    MensagemInfo(QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!"));
+
+    if (!temRotulo || !(barra->Texto[5] == rotulo)) {
+      rotulo = barra->Texto[5];
+      temRotulo = true;
+      sx = b.P2D.x1;
+      sy = b.P2D.y1;
+    }
+    const QString texto = TextoRotulo(rotulo);
+    const double mx = (sx + b.P2D.x2) / 2, my = (sy + b.P2D.y2) / 2;
+    // The label's run ends where the bar after the carrying one carries another
+    // label: its text goes to the middle of the run. Every edge then writes it there.
+    if (barra->Next && !(barra->Next->Texto[5] == rotulo)) Texto(texto, mx, my);
+    Texto(texto, mx, my);
+  }
+  return true;
+}
+
+double ComprimentoAmarracaoLaje(const Ponto& E, Amarracao c) {
+  double L = 0;
+  Ponto anterior = E;
+  for (Amarracao a = c; a && a->Next; a = a->Next) {
+    L += Distancia(anterior, a->P);
+    anterior = a->P;
+  }
+  return L;
+}
+
+QString RotuloArmaduraLaje(const ArmaduraP& a) {
+  const double L = Distancia(a.P1, a.P2);
+  const double Lt = L + ComprimentoAmarracaoLaje(a.P1, a.AmarrarP1) + ComprimentoAmarracaoLaje(a.P2, a.AmarrarP2);
+  return QStringLiteral("1f") + QString::number(a.Dn) + QStringLiteral(" L(Lt)=") + ValorToStr(L) +
+         QStringLiteral("(") + ValorToStr(Lt) + QStringLiteral(")");
+}
+
+double PesoArmaduraLaje(const ArmaduraP& a) {
+  const double L = Distancia(a.P1, a.P2) + ComprimentoAmarracaoLaje(a.P1, a.AmarrarP1) +
+                   ComprimentoAmarracaoLaje(a.P2, a.AmarrarP2);
+  const double d = a.Dn / 1000.0;
+  const double p = d * d * L * 3.14 / 4 * 7700;
+  return std::isfinite(p) ? p : 0.0;
+}
+
+namespace {
+
+bool Perto(const Ponto& a, const Ponto& b) { return Distancia(a, b) < 0.01; }
+
+// Where two bands meet (an end of one within 0.01 m of an end of the other), the
+// long edges of each are cut at the long edges of the other.
+void AparaBandas(std::vector<Banda>& bandas) {
+  for (Banda& a : bandas) {
+    for (Banda& o : bandas) {
+      if (&a == &o || !a.finita || !o.finita) continue;
+      const bool mesmas = (Perto(a.E1, o.E1) && Perto(a.E2, o.E2)) || (Perto(a.E1, o.E2) && Perto(a.E2, o.E1));
+      const bool topo = std::fabs(o.DLH) <= 0.01 && std::fabs(o.DLV) <= 0.01;
+      const bool tocam = Perto(o.E1, a.E1) || Perto(o.E1, a.E2) || Perto(o.E2, a.E1) || Perto(o.E2, a.E2);
+      if (mesmas || topo || !tocam) continue;
+      for (std::size_t k = 0; k < 4; ++k) {
+        double X = 0, Y = 0;
+        bool achou = false;
+        CruzamentoVaroesPlacas(a.Face1[k], a.Face2[k], o.Face1, o.Face2, a.P2D, o.P2D, X, Y, achou, a.MinF1[k],
+                               a.MinF2[k], o.MinF1, o.MinF2);
+      }
+    }
+  }
+}
+
+// The bands of the edge bars that meet the line of S, trimmed where two of them meet.
+void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S) {
+  std::vector<Banda> bandas;
+  auto toma = [&](const Apontar& r) {
+    if (!PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos1) &&
+        !PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos2))
+      return;
+    bandas.push_back(FazBanda(pl, r, r.Pontos1, r.Pontos2));
+  };
+  if (ContextoPlantas* c = ContextoPlantas::Activo()) {
+    for (Aponta r : c->BarrasContorno()) toma(*r);
+  } else {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (BarraContorno(*r)) toma(*r);
+  }
+  AparaBandas(bandas);
+  for (const Banda& b : bandas) DesenhaBanda(b);
+}
+
+// Kind of the sheet line of a strip bar; false for bars that are not drawn (joists).
+bool TipoLinhaArmadura(const ArmaduraP& a, LinhaTipo& tipo) {
+  switch (a.Tipo1) {
+    case T_P3:
+    case T_P2: tipo = FlexaoLP; return true;
+    case T_N3:
+    case T_N2: tipo = FlexaoLN; return true;
+    case T_NR: tipo = Contorno; return true;  // block outlines
+    case T_T: tipo = Transv; return true;
+    case T_VG: return false;
+  }
+  return false;
+}
+
+void DesenhaAmarracao(const Planta& pl, const Ponto& E, Amarracao c, LinhaTipo tipo, LajeTipo laje) {
+  Ponto anterior = E;
+  for (Amarracao a = c; a && a->Next; a = a->Next) {
+    double x1, y1, x2, y2;
+    pl.Projecta(anterior, x1, y1);
+    pl.Projecta(a->P, x2, y2);
+    Traco(x1, y1, x2, y2, tipo, laje);
+    anterior = a->P;
+  }
+}
+
+}  // namespace
+
+void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje) {
+  const Planta pl(S);
+  DesenhaApoiosFaixa(pl, S);
+
+  // Titles at the floor's centroid, from its first edge in the model.
+  ContextoPlantas* c = ContextoPlantas::Activo();
+  const ContextoPlantas::Titulos t = c ? c->TitulosLaje(NomeLaje) : LeTitulos(NomeLaje);
+  const Apontar& laje = t.Laje;
+  double xg = 0, yg = 0;
+  pl.Projecta(t.G, xg, yg);
+  const double piso = std::isfinite(laje.Int[6]) ? std::round(laje.Int[6]) : 0.0;
+  Texto(QStringLiteral("Laje : ") + laje.Texto[1].toQString() + QStringLiteral(", h : ") + ValorToStr(laje.Int[1]),
+        xg, yg);
+  Texto(QStringLiteral("Laje Piso : ") + QString::number(piso, 'f', 0) + QStringLiteral(", ") +
+            laje.Texto[3].toQString(),
+        xg, yg - 0.1);
+
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) {
+    LinhaTipo tipo;
+    if (!TipoLinhaArmadura(*a, tipo)) continue;
+    const LajeTipo lt = a->Tipo2 == T_Calculo ? Reforco : Base;
+    DesenhaAmarracao(pl, a->P1, a->AmarrarP1, tipo, lt);
+    DesenhaAmarracao(pl, a->P2, a->AmarrarP2, tipo, lt);
+    double x1, y1, x2, y2;
+    pl.Projecta(a->P1, x1, y1);
+    pl.Projecta(a->P2, x2, y2);
+    LineApo2D l = Traco(x1, y1, x2, y2, tipo, lt);
+    if (l && a->Tipo1 != T_NR) {
+      l->Texto = RotuloArmaduraLaje(*a);
+      l->TexPos = {(x1 + x2) / 2, (y1 + y2) / 2};
+    }
+  }
+}
+
+std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Modelo, Armadura Barras) {
+  std::vector<QuantidadeLaje> linhas;
+  std::unordered_map<std::string, std::size_t> linhaDoNome;
+  for (Aponta r = Calculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    const std::string chave = r->Texto[1].latin1();
+    if (linhaDoNome.count(chave)) continue;
+    linhaDoNome.emplace(chave, linhas.size());
+    QuantidadeLaje q;
+    q.Nome = r->Texto[1].toQString();
+    double area = 0, XG = 0, YG = 0, ZG = 0, L1 = 0, L2 = 0;
+    try {
+      DeterminaXGYG(Modelo, area, XG, YG, ZG, L1, L2, TextoProcurado(r->Texto[1]));
+    } catch (const FalhaNumerica&) {
+      area = 0;
+    }
+    // A floor drawn clockwise has a negative signed area; 1e-7 says it encloses none.
+    q.Area = std::isfinite(area) && area != 1e-7 ? std::fabs(area) : 0.0;
+    q.Volume = q.Area * r->Int[1];
+    if (!std::isfinite(q.Volume)) q.Volume = 0;
+    q.Cofragem = q.Area;
+    linhas.push_back(q);
+  }
+
+  // Steel per bar number, then per floor through the interior bar of that number.
+  const int E = ContaElementos(Calculo);
+  std::vector<double> longitudinal(std::size_t(E) + 1, 0.0), transversal(std::size_t(E) + 1, 0.0);
+  for (Armadura a = Barras; a && a->Next; a = a->Next) {
+    if (a->n < 1 || a->n > E) continue;
+    (a->Tipo1 == T_T ? transversal : longitudinal)[std::size_t(a->n)] += PesoArmaduraLaje(*a);
+  }
+  int i = 0;
+  for (Aponta r = Calculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt) continue;
+    ++i;
+    if (!(r->Texto[3] == "N Contorno")) continue;
+    const auto k = linhaDoNome.find(r->Texto[1].latin1());
+    if (k == linhaDoNome.end()) continue;
+    linhas[k->second].AcoLongitudinal += longitudinal[std::size_t(i)];
+    linhas[k->second].AcoTransversal += transversal[std::size_t(i)];
+  }
+  return linhas;
+}
+
+void QuantidadesLajes(int& ContaFolhas, double Escala) {
+  const double s = std::isfinite(Escala) && Escala > 0 ? Escala : 150.0;
+  const double d = 25 / s, o = 15 / s;
+  const double xs[6] = {0.3, 1.2, 2.2, 3.2, 4.2, 5.2};
+  auto linha = [&](int n, const QString (&textos)[6]) {
+    DesenhaGrelhaQuadro(FolhasPlacas, n, d);
+    for (int c = 0; c < 6; ++c) EscreveTextoQuadro(FolhasPlacas, textos[c], xs[c], n * d + o);
+  };
+  const QString cabecalho[6] = {QStringLiteral("REFERENCEA "), QStringLiteral(" SECTIONS "),
+                                QStringLiteral(" VOLUME "),    QStringLiteral(" FORMWORK"),
+                                QStringLiteral(" STEEL LONG"), QStringLiteral(" STEEL TRANS")};
+  linha(1, cabecalho);
+  const auto numero = [](double v, int casas) { return QString::asprintf("%3.*f", casas, v); };
+  int k = 0;
+  for (const QuantidadeLaje& q : CalculaQuantidadesLajes(ListaCalculo, ListaModelo, ListaArmadurasPlacas)) {
+    ++k;
+    const QString textos[6] = {q.Nome,
+                               numero(q.Area, 3) + QStringLiteral(" m2 "),
+                               numero(q.Volume, 3) + QStringLiteral(" m3 "),
+                               numero(q.Cofragem, 3) + QStringLiteral(" m2"),
+                               numero(q.AcoLongitudinal, 2) + QStringLiteral(" kg"),
+                               numero(q.AcoTransversal, 2) + QStringLiteral(" kg")};
+    linha(k + 1, textos);
+  }
+  NovaFolha(FolhasPlacas, ++ContaFolhas, QString());
+}

@@ -1,0 +1,77 @@
+// Slab plans and slab quantities on the slab window's sheets: the general plan of a
+// floor with the beams and columns that carry its edges, the plan of each strip with
+// its supports, the floor titles and every bar with its label, and the quantity table.
+#pragma once
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/Folhas.h"
+#include "workspace/core/Registos.h"
+
+#include <QString>
+#include <unordered_map>
+#include <vector>
+
+// What the plans of one slab design run look up again and again: the visible edge
+// bars of the calculation list and each floor's titles. While one lives the plans
+// read it; without one they walk the lists. Made by the design run after the lists
+// are final; the lists must not change while it lives.
+class ContextoPlantas {
+ public:
+  ContextoPlantas();
+  ~ContextoPlantas();
+  ContextoPlantas(const ContextoPlantas&) = delete;
+  ContextoPlantas& operator=(const ContextoPlantas&) = delete;
+  static ContextoPlantas* Activo();
+
+  // A floor's first edge in the model list (zero record when none) and centroid.
+  struct Titulos {
+    Apontar Laje;
+    Ponto G;
+  };
+  const Titulos& TitulosLaje(const QString& Nome);
+  const std::vector<Aponta>& BarrasContorno() const { return contorno; }
+
+ private:
+  std::vector<Aponta> contorno;
+  std::unordered_map<QString, Titulos> titulos;
+  ContextoPlantas* anterior;
+};
+
+// View angles (radians) of the plan of S's floor: the view looks along the floor's
+// normal, row 3 of S's own axes.
+void AngulosPlanta(const Apontar& S, double& H, double& V);
+
+// The general plan of floor NomeLaje on the current slab sheet, before its first
+// strip S: for each edge of the floor in the calculation list, the band of the bar
+// that carries it and that bar's label ("Beam " + number, or the column group).
+// An edge without a carrying bar adds "Slab not found" to the window's messages and
+// ends the plan (false).
+bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje);
+
+// The plan of one strip (first bar S, bars from Primeira up to its end record) on
+// the current slab sheet: the supports on the strip's line, the floor titles at the
+// floor's centroid and each bar with its anchorage and its label.
+void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje);
+
+// "1f" + Dn + " L(Lt)=" + straight length + "(" + length with both anchorages + ")".
+QString RotuloArmaduraLaje(const ArmaduraP& a);
+// Length of an anchorage chain that starts at the bar end E (its end node excluded).
+double ComprimentoAmarracaoLaje(const Ponto& E, Amarracao c);
+// Steel weight (kg) of a bar with its anchorages: 7700 kg/m3, pi taken as 3.14; 0
+// when a number is not finite.
+double PesoArmaduraLaje(const ArmaduraP& a);
+
+// One row of the slab quantity table.
+struct QuantidadeLaje {
+  QString Nome;
+  double Area = 0, Volume = 0, Cofragem = 0;  // m2, m3, m2
+  double AcoLongitudinal = 0, AcoTransversal = 0;  // kg
+};
+// The rows: one per floor name of the calculation list, in order of first
+// appearance; areas and centroids from the model list; steel from the bars of the
+// slab-wide list, by the floor of the interior bar each bar belongs to.
+std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Modelo, Armadura Barras);
+
+// The quantity table on the current slab sheet at the window's scale (pixels per
+// metre), then one more, empty sheet numbered ++ContaFolhas.
+void QuantidadesLajes(int& ContaFolhas, double Escala);

@@ -1,0 +1,41 @@
+// Joist and ribbed floors: the floor's product, the joist catalogue, the joists
+// laid along a strip, and the outlines of the blocks between the ribs.
+#pragma once
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "libraries/Desenho.h"
+#include "workspace/core/Registos.h"
+
+#include <QString>
+
+// Texto[4] of the first floor edge named Nome; empty when there is none.
+QString TipoDeLaje(const QString& Nome);
+
+// Resisting moment (kNm), joist spacing (m) and joists per rib of a joist
+// designation (cut to 25 characters); unknown: 0, 1.0 and 1.
+void DadosVigota(const QString& Designacao, double& Mrd, double& Espacamento, int& PorNervura);
+
+// Lays the joists of one metre of floor width along a strip from Pont0 to PontF:
+// joist q at B/2 - p - Delta q across the strip (p the fractional part of the carry
+// di_VG), at depth -H/2; di_VG carries on to the next strip. B is taken as 0 for
+// Delta exactly 1 (a designation outside the catalogue). Delta that is not a
+// positive number lays nothing.
+void DesenhaVigotas(double H, double B, double Delta, int T1, double& di_VG, const Ponto& Pont0, const Ponto& PontF,
+                    const MTX3D& EixosPont, int Ordem, const QString& VigotaTipo);
+
+// Block steps across (Passo3) and along (Passo2, from Delta) the strip from the
+// floor axes F and the rib spacing Delta.
+void ReparteMomento(const MTX3D& F, double& Passo3, double& Delta);
+
+// One block side: from Q - h/2 A3 + b2 A1 - a2 A2 to Q - h/2 A3 + b1 A1 - a1 A2.
+void InsereContornoBloco(const MTX3D& A, const Ponto& Q, int NS, const QString& Designacao, double a1, double b1,
+                         double a2, double b2, double h);
+// Block outlines from P while (PE - Q) . A1 exceeds s + 0.01, one cell of s along
+// and t across the strip when its three inner sides are interior bars. A step that
+// is not a positive number lays nothing.
+void DesenhaBlocos(const Ponto& P, const Ponto& PE, const MTX3D& A, const QString& Designacao, int NS, double t,
+                   double s, double bw, double h);
+
+// Rib width bw and spacing Delta of the floor of the strip bar S: bw starts as S's b
+// and the floor's product (its first edge's Texto[4]) gives the rib geometry.
+void VerificaDeltaFaixa(const Apontar& S, double& bw, double& Delta);

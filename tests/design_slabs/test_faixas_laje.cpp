@@ -1,0 +1,276 @@
+// Slab strips: the walk and its samples, the slab envelopes, the zone marks, the
+// standard and added bars, and joists, checked against hand calculations.
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "design_slabs/core/ArmadurasLaje.h"
+#include "design_slabs/core/DimPlacas.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/core/FaixasLaje.h"
+#include "design_slabs/core/VigotasLaje.h"
+#include "support/PlacasTeste.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class FaixasLaje : public TestePlacas {};
+
+// mu = M / (b h^2 fcd 1000), As = mu (1 + mu) b h fcd / fsyd: M = 10 on 0.5 x 0.2,
+// fcd 20, fsyd 435 gives mu = 0.025 and As = 1.178 cm2.
+constexpr double As10 = 0.025 * 1.025 * 0.5 * 0.2 * 20 / 435 * 10000;
+
+TEST_F(FaixasLaje, OneBarStripGivesElevenSamplesTheLastSnappingBackToTheFarEnd) {
+  Aponta S = Interior({0, 0, 0}, {1, 0, 0});
+  Resultados();
+  const auto v = Percorre(S);
+  ASSERT_EQ(v.size(), 11u);
+  for (std::size_t k = 0; k < 10; ++k) {
+    EXPECT_NEAR(v[k]->PontoSeccao.x, 0.001 + 0.1 * double(k), 1e-9);
+    EXPECT_NEAR(v[k]->PontoFim.x, 0.1 * double(k + 1), 1e-9);
+  }
+  EXPECT_NEAR(v[10]->PontoSeccao.x, 1.001, 1e-9);
+  EXPECT_NEAR(v[10]->PontoFim.x, 1.0, 1e-12);
+  EXPECT_EQ(v[0]->NumBarra, 1);
+  EXPECT_DOUBLE_EQ(v[0]->BBarra, 0.5);
+  EXPECT_DOUBLE_EQ(v[0]->Passo, 0.1);
+  EXPECT_EQ(S->Texto[6], "Dim");
+  EXPECT_TRUE(EstadoJanelaPlacas.ListBox1.isEmpty());
+}
+
+TEST_F(FaixasLaje, StripEndsAtABarOfAnotherDepthWhichWaitsForItsOwnStrip) {
+  Aponta S = Interior({0, 0, 0}, {1, 0, 0});
+  Aponta outra = Interior({1, 0, 0}, {2, 0, 0}, 0.25);
+  Resultados();
+  const auto v = Percorre(S);
+  // The eleventh step already starts on the other bar, sees it go on with another
+  // h and snaps back to the node.
+  ASSERT_EQ(v.size(), 11u);
+  EXPECT_NEAR(v.back()->PontoFim.x, 1.0, 1e-12);
+  EXPECT_EQ(outra->Texto[6], "Not Dim");
+  Aponta proxima = nullptr;
+  ASSERT_TRUE(ProcuraFaixa("L1", proxima));
+  EXPECT_EQ(proxima, outra);
+}
+
+TEST_F(FaixasLaje, ShortFirstBarWarnsAtEveryStep) {
+  Aponta S = Interior({0, 0, 0}, {0.05, 0, 0});
+  Interior({0.05, 0, 0}, {0.25, 0, 0});
+  Resultados();
+  const auto v = Percorre(S);
+  ASSERT_EQ(v.size(), 3u);  // 0.001-0.1, 0.101-0.2, 0.201-0.25
+  EXPECT_EQ(EstadoJanelaPlacas.ListBox1.count("Founded slab elements with 0,10m, can produce error on element!"), 3);
+  EXPECT_EQ(S->Texto[6], "Dim");
+}
+
+TEST_F(FaixasLaje, EnvelopesTurnMomentsAndTorsionIntoSlabAreas) {
+  Aponta C = Interior({0, 0, 0}, {1, 0, 0});
+  Resultados();
+  double B = 0, A = 0, Asw = 0, M = 0;
+  // Direction 3 takes Flector.Dir3 as stored: +10 is the A face.
+  Barra(1).Flector.Dir3.c = 10;
+  EnvolventeFaixa3(1, *C, 0.3, B, A, Asw, M);
+  EXPECT_NEAR(A, As10, 1e-9);
+  EXPECT_NEAR(A, 1.178, 5e-4);
+  EXPECT_DOUBLE_EQ(B, 0);
+  EXPECT_DOUBLE_EQ(M, 10);
+  // Direction 2 turns Flector.Dir2: +10 is the minimum, again the A face.
+  Barra(1) = Equacoes{};
+  Barra(1).Flector.Dir2.c = 10;
+  EnvolventeFaixa2(1, *C, 0.3, B, A, Asw, M);
+  EXPECT_NEAR(A, As10, 1e-9);
+  EXPECT_DOUBLE_EQ(B, 0);
+  EXPECT_DOUBLE_EQ(M, 10);
+  // Torsion 6 alone: d 0.18, bw 0.5, hef 0.2/6, Aef 0.081, uef 1.26;
+  // tau1 = 0.6 (0.041548129 x 20 + 0.49313782) 1000; TRc = 2 tau1 hef Aef;
+  // L = (6 - TRc) / (2 Aef) / uef / 435000, times b = 0.5, in cm2.
+  Barra(1) = Equacoes{};
+  Barra(1).Torcao.c = 6;
+  const double tau1 = 0.6 * (0.041548129 * 20 + 0.49313782) * 1000;
+  const double TRc = 2 * tau1 * (0.2 / 6) * 0.081;
+  const double L = (6 - TRc) / (2 * 0.081) / 1.26 / 435000 * 0.5 * 10000;
+  EnvolventeFaixa3(1, *C, 0.3, B, A, Asw, M);
+  EXPECT_NEAR(A, L, 1e-9);
+  EXPECT_NEAR(B, L, 1e-9);
+  EXPECT_NEAR(A, 0.0963, 5e-5);
+  EXPECT_DOUBLE_EQ(M, 0);
+  // No result case: everything zero.
+  NumCasos = 0;
+  EnvolventeFaixa3(1, *C, 0.3, B, A, Asw, M);
+  EXPECT_EQ(A + B + Asw + M, 0);
+}
+
+TEST_F(FaixasLaje, SampleKeepsTheLargerValueOfItsTwoEnds) {
+  Aponta S = Interior({0, 0, 0}, {1, 0, 0});
+  Resultados();
+  // M = 20 x along the bar (direction 3): sample k is worth M at 0.1 (k + 1).
+  Barra(1).Flector.Dir3.a1 = 20;
+  const auto v = Percorre(S);
+  ASSERT_EQ(v.size(), 11u);
+  EXPECT_NEAR(v[2]->MomentoFaixa3(), 6, 1e-9);
+  EXPECT_NEAR(v[10]->MomentoFaixa3(), 20.02, 1e-9);  // 1.001 beats 1.000
+}
+
+TEST_F(FaixasLaje, ZoneMarksFollowSignedSlopes) {
+  const auto marca = [](std::vector<double> valores, std::vector<int>& max, std::vector<int>& min) {
+    PontoDimensionamento* t = Amostras(valores);
+    PontoDimensionamento* ultimo = nullptr;
+    double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
+    MarcaZonasMomento(ListaPontosDimensionamento, ultimo, EN3, EP3, EN2, EP2);
+    max.clear();
+    min.clear();
+    int k = 1;
+    for (PontoDimensionamento* p = ListaPontosDimensionamento; p->Next; p = p->Next, ++k) {
+      if (p->MarcaMaxN3) max.push_back(k);
+      if (p->MarcaMinN3) min.push_back(k);
+    }
+    EXPECT_EQ(ultimo, t->Last);
+    return EN3;
+  };
+  std::vector<int> max, min;
+  EXPECT_DOUBLE_EQ(marca({0, 0.5, 1.2, 0.8, 0.3, 0.6, 0}, max, min), 1.2);
+  EXPECT_EQ(max, (std::vector<int>{3, 6}));
+  EXPECT_EQ(min, (std::vector<int>{1, 5, 7}));
+  marca({0, 0.005, 0}, max, min);
+  EXPECT_TRUE(max.empty());
+  marca({0.4}, max, min);  // one sample: compared with the end record's zero
+  EXPECT_EQ(max, (std::vector<int>{1}));
+  EXPECT_TRUE(min.empty());
+}
+
+TEST_F(FaixasLaje, BaseLayerCountsRoundHalfToEven) {
+  Aresta({0, 0, 0}, {1, 0, 0});
+  struct Caso {
+    double L, S;
+    int n;
+    double s;
+  } casos[] = {{0.5, 0.2, 4, 0.136}, {0.75, 0.5, 2, 0.678}, {0.3, 1.0, 1, 0.0}};
+  for (const Caso& c : casos) {
+    ListaCalculo->Int[14] = c.S;
+    int n = 0, Dn = 0;
+    double s = -1;
+    ASSERT_TRUE(CalculaArmaduraBase(true, "L1", n, c.L, 0.025, 1, Dn, s)) << c.L;
+    EXPECT_EQ(n, c.n) << c.L;
+    EXPECT_EQ(Dn, 10);
+    EXPECT_NEAR(s, c.s, 1e-9) << c.L;
+  }
+  ListaCalculo->Int[14] = 0;
+  int n = 7, Dn = 7;
+  double s = 7;
+  EXPECT_FALSE(CalculaArmaduraBase(true, "L1", n, 0.5, 0.025, 1, Dn, s));
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"No base bars on slab, please insert slab L1"});
+}
+
+TEST_F(FaixasLaje, AddedBarsCoverThePeakOverTheBase) {
+  // Over 4 bars of 10 mm (3.14 cm2) on 0.5 m, cover 0.025.
+  struct Caso {
+    double As;
+    bool aceite;
+    int d, r;
+    double s;
+  } casos[] = {{6e-4, true, 16, 2, 0.0752}, {3e-4, true, 10, 0, -1}, {9e-4, false, 0, 0, -1}};
+  for (const Caso& c : casos) {
+    int d = 0, r = 0;
+    double s = 0;
+    EXPECT_EQ(EscolheArmaduraReforco("L1", 4, 10, 1, 0.025, 0.5, c.As, s, d, r), c.aceite) << c.As;
+    EXPECT_EQ(d, c.d) << c.As;
+    EXPECT_EQ(r, c.r) << c.As;
+    if (c.s > 0) {
+      EXPECT_NEAR(s, c.s, 1e-9);
+    }
+  }
+  EXPECT_EQ(EstadoJanelaPlacas.ListBox1, QStringList{"Slab L1 with insufficient refinforcement!"});
+  // A minimum option above the maximum tries nothing, even where the base suffices.
+  DiametroMinimoLaje = 20;
+  DiametroMaximoLaje = 12;
+  int d = 0, r = 0;
+  double s = 0;
+  EXPECT_FALSE(EscolheArmaduraReforco("L1", 4, 10, 1, 0.025, 0.5, 1e-4, s, d, r));
+  // Demand along the zone: 2 x 16 over no base for 4 cm2 on 0.5 m: r = 2,
+  // s' = (0.5 - 0.05 - 0.002 - 0.032) / 3.
+  int m = 9;
+  EXPECT_TRUE(NumeroBarrasReforco(0, 0, 16, 1, 0.025, 0.5, 4e-4, m, s));
+  EXPECT_EQ(m, 2);
+  EXPECT_NEAR(s, 0.416 / 3, 1e-12);
+}
+
+TEST_F(FaixasLaje, JoistsCarryTheirPlaceAcrossStrips) {
+  NovaListaArmadurasCorrente();
+  MTX3D A;
+  Eixos3D(A, 0, 0, 0);  // a along x, across along y, thickness along z
+  double carga = 0;
+  DesenhaVigotas(0.2, 0.5, 0.6, 1, carga, {0, 0, 0}, {4, 0, 0}, A, 7, "V1-48x12-15");
+  EXPECT_NEAR(carga, 1.2, 1e-12);
+  DesenhaVigotas(0.2, 0.5, 0.6, 1, carga, {0, 1, 0}, {4, 1, 0}, A, 8, "V1-48x12-15");
+  EXPECT_NEAR(carga, 1.4, 1e-12);
+  std::vector<double> y;
+  for (Armadura a = ListaArmadurasCorrente; a->Next; a = a->Next) {
+    y.push_back(a->P1.y);
+    EXPECT_EQ(a->Tipo1, T_VG);
+    EXPECT_EQ(a->LajeTipo, "V1-48x12-15");
+    EXPECT_NEAR(a->P1.z, -0.1, 1e-12);
+    EXPECT_NEAR(a->P2.x, 4, 1e-12);
+  }
+  ASSERT_EQ(y.size(), 4u);
+  EXPECT_NEAR(y[0], 0.25, 1e-12);
+  EXPECT_NEAR(y[1], -0.35, 1e-12);
+  EXPECT_NEAR(y[2], 1.05, 1e-12);
+  EXPECT_NEAR(y[3], 1 - 0.55, 1e-12);
+  // Catalogue: a known joist and an unknown designation.
+  double Mrd = 0, e = 0;
+  int t = 0;
+  DadosVigota("2V4-13x25-30", Mrd, e, t);
+  EXPECT_EQ(Mrd, 161.4);
+  EXPECT_EQ(e, 0.37);
+  EXPECT_EQ(t, 2);
+  DadosVigota("V9-99", Mrd, e, t);
+  EXPECT_EQ(Mrd, 0);
+  EXPECT_EQ(e, 1.0);
+  EXPECT_EQ(t, 1);
+}
+
+TEST_F(FaixasLaje, RibbedStepsAndBlocksOnlyInsideTheFloor) {
+  MTX3D F;
+  F[1][3] = 1;  // normal z, axes 2 and 3 along y and x
+  F[2][2] = 1;
+  F[3][1] = 1;
+  double passo3 = 0, delta = 0.8;
+  ReparteMomento(F, passo3, delta);
+  EXPECT_DOUBLE_EQ(passo3, 0.8);
+  EXPECT_DOUBLE_EQ(delta, 0.8);
+  // A grid of 0.8 m: interior bars along y at x = 0, 0.8, 1.6 between y 0 and 0.8,
+  // and along x at y = 0.8 from 0 to 1.6; the cell from x 1.6 lacks its sides.
+  for (double x : {0.0, 0.8, 1.6}) Interior({x, 0, 0}, {x, 0.8, 0});
+  Interior({0, 0.8, 0}, {0.8, 0.8, 0});
+  Interior({0.8, 0.8, 0}, {1.6, 0.8, 0});
+  NovaListaArmadurasCorrente();
+  MTX3D A;
+  Eixos3D(A, 0, 0, 0);
+  DesenhaBlocos({0, 0, 0}, {3.2, 0, 0}, A, "Nervurada BP70x20xN10xH25", 5, 0.8, 0.8, 0.1, 0.2);
+  std::vector<Armadura> lados;
+  for (Armadura a = ListaArmadurasCorrente; a->Next; a = a->Next) lados.push_back(a);
+  ASSERT_EQ(lados.size(), 8u);  // two cells, four sides each
+  EXPECT_EQ(lados[0]->LajeTipo, "Nervurada BP70x20xN10xH25");
+  EXPECT_TRUE(lados[1]->LajeTipo.empty());
+  EXPECT_EQ(lados[0]->Tipo1, T_NR);
+  // First side from (m, m) to (r, m): m = 0.05, r = 0.75, at depth -0.1.
+  EXPECT_NEAR(lados[0]->P1.x, 0.05, 1e-12);
+  EXPECT_NEAR(lados[0]->P1.y, 0.05, 1e-12);
+  EXPECT_NEAR(lados[0]->P2.x, 0.75, 1e-12);
+  EXPECT_NEAR(lados[0]->P1.z, -0.1, 1e-12);
+  EXPECT_NEAR(lados[4]->P1.x, 0.85, 1e-12);
+  // A step of 0 (a product without a rib code) lays nothing and ends.
+  DesenhaBlocos({0, 0, 0}, {3.2, 0, 0}, A, "Nervurada", 5, 0.8, 0.0, 0.1, 0.2);
+  DesenhaBlocos({0, 0, 0}, {3.2, 0, 0}, A, "Nervurada", 5, NAN, 0.8, 0.1, 0.2);
+  int n = 0;
+  for (Armadura a = ListaArmadurasCorrente; a->Next; a = a->Next) ++n;
+  EXPECT_EQ(n, 8);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// "Calculate" of the slab window as the user reaches it: refused without results,
+// and with results the floors designed, the sheets listed and the bars drawn.
+#include "workspace/ui/Teste3d.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/ui/Dim_Placas.h"
+#include "support/Janelas16.h"
+#include "support/PlacasTeste.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class JanelaPlacas : public TestePlacas {
+ protected:
+  static void SetUpTestSuite() { CriaJanelas(); }
+  void SetUp() override {
+    RecomecaJanelas();
+    TestePlacas::SetUp();
+    PastaTemporaria = dir.path() + "/";
+    caixas.RespondeEntrada(std::nullopt);  // the scale prompt
+    Form1->PlacasBetao1Click();
+  }
+  void TearDown() override {
+    RepoeJanelas();
+    Form11->ListBox1->clear();
+    Form11->ListBox2->clear();
+    TestePlacas::TearDown();
+  }
+  static QStringList Itens(QListWidget* l) {
+    QStringList v;
+    for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
+    return v;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(JanelaPlacas, CalculateRefusesWithoutResults) {
+  ASSERT_TRUE(Form11->DimensionaButton->isEnabled());
+  Aresta({0, 0, 0}, {1, 0, 0});
+  Interior({0, 0, 0}, {1, 0, 0});
+  caixas.Limpa();
+  Form11->DimensionaButton->click();
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Please Press Effort or Envelope!"});
+  EXPECT_EQ(Form11->ListBox2->count(), 0);
+  EXPECT_EQ(ListaArmadurasPlacas, nullptr);
+  EXPECT_TRUE(ListaCalculo->Texto[6].empty());  // the floor edge is not marked
+}
+
+TEST_F(JanelaPlacas, CalculateDesignsListsTheSheetsAndDrawsTheBars) {
+  Aresta({0, 0, 0}, {1, 0, 0});
+  Interior({0, 0, 0}, {1, 0, 0});
+  Resultados();
+  Barra(1).Flector.Dir3.c = 10;
+  Form11->Edit1->setText(QStringLiteral("abc"));  // reads as 0
+  Form11->Edit2->setText(QStringLiteral("0"));
+  Form11->RadioButton1->setChecked(true);
+  caixas.Limpa();
+  Form11->DimensionaButton->click();
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+  EXPECT_EQ(Itens(Form11->ListBox2), QStringList({"1", "2"}));
+  EXPECT_TRUE(Itens(Form11->ListBox1).contains(QStringLiteral("Elemento=1, N.º de Armaduras=8")));
+  // The bars are drawn in blue over the view: looking from angle 0 along x the strip
+  // shows its layers as points across y.
+  const QImage& img = Form11->ImagemVista;
+  int azuis = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) == qRgb(0, 0, 255)) ++azuis;
+  EXPECT_GT(azuis, 0);
+}
+
+}  // namespace
