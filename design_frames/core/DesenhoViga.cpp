@@ -47,9 +47,8 @@ const Strng& TextoNContorno() {
 // The line to write on the current sheet: the head of a frame design sheet stays
 // empty, so a sheet's first line goes after it.
 LineApo2D& LinhaEscrita() {
-  FolhaDesenho& f = *FolhasDimensionamento.FolhaActual;
-  if (f.LinhaActual == f.PrimeiraLinha) NovaLinha2D(f.LinhaActual);
-  return f.LinhaActual;
+  SaltaCabecaFolha(FolhasDimensionamento);
+  return FolhasDimensionamento.FolhaActual->LinhaActual;
 }
 
 // One line on the current sheet of the frame design window; a line with a value
@@ -71,18 +70,6 @@ LineApo2D EscreveLinha(double x1, double y1, double x2, double y2, LinhaTipo tip
   }
   NovaLinha2D(l);
   return escrita;
-}
-
-// A text-only line at (x, y).
-void EscreveTexto(double x, double y, const QString& texto) {
-  ListaFolhas& F = FolhasDimensionamento;
-  if (!F.FolhaActual || !F.FolhaActual->LinhaActual || !Finitos({x, y})) return;
-  LineApo2D& l = LinhaEscrita();
-  l->Pontos = {};
-  l->LineType = Flexao;
-  l->Texto = texto;
-  l->TexPos = {x, y};
-  NovaLinha2D(l);
 }
 
 // A member met by the run, on the elevation.
@@ -511,8 +498,10 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     double x1, y1, x2, y2;
     Ponta(A, anterior->P1, grupo, x1, y1);
     Ponta(A, anterior->P2, grupo, x2, y2);
-    EscreveTexto((x1 + x2) / 2, (y1 + y2) / 2,
-                 QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + ValorToStr(L + A1 + A2));
+    SaltaCabecaFolha(F);
+    if (Finitos({x1, y1, x2, y2}))
+      EscreveTextoFolha(F, QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + ValorToStr(L + A1 + A2),
+                        (x1 + x2) / 2, (y1 + y2) / 2);
     cota(*anterior);
     if (inicioZona) {
       Armadura ultimoEstribo = nullptr;

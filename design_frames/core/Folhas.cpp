@@ -60,6 +60,10 @@ namespace {
 double YLimites(const ListaFolhas& L, double y) { return L.Convencao == ConvencaoFolha::Portico ? -y : y; }
 }  // namespace
 
+void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2) {
+  EscreveLinhaFolha(L, Contorno, x1, y1, x2, y2);
+}
+
 void SaltaCabecaFolha(ListaFolhas& L) {
   FolhaDesenho* f = L.FolhaActual;
   if (f && L.Convencao == ConvencaoFolha::Portico && f->LinhaActual == f->PrimeiraLinha) NovaLinha2D(f->LinhaActual);
@@ -75,10 +79,6 @@ void EscreveLinhaFolha(ListaFolhas& L, LinhaTipo t, double x1, double y1, double
   NovaLinha2D(l);
 }
 
-void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2) {
-  EscreveLinhaFolha(L, Contorno, x1, y1, x2, y2);
-}
-
 void EscreveTextoFolha(ListaFolhas& L, const QString& texto, double x, double y) {
   if (!L.FolhaActual) return;
   LineApo2D& l = L.FolhaActual->LinhaActual;
@@ -92,9 +92,9 @@ void EscreveTextoFolha(ListaFolhas& L, const QString& texto, double x, double y)
 void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy) {
   if (!L.FolhaActual) return;
   const double y0 = n * dy, y1 = n * dy + dy;
-  LinhaContornoFolha(L, 0, y0, 6, y0);
-  LinhaContornoFolha(L, 0, y1, 6, y1);
-  for (int x = 0; x <= 6; ++x) LinhaContornoFolha(L, x, y0, x, y1);
+  EscreveLinhaFolha(L, Contorno, 0, y0, 6, y0);
+  EscreveLinhaFolha(L, Contorno, 0, y1, 6, y1);
+  for (int x = 0; x <= 6; ++x) EscreveLinhaFolha(L, Contorno, x, y0, x, y1);
 }
 
 void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y) {

@@ -86,6 +86,8 @@ void NovaFolha(ListaFolhas& L, int n, const QString& titulo);
 void NovaLinha2D(LineApo2D& linha);
 // Widens the current extents record by (x, y) (y as the caller gives it).
 void ActualizaLimitesFolha(ListaFolhas& L, double x, double y);
+// One Contorno line from (x1, y1) to (x2, y2) on the current sheet, widening the extents.
+void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2);
 // In the frame window the head line of a sheet is never drawn nor written: while the
 // head is still the append point, a new line is linked behind it so that the first
 // line a writer fills is drawn. Other windows' sheets are left as they are.
@@ -96,8 +98,6 @@ void EscreveLinhaFolha(ListaFolhas& L, LinhaTipo t, double x1, double y1, double
 // A text-only line on the current sheet: kind Dados, both ends at the origin, the
 // text at (x, y); the extents are left as they are.
 void EscreveTextoFolha(ListaFolhas& L, const QString& texto, double x, double y);
-// One Contorno line from (x1, y1) to (x2, y2) on the current sheet, widening the extents.
-void LinhaContornoFolha(ListaFolhas& L, double x1, double y1, double x2, double y2);
 // Row n of a six-column table 1 m wide: two horizontals and seven verticals on the
 // current sheet, as Contorno lines; each widens the extents.
 void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy);

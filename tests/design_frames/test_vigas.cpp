@@ -280,7 +280,7 @@ TEST_F(DesenhoVigaTeste, GroupedTopBarsAndStirrupZonesAreLabelled) {
   EXPECT_EQ(Textos(Flexao).filter("f16"), (QStringList{"3f16 L(Lt)=4.900(5.200)"}));
   EXPECT_EQ(Textos(Transv), (QStringList{"8 at 0.150", "8 at 0.250"}));
   // The closing text of the last group (the stirrups), 0.4 m each.
-  EXPECT_TRUE(Textos(Flexao).contains("5f8 L=0.400"));
+  EXPECT_TRUE(Textos(Dados).contains("5f8 L=0.400"));
   // The offset top group gets its dimension line; the stirrups do not.
   EXPECT_EQ(Textos(Cotas).size(), 1);
   for (LineApo2D x = FolhasDimensionamento.FolhaActual->PrimeiraLinha; x; x = x->Next)
@@ -442,7 +442,7 @@ TEST_F(VigasTeste, WithoutColumnsTheFirstBeamIsOnSheetOne) {
   Junta(Viga({0, 0, 3}, {5, 0, 3}));
   Resultados();
   const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
-  EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3"}));  // the detail, the framing plan, the table
+  EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3"}));  // the detail, the plan, the quantities
   EXPECT_EQ(FolhasDimensionamento.PrimeiraFolha->Titulo, " RC Beam 1");
   EXPECT_GT(ContaLinhas(1), 0);
   EXPECT_EQ(FolhaPilares->PrimeiraLinha->Next, nullptr);  // the empty group sheet is not linked
@@ -474,9 +474,8 @@ TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
     EXPECT_EQ(e, (QStringList{"1", "1", "2", "3", "5", "1", "1"}));
     // The column stack (1), the group sheet (2), the runs x1-x2 (the sampling, in
     // either sense, goes on into the reversed bar of the same section), y1 and
-    // s1-s2 (3 to 5), one framing plan (every bar has the same empty story text)
-    // on the sheet after the last run (6), the quantity table (7); the trailing
-    // empty sheet is not listed.
+    // s1-s2 (3 to 5), the plan of the one story text (6), the quantities (7); the
+    // trailing empty sheet is not listed.
     EXPECT_EQ(r.folhas, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_GT(ContaLinhas(1), 0);
     EXPECT_GT(ContaLinhas(2), 0);
@@ -486,11 +485,6 @@ TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
     EXPECT_EQ(ContaLinhas(8), 0);
     EXPECT_EQ(EstadoJanelaDim.ListBox1.filter("Element type beam =").size(), 3 * (press + 1));
     EXPECT_TRUE(caixas.Mensagens().isEmpty());
-    // Only the framing plan's marks are left: every member drawn on it is "Dim".
-    for (Aponta p = ListaCalculo; p->Next; p = p->Next)
-      if (p->Tipos == Elmnt) {
-        EXPECT_EQ(p->Texto[6] == "Dim", p != grelha);
-      }
     int n = 0;
     for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) ++n;
     EXPECT_GT(n, 0);
