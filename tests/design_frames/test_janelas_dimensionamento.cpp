@@ -433,3 +433,25 @@ TEST_F(JanelasDimensionamento, DesignMessagesShowInTheFrameWindowList) {
   EXPECT_EQ(Form10->ListBox1->item(0)->text(), QStringLiteral("Podera existir erro na colocação de armaduras!"));
   EXPECT_EQ(EstadoJanelaDim.ListBox1.size(), 1);
 }
+
+TEST_F(JanelasDimensionamento, CalculateRefusesBeforeResultsThenListsTheDesignSheets) {
+  Barra({0, 0, 3}, {5, 0, 3});
+  AbreForm10();
+  ASSERT_TRUE(Form10->DimensionaButton->isEnabled());
+  caixas.Limpa();
+  Form10->DimensionaButton->click();
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Please Press Effort or Envelope!"});
+  EXPECT_EQ(Form10->ListBox2->count(), 0);
+  // Results for the one bar: a beam detail, the plan and the quantities are listed.
+  ListaCalculo->Int[11] = 400;
+  ListaCalculo->Int[12] = 20;
+  NumCasos = NumColunas = 1;
+  TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(2)));
+  TabelaEquacoes[1][1][1].Flector.Dir3.c = -40;
+  caixas.Limpa();
+  Form10->DimensionaButton->click();
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+  ASSERT_EQ(Form10->ListBox2->count(), 3);
+  EXPECT_EQ(Form10->ListBox2->item(0)->text(), "1");
+  EXPECT_TRUE(Form10->ListBox1->findItems("Element type beam =1 calculated", Qt::MatchStartsWith).size() == 1);
+}
