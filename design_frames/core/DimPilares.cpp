@@ -309,7 +309,8 @@ bool FalhaEsbelteza(double L, double A, double I2, double I3, double b, double h
   return excentricidade(h, e.M2, l2) || excentricidade(b, e.M3, l3);
 }
 
-void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&) {
+void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, QImage* Imagem,
+                     const VistaEstrutura3D* Vista, bool AreaAco3, bool AreaAco2) {
   if (!Barra) return;
   Corrida r;
   if (!Prepara(Barra, r)) return;
@@ -322,6 +323,8 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&) 
   if (!Amostra(r, QStringLiteral("Element ") + n + QStringLiteral(" with not enought section!"),
                QStringLiteral("Find a element with error"), false))
     return;
+  if (Imagem && Vista && AreaAco3) DesenhaAreaAco3(*Imagem, ListaPontosDimensionamento, *Vista);
+  if (Imagem && Vista && AreaAco2) DesenhaAreaAco2(*Imagem, ListaPontosDimensionamento, *Vista);
   Varoes(r, false, true);
   ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
 }

@@ -25,8 +25,11 @@ bool FalhaEsbelteza(double L, double A, double I2, double I3, double b, double h
 // Designs the column run that starts at Barra (a bar continuing a run below it is
 // left to that run): sample points, bar count and diameter of the run, face bars,
 // and one result per bar in ListaResultadosPilares. The list ends, the sheet
-// counter and the sheet are not used.
-void DimensionaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contador, FolhaDesenho*& Folha);
+// counter and the sheet are not used. With a picture, the run's steel areas of
+// direction 3 (AreaAco3) and of direction 2 (AreaAco2) are drawn on it through Vista.
+void DimensionaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contador, FolhaDesenho*& Folha,
+                     QImage* Imagem = nullptr, const VistaEstrutura3D* Vista = nullptr, bool AreaAco3 = false,
+                     bool AreaAco2 = false);
 // Lays the bars of the run that starts at Barra from its group's steel, joins,
 // anchors them, adds the stirrups and ties, draws them on Imagem (when given, seen
 // through Vista) and appends them to Lista/Fim (the design bar list).

@@ -75,7 +75,8 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
     if (pilarPorDimensionar(*r)) {
       Aponta barra = r;
       FolhaDesenho* folha = F.FolhaActual;
-      DimensionaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha);
+      DimensionaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha, janela.ImagemVista, &janela.Vista,
+                      janela.AreaAco3, janela.AreaAco2);
     }
   UniformizaPilares();
   // 8. A new design bar list.

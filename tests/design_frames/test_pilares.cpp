@@ -541,3 +541,29 @@ TEST_F(LinhaPilares, AnotherSectionStartsARunAndAnotherAngleIsAnError) {
 }
 
 }  // namespace
+
+TEST_F(LinhaPilares, AreaDiagramsOfARunAreDrawnOnlyWhenAsked) {
+  CaixasTeste caixas;
+  Coluna({0, 0, 0}, {0, 0, 3}, 0.3, 0.3, "0");
+  Compressao(1, 500);
+  VistaEstrutura3D v;
+  v.escala = 20;
+  v.panX = 100;
+  v.panY = 80;
+  const auto desenha = [&](bool a3, bool a2) {
+    QImage imagem(200, 120, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    IniciaDimensionamentoPortico();
+    NaoDim();
+    Aponta p = ListaCalculo;
+    while (p->Tipos != Elmnt) p = p->Next;
+    DimensionaPilar(p, ListaArmaduras, FimListaArmaduras, contador, folha, &imagem, &v, a3, a2);
+    int marcados = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+      for (int x = 0; x < imagem.width(); ++x) marcados += imagem.pixel(x, y) != QColor(Qt::white).rgb();
+    return marcados;
+  };
+  EXPECT_EQ(desenha(false, false), 0);
+  EXPECT_GT(desenha(true, false), 0);
+  EXPECT_GT(desenha(false, true), 0);
+}
