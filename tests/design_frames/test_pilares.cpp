@@ -7,6 +7,7 @@
 #include "design_frames/core/DimPilares.h"
 #include "design_frames/core/ResultadosPilares.h"
 #include "support/CaixasTeste.h"
+#include "support/DimensionamentoTeste.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -19,16 +20,9 @@
 
 namespace {
 
-class Pilares : public ::testing::Test {
+class Pilares : public TesteDimensionamento {
  protected:
-  void SetUp() override { Limpa(); }
-  void TearDown() override { Limpa(); }
-  static void Limpa() {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaEstadoEsforcos();
-    ReiniciaEstadoDimensionamento();
-    ReiniciaConfiguracao();
+  void DepoisDeLimpar() override {
     Recobrimento = 25;
     DiametroMinimoEstribo = 6;
     EspacamentoMinimoEstribo = 75;

@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/Armaduras.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "support/DimensionamentoTeste.h"
 #include "support/ListaTeste.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -43,16 +44,8 @@ TEST(PontosBetao, PointTestsCompareDistanceSums) {
   EXPECT_EQ(MaiorInteiroBetao(3, 7), 7);
 }
 
-class AmostrasBetao : public ::testing::Test {
+class AmostrasBetao : public TesteDimensionamento {
  protected:
-  void SetUp() override { Limpa(); }
-  void TearDown() override { Limpa(); }
-  static void Limpa() {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaEstadoEsforcos();
-    ReiniciaEstadoDimensionamento();
-  }
   // A bar of b 0.3, h 0.5, fsyd 400, fcd 20 on the calculation list.
   Aponta Barra(Ponto a, Ponto b, double largura = 0.3, double Db = 0, const char* texto3 = "") {
     Apontar r;

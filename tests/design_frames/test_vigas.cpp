@@ -7,6 +7,7 @@
 #include "design_frames/core/DimensionamentoViga.h"
 #include "design_frames/core/NumeracaoVigas.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "support/DimensionamentoTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/ListaTeste.h"
 #include "workspace/core/Consultas.h"
@@ -134,16 +135,8 @@ TEST(NumeracaoVigas, StoriesShareTheNumberOfBeamsWithTheSamePlanEnds) {
 
 // ---- Detail sheet -----------------------------------------------------------------
 
-class DesenhoVigaTeste : public ::testing::Test {
+class DesenhoVigaTeste : public TesteDimensionamento {
  protected:
-  void SetUp() override { Limpa(); }
-  void TearDown() override { Limpa(); }
-  static void Limpa() {
-    ReiniciaEstadoWorkspace();
-    ReiniciaEstadoAnalise();
-    ReiniciaEstadoEsforcos();
-    ReiniciaEstadoDimensionamento();
-  }
   // A bar of the run's list (from the press's storage), appended after `fim`.
   static Armadura Barra(Armadura& fim, Ponto p1, Ponto p2, TipoA1 t1, TipoA2 t2, int Dn, double passo = 0) {
     Armadura a = fim;
