@@ -44,3 +44,28 @@ Armadura InsereArmadura(const Ponto& P1, const Ponto& P2, int n, const MTX3D& Ei
   FimListaArmadurasCorrente = fim;
   return a;
 }
+
+void EntregaArmaduras(Armadura& ListaArmaduras, Armadura& FimListaArmaduras, Armadura cabeca, Armadura fim) {
+  if (!cabeca || !fim) return;
+  if (!ListaArmaduras || ListaArmaduras == FimListaArmaduras) {
+    ListaArmaduras = cabeca;
+  } else {
+    Armadura ultimo = FimListaArmaduras->Last;
+    if (ultimo) {
+      ultimo->Next = cabeca;
+      cabeca->Last = ultimo;
+    }
+  }
+  FimListaArmaduras = fim;
+}
+
+double ComprimentoCadeia(const Ponto& origem, Amarracao c) {
+  double L = 0;
+  Ponto anterior = origem;
+  for (Amarracao a = c; a && a->Next; a = a->Next) {
+    const double dx = a->P.x - anterior.x, dy = a->P.y - anterior.y, dz = a->P.z - anterior.z;
+    L += std::sqrt(dx * dx + dy * dy + dz * dz);
+    anterior = a->P;
+  }
+  return std::isfinite(L) ? L : 0.0;
+}

@@ -11,3 +11,11 @@
 Armadura InsereArmadura(const Ponto& P1, const Ponto& P2, int n, const MTX3D& Eixos, double d2, double d3,
                         double c2, double c3, double s2, double s3, double e2, double e3, TipoA2 Tipo2,
                         TipoA1 Tipo1, int Dn, double AsProv, double AsReqSample, double AsReqMax);
+
+// Appends a run's bar list (head, end record) to a design-wide list, whose end
+// record the run's records replace; an empty design list takes the run's list.
+void EntregaArmaduras(Armadura& ListaArmaduras, Armadura& FimListaArmaduras, Armadura cabeca, Armadura fim);
+
+// Length of an anchorage chain from the bar end origem through its points (the
+// end record not counted); 0 when it is not a finite number.
+double ComprimentoCadeia(const Ponto& origem, Amarracao c);

@@ -123,15 +123,6 @@ void DesenhaCadeia(const Alcado& A, const Ponto& origem, Amarracao c, const Desv
   }
 }
 
-double ComprimentoCadeia(const Ponto& origem, Amarracao c) {
-  double L = 0;
-  Ponto anterior = origem;
-  for (Amarracao a = c; a && a->Next; a = a->Next) {
-    L += Dist(anterior, a->P);
-    anterior = a->P;
-  }
-  return std::isfinite(L) ? L : 0.0;
-}
 
 double Sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 

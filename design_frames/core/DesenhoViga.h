@@ -4,6 +4,7 @@
 // the run; and the small geometry routines of that drawing and of the section cut.
 #pragma once
 
+#include "design_frames/core/Armaduras.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/Folhas.h"
 #include "libraries/Desenho.h"

@@ -1,6 +1,8 @@
 // Column runs: slenderness, design into results, and the bars of a run.
 #include "design_frames/core/DimPilares.h"
 
+#include "design_frames/core/Armaduras.h"
+
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/GrelhaPontos.h"
@@ -442,15 +444,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
 
   // Hand-over to the design list.
-  if (!Lista || !Fim) {
-    Lista = Fim = ListaArmadurasCorrente;
-  } else if (Lista == Fim) {
-    Lista = ListaArmadurasCorrente;
-  } else {
-    Armadura ultimo = Fim->Last;
-    ultimo->Next = ListaArmadurasCorrente;
-    ListaArmadurasCorrente->Last = ultimo;
-  }
-  Fim = ListaArmadurasCorrente;
-  while (Fim->Next) Fim = Fim->Next;
+  Armadura fim = ListaArmadurasCorrente;
+  while (fim && fim->Next) fim = fim->Next;
+  EntregaArmaduras(Lista, Fim, ListaArmadurasCorrente, fim);
 }

@@ -162,20 +162,6 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
   }
 }
 
-void EntregaArmaduras(Armadura& ListaArmaduras, Armadura& FimListaArmaduras, Armadura cabeca, Armadura fim) {
-  if (!cabeca || !fim) return;
-  if (!ListaArmaduras || ListaArmaduras == FimListaArmaduras) {
-    ListaArmaduras = cabeca;
-  } else {
-    Armadura ultimo = FimListaArmaduras->Last;
-    if (ultimo) {
-      ultimo->Next = cabeca;
-      cabeca->Last = ultimo;
-    }
-  }
-  FimListaArmaduras = fim;
-}
-
 void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmaduras, ListaFolhas& Folhas,
                     int& ContadorFolhas, const JanelaPortico& janela) {
   if (!B) return;

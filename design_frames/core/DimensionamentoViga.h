@@ -4,6 +4,7 @@
 // run's bars to the bar list of the whole design.
 #pragma once
 
+#include "design_frames/core/Armaduras.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/Folhas.h"
 #include "design_frames/core/Vista3D.h"
@@ -39,5 +40,3 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
 // takes As along the whole run, marked as a maximum at the first sample only.
 void AplicaArmaduraPele(PontoDimensionamento* Primeiro, int Dp, double& AP2, double& AN2);
 
-// Appends the run list (head, end record) to the design list.
-void EntregaArmaduras(Armadura& ListaArmaduras, Armadura& FimListaArmaduras, Armadura cabeca, Armadura fim);

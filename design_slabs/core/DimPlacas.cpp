@@ -1,6 +1,8 @@
 // Strip design and the slab window's design run.
 #include "design_slabs/core/DimPlacas.h"
 
+#include "design_frames/core/Armaduras.h"
+
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/LigacoesVaroes.h"
@@ -36,15 +38,7 @@ bool BarraDimensionavel(const Apontar& r) {
 
 // Moves the strip's bar list to the end of the slab-wide list (also when empty).
 void JuntaListaFaixa(Armadura& Lista, Armadura& Fim) {
-  if (!ListaArmadurasCorrente) return;
-  if (!Lista || Lista == Fim) {
-    Lista = ListaArmadurasCorrente;
-  } else {
-    Armadura ultima = Fim->Last;
-    ultima->Next = ListaArmadurasCorrente;
-    ListaArmadurasCorrente->Last = ultima;
-  }
-  Fim = FimListaArmadurasCorrente;
+  EntregaArmaduras(Lista, Fim, ListaArmadurasCorrente, FimListaArmadurasCorrente);
 }
 
 int ContaArmaduras(Armadura a) {

@@ -1,6 +1,8 @@
 // Slab plans and slab quantities drawn on the slab window's sheets.
 #include "design_slabs/core/PlantasPlacas.h"
 
+#include "design_frames/core/Armaduras.h"
+
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/LigacoesVaroes.h"
@@ -220,15 +222,7 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
   return true;
 }
 
-double ComprimentoAmarracaoLaje(const Ponto& E, Amarracao c) {
-  double L = 0;
-  Ponto anterior = E;
-  for (Amarracao a = c; a && a->Next; a = a->Next) {
-    L += Distancia(anterior, a->P);
-    anterior = a->P;
-  }
-  return L;
-}
+double ComprimentoAmarracaoLaje(const Ponto& E, Amarracao c) { return ComprimentoCadeia(E, c); }
 
 QString RotuloArmaduraLaje(const ArmaduraP& a) {
   const double L = Distancia(a.P1, a.P2);
