@@ -1,9 +1,11 @@
 // Column cross-sections on the design sheets and the walk up a column stack.
 #include "design_frames/core/DesenhoPilares.h"
+
 #include "design_frames/core/PontosDimensionamento.h"
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/GrelhaPontos.h"
+#include "analysis/core/Vectores.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/FalhaNumerica.h"
@@ -17,8 +19,6 @@
 
 namespace {
 
-double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
-Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Escalar(const Ponto& a, const MTX3D& E, int i) { return a.x * E[i][1] + a.y * E[i][2] + a.z * E[i][3]; }
 double Eixo1(const MTX3D& A, const MTX3D& B) { return A[1][1] * B[1][1] + A[1][2] * B[1][2] + A[1][3] * B[1][3]; }
 
@@ -111,8 +111,8 @@ IndicePilares& Indice() {
 
 // A bar other than Barra (not both ends on Barra's) parallel to Eixos' axis 1.
 bool OutroParalelo(const Apontar& r, const Apontar& Barra, const MTX3D& E) {
-  const bool mesma = (Dist(r.Pontos1, Barra.Pontos1) < 0.001 && Dist(r.Pontos2, Barra.Pontos2) < 0.001) ||
-                     (Dist(r.Pontos1, Barra.Pontos2) < 0.001 && Dist(r.Pontos2, Barra.Pontos1) < 0.001);
+  const bool mesma = (Distancia(r.Pontos1, Barra.Pontos1) < 0.001 && Distancia(r.Pontos2, Barra.Pontos2) < 0.001) ||
+                     (Distancia(r.Pontos1, Barra.Pontos2) < 0.001 && Distancia(r.Pontos2, Barra.Pontos1) < 0.001);
   return !mesma && std::fabs(Eixo1(Eixos(r), E)) > 0.99;
 }
 
@@ -138,7 +138,7 @@ void ProjectaPontoFolha(const MTX3D&, double& x, double& y, double, double, doub
 bool ProcuraPilarAcima(Aponta Primeiro, const Ponto& P, const Apontar& Barra, Def_Car Tipo, const MTX3D& E) {
   for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
     if (r->Tipos != Tipo || !(r->Texto[2] == "RC Column")) continue;
-    if (Dist(r->Pontos1, P) >= 0.001 && Dist(r->Pontos2, P) >= 0.001) continue;
+    if (Distancia(r->Pontos1, P) >= 0.001 && Distancia(r->Pontos2, P) >= 0.001) continue;
     if (OutroParalelo(*r, Barra, E)) return true;
   }
   return false;
@@ -163,7 +163,7 @@ BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D&
     if (!(std::fabs(den) >= 1e-5)) continue;  // parallel to the cut
     const double t = Escalar(Menos(C0, a->P1), E, 1) / den;
     const Ponto X{a->P1.x + t * d.x, a->P1.y + t * d.y, a->P1.z + t * d.z};
-    const double Lb = Dist(a->P1, a->P2), d1 = Dist(X, a->P1), d2 = Dist(X, a->P2);
+    const double Lb = Distancia(a->P1, a->P2), d1 = Distancia(X, a->P1), d2 = Distancia(X, a->P2);
     if (!(std::fabs(d1 + d2 - Lb) < 0.003)) continue;
     if (!PontoDentroQuadrilatero(X, K1, K2, K3, K4, b, h)) continue;
     if (!Viga && a->Tipo2 == T_Calculo && !(d1 > 0.3 * Lb && d1 < 0.7 * Lb && d2 > 0.3 * Lb && d2 < 0.7 * Lb))
@@ -203,7 +203,7 @@ bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, doub
     if (a->Tipo1 != T_T || !a->AmarrarP2) continue;
     const Ponto& Q = a->AmarrarP2->P;
     const Ponto m{(a->P1.x + Q.x) / 2, (a->P1.y + Q.y) / 2, (a->P1.z + Q.z) / 2};
-    const double d = Dist(m, meio);
+    const double d = Distancia(m, meio);
     if (d < menor) {
       menor = d;
       Estribo = a;
@@ -234,8 +234,8 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
                   const MTX3D& EP, const Apontar& M, double Ang1, double Ang2, double Y, int nBarra) {
   ListaFolhas& L = FolhasDimensionamento;
   if (!L.FolhaActual) return;
-  const double comprimento = Dist(M.Pontos1, M.Pontos2);
-  const double corte = Viga ? Dist(M.Pontos1, P) : comprimento / 2;
+  const double comprimento = Distancia(M.Pontos1, M.Pontos2);
+  const double corte = Viga ? Distancia(M.Pontos1, P) : comprimento / 2;
   if (!(corte != 0) || !std::isfinite(corte)) return;
   // Placement: P seen with the angles 0 and Ang2 - pi/2.
   Apontar R;
@@ -325,7 +325,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
     if (!peca || desenhados.contains(peca)) break;
     desenhados.insert(peca);
     const Ponto topo = Topo(*peca);
-    const bool move = Dist(topo, C) >= 0.001;
+    const bool move = Distancia(topo, C) >= 0.001;
     if (!(peca->Texto[3] == "Contorno" && peca->Texto[1] == ultimo)) {
       const QString rotulo = peca->Texto[5].toQString();
       bool ok = false;

@@ -3,6 +3,7 @@
 #include "design_frames/core/DesenhoViga.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/DesenhoPilares.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-double Dist(const Ponto& a, const Ponto& b) {
-  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-Ponto Linha(const MTX3D& E, int i) { return {E[i][1], E[i][2], E[i][3]}; }
 Ponto Mais(const Ponto& a, const Ponto& b, double k) { return {a.x + k * b.x, a.y + k * b.y, a.z + k * b.z}; }
-double Escalar(const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // sqrt of a difference of squares that round-off may take just below 0.
 double RaizPositiva(double v) { return v > 0 && std::isfinite(v) ? std::sqrt(v) : 0.0; }
@@ -123,7 +117,6 @@ void DesenhaCadeia(const Alcado& A, const Ponto& origem, Amarracao c, const Desv
   }
 }
 
-
 double Sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 // Members meeting the run's line and the support points on it.
@@ -173,7 +166,7 @@ void Membros(const Apontar& B, const MTX3D& EB, const Alcado& A, const MTX3D& El
 
 // Members that meet at an end are trimmed where their long edges cross.
 void CortaJuntas(std::vector<ApoPontos2D>& membros) {
-  const auto perto = [](const Ponto& p, const Ponto& q) { return Dist(p, q) < 0.01; };
+  const auto perto = [](const Ponto& p, const Ponto& q) { return Distancia(p, q) < 0.01; };
   for (ApoPontos2D& a : membros)
     for (ApoPontos2D& o : membros) {
       if (&a == &o || o.Topo()) continue;
@@ -230,7 +223,7 @@ void DesenhaSeccaoViga(const Apontar& E, const MTX3D& EB, Armadura barras) {
   }
   MTX3D EE;
   Eixos3D(EE, a1, a2, E.Ang * std::numbers::pi / 180);
-  const Ponto meio = Mais(E.Pontos1, Linha(EE, 1), Dist(E.Pontos1, E.Pontos2) / 2);
+  const Ponto meio = Mais(E.Pontos1, Linha(EE, 1), Distancia(E.Pontos1, E.Pontos2) / 2);
   DesenhaPilar(meio, 0, barras, true, true, EE, EB, E, a1 + std::numbers::pi, a2, 2 * E.Int[3]);
   ListaFolhas& F = FolhasDimensionamento;
   if (F.FolhaActual && F.FolhaActual->LinhaActual) NovaLinha2D(F.FolhaActual->LinhaActual);
@@ -241,13 +234,13 @@ void DesenhaSeccaoViga(const Apontar& E, const MTX3D& EB, Armadura barras) {
 // from its first end along B; every bar met, except the one drawn last, is drawn.
 void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
   const Ponto e1 = Linha(EB, 1);
-  Ponto sonda = Mais(B.Pontos1, e1, Dist(B.Pontos1, B.Pontos2) / 2);
+  Ponto sonda = Mais(B.Pontos1, e1, Distancia(B.Pontos1, B.Pontos2) / 2);
   double avanco = Escalar(sonda, e1);
   Aponta desenhada = nullptr;
   for (int passos = 0; passos < 100000; ++passos) {
     Aponta E = nullptr;
     if (!Finitos({sonda.x, sonda.y, sonda.z}) || !ProcuraElementoNoPonto(ListaCalculo, sonda, E)) break;
-    const double L = Dist(E->Pontos1, E->Pontos2);
+    const double L = Distancia(E->Pontos1, E->Pontos2);
     if (E != desenhada) {
       DesenhaSeccaoViga(*E, EB, barras);
       desenhada = E;
@@ -265,7 +258,7 @@ void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
 void SomaVector(const MTX3D& Eixos, const Ponto& P, Ponto& Q, double x) { Q = Mais(P, Linha(Eixos, 1), x); }
 
 double VerificaPontoCalculo(const Ponto& A, const Ponto& B, const Ponto& Q, const Ponto& S) {
-  double l1 = Dist(A, B), l2 = Dist(Q, S);
+  double l1 = Distancia(A, B), l2 = Distancia(Q, S);
   if (!(l1 >= 0.01) || !(l2 >= 0.01)) {
     MensagemDimensionamento(QStringLiteral("Error on calculation design!"));
     l1 = l2 = 1;
@@ -275,7 +268,7 @@ double VerificaPontoCalculo(const Ponto& A, const Ponto& B, const Ponto& Q, cons
 }
 
 void PontoMedioVao(const Ponto& A, const Ponto& P1, const Ponto& P2, double& r, double x) {
-  const double d1 = Dist(A, P1), d2 = Dist(A, P2), L = Dist(P1, P2);
+  const double d1 = Distancia(A, P1), d2 = Distancia(A, P2), L = Distancia(P1, P2);
   r = 0;
   if (!(L >= 0.001) || !Finitos({d1, d2, L, x})) return;
   const double c = (d1 * d1 - d2 * d2 - L * L) / (2 * L);
@@ -292,7 +285,7 @@ void VerificaPontosCalculo(const std::vector<Ponto>& apoios, const Apontar& B, c
   const Ponto* maisPerto = nullptr;
   double aPerto = 0, bPerto = 0;
   for (const Ponto& p : apoios) {
-    const double a = Dist(p, barra.P2) + 1.1e-4, b = Dist(p, barra.P1) + 1e-4;
+    const double a = Distancia(p, barra.P2) + 1.1e-4, b = Distancia(p, barra.P1) + 1e-4;
     if (!Finitos({a, b})) continue;
     const double m = std::min(a, b);
     if (guardado < 0 || m < guardado) {
@@ -319,7 +312,7 @@ void VerificaPontosCalculo(const std::vector<Ponto>& apoios, const Apontar& B, c
 }
 
 void ComprimentoArmadura(const ArmaduraP& barra, double& L, double& A1, double& A2) {
-  L = Dist(barra.P1, barra.P2);
+  L = Distancia(barra.P1, barra.P2);
   if (!std::isfinite(L)) L = 0;
   A1 = ComprimentoCadeia(barra.P1, barra.AmarrarP1);
   A2 = ComprimentoCadeia(barra.P2, barra.AmarrarP2);
@@ -445,7 +438,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     double L, A1, A2;
     ComprimentoArmadura(*a, L, A1, A2);
     const bool novo = !anterior || a->Tipo1 != anterior->Tipo1 || a->Dn != anterior->Dn ||
-                      Dist(a->P1, a->P2) != Dist(anterior->P1, anterior->P2);
+                      Distancia(a->P1, a->P2) != Distancia(anterior->P1, anterior->P2);
     if (novo) {
       if (anterior) cota(*anterior);
       n = 0;

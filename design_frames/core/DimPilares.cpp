@@ -6,6 +6,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/GrelhaPontos.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/EscolhaVaroes.h"
 #include "design_frames/core/Estribos.h"
 #include "design_frames/core/LigacoesVaroes.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
 
 MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
@@ -94,7 +94,7 @@ IndiceDim& Indice() {
 // P on the bar (detour below 0.0001 m) and a "RC Column" bar.
 bool PilarPorP(const Apontar& r, const Ponto& P) {
   return r.Texto[2] == "RC Column" &&
-         std::fabs(Dist(r.Pontos1, r.Pontos2) - Dist(P, r.Pontos1) - Dist(P, r.Pontos2)) < 0.0001;
+         std::fabs(Distancia(r.Pontos1, r.Pontos2) - Distancia(P, r.Pontos1) - Distancia(P, r.Pontos2)) < 0.0001;
 }
 
 enum class Inicio { Nova, Continua, Erro };
@@ -249,7 +249,8 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
     if (!Resultados) continue;
     const Ponto P = s->PontoSeccao;
     Aponta barra = indice.Primeira(P, [&](const Apontar& e) {
-      return PilarPorP(e, P) && e.Texto[6] == "Dim" && Dist(e.Pontos1, Q) >= 0.0001 && Dist(e.Pontos2, Q) >= 0.0001;
+      return PilarPorP(e, P) && e.Texto[6] == "Dim" && Distancia(e.Pontos1, Q) >= 0.0001 &&
+             Distancia(e.Pontos2, Q) >= 0.0001;
     });
     if (!barra) continue;
     GuardaResultadoPilar(*barra, indice.Numero(barra), r.nBarras, r.D, r.ni[0], r.D2[0], r.ni[1], r.D2[1], r.ni[2],
@@ -318,7 +319,7 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, 
   if (!Prepara(Barra, r)) return;
   const Apontar& B = *Barra;
   const QString n = QString::number(r.n);
-  if (FalhaEsbelteza(Dist(B.Pontos1, B.Pontos2), B.Int[4], B.Int[5], B.Int[6], B.Int[2], B.Int[3],
+  if (FalhaEsbelteza(Distancia(B.Pontos1, B.Pontos2), B.Int[4], B.Int[5], B.Int[6], B.Int[2], B.Int[3],
                      EsforcosExtremosPilar(r.n)))
     MensagemDimensionamento(QStringLiteral("Cloumn ") + n +
                             QStringLiteral(" not follows Art.61 for instability, please change it!"));
@@ -371,7 +372,7 @@ void DesenhaCorrida(Armadura lista, int n, QImage* imagem, const VistaEstrutura3
   const auto cadeia = [&](const Ponto& origem, Amarracao c, const QColor& cor, const QString& aviso) {
     Ponto anterior = origem;
     for (Amarracao a = c; a && a->Next; a = a->Next) {
-      if (!(Dist(anterior, a->P) < 10)) MensagemDimensionamento(aviso);
+      if (!(Distancia(anterior, a->P) < 10)) MensagemDimensionamento(aviso);
       else if (p) {
         p->setPen(QPen(cor, 1));
         p->drawLine(pixel(anterior), pixel(a->P));
@@ -431,7 +432,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   const Ponto PA = B.Pontos1, PB = r.ultimo->PontoFim;
   const ConcorreNo CN1 = No(r, PA, PB, PA), CN2 = No(r, PA, PB, PB);
   const double fsyd = B.Int[11], fcd = B.Int[12], Db = B.Int[13], Dh = B.Int[14];
-  AmarracaoVaroes(PA, PB, CN1, CN2, r.h, r.b, Dh, Db, Dist(PA, PB), fsyd, fcd, r.n, r.al.Eixos);
+  AmarracaoVaroes(PA, PB, CN1, CN2, r.h, r.b, Dh, Db, Distancia(PA, PB), fsyd, fcd, r.n, r.al.Eixos);
   SuavizaEsforcoTransverso(r.primeiro, r.ultimo);
   const double nb = std::max(r.ni[0], r.ni[1]), nh = std::max(r.ni[2], r.ni[3]);
   DimensionaEstribos(r.al.Eixos, r.primeiro, ListaArmadurasCorrente, Dh, Db, r.c, r.dst, fcd, fsyd, r.b, r.h, true,

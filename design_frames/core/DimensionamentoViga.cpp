@@ -2,6 +2,7 @@
 #include "design_frames/core/DimensionamentoViga.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/DesenhoViga.h"
 #include "design_frames/core/DimPilares.h"
 #include "design_frames/core/EscolhaVaroes.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-double Dist(const Ponto& a, const Ponto& b) {
-  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-Ponto Linha(const MTX3D& E, int i) { return {E[i][1], E[i][2], E[i][3]}; }
 double Produto(const MTX3D& A, int i, const MTX3D& B, int j) {
   return A[i][1] * B[j][1] + A[i][2] * B[j][2] + A[i][3] * B[j][3];
 }
@@ -137,7 +132,7 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
     if (p.isActive()) p.setPen(QPen(cor, 1));
     Ponto anterior = origem;
     for (Amarracao a = c; a && a->Next; a = a->Next) {
-      const double L = Dist(anterior, a->P);
+      const double L = Distancia(anterior, a->P);
       if (!(L < 10)) {
         MensagemDimensionamento(aviso);
       } else if (p.isActive()) {
@@ -227,7 +222,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
     }
   }
   const Ponto P2 = ultima->PontoFim;
-  const double Lr = Dist(ListaPontosDimensionamento->PontoSeccao, P2);
+  const double Lr = Distancia(ListaPontosDimensionamento->PontoSeccao, P2);
   // 6. Diagrams.
   if (janela.ImagemVista && janela.AreaAco3) DesenhaAreaAco3(*janela.ImagemVista, ListaPontosDimensionamento, janela.Vista);
   if (janela.ImagemVista && janela.AreaAco2) DesenhaAreaAco2(*janela.ImagemVista, ListaPontosDimensionamento, janela.Vista);

@@ -1,6 +1,7 @@
 // Stirrup choice along a run and the hoops with their cross ties.
 #include "design_frames/core/Estribos.h"
 
+#include "analysis/core/Vectores.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
 // Most ties one face can carry; a count beyond it comes from a corrupt result.
 constexpr double MaximoPassos = 1000;
@@ -87,8 +86,8 @@ void Atilhos(const Aro& a, double O, double Largura, double Outro, double n, dou
 const ApontarS* ResultadoDoTroco(const Ponto& P, const Ponto& u) {
   const ApontarS* achado = nullptr;
   for (const ApontarS* r = ListaResultadosPilares; r && r->Next; r = r->Next) {
-    if (!(Dist(r->Pontos1, P) < 0.0999)) continue;
-    const double L = std::max(Dist(r->Pontos1, r->Pontos2), 0.0001);
+    if (!(Distancia(r->Pontos1, P) < 0.0999)) continue;
+    const double L = std::max(Distancia(r->Pontos1, r->Pontos2), 0.0001);
     const double cosseno = ((r->Pontos2.x - r->Pontos1.x) * u.x + (r->Pontos2.y - r->Pontos1.y) * u.y +
                             (r->Pontos2.z - r->Pontos1.z) * u.z) / L;
     if (cosseno > 0.999) achado = r;
@@ -139,7 +138,7 @@ void VerificaPontoArmadura(const Ponto& Base, const MTX3D& Eixos, Ponto& P, doub
   P.x = Base.x + O * dx + k3 * Eixos[3][1] + k2 * Eixos[2][1];
   P.y = Base.y + O * dy + k3 * Eixos[3][2] + k2 * Eixos[2][2];
   P.z = Base.z + O * dz + k3 * Eixos[3][3] + k2 * Eixos[2][3];
-  if (!(Dist(P, Ponto{}) <= 100)) MensagemDimensionamento(QStringLiteral("Reinforcement point with error!"));
+  if (!(Distancia(P, Ponto{}) <= 100)) MensagemDimensionamento(QStringLiteral("Reinforcement point with error!"));
 }
 
 void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Armadura Lista, double Dh, double Db,
@@ -156,7 +155,7 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
   a.b = b;
   a.h = h;
   a.OL = OL;
-  const double L0 = Dist(Primeiro->PontoSeccao, Primeiro->PontoFim);
+  const double L0 = Distancia(Primeiro->PontoSeccao, Primeiro->PontoFim);
   if (L0 > 1e-9 && std::isfinite(L0))
     a.u = {(Primeiro->PontoFim.x - Primeiro->PontoSeccao.x) / L0, (Primeiro->PontoFim.y - Primeiro->PontoSeccao.y) / L0,
            (Primeiro->PontoFim.z - Primeiro->PontoSeccao.z) / L0};

@@ -5,6 +5,7 @@
 #include "design_frames/core/NumeracaoVigas.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/PontosDimensionamento.h"
 
 #include <algorithm>
@@ -29,11 +30,6 @@ const Strng& TextoNContorno() {
 bool EVigaBetao(const Apontar& r) { return r.Texto[2] == TextoVigaBetao() && !(r.Texto[3] == TextoNContorno()); }
 
 bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-double Distancia(const Ponto& a, const Ponto& b) {
-  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 
 Ponto Passo(const Ponto& Q0, const Ponto& d, std::int64_t k) {
   const double t = double(k);

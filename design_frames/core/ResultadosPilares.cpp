@@ -3,6 +3,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/GrelhaPontos.h"
+#include "analysis/core/Vectores.h"
 #include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/NumeracaoBarras.h"
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-double Dist(const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
 double A(double n, double D) { return n * std::numbers::pi * (D / 1000) * (D / 1000) / 4; }
 
@@ -64,7 +63,7 @@ void GuardaResultadoPilar(const Apontar& Barra, int nBarra, double n, double D, 
 
 bool ProcuraElementoIgual(Aponta Primeiro, const ApontarS& R, Def_Car Tipo, Aponta& Barra) {
   for (Aponta r = Primeiro; r && r->Next; r = r->Next)
-    if (r->Tipos == Tipo && Dist(r->Pontos1, R.Pontos1) < 0.001 && Dist(r->Pontos2, R.Pontos2) < 0.001) {
+    if (r->Tipos == Tipo && Distancia(r->Pontos1, R.Pontos1) < 0.001 && Distancia(r->Pontos2, R.Pontos2) < 0.001) {
       Barra = r;
       return true;
     }
@@ -74,8 +73,8 @@ bool ProcuraElementoIgual(Aponta Primeiro, const ApontarS& R, Def_Car Tipo, Apon
 bool ProcuraResultadoPilar(ApontaS Primeiro, const Apontar& Barra, Def_Car Tipo, ApontaS& R) {
   for (ApontaS r = Primeiro; r && r->Next; r = r->Next) {
     if (r->Tipos != Tipo) continue;
-    const bool mesmo = Dist(r->Pontos1, Barra.Pontos1) < 0.001 && Dist(r->Pontos2, Barra.Pontos2) < 0.001;
-    const bool inverso = Dist(r->Pontos1, Barra.Pontos2) < 0.001 && Dist(r->Pontos2, Barra.Pontos1) < 0.001;
+    const bool mesmo = Distancia(r->Pontos1, Barra.Pontos1) < 0.001 && Distancia(r->Pontos2, Barra.Pontos2) < 0.001;
+    const bool inverso = Distancia(r->Pontos1, Barra.Pontos2) < 0.001 && Distancia(r->Pontos2, Barra.Pontos1) < 0.001;
     if (mesmo || inverso) {
       R = r;
       return true;
@@ -167,7 +166,7 @@ void UniformizaPilares() {
     // The first bar of the list with both ends on the result's (ProcuraElementoIgual).
     std::pair<int, Aponta> barra{0, nullptr};
     barras.ParaCada(R->Pontos1, [&](const std::pair<int, Aponta>& b) {
-      if (Dist(b.second->Pontos2, R->Pontos2) < 0.001 && (!barra.second || b.first < barra.first)) barra = b;
+      if (Distancia(b.second->Pontos2, R->Pontos2) < 0.001 && (!barra.second || b.first < barra.first)) barra = b;
     });
     if (!barra.second || lideres.contains(NumeroTexto(R->Texto[1]))) continue;
     const auto it = porNumero.find(barra.second->Texto[5].toQString());
@@ -202,8 +201,8 @@ void UniformizaPilares() {
     std::pair<std::size_t, ApontaS> achado{0, nullptr};
     porPonto.ParaCada(E->Pontos1, [&](const std::pair<std::size_t, ApontaS>& c) {
       const ApontarS& R = *c.second;
-      const bool mesmo = Dist(R.Pontos1, E->Pontos1) < 0.001 && Dist(R.Pontos2, E->Pontos2) < 0.001;
-      const bool inverso = Dist(R.Pontos1, E->Pontos2) < 0.001 && Dist(R.Pontos2, E->Pontos1) < 0.001;
+      const bool mesmo = Distancia(R.Pontos1, E->Pontos1) < 0.001 && Distancia(R.Pontos2, E->Pontos2) < 0.001;
+      const bool inverso = Distancia(R.Pontos1, E->Pontos2) < 0.001 && Distancia(R.Pontos2, E->Pontos1) < 0.001;
       if ((mesmo || inverso) && R.Tipos == Elmnt && (!achado.second || c.first < achado.first)) achado = c;
     });
     if (achado.second) achado.second->Texto[5] = nome;

@@ -5,6 +5,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/EstadoPlacas.h"
@@ -25,8 +26,6 @@ namespace {
 const Strng NotDim("Not Dim");
 const Strng Dim("Dim");
 const Strng NContorno("N Contorno");
-
-Ponto Linha(const MTX3D& M, int i) { return {M[i][1], M[i][2], M[i][3]}; }
 
 bool Positivo(double v) { return std::isfinite(v) && v > 0; }
 

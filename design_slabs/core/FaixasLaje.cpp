@@ -10,6 +10,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/FalhaNumerica.h"
 
@@ -26,10 +27,7 @@ const Strng NotDim("Not Dim");
 const Strng Dim("Dim");
 
 Ponto Soma(const Ponto& a, const Ponto& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Ponto Vezes(double k, const Ponto& a) { return {k * a.x, k * a.y, k * a.z}; }
-double Escalar(const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Ponto Linha(const MTX3D& M, int i) { return {M[i][1], M[i][2], M[i][3]}; }
 bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // Unit direction of a bar; a bar shorter than `minimo` is taken with length 1.

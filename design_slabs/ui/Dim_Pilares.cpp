@@ -10,8 +10,6 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
 
-#include <numbers>
-
 TForm12* Form12 = nullptr;
 
 namespace {
@@ -121,11 +119,7 @@ void TForm12::DepoisDaEscala() {
   // The view axes of the reference element (the first record of the selection).
   MTX3D M;
   Eixos3D(M, 0, 0, 0);
-  if (Aponta r = ListaSeleccao; r && r->Next) {
-    double a1, a2;
-    DeterminaAng(r->Pontos1, r->Pontos2, a1, a2);
-    Eixos3D(M, a1, a2, r->Ang * std::numbers::pi / 180.0);
-  }
+  if (Aponta r = ListaSeleccao; r && r->Next) M = EixosLocais(*r);
   QLabel* const linhas[] = {Label2, Label3, Label4};
   for (int i = 1; i <= 3; ++i)
     linhas[i - 1]->setText(ValorToStr(M[i][1]) + QStringLiteral(",") + ValorToStr(M[i][2]) + QStringLiteral(",") +
