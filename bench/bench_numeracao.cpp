@@ -7,6 +7,7 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Numeracao.h"
 #include "analysis/core/Rigidez.h"
+#include "bench/Principal.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
@@ -68,10 +69,4 @@ BENCHMARK(Acrescentos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return CorreBenchmarks(argc, argv); }

@@ -3,6 +3,7 @@
 // grows with the bars; along one line each beam walks the whole line.
 #include "../tests/support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "bench/Principal.h"
 #include "design_frames/core/NumeracaoVigas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -50,10 +51,4 @@ BENCHMARK(NumeraLinhaLonga)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return CorreBenchmarks(argc, argv); }

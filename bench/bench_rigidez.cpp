@@ -8,6 +8,7 @@
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/Numeracao.h"
 #include "analysis/core/Rigidez.h"
+#include "bench/Principal.h"
 #include "properties/core/CargasLajePP.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -169,10 +170,4 @@ BENCHMARK(Rigidez)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return CorreBenchmarks(argc, argv); }
