@@ -9,8 +9,8 @@
 #include "properties/core/MedidaLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
-#include "workspace/core/Configuracao.h"
 #include "workspace/core/Caixas.h"
+#include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
@@ -227,27 +227,34 @@ PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pe
 
   for (const std::string& nome : nomes) {
     if (!comGrelha[nome]) continue;
-    const Strng nomeLaje(lados[nome].front()->Texto[1]);
-    const DadosLaje laje = LeLaje(nomeLaje, DeltaLaje);
-    if (!laje.existe || laje.AreaInf || (laje.N_Malha != 1 && laje.N_Malha != 2)) continue;
-    const double ligacao = laje.lado.Int[3];
-    const double porArea = ligacao != 0.0 ? laje.lado.Int[5] / ligacao : 0.0;
-    const double total = std::fabs(laje.Area) * porArea;
+    // The floor's properties stand in its first edge; its area and plane come from
+    // its edges (the vector sum of P1 x P2 is twice the area along the normal).
+    const Apontar& lado = *lados[nome].front();
+    const double malha = lado.Int[2];
+    if (lado.Texto[5] == "1" || (malha != 1 && malha != 2)) continue;
+    Ponto S{0, 0, 0};
+    for (Aponta e : lados[nome]) S = Mais(S, Vectorial(e->Pontos1, e->Pontos2));
+    const double area = 0.5 * Norma(S);
+    const double ligacao = lado.Int[3];
+    const double porArea = ligacao != 0.0 ? lado.Int[5] / ligacao : 0.0;
+    const double total = area * porArea;
     if (!std::isfinite(total) || total == 0.0) continue;
+    const double Delta = VerificaDeltaLaje(lado, DeltaLaje);
+    const bool trocaDir = lado.Int[4] == 1;
 
     double nominal = 0.0;
     for (Aponta b : interiores[nome]) nominal += pesoBarra(*b) * Distancia(b->Pontos1, b->Pontos2);
     // The half strip beside an edge, per family of grid lines running along it.
-    const PlanoLaje plano = PlanoDaNormal(laje.N.x, laje.N.y, laje.N.z);
-    const bool familia1 = laje.N_Malha == 2 || !laje.Troca_Dir;  // lines u = k Delta, running along v
-    const bool familia2 = laje.N_Malha == 2 || laje.Troca_Dir;   // lines v = k Delta, running along u
+    const PlanoLaje plano = PlanoDaNormal(S.x, S.y, S.z);
+    const bool familia1 = malha == 2 || !trocaDir;  // lines u = k Delta, running along v
+    const bool familia2 = malha == 2 || trocaDir;   // lines v = k Delta, running along u
     std::vector<std::pair<Aponta, double>> bordo;
     for (Aponta e : lados[nome]) {
       const double L = Distancia(e->Pontos1, e->Pontos2);
       double u1, v1, u2, v2;
       CoordenadasPlano(plano, e->Pontos1, u1, v1);
       CoordenadasPlano(plano, e->Pontos2, u2, v2);
-      const double faixa = 0.5 * porArea * laje.Delta / laje.N_Malha *
+      const double faixa = 0.5 * porArea * Delta / malha *
                            ((familia1 ? std::fabs(v2 - v1) : 0.0) + (familia2 ? std::fabs(u2 - u1) : 0.0));
       if (!(L > 1e-4) || !(faixa > 0.0) || !std::isfinite(faixa)) continue;
       for (Aponta b : BarrasAoLongo(barras, e->Pontos1, e->Pontos2)) {

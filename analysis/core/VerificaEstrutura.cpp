@@ -209,7 +209,8 @@ void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const Indi
       Apontar parte = original;
       parte.Pontos1 = sobrevivente.Pontos1;
       parte.Pontos2 = sobrevivente.Pontos2;
-      for (int k = 1; k <= 8; ++k) parte.Int[k] = n < v.size() ? v[n][static_cast<std::size_t>(k)] : (k >= 7 ? 90.0 : 0.0);
+      for (int k = 1; k <= 8; ++k)
+        parte.Int[k] = n < v.size() ? v[n][static_cast<std::size_t>(k)] : (k >= 7 ? 90.0 : 0.0);
       LimpaValores(parte);
       if (n == 0) {
         for (int k = 1; k <= 8; ++k) c->Int[k] = parte.Int[k];

@@ -186,7 +186,8 @@ TEST_F(EquilibrioCargas, ReactionsBalanceTheLoadsGivenInEveryCaseAndCombinationS
   };
   for (const Comb& c : combs) {
     const auto texto = [](double v) { return QString::number(v); };
-    GravaCombinacao({}, Combinacao{c.nome, {texto(c.d), texto(c.l), texto(c.w), texto(c.e)}, {c.viva, c.vento, c.sismo}});
+    GravaCombinacao({},
+                    Combinacao{c.nome, {texto(c.d), texto(c.l), texto(c.w), texto(c.e)}, {c.viva, c.vento, c.sismo}});
   }
   ASSERT_EQ(Envolvente(), 3);
   for (std::size_t i = 0; i < 3; ++i) {
