@@ -432,6 +432,35 @@ TEST_F(Fundacoes, SteelOfTheQuantityTable) {
   EXPECT_EQ(q[11], "26.125 kg");
 }
 
+TEST_F(Fundacoes, SheetsSayNoBarsAndDrawTheEdgeBeamsAFloorReplaced) {
+  // A column on a support, and beam 3 replaced by the floor division with two edge
+  // pieces; an interior grillage bar of the floor is slab, not drawn.
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  for (double x : {0.0, 2.5}) Viga({x, 0, 3}, {x + 2.5, 0, 3}, "3")->Texto[3] = "Contorno";
+  Viga({0, 1, 3}, {5, 1, 3}, "9")->Texto[3] = "N Contorno";
+  // A footing whose bars along x did not fit (spacing -0.025).
+  std::vector<SapataCalculo> S(1);
+  Apontar& F = S[0].F;
+  F.Pontos1 = F.Pontos2 = {0, 0, 0};
+  F.Int[7] = F.Int[8] = 1.0;
+  F.Int[9] = 0.3;
+  F.Int[11] = F.Int[13] = 25;
+  F.Int[12] = -0.025;
+  F.Int[14] = 0.15;
+  F.Texto[2] = "1";
+  F.Texto[4] = "Floor 1";
+  DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
+  const QStringList tabela = Textos(1);
+  ASSERT_EQ(tabela.size(), 6);
+  EXPECT_EQ(tabela[3], "no bars");
+  EXPECT_EQ(tabela[4], "Dn  25 // 0.150");
+  const QStringList planta = Textos(2);
+  EXPECT_EQ(planta.count("Beam 3"), 1);
+  EXPECT_EQ(planta.count("Beam 9"), 0);
+  EXPECT_EQ(planta.count("Foundation 1"), 1);
+}
+
 TEST_F(Fundacoes, BadInputIsRefusedOrAskedAgain) {
   QStringList m;
   // No results.
@@ -459,6 +488,9 @@ TEST_F(Fundacoes, BadInputIsRefusedOrAskedAgain) {
   ASSERT_NE(relacao, ch.end());
   EXPECT_EQ(relacao->titulo, "Define relation on foundation between bx and by, value accepted between [1,2] ?");
   EXPECT_EQ(relacao->texto, "N(500.000 kN) relation between Mx(0.000 kNm) and My(0.000 kNm) ");
+  // Zero soil stress and a negative bar stress are each answered before the prompt returns.
+  EXPECT_EQ(caixas.Mensagens().count("Maximum Soil Compression must be positive!"), 1);
+  EXPECT_EQ(caixas.Mensagens().count("Reinforcement bar tension must be positive!"), 1);
   EXPECT_EQ(m.count("Found one foundation with negative load or zero, please correct!"), 2);
   EXPECT_EQ(m.count("Found foundation with excentricity impossible, maximum dimension is 20m!"), 1);
   ASSERT_EQ(ListaSapatas.size(), 2u);
