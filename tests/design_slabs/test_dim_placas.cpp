@@ -183,6 +183,19 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
   EXPECT_NE(textos[i1 + 4], "0.00 kg");
 }
 
+TEST_F(DimPlacas, AFloorWithoutStripsIsNamed) {
+  // L2's edges are on the list but the division gave it no interior bars.
+  Laje("L1", 0, 0);
+  for (const auto& [a, b] : std::vector<std::pair<Ponto, Ponto>>{
+           {{0, 0, 3}, {1, 0, 3}}, {{1, 0, 3}, {1, 1, 3}}, {{1, 1, 3}, {0, 1, 3}}, {{0, 1, 3}, {0, 0, 3}}})
+    Aresta(a, b, "L2");
+  Resultados();
+  DimensionaPlacas(150);
+  const QStringList& m = EstadoJanelaPlacas.ListBox1;
+  EXPECT_EQ(m.count("Slab L2 has no strips, not designed!"), 1);
+  EXPECT_EQ(m.count("Slab L1 has no strips, not designed!"), 0);
+}
+
 TEST_F(DimPlacas, WithoutFloorsOnlyTheQuantitySheetIsListed) {
   Resultados();
   EXPECT_EQ(DimensionaPlacas(150), QStringList({"1"}));
