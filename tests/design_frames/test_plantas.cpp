@@ -1,15 +1,19 @@
 // Framing plans per story and the quantity table, on small hand-built frames with
 // hand-computed positions, areas, volumes and masses.
 #include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/Dxf.h"
 #include "design_frames/core/Plantas.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "support/CaixasTeste.h"
 #include "support/AnaliseTeste.h"
 #include "support/GeraPortico.h"
+#include "support/LeitorDxf.h"
 #include "support/ListaTeste.h"
+#include "workspace/core/Configuracao.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -236,6 +240,32 @@ TEST(Plantas, BeamLabelsMarkEachRunOfConsecutiveBarsOnce) {
     EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.000,-1.750", "1:Beam 2@5.000,-1.750",
                                                         "2:Beam 1@0.000,-1.750"}));
   }
+}
+
+// The written plan shows the story from above, turned, not mirrored: a model
+// point (x, y) at (y, -x), as on screen.
+TEST(Plantas, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
+  ListaTeste lista;
+  lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "1"));  // along x, 0.3 wide
+  lista.Junta(Viga({0, 0, 3}, {0, 2, 3}, "1", "2"));  // along y
+  Folhas f;
+  DesenhaPlantas(f.n, f.L, lista.cabeca);
+  QTemporaryDir dir;
+  const QString pasta = PastaTemporaria;
+  PastaTemporaria = dir.path() + "/";
+  CaixasTeste caixas;
+  caixas.RespondePergunta(RespostaCaixa::Cancel);  // no structure file
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Portico, lista.cabeca, f.L, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_2D_1.dxf");
+  PastaTemporaria = pasta;
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf d = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(d.erro.isEmpty()) << d.erro.toStdString();
+  EXPECT_TRUE(TemLinhaDxf(d, 0.15, 0, 0.15, -4));
+  EXPECT_TRUE(TemLinhaDxf(d, 0, -0.15, 2, -0.15));
+  EXPECT_FALSE(TemLinhaDxf(d, 0.15, 0, 0.15, 4));
 }
 
 TEST(Plantas, MembersWithNumbersThatAreNotFiniteAreLeftOff) {

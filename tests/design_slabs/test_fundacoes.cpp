@@ -6,11 +6,15 @@
 #include "analysis/core/Envolvente.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/Rigidez.h"
+#include "design_frames/core/Dxf.h"
 #include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "support/CalculoTeste.h"
+#include "support/LeitorDxf.h"
 #include "workspace/core/Configuracao.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
 
@@ -459,6 +463,41 @@ TEST_F(Fundacoes, SheetsSayNoBarsAndDrawTheEdgeBeamsAFloorReplaced) {
   EXPECT_EQ(planta.count("Beam 3"), 1);
   EXPECT_EQ(planta.count("Beam 9"), 0);
   EXPECT_EQ(planta.count("Foundation 1"), 1);
+}
+
+// The written plan shows the building from above, turned as the frame plans are
+// (a model point (x, y) at (y, -x) in the file), not mirrored.
+TEST_F(Fundacoes, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Viga({0, 0, 3}, {4, 0, 3}, "1");  // along x, 0.3 wide
+  Viga({0, 0, 3}, {0, 2, 3}, "2");  // along y
+  std::vector<SapataCalculo> S(1);
+  Apontar& F = S[0].F;
+  F.Pontos1 = F.Pontos2 = {0, 0, 0};
+  F.Int[7] = F.Int[8] = 1.0;
+  F.Int[9] = 0.3;
+  F.Int[11] = F.Int[13] = 12;
+  F.Int[12] = F.Int[14] = 0.15;
+  F.Texto[2] = "1";
+  F.Texto[4] = "Floor 1";
+  DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
+  QTemporaryDir dir;
+  PastaTemporaria = dir.path() + "/";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_Fund_2D_2.dxf");
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf f = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
+  // Beam 1's side y = 0.15 runs to its corner (4, 0.15) at (0.15, -4); beam 2's side
+  // x = 0.15 to its corner (0.15, 2) at (2, -0.15).
+  EXPECT_TRUE(TemLinhaDxf(f, 0.15, 0, 0.15, -4));
+  EXPECT_TRUE(TemLinhaDxf(f, 0, -0.15, 2, -0.15));
+  EXPECT_FALSE(TemLinhaDxf(f, 0.15, 0, 0.15, 4));  // the mirror image
+  // The footing's outline, 1 x 1 around the support.
+  EXPECT_TRUE(TemLinhaDxf(f, -0.5, -0.5, 0.5, -0.5));
 }
 
 TEST_F(Fundacoes, BadInputIsRefusedOrAskedAgain) {
