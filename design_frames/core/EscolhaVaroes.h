@@ -80,6 +80,9 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // insert them. Lado 0 is the positive face of the pair (AsP3/AsP2), 1 the negative
 // one (AsN3/AsN2). Recua asks for the backward walk and for the areas of each
 // sample (otherwise AsMax holds everywhere). AsMax is the face's largest area, cm2.
+// A face whose chosen layout does not fit and needs more intermediate bars than
+// its clear width holds side by side (no gap left at all) gets the line "The element, " nB ",
+// at face b" (or h) ", with not enought section!" and no bars (ni = 0).
 // Face b: backward walk (with Recua), then the forward walk unless S is the last
 // sample. Face h: nothing more at the last sample; else the backward walk (with
 // Recua) and the forward walk.
