@@ -81,11 +81,11 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // one (AsN3/AsN2). Recua asks for the backward walk and for the areas of each
 // sample (otherwise AsMax holds everywhere). AsMax is the face's largest area, cm2.
 // A face whose chosen layout does not fit and needs more intermediate bars than
-// its clear width holds side by side (no gap left at all) gets the line "The element, " nB ",
-// at face b" (or h) ", with not enought section!" and no bars (ni = 0).
-// Face b: backward walk (with Recua), then the forward walk unless S is the last
-// sample. Face h: nothing more at the last sample; else the backward walk (with
-// Recua) and the forward walk.
+// its clear width holds side by side (no gap left at all) gets the line "The
+// element, " nB ", at face b" (or h) ", with not enought section!" and no bars
+// (ni = 0). Both faces: the backward walk (with Recua), then the forward walk,
+// which at the last sample lays the bars over that sample, so a maximum there is
+// covered too.
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax);
@@ -100,7 +100,8 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
 // no sample leaves s and writes nothing. At each sample q, VerificaEspacamento
 // (with PorAmostra the area of q, else AsMax; width BBarra or HBarra of q) gives
 // the bars needed there, 0 at the first sample, at a minimum mark and one step
-// past the last sample; when fewer are needed by an even number (or none), the
+// past the last sample (a forward walk from the last sample so lays its bars over
+// that sample alone); when fewer are needed by an even number (or none), the
 // bars not yet stopped up to that number stop at q, odd ones from the first edge
 // and even ones from the other, so that they stop in symmetric pairs.
 //   B_Espacamento: backward, bars from S's PontoFim to the end of q.

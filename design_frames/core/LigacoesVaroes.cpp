@@ -324,8 +324,9 @@ namespace {
 // the bars a bar's end may lie on are looked up instead of walked. A point that
 // passes the join's end test of a bar q lies within sqrt(Lq e + e^2) / 2 of q's
 // segment (e = 1e-4 m, Lq its length); the cell edge is at least 2.2 times that for
-// the longest bar the joins can make, and a segment is entered at steps of half a
-// cell, so the 27 cells around an end hold every bar it may lie on.
+// the longest bar the joins can make, and segments are entered and looked up at
+// steps of half a cell, so the 27 cells around the steps of a bar hold every bar
+// that one of its ends may lie on, or that has an end on it.
 class IndiceLinhas {
  public:
   explicit IndiceLinhas(Armadura cabeca) {
@@ -354,33 +355,27 @@ class IndiceLinhas {
   // Enters a's present segment (again after it grew).
   void Junta(Armadura a) {
     if (!Usavel(a)) return;
-    const double L = Distancia(a->P1, a->P2);
-    const int n = static_cast<int>(std::ceil(L / (celula / 2))) + 1;
-    Chave anterior{};
-    for (int i = 0; i <= n; ++i) {
-      const double t = n > 0 ? double(i) / n : 0.0;
-      const Chave c = ChaveDe(Ponto{a->P1.x + (a->P2.x - a->P1.x) * t, a->P1.y + (a->P2.y - a->P1.y) * t,
-                                    a->P1.z + (a->P2.z - a->P1.z) * t});
-      if (i > 0 && c == anterior) continue;
-      anterior = c;
+    PercorreSegmento(a, [&](const Chave& c) {
       auto& v = celulas[c];
       if (v.empty() || v.back() != a) v.push_back(a);
-    }
+    });
   }
 
-  // The bars that may hold an end of p, in list order, each once.
+  // The bars that may hold an end of p or have an end on p, in list order, each once.
   const std::vector<Armadura>& Candidatos(Armadura p) {
     candidatos.clear();
     if (!Usavel(p)) return candidatos;
-    for (const Ponto* e : {&p->P1, &p->P2}) {
-      const Chave c = ChaveDe(*e);
+    std::unordered_set<Chave, Dispersao> vistas;
+    PercorreSegmento(p, [&](const Chave& c) {
       for (std::int64_t i = -1; i <= 1; ++i)
         for (std::int64_t j = -1; j <= 1; ++j)
           for (std::int64_t k = -1; k <= 1; ++k) {
-            const auto it = celulas.find(Chave{c.x + i, c.y + j, c.z + k});
+            const Chave v{c.x + i, c.y + j, c.z + k};
+            if (!vistas.insert(v).second) continue;
+            const auto it = celulas.find(v);
             if (it != celulas.end()) candidatos.insert(candidatos.end(), it->second.begin(), it->second.end());
           }
-    }
+    });
     std::sort(candidatos.begin(), candidatos.end(), [&](Armadura a, Armadura b) { return ordem[a] < ordem[b]; });
     candidatos.erase(std::unique(candidatos.begin(), candidatos.end()), candidatos.end());
     return candidatos;
@@ -404,6 +399,21 @@ class IndiceLinhas {
              std::size_t(std::uint64_t(c.z) * 83492791ULL);
     }
   };
+  // The cells of a's segment at steps of half a cell, each once in a row.
+  template <typename F>
+  void PercorreSegmento(Armadura a, F f) const {
+    const double L = Distancia(a->P1, a->P2);
+    const int n = static_cast<int>(std::ceil(L / (celula / 2))) + 1;
+    Chave anterior{};
+    for (int i = 0; i <= n; ++i) {
+      const double t = double(i) / n;
+      const Chave c = ChaveDe(Ponto{a->P1.x + (a->P2.x - a->P1.x) * t, a->P1.y + (a->P2.y - a->P1.y) * t,
+                                    a->P1.z + (a->P2.z - a->P1.z) * t});
+      if (i > 0 && c == anterior) continue;
+      anterior = c;
+      f(c);
+    }
+  }
   Chave ChaveDe(const Ponto& p) const {
     return {std::int64_t(std::floor(p.x / celula)), std::int64_t(std::floor(p.y / celula)),
             std::int64_t(std::floor(p.z / celula))};
@@ -435,8 +445,12 @@ void JuntaBarrasColineares() {
       const double d11 = Distancia(q->P1, p->P1), d21 = Distancia(q->P2, p->P1);
       const double d12 = Distancia(q->P1, p->P2), d22 = Distancia(q->P2, p->P2);
       const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);
+      const double Lp = Distancia(p->P1, p->P2);
       if (e1 < 1e-5 && e2 < 1e-5) {
-        retira(Distancia(p->P1, p->P2) <= Lq ? p : q);
+        retira(Lp <= Lq ? p : q);
+      } else if (std::fabs(Lp - d11 - d12) < 1e-5 && std::fabs(Lp - d21 - d22) < 1e-5) {
+        // q lies within p: moving an end of p onto q would shorten p.
+        retira(q);
       } else if (e1 < 1e-4) {
         p->P1 = d11 <= d21 ? q->P2 : q->P1;
         p->As_Calc_Efc1 = q->As_Calc_Efc2;
