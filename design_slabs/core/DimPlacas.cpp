@@ -109,7 +109,7 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   const QString nome = S->Texto[1].toQString();
   // 1. Number, new sample list and strip bar list.
   const int NS = NumeroBarraPlacas(S);
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaPontosDimensionamento();
   NovaListaArmadurasCorrente();
   // 2. Strip axes.
   MTX3D A;

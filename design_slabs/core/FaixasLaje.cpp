@@ -204,8 +204,17 @@ ContextoFaixas::ContextoFaixas(Aponta Primeiro)
       interiores(std::make_unique<Grelha>()),
       outras(std::make_unique<Grelha>()),
       anterior(activo) {
-  for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+  Aponta r = Primeiro;
+  for (; r && r->Next; r = r->Next) {
     if (r->Tipos == Elmnt) (Interior(*r) ? interiores : outras)->Junta(r);
+    if (r->Tipos == Elmnt && Interior(*r)) {
+      auto [it, novo] = faixas.try_emplace(r->Texto[1].toQString(), r, r);
+      if (!novo) it->second.second = r;
+    } else if (r->Tipos == Lajes) {
+      arestasLaje[r->Texto[1].toQString()].push_back(r);
+    }
+  }
+  fim = r;
   activo = this;
 }
 
@@ -250,7 +259,22 @@ const MTX3D& ContextoFaixas::EixosLaje(const QString& Nome) {
 }
 
 Aponta& ContextoFaixas::CursorFaixa(const QString& Nome) {
-  return cursores.try_emplace(Nome, primeiro).first->second;
+  // Nothing before a floor's first interior bar can start one of its strips.
+  const auto it = cursores.find(Nome);
+  if (it != cursores.end()) return it->second;
+  const auto f = faixas.find(Nome);
+  return cursores.emplace(Nome, f == faixas.end() ? fim : f->second.first).first->second;
+}
+
+Aponta ContextoFaixas::UltimaFaixa(const QString& Nome) const {
+  const auto f = faixas.find(Nome);
+  return f == faixas.end() ? nullptr : f->second.second;
+}
+
+const std::vector<Aponta>& ContextoFaixas::ArestasLaje(const QString& Nome) const {
+  static const std::vector<Aponta> nenhuma;
+  const auto it = arestasLaje.find(Nome);
+  return it == arestasLaje.end() ? nenhuma : it->second;
 }
 
 int NumeroBarraPlacas(const Apontar* barra) {
@@ -271,13 +295,17 @@ bool ProcuraFaixa(const QString& Nome, Aponta& S) {
   // has to look again before the strip it found last.
   ContextoFaixas* c = ContextoFaixas::Activo();
   Aponta inicio = c ? c->CursorFaixa(Nome) : ListaCalculo;
-  for (Aponta r = inicio; r && r->Next; r = r->Next)
+  // With the run's searches, the walk ends after the floor's last interior bar.
+  const Aponta ultima = c ? c->UltimaFaixa(Nome) : nullptr;
+  for (Aponta r = inicio; r && r->Next && (!c || ultima); r = r->Next) {
     if (r->Tipos == Elmnt && nome.Igual(r->Texto[1]) && Interior(*r) && r->Texto[6] == NotDim) {
       S = r;
       if (c) c->CursorFaixa(Nome) = r;
       return true;
     }
-  if (c) c->CursorFaixa(Nome) = FimDaLista(ListaCalculo);
+    if (r == ultima) break;
+  }
+  if (c) c->CursorFaixa(Nome) = c->Fim();
   return false;
 }
 

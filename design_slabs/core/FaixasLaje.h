@@ -35,8 +35,15 @@ class ContextoFaixas {
   Aponta PrimeiraAresta(const QString& Nome);
   // The floor axes of DeterminaEixosLaje (row 1 the normal).
   const MTX3D& EixosLaje(const QString& Nome);
-  // Where the strip search of a floor may start.
+  // Where the strip search of a floor may start: at first its first interior bar.
   Aponta& CursorFaixa(const QString& Nome);
+  // The last interior bar of floor Nome in list order (null when none): the search
+  // need not look past it.
+  Aponta UltimaFaixa(const QString& Nome) const;
+  // The floor's edge records (Lajes) in list order.
+  const std::vector<Aponta>& ArestasLaje(const QString& Nome) const;
+  // The list's end record.
+  Aponta Fim() const { return fim; }
 
  private:
   struct Grelha;
@@ -46,6 +53,9 @@ class ContextoFaixas {
   std::unordered_map<QString, Aponta> arestas;
   std::unordered_map<QString, MTX3D> eixos;
   std::unordered_map<QString, Aponta> cursores;
+  std::unordered_map<QString, std::pair<Aponta, Aponta>> faixas;  // first and last interior bar of a floor
+  std::unordered_map<QString, std::vector<Aponta>> arestasLaje;
+  Aponta fim = nullptr;
   bool arestasLidas = false;
   ContextoFaixas* anterior;
 };
