@@ -333,8 +333,15 @@ int Envolvente() {
     }
     const int nb = static_cast<int>(Barras.size()) - 1;
     MatrizesT = std::move(T);
-    TabelaEquacoes.assign(static_cast<size_t>(nC) + 1,
-                          std::vector<std::vector<Equacoes>>(3, std::vector<Equacoes>(static_cast<size_t>(nb) + 1)));
+    // Case 0 and column 0 are never read: they hold no bars. The previous store
+    // goes first, so that the two are never held at once.
+    std::vector<std::vector<std::vector<Equacoes>>>().swap(TabelaEquacoes);
+    TabelaEquacoes.resize(static_cast<size_t>(nC) + 1);
+    for (int k = 1; k <= nC; ++k) {
+      auto& colunas = TabelaEquacoes[static_cast<size_t>(k)];
+      colunas.resize(3);
+      for (int m = 1; m <= 2; ++m) colunas[static_cast<size_t>(m)].resize(static_cast<size_t>(nb) + 1);
+    }
     NumCasos = nC;
     NumColunas = 2;
     for (int k = 1; k <= nC; ++k) {
