@@ -49,20 +49,22 @@ bool BarraServe(const Apontar& r, const Ponto& P, const Ponto& d, bool interiore
   return PontoNoSegmentoPlacas(r.Pontos1, r.Pontos2, P);
 }
 
-bool ProcuraBarra(const Ponto& P, Aponta& Barra, const Ponto& d, bool interiores) {
+// `laje`, when given, keeps the search to the bars of that floor.
+bool ProcuraBarra(const Ponto& P, Aponta& Barra, const Ponto& d, bool interiores, const Strng* laje = nullptr) {
   if (!Finito(P) || !Finito(d)) return false;
+  const auto serve = [&](const Apontar& r) { return BarraServe(r, P, d, interiores) && (!laje || r.Texto[1] == *laje); };
   if (ContextoFaixas* c = ContextoFaixas::Activo()) {
     std::vector<Aponta> v;
     c->Candidatos(P, interiores, v);
     for (Aponta r : v)
-      if (BarraServe(*r, P, d, interiores)) {
+      if (serve(*r)) {
         Barra = r;
         return true;
       }
     return false;
   }
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-    if (BarraServe(*r, P, d, interiores)) {
+    if (serve(*r)) {
       Barra = r;
       return true;
     }
@@ -331,6 +333,10 @@ bool ProximaFaixa(const Apontar& S, Aponta& R) {
 
 bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d) { return ProcuraBarra(P, Barra, d, true); }
 
+bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d, const Strng& Laje) {
+  return ProcuraBarra(P, Barra, d, true, &Laje);
+}
+
 bool ProcuraElementoBordo(const Ponto& P, Aponta& Barra, const Ponto& d) { return ProcuraBarra(P, Barra, d, false); }
 
 void ProjectaFaixa(const Apontar& S, MTX3D& Eixos, double& AnguloH, double& AnguloV) {
@@ -373,8 +379,9 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
     T->PontoFim = Soma(S->Pontos1, o2);
 
     Cp = C;
+    // A strip stays on its own floor: a co-planar floor beyond its edge has its own.
     Aponta achada = nullptr;
-    if (ProcuraElementoLaje(T->PontoSeccao, achada, a)) C = achada;
+    if (ProcuraElementoLaje(T->PontoSeccao, achada, a, S->Texto[1])) C = achada;
     const int n = NumeroBarraPlacas(C);
     if (DeterminaDistancia(C->Pontos1, Cp->Pontos1) >= 0.001) M = EixosDe(*C);
 
@@ -395,7 +402,7 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
     T->Passo = Passo;
 
     Aponta N = nullptr;
-    const bool achouN = ProcuraElementoLaje(T->PontoFim, N, a);
+    const bool achouN = ProcuraElementoLaje(T->PontoFim, N, a, S->Texto[1]);
     if (curta) {
       S->Texto[6] = Dim;
       MensagemPlacas(QStringLiteral("Founded slab elements with 0,10m, can produce error on element!"));

@@ -75,6 +75,8 @@ bool ProximaFaixa(const Apontar& S, Aponta& R);
 bool PontoNoPlano(const Apontar& A, const Apontar& B, const Ponto& n);
 // First interior bar with |u.d| > 0.998 on whose segment P lies.
 bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d);
+// The same among the interior bars of floor Laje (Texto[1]).
+bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d, const Strng& Laje);
 // First bar that is not interior with u.d > 0.998 on whose segment P lies.
 bool ProcuraElementoBordo(const Ponto& P, Aponta& Barra, const Ponto& d);
 
@@ -91,7 +93,7 @@ void EnvolventeFaixa2(int n, const Apontar& C, double x, double& B, double& A, d
 
 // Walks the strip from S in steps of Passo along row 1 of A, filling one sample per
 // step from Sentinela on; returns the new end record in Sentinela. Each bar
-// entered is marked "Dim".
+// entered is marked "Dim". The strip ends at the edge of S's floor.
 void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo, const MTX3D& A2);
 
 // Sets the eight zone marks of the samples from Primeiro to the end record and
