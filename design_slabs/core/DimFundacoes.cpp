@@ -6,6 +6,7 @@
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Envolvente.h"
+#include "analysis/core/Progresso.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Reaccoes.h"
@@ -603,8 +604,10 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
                         QStringLiteral("Define the relation between bx e by of foundation, by default 1.5?"),
                         BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
 
-  // 5. Sizing.
+  // 5. Sizing, one unit per footing (the prompts are behind).
+  ProgressoPrensa prog(static_cast<double>(S.size()));
   for (SapataCalculo& s : S) {
+    prog.Passo();
     Apontar& F = s.F;
     const double N = F.Int[3], Mx = F.Int[4], My = F.Int[5];
     if (N <= 0) mensagens << QStringLiteral("Found one foundation with negative load or zero, please correct!");
