@@ -317,6 +317,7 @@ int Envolvente() {
     return -1;
   }
   MTRZ_Type2 esforcosAntes = EsforcosBarras, deslocAntes = DeslocamentosBarras;
+  MTRZ_Type3 solucaoAntes = Deslocamentos;  // the last solve's nodal displacements
   // The gathered loads point into the list: they are let go when the command ends.
   struct Solta {
     ~Solta() { LibertaCombinacoes(); }
@@ -329,6 +330,7 @@ int Envolvente() {
       EnvolventeCalculada = false;
       EsforcosBarras = std::move(esforcosAntes);
       DeslocamentosBarras = std::move(deslocAntes);
+      Deslocamentos = std::move(solucaoAntes);
       return -1;
     }
     const int nb = static_cast<int>(Barras.size()) - 1;
@@ -362,6 +364,7 @@ int Envolvente() {
             EsforcosCalculados = EnvolventeCalculada = false;
             EsforcosBarras = std::move(esforcosAntes);
             DeslocamentosBarras = std::move(deslocAntes);
+            Deslocamentos = std::move(solucaoAntes);
             return -1;
           }
         }
@@ -375,5 +378,6 @@ int Envolvente() {
   }
   EsforcosBarras = std::move(esforcosAntes);
   DeslocamentosBarras = std::move(deslocAntes);
+  Deslocamentos = std::move(solucaoAntes);
   return -1;
 }

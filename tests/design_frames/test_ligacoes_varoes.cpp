@@ -1,6 +1,7 @@
 // Bar joints, node classes, anchorages, the smoothing walk of the stirrup demand
 // and the crossing of member edges, against hand-worked geometry.
 #include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/Armaduras.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "workspace/core/Auxiliares.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -147,6 +149,105 @@ TEST_F(LigacoesVaroes, JoiningToleratesDegenerateAndNonFiniteBars) {
   NovaListaArmadurasCorrente();
   JuntaBarrasColineares();
   EXPECT_EQ(ListaArmadurasCorrente, FimListaArmadurasCorrente);
+}
+
+// The join compared with a plain pairwise walk of the same rules (each bar in list
+// order against every live bar but the head, the first that joins wins) on random
+// sets of bars along a few lines: overlapping, nested, repeated, reversed and off
+// by hairs either side of the join tolerances.
+struct BarraRef {
+  Ponto P1, P2;
+  double r1, r2;
+  bool viva = true;
+};
+
+// Unit direction from a to b, the length taken as at least 0.001 m (as the join does).
+Ponto Direccao(const Ponto& a, const Ponto& b) { return Vezes(Menos(b, a), 1.0 / std::max(Distancia(a, b), 0.001)); }
+
+void JuntaReferencia(std::vector<BarraRef>& v) {
+  const auto cabeca = [&] {
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (v[i].viva) return i;
+    return v.size();
+  };
+  for (std::size_t ip = 0; ip < v.size(); ++ip) {
+    if (!v[ip].viva) continue;
+    BarraRef& p = v[ip];
+    const Ponto up = Direccao(p.P1, p.P2);
+    const std::size_t h = cabeca();
+    for (std::size_t iq = 0; iq < v.size(); ++iq) {
+      if (iq == ip || iq == h || !v[iq].viva) continue;
+      BarraRef& q = v[iq];
+      if (!(std::fabs(Escalar(up, Direccao(q.P1, q.P2))) > 0.99)) continue;
+      const double Lq = Distancia(q.P1, q.P2), Lp = Distancia(p.P1, p.P2);
+      const double d11 = Distancia(q.P1, p.P1), d21 = Distancia(q.P2, p.P1);
+      const double d12 = Distancia(q.P1, p.P2), d22 = Distancia(q.P2, p.P2);
+      const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);
+      if (e1 < 1e-5 && e2 < 1e-5) {
+        (Lp <= Lq ? p : q).viva = false;
+      } else if (std::fabs(Lp - d11 - d12) < 1e-5 && std::fabs(Lp - d21 - d22) < 1e-5) {
+        q.viva = false;
+      } else if (e1 < 1e-4) {
+        p.P1 = d11 <= d21 ? q.P2 : q.P1;
+        p.r1 = q.r2;
+        q.viva = false;
+      } else if (e2 < 1e-4) {
+        p.P2 = d12 <= d22 ? q.P2 : q.P1;
+        p.r2 = d12 <= d22 ? q.r2 : q.r1;
+        q.viva = false;
+      } else {
+        continue;
+      }
+      break;
+    }
+  }
+}
+
+TEST_F(LigacoesVaroes, IndexedJoinGivesTheBarsOfThePairwiseWalk) {
+  std::mt19937 g(40);
+  const auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+  const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  const Ponto origens[] = {{0, 0, 0}, {0, 0.03, 0}, {0, 0, 0.5}, {1, 1, 1}};
+  const Ponto direccoes[] = {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.6, 0.8, 0}};
+  int juntas = 0;
+  for (int caso = 0; caso < 3000; ++caso) {
+    Limpa();
+    std::vector<BarraRef> ref;
+    const int linhas = I(1, 3), n = I(2, 14);
+    for (int k = 0; k < n; ++k) {
+      BarraRef b;
+      const int l = I(0, linhas);
+      const double s1 = 0.25 * I(0, 20);
+      double s2 = 0.25 * I(0, 20);
+      if (s2 == s1) s2 += 0.25;
+      const double desvio[] = {0, 0, 0, 3e-6, 5e-5, 2e-4, -3e-6, -5e-5};
+      const double t = desvio[I(0, 7)];
+      const Ponto o = origens[l], d = direccoes[l];
+      b.P1 = {o.x + d.x * s1, o.y + d.y * s1, o.z + d.z * s1};
+      b.P2 = {o.x + d.x * (s2 + t), o.y + d.y * (s2 + t), o.z + d.z * (s2 + t)};
+      if (I(0, 5) == 0 && !ref.empty()) b = ref[std::size_t(I(0, int(ref.size()) - 1))];  // drawn twice
+      b.r1 = U(0, 1);
+      b.r2 = U(0, 1);
+      ref.push_back(b);
+      Barra(b.P1, b.P2, b.r1, b.r2);
+    }
+    JuntaReferencia(ref);
+    JuntaBarrasColineares();
+    std::vector<BarraRef> vivas;
+    for (const BarraRef& b : ref)
+      if (b.viva) vivas.push_back(b);
+    juntas += int(ref.size() - vivas.size());
+    const std::vector<Armadura> r = Barras();
+    ASSERT_EQ(r.size(), vivas.size()) << "case " << caso;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      EXPECT_TRUE(r[i]->P1.x == vivas[i].P1.x && r[i]->P1.y == vivas[i].P1.y && r[i]->P1.z == vivas[i].P1.z &&
+                  r[i]->P2.x == vivas[i].P2.x && r[i]->P2.y == vivas[i].P2.y && r[i]->P2.z == vivas[i].P2.z)
+          << "case " << caso << " bar " << i;
+      EXPECT_EQ(r[i]->As_Calc_Efc1, vivas[i].r1) << "case " << caso << " bar " << i;
+      EXPECT_EQ(r[i]->As_Calc_Efc2, vivas[i].r2) << "case " << caso << " bar " << i;
+    }
+  }
+  EXPECT_GT(juntas, 3000);  // the sets did join
 }
 
 // ---- Smoothing walk ------------------------------------------------------------------
