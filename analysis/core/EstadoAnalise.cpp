@@ -3,8 +3,8 @@
 
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/EstadoRigidez.h"
+#include "workspace/core/Alteracoes.h"
 
-Aponta ListaCalculo = NovaLista();  // empty until the first "Prepare Structure"
 Aponta ListaGrelha = NovaLista();
 Aponta FimListaGrelha = ListaGrelha;
 bool EstruturaPreparada = false;
@@ -19,6 +19,12 @@ void InvalidaCalculo() {
   EsforcosCalculados = false;
   EnvolventeCalculada = false;
 }
+
+namespace {
+// Every change the model announces clears the stages. Registered at start-up, so
+// that every program holding these flags (the main window, a test) listens.
+const bool OuveModelo = (RegistaOuvinteModelo(InvalidaCalculo), true);
+}  // namespace
 
 FlagsCalculo GuardaFlags() { return {EstruturaPreparada, RigidezCalculada, EsforcosCalculados, EnvolventeCalculada}; }
 

@@ -1,8 +1,8 @@
 // Self-weight loads of the bars of the calculation list.
 #include "properties/core/CargasLajePP.h"
 
-#include "analysis/core/EstadoAnalise.h"
 #include "libraries/Desenho.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -202,5 +202,5 @@ void GeraCargasPesoProprio() {
     indice.Junta(registo);
     acrescentou = true;
   }
-  if (acrescentou) InvalidaCalculo();
+  if (acrescentou) ModeloAlterado();
 }

@@ -4,7 +4,7 @@
 
 #include "libraries/Desenho.h"
 #include "properties/core/Pontuais.h"
-#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -81,7 +81,7 @@ void ApagaRegistos(const std::vector<Aponta>& registos) {
     }
   }
   FimListaModelo = FimDaLista(ListaModelo);
-  InvalidaCalculo();
+  ModeloAlterado();
 }
 
 // Screen-plane coordinates (y upward) and depth of both ends of R.
