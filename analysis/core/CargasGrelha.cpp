@@ -3,10 +3,9 @@
 #include "analysis/core/CargasGrelha.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
-#include "design_slabs/core/Nervuras.h"
 #include "libraries/Desenho.h"
-#include "properties/core/MedidaLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
 #include "workspace/core/Caixas.h"
@@ -14,6 +13,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/MedidaLaje.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,19 +3,19 @@
 #include "analysis/core/DivisaoLaje.h"
 
 #include "analysis/core/CargasGrelha.h"
-#include "analysis/core/EixosLaje.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
-#include "design_slabs/core/Nervuras.h"
 #include "libraries/Desenho.h"
-#include "properties/core/MedidaLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/MedidaLaje.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
 // Slab strips: searches, the strip walk with its envelopes, and the zone marks.
 #include "design_slabs/core/FaixasLaje.h"
 
-#include "analysis/core/EixosLaje.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
@@ -11,6 +10,7 @@
 #include "workspace/core/Consultas.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Vectores.h"
+#include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/FalhaNumerica.h"
 

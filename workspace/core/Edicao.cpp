@@ -3,7 +3,6 @@
 #include "workspace/core/Edicao.h"
 
 #include "libraries/Desenho.h"
-#include "properties/core/Pontuais.h"
 #include "workspace/core/Alteracoes.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Auxiliares.h"
