@@ -152,13 +152,10 @@ bool Amostra(Corrida& r, const QString& semSeccao, const QString& erroBarra, boo
           return (R->Int[4] * pi * std::pow(R->Int[5] / 1000, 2) / 4 +
                   R->Int[k] * pi * std::pow(R->Int[k + 1] / 1000, 2) / 4) * 10000;
         };
-        const auto sobe = [](double& as, double p) {
-          if (std::isfinite(p) && p > as) as = p - 0.3;
-        };
-        sobe(s->AsN3, prov(8));
-        sobe(s->AsP3, prov(6));
-        sobe(s->AsN2, prov(12));
-        sobe(s->AsP2, prov(10));
+        ElevaAreaAoGrupo(s->AsN3, prov(8));
+        ElevaAreaAoGrupo(s->AsP3, prov(6));
+        ElevaAreaAoGrupo(s->AsN2, prov(12));
+        ElevaAreaAoGrupo(s->AsP2, prov(10));
       }
     }
   }
@@ -228,12 +225,30 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
     s->AsN2 = s->AsP2 = std::max(s->AsN2, s->AsP2);
   }
 
-  // Face bars at the marked samples, and a result for each bar of the run.
+  // Face bars at the marked samples, and a result for each bar of the run. The bars
+  // laid at a marked sample run on to the next sample with the face's minimum mark
+  // (the next node) or to the run's end, so they are chosen for the largest area
+  // of that stretch: steel that rises between nodes is laid from the node on.
   Ponto Q = p->PontoSeccao;
   const TipoA1 tipos[4] = {T_P3, T_N3, T_P2, T_N2};
+  const auto areaFace = [](const PontoDimensionamento* s, int f) {
+    const double a[4] = {s->AsP3, s->AsN3, s->AsP2, s->AsN2};
+    return a[f];
+  };
+  const auto minimoFace = [](const PontoDimensionamento* s, int f) {
+    const bool m[4] = {s->MarcaMinP3, s->MarcaMinN3, s->MarcaMinP2, s->MarcaMinN2};
+    return m[f];
+  };
+  const auto maiorNoTrecho = [&](const PontoDimensionamento* s, int f) {
+    double a = std::fabs(areaFace(s, f));
+    for (const PontoDimensionamento* q = s->Next; q && q->Next && !minimoFace(q, f); q = q->Next)
+      a = std::max(a, std::fabs(areaFace(q, f)));
+    return a;
+  };
   for (PontoDimensionamento* s = p; s && s->Next; s = s->Next) {
     const bool marca[4] = {s->MarcaMaxP3, s->MarcaMaxN3, s->MarcaMaxP2, s->MarcaMaxN2};
-    const double area[4] = {s->AsP3, s->AsN3, s->AsP2, s->AsN2};
+    double area[4] = {};
+    for (int f = 0; f < 4; ++f) area[f] = marca[f] ? maiorNoTrecho(s, f) : areaFace(s, f);
     const double maximo[4] = {r.A2, r.A1, r.A4, r.A3};
     for (int f = 0; f < 4; ++f) {
       if (!marca[f] || !(std::fabs(maximo[f]) > 1e-5)) continue;
@@ -330,6 +345,10 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, 
   if (Imagem && Vista && AreaAco2) DesenhaAreaAco2(*Imagem, ListaPontosDimensionamento, *Vista);
   Varoes(r, false, true);
   ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+}
+
+void ElevaAreaAoGrupo(double& As, double Provida) {
+  if (std::isfinite(Provida) && Provida - 0.3 > As) As = Provida - 0.3;
 }
 
 void MinimoBarrasNo(double& As, double w, int nc, int D1, double c, double dst) {

@@ -36,6 +36,11 @@ void DimensionaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contado
 void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int& Contador, FolhaDesenho*& Folha,
                QImage* Imagem = nullptr, const VistaEstrutura3D* Vista = nullptr);
 
+// Group steel at a sample of a column: its area As (cm2) raised to the provided area
+// of its group's bars less 0.3 cm2, so that the bar choice finds the group's bars
+// again; an area already above that keeps its own value.
+void ElevaAreaAoGrupo(double& As, double Provida);
+
 // The node rule of a face of width w (m): when the intermediate bars chosen for As
 // (cm2) beside nc corner bars of D1 are fewer than trunc(w / 0.3), As becomes the
 // area of trunc(w / 0.3) + 2 bars of the diameter chosen (10 mm when none fits).

@@ -90,7 +90,9 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
               bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
               TipoA1 Tipo, double& s, double AsMax) {
   if (!S) return;
-  if (P.Frente ? UltimaAmostra(S, Ultimo) : S->Last == nullptr) return;
+  // A backward walk from the first sample checks nothing; a forward walk from the
+  // last one lays its bars over that sample alone.
+  if (!P.Frente && S->Last == nullptr) return;
   const auto area = [&](const PontoDimensionamento* q) {
     if (P.FaceH) return Lado == 0 ? q->AsP2 : q->AsN2;
     return Lado == 0 ? q->AsP3 : q->AsN3;
@@ -117,6 +119,7 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
     PontoDimensionamento* anterior = q;
     const bool alem = P.Frente && UltimaAmostra(q, Ultimo);
     int need = 0;
+    bool cobre = false;
     if (!alem) {
       q = P.Frente ? q->Next : q->Last;
       if (PorAmostra) AsCur = area(q);
@@ -124,13 +127,19 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
       VerificaEspacamento(nc, D1, ni, AsCur / 10000, P.FaceH ? q->HBarra : q->BBarra, T.c, dst, need, D2, sq);
       sVerificado = sq;
       verificada = q;
-      if (q->Last == nullptr || minimo(q)) need = 0;
+      if (q->Last == nullptr || minimo(q)) {
+        // The bars stop here; where this sample needs bars of its own area, they
+        // go on over it, so a minimum above the corner steel is not left bare.
+        cobre = PorAmostra && need > 0;
+        need = 0;
+      }
     }
     // Only bars laid at S can stop, and only when fewer are needed.
     const int d = ni - need;
     if (d > 0 && (d % 2 == 0 || need == 0)) {
       const PontoDimensionamento* lugar = alem ? anterior : q;
-      const Ponto fim = P.Frente ? anterior->PontoFim : q->Next->PontoSeccao;
+      const Ponto fim = P.Frente ? (cobre ? q->PontoFim : anterior->PontoFim)
+                                 : (cobre ? q->PontoSeccao : q->Next->PontoSeccao);
       for (int k = r; k <= d && Coloca; ++k) {
         const int j = k % 2 ? (k + 1) / 2 : ni - k / 2 + 1;
         const double ao = T.eFace / 2 + (P.FaceH ? lugar->DhBarra : lugar->DbBarra) +
@@ -257,8 +266,7 @@ void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
   double sw = s;
   if (Recua) VerificaFaceB_Espacamento(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
   sw = s;
-  if (!UltimaAmostra(S, Ultimo))
-    VerificaFaceB_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+  VerificaFaceB_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
 }
 
 void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
@@ -266,7 +274,7 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
                    double AsS, double AsMax) {
   ni = 0;
   EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s);
-  if (ni == 0 || !S || UltimaAmostra(S, Ultimo)) return;
+  if (ni == 0 || !S) return;
   double sw = s;
   if (Recua) VerificaFaceH_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
   sw = s;

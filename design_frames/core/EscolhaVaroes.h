@@ -80,9 +80,8 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // insert them. Lado 0 is the positive face of the pair (AsP3/AsP2), 1 the negative
 // one (AsN3/AsN2). Recua asks for the backward walk and for the areas of each
 // sample (otherwise AsMax holds everywhere). AsMax is the face's largest area, cm2.
-// Face b: backward walk (with Recua), then the forward walk unless S is the last
-// sample. Face h: nothing more at the last sample; else the backward walk (with
-// Recua) and the forward walk.
+// Both faces: the backward walk (with Recua), then the forward walk, which at the
+// last sample lays the bars over that sample, so a maximum there is covered too.
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax);
@@ -97,7 +96,8 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
 // no sample leaves s and writes nothing. At each sample q, VerificaEspacamento
 // (with PorAmostra the area of q, else AsMax; width BBarra or HBarra of q) gives
 // the bars needed there, 0 at the first sample, at a minimum mark and one step
-// past the last sample; when fewer are needed by an even number (or none), the
+// past the last sample (a forward walk from the last sample so lays its bars over
+// that sample alone); when fewer are needed by an even number (or none), the
 // bars not yet stopped up to that number stop at q, odd ones from the first edge
 // and even ones from the other, so that they stop in symmetric pairs.
 //   B_Espacamento: backward, bars from S's PontoFim to the end of q.

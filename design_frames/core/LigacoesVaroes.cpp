@@ -326,8 +326,12 @@ void JuntaBarrasColineares() {
       const double d11 = Distancia(q->P1, p->P1), d21 = Distancia(q->P2, p->P1);
       const double d12 = Distancia(q->P1, p->P2), d22 = Distancia(q->P2, p->P2);
       const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);
+      const double Lp = Distancia(p->P1, p->P2);
       if (e1 < 1e-5 && e2 < 1e-5) {
-        RetiraArmadura(Distancia(p->P1, p->P2) <= Lq ? p : q);
+        RetiraArmadura(Lp <= Lq ? p : q);
+      } else if (std::fabs(Lp - d11 - d12) < 1e-5 && std::fabs(Lp - d21 - d22) < 1e-5) {
+        // q lies within p: moving an end of p onto q would shorten p.
+        RetiraArmadura(q);
       } else if (e1 < 1e-4) {
         p->P1 = d11 <= d21 ? q->P2 : q->P1;
         p->As_Calc_Efc1 = q->As_Calc_Efc2;

@@ -68,6 +68,13 @@ MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
 double MaiorModulo(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
+// Face areas of a bar with axes B, taken to the faces of the run with axes A: a
+// bar whose axis 2 (3) points against the run's has its faces of that pair swapped.
+void FacesDaCorrida(const MTX3D& A, const MTX3D& B, double& N3, double& P3, double& N2, double& P2) {
+  if (Produto(A, 3, B, 3) < 0) std::swap(N3, P3);
+  if (Produto(A, 2, B, 2) < 0) std::swap(N2, P2);
+}
+
 // Longest run sampled, so that a bar of absurd length cannot make the walk endless.
 constexpr int MaximoAmostras = 1000000;
 
@@ -166,6 +173,8 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
   double k1 = 0.001, k2 = 0;
   Aponta C = E0, Cant = E0;
   MTX3D M = Eixos(*E0);
+  Aponta barraFaces = E0;
+  MTX3D eixosFaces = M;  // axes of barraFaces, which places the faces of a sample
   const bool curta = Dist(E0->Pontos1, E0->Pontos2) < 0.1;
   bool traccao = false;
   int ultima = 0;
@@ -187,6 +196,11 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     bool t = false;
     EnvolventePilarDir2(n, *C, x, S->AsN3, S->AsP3, W2, t, Insuficiente);
     EnvolventePilarDir3(n, *C, x, S->AsN2, S->AsP2, W3, Insuficiente);
+    if (C != barraFaces) {
+      barraFaces = C;
+      eixosFaces = Eixos(*C);
+    }
+    FacesDaCorrida(A, eixosFaces, S->AsN3, S->AsP3, S->AsN2, S->AsP2);
     traccao = traccao || t;
     ultima = n;
     S->AswReq = std::max(W2, W3);
@@ -216,6 +230,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       bool t2 = false;
       EnvolventePilarDir2(n2, *N, x2, N3, P3, V2, t2, Insuficiente);
       EnvolventePilarDir3(n2, *N, x2, N2, P2, V3, Insuficiente);
+      FacesDaCorrida(A, N == C ? eixosFaces : Eixos(*N), N3, P3, N2, P2);
       traccao = traccao || t2;
       ultima = n2;
       const auto junta = [](double& guardado, double novo) {

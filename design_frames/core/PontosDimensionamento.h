@@ -51,7 +51,9 @@ Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra);
 
 // Samples the run that starts at E0 every Passo metres along row 1 of A into the
 // sample list from Sentinela on (one sample per step, a new end record after each);
-// Insuficiente is raised by the section design, never cleared.
+// Insuficiente is raised by the section design, never cleared. A sample's areas are
+// on the run's faces (the axes A): a bar whose axis 2 or 3 points against the run's
+// (drawn the other way, or turned half round) has that pair of faces swapped.
 void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo,
                          const MTX3D& A2, bool& Insuficiente);
 

@@ -354,10 +354,15 @@ TEST_F(EscolhaVaroes, FaceHBarsRunAlongAxis3OnTheNegativeSideOfAxis2) {
     EXPECT_NEAR(barras[i]->P1.y, -0.117, 1e-12);
     EXPECT_NEAR(barras[i]->P2.z, z[i], 1e-12) << i;
   }
-  // At the last sample a face h lays nothing.
+  // A maximum at the last sample is laid like any other: the backward walk from it
+  // and the three bars over the last sample itself.
   NovaListaArmadurasCorrente();
   ArmaduraFaceH(ultimo, ultimo, T_P2, true, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4, 9.0 / 10000, 9.0);
-  EXPECT_TRUE(Barras().empty());
+  int sobreUltima = 0;
+  for (Armadura a : Barras())
+    if (std::fabs(a->P1.x - ultimo->PontoSeccao.x) < 1e-12 && std::fabs(a->P2.x - ultimo->PontoFim.x) < 1e-12)
+      ++sobreUltima;
+  EXPECT_EQ(sobreUltima, 3);
 }
 
 TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {

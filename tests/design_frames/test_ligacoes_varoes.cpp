@@ -122,10 +122,16 @@ TEST_F(LigacoesVaroes, ABarInsideALongerOneGoesAndTheHeadCanGo) {
   // Another line: a long bar with a short one inside it, the short one after it.
   Armadura longa2 = Barra({0, 1, 0}, {0, 5, 0});
   Barra({0, 2, 0}, {0, 3, 0});
+  // The two walks from one maximum: 5 -> 4.6 backward, and 4.9 -> 5 forward inside
+  // it with an end in common; the long bar keeps both its ends.
+  Armadura longa3 = Barra({5, 0, 1}, {4.6, 0, 1});
+  Barra({4.9, 0, 1}, {5, 0, 1});
   JuntaBarrasColineares();
   EXPECT_EQ(ListaArmadurasCorrente, longa);
   EXPECT_EQ(longa->Last, nullptr);
-  ASSERT_EQ(Barras(), (std::vector<Armadura>{longa, longa2}));
+  ASSERT_EQ(Barras(), (std::vector<Armadura>{longa, longa2, longa3}));
+  PontoIgual(longa3->P1, 5, 0, 1);
+  PontoIgual(longa3->P2, 4.6, 0, 1);
   PontoIgual(longa->P1, 0, 0, 0);
   PontoIgual(longa->P2, 3, 0, 0);
   PontoIgual(longa2->P2, 0, 5, 0);

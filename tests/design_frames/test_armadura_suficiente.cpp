@@ -1,0 +1,169 @@
+// The longitudinal steel a design press lays is never short of the area its own
+// section design asks: small runs that once fell short, and whole generated frames
+// checked at every sample of every beam and column run, face by face.
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/DimPilares.h"
+#include "design_frames/core/DimensionamentoPortico.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "support/CalculoTeste.h"
+#include "support/VerificaArmaduras.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ArmaduraSuficiente : public CalculoTeste {
+ protected:
+  void SetUp() override {
+    CalculoTeste::SetUp();
+    Limpa();
+  }
+  void TearDown() override {
+    Limpa();
+    CalculoTeste::TearDown();
+  }
+  static void Limpa() {
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoEsforcos();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaConfiguracao();
+  }
+  // A concrete bar b x h from a to c on the calculation list.
+  static Aponta Membro(const char* funcao, Ponto a, Ponto c, double b, double h) {
+    Aponta r = AcrescentaBarra(FimDaLista(ListaCalculo), a, c, b * h, b * h * h * h / 12, h * b * b * b / 12, 0.003)->Last;
+    r->Visivel = true;
+    r->Texto[2] = Strng(funcao);
+    r->Int[2] = b;
+    r->Int[3] = h;
+    r->Int[11] = 348;
+    r->Int[12] = 13.3;
+    return r;
+  }
+  // One case and one column of results for every bar, all efforts zero.
+  static void ResultadosNulos() {
+    NumCasos = NumColunas = 1;
+    const std::size_t n = std::size_t(ContaElementos(ListaCalculo));
+    TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(n + 1)));
+    EsforcosBarras.assign(n + 1, {});
+  }
+  static Equacoes& Eq(int barra) { return TabelaEquacoes[1][1][std::size_t(barra)]; }
+  // A press, then the check.
+  VerificacaoArmaduras Dimensiona() {
+    JanelaPortico janela;
+    const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
+    EXPECT_FALSE(r.recusado);
+    return VerificaArmaduras();
+  }
+  static QString Curtas(const VerificacaoArmaduras& v) {
+    QStringList l;
+    for (std::size_t i = 0; i < v.curtas.size() && i < 12; ++i) l << v.curtas[i].Texto();
+    return QStringLiteral("%1 short, worst %2\n").arg(v.curtas.size()).arg(v.PiorRazao()) + l.join('\n');
+  }
+};
+
+TEST_F(ArmaduraSuficiente, WeakAxisMaximumAtEitherEndOfABeam) {
+  // A lone 5 m beam 0.3 x 0.5 with only a weak-axis moment: growing to the end
+  // (6x kNm), then the mirror image (largest at the start), on either face.
+  struct Caso {
+    double c, a1;
+  } casos[] = {{0, 6}, {0, -6}, {30, -6}, {-30, 6}};
+  for (const Caso& k : casos) {
+    Limpa();
+    ReiniciaEstadoWorkspace();
+    Membro("RC Beam", {0, 0, 3}, {5, 0, 3}, 0.3, 0.5);
+    ResultadosNulos();
+    Eq(1).Flector.Dir2.c = k.c;
+    Eq(1).Flector.Dir2.a1 = k.a1;
+    const VerificacaoArmaduras v = Dimensiona();
+    EXPECT_GE(v.amostras, 50);
+    EXPECT_TRUE(v.curtas.empty()) << k.c << " + " << k.a1 << "x: " << Curtas(v).toStdString();
+  }
+}
+
+TEST_F(ArmaduraSuficiente, ColumnFaceSteelRisingBetweenNodes) {
+  // Two stories of a 0.3 x 0.5 column; the upper bar has a weak-axis moment -10x
+  // that grows up the story, away from the nodes where the faces are laid.
+  Membro("RC Column", {0, 0, 0}, {0, 0, 3}, 0.3, 0.5);
+  Membro("RC Column", {0, 0, 3}, {0, 0, 6}, 0.3, 0.5);
+  ResultadosNulos();
+  Eq(2).Flector.Dir2.a1 = -10;
+  EsforcosBarras[2][11] = -30;
+  const VerificacaoArmaduras v = Dimensiona();
+  EXPECT_GE(v.amostras, 60);
+  EXPECT_TRUE(v.curtas.empty()) << Curtas(v).toStdString();
+}
+
+TEST_F(ArmaduraSuficiente, BarDrawnTheOtherWayInsideABeamRun) {
+  // A (0,0,3)->(5,0,3) and B (10,0,3)->(5,0,3): one run in A's axes; only B has a
+  // weak-axis moment, of either sign.
+  for (double a1 : {6.0, -6.0}) {
+    Limpa();
+    ReiniciaEstadoWorkspace();
+    Membro("RC Beam", {0, 0, 3}, {5, 0, 3}, 0.3, 0.5);
+    Membro("RC Beam", {10, 0, 3}, {5, 0, 3}, 0.3, 0.5);
+    ResultadosNulos();
+    Eq(2).Flector.Dir2.a1 = a1;
+    const VerificacaoArmaduras v = Dimensiona();
+    EXPECT_GE(v.amostras, 100);
+    EXPECT_TRUE(v.curtas.empty()) << a1 << ": " << Curtas(v).toStdString();
+  }
+}
+
+TEST(GrupoPilares, GroupSteelRaisesASampleAndNeverLowersIt) {
+  struct Caso {
+    double propria, provida, esperada;
+  } casos[] = {
+      {5.0, 5.1522, 5.0},     // within 0.3 below the group's steel: keeps its own
+      {4.0, 5.1522, 4.8522},  // further below: raised to the group's less 0.3
+      {6.0, 5.1522, 6.0},     // above the group's steel
+      {4.0, NAN, 4.0},
+  };
+  for (const Caso& c : casos) {
+    double As = c.propria;
+    ElevaAreaAoGrupo(As, c.provida);
+    EXPECT_NEAR(As, c.esperada, 1e-12) << c.propria << " with " << c.provida;
+  }
+}
+
+// ---- Whole frames ----
+
+class PorticosGerados : public ArmaduraSuficiente, public ::testing::WithParamInterface<PorticoGerado> {};
+
+TEST_P(PorticosGerados, NoSampleShortOfItsRequirement) {
+  GeraPorticoBetao(GetParam());
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  const VerificacaoArmaduras v = Dimensiona();
+  EXPECT_FALSE(v.insuficiente);
+  EXPECT_GT(v.amostras, 1000);
+  EXPECT_TRUE(v.curtas.empty()) << Curtas(v).toStdString();
+}
+
+PorticoGerado Portico(int nx, int ny, int andares, bool baralha, unsigned semente) {
+  PorticoGerado g;
+  g.nx = nx;
+  g.ny = ny;
+  g.andares = andares;
+  g.Baralha = baralha;
+  g.semente = semente;
+  return g;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordens, PorticosGerados,
+                         ::testing::Values(Portico(3, 2, 4, false, 1), Portico(3, 2, 4, true, 2),
+                                           Portico(2, 3, 3, true, 7)),
+                         [](const ::testing::TestParamInfo<PorticoGerado>& i) {
+                           const PorticoGerado& g = i.param;
+                           return std::to_string(g.nx) + "x" + std::to_string(g.ny) + "x" + std::to_string(g.andares) +
+                                  (g.Baralha ? "Shuffled" : "StoryByStory") + std::to_string(g.semente);
+                         });
+
+}  // namespace

@@ -1,0 +1,223 @@
+// Whole-frame check of the longitudinal steel of a frame design against the
+// required areas, sample by sample and face by face, and the frames it runs on.
+#include "support/VerificaArmaduras.h"
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/SeccaoBetao.h"
+#include "support/CalculoTeste.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace {
+
+Ponto Menos(const Ponto& a, const Ponto& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Escalar(const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Comprimento(const Ponto& a) { return std::sqrt(Escalar(a, a)); }
+Ponto Eixo(const MTX3D& E, int i) { return {E[i][1], E[i][2], E[i][3]}; }
+
+int Numero(const Apontar* r) {
+  try {
+    return IndiceEntidade(ListaCalculo, r, Elmnt);
+  } catch (...) {
+    return 0;
+  }
+}
+
+// Whether B starts a run as the design press decides it: no bar continues into it
+// from behind with the same section and the same section axes, and none meets it
+// there with another section angle.
+bool IniciaCorrida(const Apontar& B, bool pilar) {
+  const MTX3D E = EixosOuZero(B);
+  const Ponto e1 = Eixo(E, 1);
+  const Ponto P{B.Pontos1.x - 0.01 * e1.x, B.Pontos1.y - 0.01 * e1.y, B.Pontos1.z - 0.01 * e1.z};
+  Aponta F = nullptr;
+  if (!ProcuraElementoContiguo(P, F, e1.x, e1.y, e1.z) || !F) return true;
+  const double e2 = Escalar(Eixo(EixosOuZero(*F), 2), Eixo(E, 2));
+  const bool mesma = F->Int[2] == B.Int[2] && F->Int[3] == B.Int[3] && F->Int[13] == B.Int[13] &&
+                     F->Int[14] == B.Int[14];
+  if (mesma && (pilar ? e2 > 0.99 : std::fabs(e2) >= 0.99)) return false;
+  return F->Ang == B.Ang;
+}
+
+struct Faces {
+  double P3 = 0, N3 = 0, P2 = 0, N2 = 0;
+};
+
+// The run's own longitudinal bars through M, on the faces of bar C (section b x h
+// about C's axis line moved by its Db and Dh), in cm2.
+Faces Colocada(const Apontar& C, const Ponto& M, int nRun) {
+  const MTX3D E = EixosOuZero(C);
+  const Ponto e1 = Eixo(E, 1), e2 = Eixo(E, 2), e3 = Eixo(E, 3);
+  const double b = C.Int[2], h = C.Int[3];
+  const double k = Recobrimento / 1000.0 + DiametroMinimoEstribo / 1000.0;
+  // Bars of a face lie within (D2 - D1) / 2 of the corner bars' line, at most 13 mm
+  // across the diameters offered; bars of the other faces are further in by a bar
+  // and a clear spacing.
+  const double tol = 0.015;
+  Faces f;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    if (a->n != nRun || a->Tipo1 == T_T) continue;
+    const Ponto d = Menos(a->P2, a->P1);
+    const double L = Comprimento(d);
+    if (!(L > 1e-6)) continue;
+    const Ponto u{d.x / L, d.y / L, d.z / L};
+    if (std::fabs(Escalar(u, e1)) < 0.999) continue;
+    const double t = Escalar(Menos(M, a->P1), u);
+    if (t < -1e-3 || t > L + 1e-3) continue;
+    const Ponto X{a->P1.x + t * u.x - M.x, a->P1.y + t * u.y - M.y, a->P1.z + t * u.z - M.z};
+    const double v = Escalar(X, e2) - C.Int[13], w = Escalar(X, e3) - C.Int[14];
+    if (std::fabs(v) > b / 2 || std::fabs(w) > h / 2) continue;
+    const double A = std::numbers::pi * (a->Dn / 10.0) * (a->Dn / 10.0) / 4;
+    if (w > h / 2 - k - tol) f.P3 += A;
+    if (w < -(h / 2 - k) + tol) f.N3 += A;
+    if (v < -(b / 2 - k) + tol) f.P2 += A;
+    if (v > b / 2 - k - tol) f.N2 += A;
+  }
+  return f;
+}
+
+void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, const Ponto& inicio,
+                   VerificacaoArmaduras& r) {
+  Aponta C = nullptr;
+  if (!ProcuraElementoParalelo(ListaCalculo, P, C, dir.x, dir.y, dir.z) || !C) return;
+  const int n = Numero(C);
+  const double x = Comprimento(Menos(P, C->Pontos1));
+  Faces req;
+  double w = 0;
+  bool t = false, insuficiente = false;
+  EnvolventePilarDir2(n, *C, x, req.N3, req.P3, w, t, insuficiente);
+  EnvolventePilarDir3(n, *C, x, req.N2, req.P2, w, insuficiente);
+  r.insuficiente = r.insuficiente || insuficiente;
+  const Faces tem = Colocada(*C, M, nRun);
+  const auto compara = [&](const char* face, double pedida, double laid) {
+    pedida = std::isfinite(pedida) ? std::fabs(pedida) : 0.0;
+    if (laid + 1e-6 < pedida) r.curtas.push_back({n, inicio, face, pedida, laid});
+  };
+  compara("P3", req.P3, tem.P3);
+  compara("N3", req.N3, tem.N3);
+  compara("P2", req.P2, tem.P2);
+  compara("N2", req.N2, tem.N2);
+}
+
+void VerificaCorrida(Aponta B, VerificacaoArmaduras& r) {
+  const MTX3D E = EixosOuZero(*B);
+  const Ponto dir = Eixo(E, 1);
+  const int nRun = Numero(B);
+  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+  bool insuficiente = false;
+  CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
+  for (PontoDimensionamento* s = ListaPontosDimensionamento; s && s->Next; s = s->Next) {
+    ++r.amostras;
+    const Ponto M{(s->PontoSeccao.x + s->PontoFim.x) / 2, (s->PontoSeccao.y + s->PontoFim.y) / 2,
+                  (s->PontoSeccao.z + s->PontoFim.z) / 2};
+    VerificaPonto(s->PontoSeccao, M, dir, nRun, s->PontoSeccao, r);
+    const bool ultima = !s->Next->Next;
+    if (!ultima) VerificaPonto(s->PontoFim, M, dir, nRun, s->PontoSeccao, r);
+  }
+}
+
+}  // namespace
+
+QString AmostraCurta::Texto() const {
+  return QStringLiteral("bar %1 at (%2, %3, %4) face %5: %6 of %7 cm2")
+      .arg(barra)
+      .arg(ponto.x)
+      .arg(ponto.y)
+      .arg(ponto.z)
+      .arg(QLatin1String(face))
+      .arg(colocada, 0, 'f', 3)
+      .arg(requerida, 0, 'f', 3);
+}
+
+double VerificacaoArmaduras::PiorRazao() const {
+  double p = 1;
+  for (const AmostraCurta& c : curtas) p = std::min(p, c.requerida > 0 ? c.colocada / c.requerida : 1.0);
+  return p;
+}
+
+VerificacaoArmaduras VerificaArmaduras() {
+  VerificacaoArmaduras r;
+  std::vector<std::pair<Aponta, Strng>> estados;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt) estados.emplace_back(p, p->Texto[6]);
+  const QStringList mensagens = EstadoJanelaDim.ListBox1;
+  PontoDimensionamento* lista = ListaPontosDimensionamento;
+  PontoDimensionamento* fim = FimListaPontosDimensionamento;
+
+  for (const char* funcao : {"RC Column", "RC Beam"}) {
+    for (auto& e : estados) e.first->Texto[6] = Strng("Not Dim");
+    const bool pilar = QLatin1String(funcao) == QLatin1String("RC Column");
+    for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+      if (p->Tipos != Elmnt || p->Texto[3] == "N Contorno" || !(p->Texto[2] == funcao) ||
+          !(p->Texto[6] == "Not Dim"))
+        continue;
+      if (IniciaCorrida(*p, pilar)) VerificaCorrida(p, r);
+    }
+  }
+
+  for (auto& e : estados) e.first->Texto[6] = e.second;
+  EstadoJanelaDim.ListBox1 = mensagens;
+  ListaPontosDimensionamento = lista;
+  FimListaPontosDimensionamento = fim;
+  return r;
+}
+
+void GeraPorticoBetao(const PorticoGerado& g) {
+  struct Barra {
+    Ponto a, b;
+    bool pilar;
+  };
+  std::vector<Barra> barras;
+  for (int s = 1; s <= g.andares; ++s) {
+    const double z0 = (s - 1) * g.altura, z1 = s * g.altura;
+    for (int j = 0; j <= g.ny; ++j)
+      for (int i = 0; i <= g.nx; ++i) barras.push_back({{i * g.vao, j * g.vao, z0}, {i * g.vao, j * g.vao, z1}, true});
+    for (int j = 0; j <= g.ny; ++j)
+      for (int i = 0; i < g.nx; ++i)
+        barras.push_back({{i * g.vao, j * g.vao, z1}, {(i + 1) * g.vao, j * g.vao, z1}, false});
+    for (int i = 0; i <= g.nx; ++i)
+      for (int j = 0; j < g.ny; ++j)
+        barras.push_back({{i * g.vao, j * g.vao, z1}, {i * g.vao, (j + 1) * g.vao, z1}, false});
+  }
+  std::mt19937 aleatorio(g.semente);
+  if (g.Baralha) std::shuffle(barras.begin(), barras.end(), aleatorio);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (Barra& x : barras)
+    if (u(aleatorio) < g.Inverte) std::swap(x.a, x.b);
+
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (const Barra& x : barras) {
+    const double b = x.pilar ? 0.4 : 0.3, h = x.pilar ? 0.4 : 0.5;
+    const double J = x.pilar ? 0.0036 : 0.0028;
+    fim = AcrescentaBarra(fim, x.a, x.b, b * h, b * h * h * h / 12, h * b * b * b / 12, J);
+    Aponta r = fim->Last;
+    r->Visivel = true;
+    r->Texto[2] = Strng(x.pilar ? "RC Column" : "RC Beam");
+    r->Int[2] = b;
+    r->Int[3] = h;
+    r->Int[11] = 348;
+    r->Int[12] = 13.3;
+  }
+  for (const Barra& x : barras)
+    if (!x.pilar)
+      fim = AcrescentaNoFim(fim, CargaDistribuida(x.a, x.b, "L1", "Live",
+                                                  {g.cargaVertical, g.cargaVertical, g.cargaLateralVigas,
+                                                   g.cargaLateralVigas},
+                                                  90, 90));
+  for (int s = 1; s <= g.andares; ++s)
+    for (int j = 0; j <= g.ny; ++j)
+      for (int i = 0; i <= g.nx; ++i)
+        fim = AcrescentaNoFim(fim, CargaNodal({i * g.vao, j * g.vao, s * g.altura}, "L1", "Live",
+                                              {g.forcaNos, g.forcaNos, 0, 0, 0, 0}));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (int j = 0; j <= g.ny; ++j)
+    for (int i = 0; i <= g.nx; ++i) fim = AcrescentaApoio(fim, {i * g.vao, j * g.vao, 0.0}, fixo);
+}
