@@ -2,7 +2,7 @@
 #include "design_slabs/core/VigotasLaje.h"
 
 #include "analysis/core/Nervuras.h"
-#include "design_slabs/core/ArmadurasLaje.h"
+#include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "analysis/core/EstadoAnalise.h"
