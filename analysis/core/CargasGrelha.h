@@ -55,3 +55,15 @@ std::vector<AreaElmn> TabelaAreas();
 void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela);
 // Steps above in order, with the drawing and "Check influence area!".
 void AreasInfluencia(const DesenhoInfluencia& desenha);
+
+// ---- The whole floor division ----
+
+// The floor division of "Prepare Structure" on ListaCalculo, with its loads and
+// point supports. Comte is True when there is no floor or every step ran to its
+// end; False when the spacing prompt was cancelled or refused, a floor holds a
+// zero divisor, the user aborted on a floor without bars or a numeric fault
+// stopped it (records already appended stay). desenha, when given, shows the influence pieces of the floors that only
+// allocate their loads before "Check influence area!".
+void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha = {});
+// Same, answering Comte (the Prepare step).
+bool DividirLaje(const DesenhoInfluencia& desenha = {});
