@@ -1,5 +1,6 @@
 // Drawing library: axis frames.
 #include "libraries/Desenho.h"
+#include "workspace/core/Auxiliares.h"
 
 #include <gtest/gtest.h>
 
