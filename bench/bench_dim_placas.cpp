@@ -1,5 +1,9 @@
 // The slab design run on square floors of growing size (a 0.5 m grillage with a
-// moment on every bar): the run must stay linear in the bars of the calculation list.
+// moment on every bar), and on the 12 x 12 bay, 20 story concrete frame with a floor
+// on every bay of 1, 2 and 4 stories (144 to 576 floors, a 1.0 m grillage): the run
+// must stay linear in the bars of the calculation list and in the floors, and keep
+// no more memory per floor than its sheets and bars.
+#include "../tests/support/ModeloDimensionamento.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_slabs/core/DimPlacas.h"
@@ -9,6 +13,8 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -67,6 +73,70 @@ void DimensionaPlacasBench(benchmark::State& state) {
   ReiniciaEstadoAnalise();
 }
 BENCHMARK(DimensionaPlacasBench)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+
+double PicoMemoriaMB() {
+  struct rusage ru {};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+double MemoriaActualMB() {
+  long paginas = 0, residentes = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2) residentes = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(residentes) * 4096.0 / (1024.0 * 1024.0);
+}
+
+// Lines of the sheets and bars with their anchorage nodes of the run, in MB: what
+// the results themselves hold.
+double ResultadosMB() {
+  double linhas = 0, barras = 0, nos = 0;
+  for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f; f = f->Next)
+    for (LineApo2D l = f->PrimeiraLinha; l; l = l->Next) ++linhas;
+  for (Armadura a = ListaArmadurasPlacas; a; a = a->Next) {
+    ++barras;
+    for (Amarracao m = a->AmarrarP1; m; m = m->Next) ++nos;
+    for (Amarracao m = a->AmarrarP2; m; m = m->Next) ++nos;
+  }
+  return (linhas * sizeof(LineAponta2D) + barras * sizeof(ArmaduraP) + nos * sizeof(AmarracaoP)) / (1024.0 * 1024.0);
+}
+
+void DimensionaPlacasPortico(benchmark::State& state) {
+  const int andares = static_cast<int>(state.range(0));
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoEsforcos();
+  ReiniciaEstadoPlacas();
+  ReiniciaConfiguracao();
+  if (!GeraPorticoComLajes(12, 12, 20, 1, andares, "1.0")) state.SkipWithError("floor division failed");
+  EsforcosInventados();
+  const double antes = PicoMemoriaMB(), actual = MemoriaActualMB();
+  QStringList folhas;
+  for (auto _ : state) folhas = DimensionaPlacas(150);
+  int interiores = 0;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) interiores += e->Tipos == Elmnt && e->Texto[3] == "N Contorno";
+  state.counters["floors"] = 144 * andares;
+  state.counters["bars"] = ContaElementos(ListaCalculo);
+  state.counters["grillage_bars"] = interiores;
+  state.counters["sheets"] = folhas.size();
+  state.counters["results_MB"] = ResultadosMB();
+  state.counters["peak_growth_MB"] = PicoMemoriaMB() - antes;
+  state.counters["kept_MB"] = MemoriaActualMB() - actual;
+  ReiniciaEstadoPlacas();
+  ReiniciaEstadoEsforcos();
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoWorkspace();
+}
+BENCHMARK(DimensionaPlacasPortico)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

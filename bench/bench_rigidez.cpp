@@ -1,7 +1,7 @@
 // "Rigidity", one solve and single-case "Efforts" (self weight) on regular frames drawn story by story or all
 // columns first (then beams, then loads, each group shuffled with a fixed seed): equations, time of each phase,
 // peak memory, the disk the two stiffness files occupy, and CHOLMOD's own analyse + factor + solve of the same
-// matrix on one thread as the reference.
+// matrix on one thread (OpenMP and BLAS) as the reference. Run it plainly: the program sets its own threads.
 #include "../tests/support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
@@ -25,6 +25,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <ctime>
 
 namespace {
 
@@ -42,6 +43,13 @@ double PicoMemoriaMB() {
 
 double Segundos(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// CPU time of the whole process (every thread), in seconds.
+double SegundosCpu() {
+  timespec t {};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // The records of the list again: columns, beams, then everything else, each group shuffled.
@@ -64,7 +72,8 @@ void ColunasPrimeiro(Aponta lista) {
 }
 
 // CHOLMOD with its default orderings on the matrix the program assembled, one solve.
-double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<double>& x) {
+double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<double>& x, double& cpu) {
+  UmFioNoSolver();
   cholmod_common c;
   cholmod_start(&c);
   const int n = K.n;
@@ -77,10 +86,12 @@ double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<doubl
   cholmod_dense* b = cholmod_zeros(n, 1, CHOLMOD_REAL, &c);
   for (int i = 0; i < n; ++i) static_cast<double*>(b->x)[i] = B[static_cast<size_t>(i) + 1];
   const auto t = std::chrono::steady_clock::now();
+  const double c0 = SegundosCpu();
   cholmod_factor* L = cholmod_analyze(A, &c);
   cholmod_factorize(A, L, &c);
   cholmod_dense* s = cholmod_solve(CHOLMOD_A, L, b, &c);
   const double tempo = Segundos(t);
+  cpu = SegundosCpu() - c0;
   x.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int i = 0; i < n; ++i) x[static_cast<size_t>(i) + 1] = -static_cast<double*>(s->x)[i];
   cholmod_free_dense(&s, &c);
@@ -104,17 +115,29 @@ void Rigidez(benchmark::State& state) {
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[10] = 25.0;
   GeraCargasPesoProprio();
   if (colunas) ColunasPrimeiro(ListaCalculo);
-  // One "Rigidity" before the measured one, so that both it and the reference run on a grown heap.
-  DeterminaT(MatrizesT);
-  CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT);
-  double rigidez = 0.0, solucao = 0.0, numeracao = 0.0, esforcos = 0.0, referencia = 0.0, diferenca = 0.0;
+  // One "Rigidity" before the measured one, so that both it and the reference run on a grown heap; it is
+  // the first in a fresh process, and its time is reported too.
+  double primeira = 0.0, primeiraCpu = 0.0;
+  {
+    const auto t = std::chrono::steady_clock::now();
+    const double c = SegundosCpu();
+    DeterminaT(MatrizesT);
+    CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT);
+    primeira = Segundos(t);
+    primeiraCpu = SegundosCpu() - c;
+  }
+  // Each figure below is the best of the iterations: on a shared machine the worst only measures the others.
+  constexpr double Nada = 1e30;
+  double rigidez = Nada, solucao = Nada, numeracao = Nada, esforcos = Nada, referencia = Nada, diferenca = 0.0;
+  double rigidezCpuMin = Nada, referenciaCpu = Nada;
   for (auto _ : state) {
     {
       const auto t = std::chrono::steady_clock::now();
       NumeraEquacoes(ListaCalculo);
-      numeracao = Segundos(t);
+      numeracao = std::min(numeracao, Segundos(t));
     }
     const auto t1 = std::chrono::steady_clock::now();
+    const double c1 = SegundosCpu();
     DeterminaT(MatrizesT);
     if (!CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT)) state.SkipWithError("Rigidity failed");
     MTRZ_Type3 B(static_cast<size_t>(NumEquacoes) + 1, 0.0), X;
@@ -123,32 +146,40 @@ void Rigidez(benchmark::State& state) {
     const auto t = std::chrono::steady_clock::now();
     if (!ReduzTermoIndependente(NumEquacoes, B) || !RetroSubstituicao(NumEquacoes, B, X))
       state.SkipWithError("solve failed");
-    solucao = Segundos(t);
+    solucao = std::min(solucao, Segundos(t));
     benchmark::DoNotOptimize(X.data());
-    rigidez = Segundos(t1);
+    rigidez = std::min(rigidez, Segundos(t1));
+    rigidezCpuMin = std::min(rigidezCpuMin, SegundosCpu() - c1);
     const auto t2 = std::chrono::steady_clock::now();
     if (!CalculaEsforcosCasoUnico()) state.SkipWithError("efforts failed");
-    esforcos = Segundos(t2);
+    esforcos = std::min(esforcos, Segundos(t2));
     // The reference on the same matrix, and the normwise difference of the two solutions.
     RGDGLOBAL(NumEquacoes, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria);
     std::vector<double> xr;
-    referencia = Referencia(MatrizGlobal(), B0, xr);
+    double cpu = 0.0;
+    referencia = std::min(referencia, Referencia(MatrizGlobal(), B0, xr, cpu));
+    referenciaCpu = std::min(referenciaCpu, cpu);
     double d = 0.0, nr = 0.0;
     for (size_t i = 1; i < xr.size(); ++i) {
       d += (X[i] - xr[i]) * (X[i] - xr[i]);
       nr += xr[i] * xr[i];
     }
-    diferenca = nr > 0 ? std::sqrt(d / nr) : 0.0;
+    diferenca = std::max(diferenca, nr > 0 ? std::sqrt(d / nr) : 0.0);
     MatrizGlobal() = MatrizEsparsa{};
   }
   state.counters["equations"] = NumEquacoes;
   state.counters["in_memory"] = FactorEmMemoria();
+  state.counters["first_rigidity_s"] = primeira;
+  state.counters["first_rigidity_cpu_s"] = primeiraCpu;
   state.counters["rigidity_and_solve_s"] = rigidez;
+  state.counters["rigidity_and_solve_cpu_s"] = rigidezCpuMin;
   state.counters["solve_s"] = solucao;
   state.counters["numbering_s"] = numeracao;
   state.counters["efforts_s"] = esforcos;
   state.counters["reference_s"] = referencia;
   state.counters["ratio"] = referencia > 0 ? rigidez / referencia : 0.0;
+  state.counters["reference_cpu_s"] = referenciaCpu;
+  state.counters["ratio_cpu"] = referenciaCpu > 0 ? rigidezCpuMin / referenciaCpu : 0.0;
   state.counters["rel_difference"] = diferenca;
   state.counters["peak_MB"] = PicoMemoriaMB();
   state.counters["Tempsas_disk_MB"] = DiscoMB(PastaTemporaria + "Tempsas.tmp");
@@ -159,15 +190,17 @@ void Rigidez(benchmark::State& state) {
 }  // namespace
 
 // bays, stories, columns first, memory budget in MB (0: the default).
-// 5,832 and 20,280 equations (9 x 9 or 13 x 13 columns a story) in both orders, and the larger streamed
-// through the files with a 50 MB budget.
+// 5,832, 20,280 and 52,020 equations (9 x 9, 13 x 13 or 17 x 17 columns a story) in both orders, and the
+// 20,280 streamed through the files with a 50 MB budget.
 BENCHMARK(Rigidez)
     ->Args({8, 12, 0, 0})
     ->Args({8, 12, 1, 0})
     ->Args({12, 20, 0, 0})
     ->Args({12, 20, 1, 0})
+    ->Args({16, 30, 0, 0})
+    ->Args({16, 30, 1, 0})
     ->Args({12, 20, 1, 50})
     ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+    ->Iterations(3);
 
 int main(int argc, char** argv) { return CorreBenchmarks(argc, argv); }

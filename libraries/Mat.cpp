@@ -71,6 +71,10 @@ void LimpaRigidezElementos() {
   Elementos().shrink_to_fit();
 }
 
+void ReservaRigidezElementos(int nbars) {
+  if (nbars > 0) Elementos().reserve(static_cast<size_t>(nbars) + 1);
+}
+
 bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodigo*/, double A, double E, double I2,
             double I3, double G, double J, double L, MTRZ& Trabalho1, MTRZ& Trabalho2, const QString& /*pasta*/) {
   auto& els = Elementos();
@@ -108,8 +112,11 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
     for (int c = 1; c <= 12; ++c) finito = finito && std::isfinite(e.Ke[a][c]);
   if (!finito) return false;
   e.valido = true;
-  Trabalho1.assign(13, std::vector<double>(13, 0.0));
-  Trabalho2.assign(13, std::vector<double>(13, 0.0));
+  // The work matrices keep their rows from one bar to the next.
+  for (MTRZ* w : {&Trabalho1, &Trabalho2}) {
+    w->resize(13);
+    for (auto& linha : *w) linha.assign(13, 0.0);
+  }
   for (int a = 1; a <= 12; ++a)
     for (int c = 1; c <= 12; ++c) {
       Trabalho1[a][c] = e.k[a][c];

@@ -29,6 +29,9 @@ void RigidezLocal(double A, double E, double I2, double I3, double G, double J, 
 
 // Forgets every element stiffness (start of a new "Rigidity").
 void LimpaRigidezElementos();
+// Room for the stiffness of bars 1..nbars at once, so that RGDELM never moves the
+// ones already made.
+void ReservaRigidezElementos(int nbars);
 
 // Element stiffness of bar i: keeps the local k and Ke = T' k T in memory. The
 // two work matrices are resized to 13 x 13 and receive k and Ke. False, and no

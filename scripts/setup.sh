@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Trelix needs to build and test, only when missing.
 set -euo pipefail
-pkgs=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libsuitesparse-dev fonts-dejavu-core)
+pkgs=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libsuitesparse-dev libopenblas0-serial fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,11 +30,17 @@ bool CargaSismo(const Apontar& r) { return r.Tipos == Pontual && r.Texto[1] == N
 
 // Input box asked until its text is a number (Cancel takes the default); with
 // semZero a 0 is asked again too.
-double PedeNumero(const QString& titulo, const QString& prompt, const QString& defeito, bool semZero) {
+// Asks until the answer is a number in [minimo, maximo]; an answer outside it is
+// refused with a box that names the field.
+double PedeNumero(const QString& titulo, const QString& prompt, const QString& defeito, bool semZero,
+                  const QString& campo, double minimo, double maximo) {
   for (;;) {
     const auto r = caixas().Entrada(titulo, prompt, defeito);
     double v = 0.0;
-    if (LerNumero((r ? *r : defeito).trimmed(), v) && !(semZero && v == 0.0)) return v;
+    if (!LerNumero((r ? *r : defeito).trimmed(), v) || (semZero && v == 0.0)) continue;
+    if (v >= minimo && v <= maximo) return v;
+    MensagemErro(QStringLiteral("%1 must lie between %2 and %3!")
+                     .arg(campo, QString::number(minimo), QString::number(maximo)));
   }
 }
 
@@ -186,18 +192,19 @@ void CalculaSismo(Aponta& Lista, const MTRZ_Type4&) {
 
     // 5. The coefficients.
     const QString sismo = QStringLiteral("Earthquake");
-    const double c = PedeNumero(sismo, QStringLiteral("Earthquake Coefficient [0..1] ?"), QStringLiteral("0.3"), false);
+    const double c = PedeNumero(sismo, QStringLiteral("Earthquake Coefficient [0..1] ?"), QStringLiteral("0.3"), false,
+                                QStringLiteral("The earthquake coefficient"), 0, 1);
     const double q = PedeNumero(QStringLiteral("earthquake"),
                                 QStringLiteral("Structure Behavior [Gantry-2.5|Main Wall-1.5|Wall-Gantry-2.0] ?"),
-                                QStringLiteral("2.5"), true);
+                                QStringLiteral("2.5"), true, QStringLiteral("The structure behaviour factor"), 1, 10);
     const double ax = PedeNumero(sismo,
                                  QStringLiteral("Insert Acceleration Sismic on Xx\u00B4s direction, for structure frequency ") +
                                      ValorToStr(fx) + QStringLiteral(", [m/s2] ?"),
-                                 QStringLiteral("1.84"), false);
+                                 QStringLiteral("1.84"), false, QStringLiteral("The acceleration on Xx"), 0, 100);
     const double ay = PedeNumero(sismo,
                                  QStringLiteral("Insert Acceleration Sismic on Yy\u00B4s direction, for structure frequency ") +
                                      ValorToStr(fy) + QStringLiteral(", [m/s2] ?"),
-                                 QStringLiteral("1.84"), false);
+                                 QStringLiteral("1.84"), false, QStringLiteral("The acceleration on Yy"), 0, 100);
 
     // 6. Forces, all checked before any is written.
     const double wx = 2 * std::numbers::pi * fx, wy = 2 * std::numbers::pi * fy;

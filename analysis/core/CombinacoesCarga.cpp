@@ -12,6 +12,9 @@
 #include <cmath>
 #include <unordered_map>
 
+const QString TextoFactorInvalido =
+    QStringLiteral("Invalid factor, use a decimal point! A factor lies between -1000 and 1000.");
+
 bool ConverteFactor(const QString& texto, double& valor) {
   const QString t = texto.trimmed();
   if (t.isEmpty()) {
@@ -20,7 +23,7 @@ bool ConverteFactor(const QString& texto, double& valor) {
   }
   bool ok = false;
   const double v = QLocale::c().toDouble(t, &ok);
-  if (!ok || !std::isfinite(v)) return false;
+  if (!ok || !std::isfinite(v) || std::fabs(v) > FactorMaximo) return false;
   valor = v;
   return true;
 }
@@ -166,7 +169,7 @@ void GravaCombinacaoDialogo(const QStringList& Listados, const Combinacao& c) {
   double f[4];
   for (int k = 0; k < 4; ++k)
     if (!ConverteFactor(c.Factores[k], f[k])) {
-      MensagemErro(QStringLiteral("Invalid factor, use a decimal point!"));
+      MensagemErro(TextoFactorInvalido);
       return;
     }
   if (listado) {

@@ -18,8 +18,15 @@ struct Combinacao {
   QString Cargas[3];    // Live, Wind, Seismic load names
 };
 
+// Largest factor magnitude a combination takes: beyond it no load case is meant,
+// only a slip of the keyboard that would overflow the solution.
+inline constexpr double FactorMaximo = 1e3;
+// The refusal of a factor that does not convert.
+extern const QString TextoFactorInvalido;
+
 // A factor text as a number with a decimal point; an empty text is 0. False for
-// any other text that is not a finite number (such as "1,5").
+// any other text that is not a finite number (such as "1,5") or whose magnitude
+// exceeds FactorMaximo.
 bool ConverteFactor(const QString& texto, double& valor);
 
 // Names of the Comb records of the list, each once, in list order.
@@ -42,8 +49,8 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
 
 // The dialog's "Save": asks "The combinatian already exists, change it?" when the
 // name is in `Listados`; converts the four factors before changing anything
-// ("Invalid factor, use a decimal point!" and nothing changed when one does not
-// convert); updates the first record of that name or appends a new one in a new
+// (TextoFactorInvalido and nothing changed when one does not convert, whether
+// the name is new or listed); updates the first record of that name or appends a new one in a new
 // undo group. RigidezCalculada and EstruturaPreparada are kept.
 void GravaCombinacaoDialogo(const QStringList& Listados, const Combinacao& c);
 

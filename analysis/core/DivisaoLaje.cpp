@@ -544,15 +544,18 @@ void DivisaoContorno(double DeltaPedido) {
     const Strng nome = r->Texto[1];
     const DadosLaje laje = LeLaje(nome, DeltaPedido);
     Aponta q = r;
+    bool falhou = false;  // an edge with a length that could not be cut (no bar under it)
     for (;;) {
       Ponto PontLast;
-      DivideElementos(*q, laje.N.x, laje.N.y, laje.N.z, laje.Delta, nome.toQString(), PontLast, true, laje.N_Malha,
-                      laje.Troca_Dir, laje.AreaInf);
+      const bool cortada = DivideElementos(*q, laje.N.x, laje.N.y, laje.N.z, laje.Delta, nome.toQString(), PontLast,
+                                           true, laje.N_Malha, laje.Troca_Dir, laje.AreaInf);
+      if (!cortada && Finito(q->Pontos1) && Finito(q->Pontos2) && Distancia(q->Pontos1, q->Pontos2) > 0.0)
+        falhou = true;
       Aponta s = q->Next;
       if (s->Next && s->Tipos == Lajes && s->Texto[1] == nome && s->Visivel) q = s;
       else break;
     }
-    MensagemInfo(QStringLiteral("The plate ") + nome.toQString() + QStringLiteral(" is completed!"));
+    if (!falhou) MensagemInfo(QStringLiteral("The plate ") + nome.toQString() + QStringLiteral(" is completed!"));
     r = q->Next;
   }
 }

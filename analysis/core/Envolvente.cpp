@@ -241,6 +241,10 @@ bool CalculaEnvolvente(Aponta /*Lista*/, int nC, const MTRZ_Type4& T) {
       for (int i = 1; i <= nb; ++i)
         ESFORCOS(n, nb, i, NumerosCodigo, T, ForcasFixasGlobais, Deslocamentos, EsforcosBarras, DeslocamentosBarras,
                  falta, PastaTemporaria);
+      if (!ValoresFinitos(Deslocamentos) || !ValoresFinitos(EsforcosBarras) || !ValoresFinitos(DeslocamentosBarras)) {
+        AvisaTransbordo();
+        return false;
+      }
       esforcos[static_cast<size_t>(c)][static_cast<size_t>(s)] = EsforcosBarras;
       desloc[static_cast<size_t>(c)][static_cast<size_t>(s)] = DeslocamentosBarras;
       progresso().MensagensEnvolvente(W - c - s, W, t0);
@@ -323,14 +327,22 @@ int Envolvente() {
     DeterminaT(T);
     PreparaCombinacoes(ListaCalculo, T);
     if (!CalculaEnvolvente(ListaCalculo, nC, T)) {
+      EnvolventeCalculada = false;
       EsforcosBarras = std::move(esforcosAntes);
       DeslocamentosBarras = std::move(deslocAntes);
       return -1;
     }
     const int nb = static_cast<int>(Barras.size()) - 1;
     MatrizesT = std::move(T);
-    TabelaEquacoes.assign(static_cast<size_t>(nC) + 1,
-                          std::vector<std::vector<Equacoes>>(3, std::vector<Equacoes>(static_cast<size_t>(nb) + 1)));
+    // Case 0 and column 0 are never read: they hold no bars. The previous store
+    // goes first, so that the two are never held at once.
+    std::vector<std::vector<std::vector<Equacoes>>>().swap(TabelaEquacoes);
+    TabelaEquacoes.resize(static_cast<size_t>(nC) + 1);
+    for (int k = 1; k <= nC; ++k) {
+      auto& colunas = TabelaEquacoes[static_cast<size_t>(k)];
+      colunas.resize(3);
+      for (int m = 1; m <= 2; ++m) colunas[static_cast<size_t>(m)].resize(static_cast<size_t>(nb) + 1);
+    }
     NumCasos = nC;
     NumColunas = 2;
     for (int k = 1; k <= nC; ++k) {
@@ -341,6 +353,18 @@ int Envolvente() {
         for (int m = 1; m <= 2; ++m) {
           DefineEquacoes_XELM(b, k, m, i, L);
           DefineEquacoes_CargaFS(b, C, i, k, m, L);
+          if (!EquacoesFinitas(TabelaEquacoes[static_cast<size_t>(k)][static_cast<size_t>(m)][static_cast<size_t>(i)])) {
+            // Nothing of an overflowing envelope is kept or read as a result.
+            AvisaTransbordo();
+            TabelaEquacoes.clear();
+            EsforcosCombinacoes.clear();
+            DeslocamentosCombinacoes.clear();
+            NumCasos = NumColunas = 0;
+            EsforcosCalculados = EnvolventeCalculada = false;
+            EsforcosBarras = std::move(esforcosAntes);
+            DeslocamentosBarras = std::move(deslocAntes);
+            return -1;
+          }
         }
       }
     }

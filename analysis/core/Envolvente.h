@@ -40,7 +40,9 @@ void LibertaCombinacoes();
 // ForcasFixasLocais/Globais and VectorCargas of combination c, state s.
 void CargasCombinacao(const Apontar& Combinacao, int Estado, const MTRZ_Type4& T);
 // The solves of nC combinations x 2 states: EsforcosCombinacoes and
-// DeslocamentosCombinacoes. False after an error box (the previous envelope kept).
+// DeslocamentosCombinacoes. False after an error box (the previous envelope kept),
+// "Numerical overflow: check loads and bar properties!" when a solve leaves a
+// number that is not finite.
 bool CalculaEnvolvente(Aponta Lista, int nC, const MTRZ_Type4& T);
 
 // The end-value terms of case k, column m, bar i from its end forces and displacements.
@@ -53,5 +55,7 @@ void AdicionaCargaEquacoes(const Apontar& Barra, const Apontar& Carga, int k, do
 // "Enveloping" without the window. Answers the number of combinations of
 // ListaCalculo (NumCasos); 0 leaves the store as it was. -1 when the numbering
 // is not that of the present list ("Calculate First the Rigidity!") or a solve
-// failed; the store is then left as it was.
+// failed; the store is then left as it was and EnvolventeCalculada cleared. A
+// result polynomial that is not finite empties the store and clears both result
+// flags after the overflow box.
 int Envolvente();

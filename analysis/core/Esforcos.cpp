@@ -108,8 +108,6 @@ Equacoes PolinomiosBarra(const Apontar& barra, const std::array<double, 13>& F, 
 
 namespace {
 
-const QString TextoTransbordo = QStringLiteral("Numerical overflow: check loads and bar properties!");
-
 bool Finitos(const MTRZ_Type2& m) {
   for (const auto& linha : m)
     for (double v : linha)
@@ -133,11 +131,21 @@ bool Transbordo() {
   std::fill(Deslocamentos.begin(), Deslocamentos.end(), 0.0);
   for (auto& l : EsforcosBarras) l.fill(0.0);
   for (auto& l : DeslocamentosBarras) l.fill(0.0);
-  MensagemErro(TextoTransbordo);
+  AvisaTransbordo();
   return false;
 }
 
 }  // namespace
+
+void AvisaTransbordo() { MensagemErro(QStringLiteral("Numerical overflow: check loads and bar properties!")); }
+
+bool ValoresFinitos(const MTRZ_Type2& m) { return Finitos(m); }
+
+bool ValoresFinitos(const MTRZ_Type3& v) {
+  for (double x : v)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
 
 bool EquacoesFinitas(const Equacoes& e) {
   return Finito(e.Axial) && Finito(e.Transv) && Finito(e.Flector) && Finito(e.Torcao) && Finito(e.Deform);

@@ -33,6 +33,11 @@ Equacoes PolinomiosBarra(const Apontar& barra, const std::array<double, 13>& F, 
 
 // True when every coefficient of the eleven polynomials is finite.
 bool EquacoesFinitas(const Equacoes& e);
+// True when every value of the rows is finite.
+bool ValoresFinitos(const MTRZ_Type2& m);
+bool ValoresFinitos(const MTRZ_Type3& v);
+// The error box of a solve whose numbers overflowed.
+void AvisaTransbordo();
 
 // One solve with the present ForcasFixasGlobais and VectorCargas; end forces and
 // displacements of every bar. False after an error box (nothing changed beyond

@@ -250,8 +250,10 @@ double FactorReducao(double lb, double alfa) {
   return std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lb * lb)));
 }
 
-ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, CorridaAco& corrida) {
+ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, CorridaAco& corrida,
+                             int NumeroVista) {
   ResultadoAco r;
+  const int nome = NumeroVista > 0 ? NumeroVista : numero;  // the number the lines show
   if (!barra.Texto[2].toQString().contains(QLatin1String("Steel"))) return r;
   Seccao s{};
   s.b = barra.Int[2];
@@ -274,10 +276,10 @@ ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, Co
   for (const auto& [nome, v] : exigidos)
     if (!(v > 0) || !std::isfinite(v)) faltam << QLatin1String(nome);
   if (!faltam.isEmpty()) {
-    r.Linhas << Elemento(numero) << QStringLiteral("Missing value: ") + faltam.join(QStringLiteral(", "));
+    r.Linhas << Elemento(nome) << QStringLiteral("Missing value: ") + faltam.join(QStringLiteral(", "));
     return r;
   }
-  const QStringList foraDeGama{Elemento(numero), QStringLiteral("Section values out of range: check b, h and the buckling lengths")};
+  const QStringList foraDeGama{Elemento(nome), QStringLiteral("Section values out of range: check b, h and the buckling lengths")};
 
   try {
     const double L = DeterminaDistancia(barra.Pontos1, barra.Pontos2);
@@ -352,11 +354,11 @@ ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, Co
         }
 
         if (std::fabs(x.V3) > VplRd3) {
-          r.Linhas << Elemento(numero) << QStringLiteral("Vsd3 > VplRd = ") + ValorToStr(x.V3) + " > " + ValorToStr(VplRd3);
+          r.Linhas << Elemento(nome) << QStringLiteral("Vsd3 > VplRd = ") + ValorToStr(x.V3) + " > " + ValorToStr(VplRd3);
           candidato(std::fabs(x.V3) / VplRd3, QStringLiteral("EC-5.4.6-Dir.3"));
         }
         if (std::fabs(x.V2) > VplRd2) {
-          r.Linhas << Elemento(numero) << QStringLiteral("Vsd2 > VplRd = ") + ValorToStr(x.V2) + " > " + ValorToStr(VplRd2);
+          r.Linhas << Elemento(nome) << QStringLiteral("Vsd2 > VplRd = ") + ValorToStr(x.V2) + " > " + ValorToStr(VplRd2);
           candidato(std::fabs(x.V2) / VplRd2, QStringLiteral("EC-5.4.6-Dir.2"));
         }
 
@@ -369,13 +371,13 @@ ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, Co
                     ? RespostaCorrida::Sim
                     : RespostaCorrida::Nao;
           if (corrida.AlmaInstavel == RespostaCorrida::Sim) candidato(alma, QStringLiteral("EC-5.4.6(7)"));
-          if (!almaListada) corrida.BarrasAlma += QStringLiteral(" | %1").arg(numero);
+          if (!almaListada) corrida.BarrasAlma += QStringLiteral(" | %1").arg(nome);
           almaListada = true;
         }
 
         const double tau = std::max(s.tf, s.tw) * x.T / s.J;
         if (std::fabs(tau) > fy * 1000) {
-          r.Linhas << Elemento(numero) << QStringLiteral("Tau > fy = ") + ValorToStr(tau) + " > " + ValorToStr(fy * 1000);
+          r.Linhas << Elemento(nome) << QStringLiteral("Tau > fy = ") + ValorToStr(tau) + " > " + ValorToStr(fy * 1000);
           candidato(std::fabs(tau) / (fy * 1000), QStringLiteral("Instability by Torsion"));
         }
       }
@@ -384,7 +386,7 @@ ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, Co
       r.Linhas = foraDeGama;
       return r;
     }
-    r.Linhas << Elemento(numero)
+    r.Linhas << Elemento(nome)
              << QStringLiteral("Nsd | Nbrd | Ntrd = ") + ValorToStr(r.Efeitos.N) + " | " + ValorToStr(R.NbRd) + " | " +
                     ValorToStr(R.NtRd)
              << QStringLiteral("Msd3-2| Mbrd3-2 = ") + ValorToStr(r.Efeitos.M3) + " - " + ValorToStr(r.Efeitos.M2) +

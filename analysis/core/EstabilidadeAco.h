@@ -70,8 +70,10 @@ struct ResultadoAco {
 };
 
 // Checks bar number `numero` (record `barra`) against every case and column of
-// the store; passo is the sampling step along the bar (m).
-ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, CorridaAco& corrida);
+// the store; passo is the sampling step along the bar (m). The lines name the bar
+// NumeroVista when it is positive (the number the main view shows), else numero.
+ResultadoAco VerificaBarraAco(const Apontar& barra, int numero, double passo, CorridaAco& corrida,
+                             int NumeroVista = 0);
 // Lines closing a run: an empty line, "Bars with Web Instability :" and the bars,
 // when there are any.
 QStringList FechoVerificacaoAco(const CorridaAco& corrida);

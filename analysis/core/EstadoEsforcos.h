@@ -8,8 +8,8 @@
 
 #include <vector>
 
-// c + a1 x + a2 x^2 + a3 x^3 + a4 x^4 + a5 x^5, x in metres from Pontos1.
-// Max[1..6] holds abscissas of extremes in the listing's own copy only.
+// c + a1 x + a2 x^2 + a3 x^3 + a4 x^4 + a5 x^5, x in metres from Pontos1 (the
+// coefficients only: the store holds eleven per bar, case and column).
 struct Polinomio {
   double a1 = 0.0;
   double a2 = 0.0;
@@ -17,7 +17,6 @@ struct Polinomio {
   double a4 = 0.0;
   double a5 = 0.0;
   double c = 0.0;
-  double Max[7] = {};
   double Valor(double x) const { return c + x * (a1 + x * (a2 + x * (a3 + x * (a4 + x * a5)))); }
   double Derivada(double x) const { return a1 + x * (2 * a2 + x * (3 * a3 + x * (4 * a4 + x * 5 * a5))); }
 };

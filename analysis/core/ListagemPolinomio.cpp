@@ -5,7 +5,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 
-QStringList ListaPolinomio(Polinomio p, int barra, int d, double L) {
+QStringList ListaPolinomio(const Polinomio& p, int barra, int d, double L) {
   const bool deformada = TipoDiagrama == 7;
   const double s = deformada ? 1000.0 : 1.0;
   const bool momento = TipoDiagrama >= 4 && TipoDiagrama <= 6;
@@ -18,6 +18,7 @@ QStringList ListaPolinomio(Polinomio p, int barra, int d, double L) {
                 ValorToStr(p.a2 * s) + QStringLiteral("x2',") + ValorToStr(p.a1 * s) + QStringLiteral("x',") +
                 ValorToStr(p.c * s) + unidade;
   const bool curvo = p.a2 != 0.0 || p.a3 != 0.0 || p.a4 != 0.0 || p.a5 != 0.0;
+  double Max[7] = {};  // abscissas of the extremes found, 1..6
   int achados = 0;
   for (long k = 0;; ++k) {
     const double x = static_cast<double>(k) * 0.01;
@@ -27,11 +28,11 @@ QStringList ListaPolinomio(Polinomio p, int barra, int d, double L) {
     const bool plano = (d1 == 0.0 || d2 == 0.0) && curvo;
     if (!(muda || plano)) continue;
     if (achados == 6) break;  // Max holds six; further extremes are not listed
-    p.Max[++achados] = x;
+    Max[++achados] = x;
   }
   for (int m = 1; m <= achados; ++m)
-    linhas << QStringLiteral("Max[") + ValorToStr(p.Max[m]) + QStringLiteral(",Dir=") + QString::number(d) +
-                  QStringLiteral("]:=") + ValorToStr(p.Valor(p.Max[m])) + unidadeMax;
+    linhas << QStringLiteral("Max[") + ValorToStr(Max[m]) + QStringLiteral(",Dir=") + QString::number(d) +
+                  QStringLiteral("]:=") + ValorToStr(p.Valor(Max[m])) + unidadeMax;
   return linhas;
 }
 

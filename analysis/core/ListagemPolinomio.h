@@ -8,8 +8,8 @@
 
 #include <QStringList>
 
-// Lines for polynomial p (a copy: its Max receives the extremes found) of bar
-// number `barra`, direction label d, bar length L, as TipoDiagrama shows it.
-QStringList ListaPolinomio(Polinomio p, int barra, int d, double L);
+// Lines for polynomial p of bar number `barra`, direction label d, bar length L,
+// as TipoDiagrama shows it: at most six extremes found along the bar.
+QStringList ListaPolinomio(const Polinomio& p, int barra, int d, double L);
 // Lines for the bar of ListaCalculo with the ends of `barra` (same orientation).
 QStringList ListaEquacoesElemento(const Apontar& barra);

@@ -15,6 +15,7 @@
 #include "workspace/core/VistaRegistos.h"
 
 #include <QFile>
+#include <dlfcn.h>
 #include <suitesparse/cholmod.h>
 
 #include <algorithm>
@@ -70,6 +71,7 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
   NumeraEquacoes(ListaCalculo);
   MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
   LimpaRigidezElementos();
+  ReservaRigidezElementos(NumeroBarras);
   auto semGeometria = [](int i) {
     ApagaFicheirosRigidez();
     LimpaRigidezElementos();
@@ -110,6 +112,25 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
 }
 
 bool FactorizaRigidez() { return TriangularizaRigidez(NumEquacoes); }
+
+void UmFioNoSolver() {
+  // Looked up at run time: the BLAS is whichever the system's libblas.so.3 is,
+  // and the OpenMP runtime is the one CHOLMOD was built with.
+  using FixaInt = void (*)(int);
+  struct Funcoes {
+    FixaInt niveisOmp = nullptr, openblas = nullptr;
+  };
+  static const Funcoes f = [] {
+    Funcoes r;
+    r.niveisOmp = reinterpret_cast<FixaInt>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    r.openblas = reinterpret_cast<FixaInt>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+    return r;
+  }();
+  // No active parallel level: every OpenMP region of this thread runs on the
+  // thread itself, whatever number of threads it asks for.
+  if (f.niveisOmp) f.niveisOmp(0);
+  if (f.openblas) f.openblas(1);
+}
 
 namespace {
 bool emMemoria = false;
@@ -181,6 +202,7 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const int n = K.n;
   const size_t nnz = K.valor.size();
   if (nnz >= static_cast<size_t>(std::numeric_limits<int>::max()) / 2) return Via::Orcamento;
+  UmFioNoSolver();
   cholmod_common c;
   cholmod_start(&c);
   c.print = 0;

@@ -52,5 +52,12 @@ std::int64_t& OrcamentoMemoriaSolver();
 // it streamed through the files).
 bool FactorEmMemoria();
 
+// Holds the factorisation to one thread in the calling thread: CHOLMOD's OpenMP
+// regions and the BLAS under it (OpenBLAS when it is the system's BLAS; the
+// reference BLAS has no threads of its own). Called before every
+// factorisation, so that a plain start never waits on threads spinning for work
+// on a busy machine; no environment variable is needed or read.
+void UmFioNoSolver();
+
 // Deletes "Tempsas.tmp" and "TempsKM.tmp" from PastaTemporaria.
 void ApagaFicheirosRigidez();

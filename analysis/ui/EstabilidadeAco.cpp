@@ -24,7 +24,11 @@ void TForm1::VerificaEstabilidadeAco() {
   LeVista();
   const double passo = EscalaDesenho > 0 && std::isfinite(EscalaDesenho) ? 1.0 / EscalaDesenho : 0.0;
   const NumeracaoBarras numeros(ListaCalculo);
+  // The list names a bar by the number the view shows for it: the model bar with
+  // the same ends (meshing a floor adds bars to the calculation list only).
+  const NumeracaoBarras numerosVista(ListaModelo);
   CorridaAco corrida;
+  bool algumaVerificada = false;
   std::optional<QPainter> p;
   if (!ImagemDesenho.isNull()) p.emplace(&ImagemDesenho);
   for (Aponta e = todos ? ListaCalculo : ListaSeleccao; e && e->Next; e = e->Next) {
@@ -36,11 +40,24 @@ void TForm1::VerificaEstabilidadeAco() {
       continue;  // a bar without finite ends has no results
     }
     if (numero < 1) continue;
-    const ResultadoAco r = VerificaBarraAco(*e, numero, passo, corrida);
+    int numeroVista = 0;
+    try {
+      numeroVista = numerosVista.Numero(e);
+    } catch (const FalhaNumerica&) {
+      numeroVista = 0;  // a model record without finite ends: the calculation number
+    }
+    const ResultadoAco r = VerificaBarraAco(*e, numero, passo, corrida, numeroVista);
+    algumaVerificada = algumaVerificada || r.Verificada;
     ListBox1->addItems(r.Linhas);
     if (r.Colorir && p) DesenhaUtilizacao(*p, *e, 100, 100 * r.u);
   }
   p.reset();
+  if (!algumaVerificada) {
+    // Nothing to list and nothing to save.
+    MensagemInfo(QStringLiteral("No steel members with a catalogue section"));
+    MostraDesenho();
+    return;
+  }
   ListBox1->addItems(FechoVerificacaoAco(corrida));
   if (caixas().Pergunta(IconeCaixa::Informacao, QString(),
                         QStringLiteral("Create file with values of analysis [List.txt] ?"),

@@ -1,6 +1,7 @@
 // Column cross-sections on the design sheets and the walk up a column stack.
 #include "design_frames/core/DesenhoPilares.h"
 
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "workspace/core/VistaRegistos.h"
 
@@ -17,6 +18,7 @@
 #include <numbers>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -117,6 +119,30 @@ bool OutroParalelo(const Apontar& r, const Apontar& Barra, const MTX3D& E) {
   return !mesma && std::fabs(Eixo1(Eixos(r), E)) > 0.99;
 }
 
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+Ponto Soma(const Ponto& p, double m) { return {p.x + m, p.y + m, p.z + m}; }
+
+// The longitudinal bars of Lista that may be cut inside the section of sides b, h
+// centred on Q in the plane of axes 2 and 3 of E, in list order, from the design
+// list index; false when there is none for Lista (the caller walks the list). A
+// point outside the rectangle by e adds at least e min(b, h) to the four triangles
+// of the inside test, which allows 0.001 m2; the cut point may lie 1.5 mm beyond
+// a bar's end.
+bool BarrasPerto(Armadura Lista, const MTX3D& E, const Ponto& Q, double b, double h, std::vector<Armadura>& saida) {
+  const IndiceArmaduras* indice = IndicesDimensionamento::Armaduras(Lista);
+  if (!indice || !Finito(Q)) return false;
+  // Orthonormal axes only: otherwise the rectangle is not the one measured.
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      const double p = E[i][1] * E[j][1] + E[i][2] * E[j][2] + E[i][3] * E[j][3];
+      if (!(std::fabs(p - (i == j ? 1.0 : 0.0)) < 1e-9)) return false;
+    }
+  const double menor = std::min(std::fabs(b), std::fabs(h));
+  if (!(menor >= 0.01) || !std::isfinite(b + h)) return false;
+  const double alcance = std::hypot(b, h) / 2 + 0.001 / menor + 0.002;
+  return indice->Longitudinais(Soma(Q, -alcance), Soma(Q, alcance), saida);
+}
+
 }  // namespace
 
 double AreaTriangulo(const Ponto& A, const Ponto& B, const Ponto& C) {
@@ -157,7 +183,16 @@ BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D&
   };
   const Ponto K1 = canto(Db + b / 2, Dh - h / 2), K2 = canto(Db + b / 2, Dh + h / 2),
               K3 = canto(Db - b / 2, Dh + h / 2), K4 = canto(Db - b / 2, Dh - h / 2);
-  for (Armadura a = Lista; a && a->Next; a = a->Next) {
+  std::vector<Armadura> candidatas;
+  const bool indexadas = BarrasPerto(Lista, E, canto(Db, Dh), b, h, candidatas);
+  std::size_t i = 0;
+  for (Armadura a = indexadas ? nullptr : Lista;; a = a->Next) {
+    if (indexadas) {
+      if (i == candidatas.size()) break;
+      a = candidatas[i++];
+    } else if (!a || !a->Next) {
+      break;
+    }
     if (a->Tipo1 != T_P3 && a->Tipo1 != T_N3 && a->Tipo1 != T_P2 && a->Tipo1 != T_N2) continue;
     const Ponto d = Menos(a->P2, a->P1);
     const double den = Escalar(d, E, 1);
@@ -200,7 +235,21 @@ bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, doub
                    (M.Pontos1.z + M.Pontos2.z) / 2};
   double menor = 1000;
   Estribo = nullptr;
-  for (Armadura a = Lista; a && a->Next; a = a->Next) {
+  // Only a stirrup within max(b, h) of the mid-point is taken, so the index need
+  // not be asked beyond that.
+  std::vector<Armadura> candidatas;
+  const IndiceArmaduras* indice = IndicesDimensionamento::Armaduras(Lista);
+  const double alcance = std::max(b, h) + 0.001;
+  const bool indexadas = indice && std::isfinite(alcance) && alcance < 1000 && Finito(meio) &&
+                         indice->Estribos(Soma(meio, -alcance), Soma(meio, alcance), candidatas);
+  std::size_t i = 0;
+  for (Armadura a = indexadas ? nullptr : Lista;; a = a->Next) {
+    if (indexadas) {
+      if (i == candidatas.size()) break;
+      a = candidatas[i++];
+    } else if (!a || !a->Next) {
+      break;
+    }
     if (a->Tipo1 != T_T || !a->AmarrarP2) continue;
     const Ponto& Q = a->AmarrarP2->P;
     const Ponto m{(a->P1.x + Q.x) / 2, (a->P1.y + Q.y) / 2, (a->P1.z + Q.z) / 2};

@@ -131,7 +131,7 @@ struct Corrida {
 
 // Samples, extremes and clean-up of a run (steps common to both passes).
 bool Amostra(Corrida& r, const QString& semSeccao, const QString& erroBarra, bool grupo) {
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaPontosDimensionamento();
   r.primeiro = ListaPontosDimensionamento;
   bool insuficiente = false;
   PontoDimensionamento* sentinela = FimListaPontosDimensionamento;
@@ -344,7 +344,7 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, 
   if (Imagem && Vista && AreaAco3) DesenhaAreaAco3(*Imagem, ListaPontosDimensionamento, *Vista);
   if (Imagem && Vista && AreaAco2) DesenhaAreaAco2(*Imagem, ListaPontosDimensionamento, *Vista);
   Varoes(r, false, true);
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaPontosDimensionamento();
 }
 
 void ElevaAreaAoGrupo(double& As, double Provida) {
@@ -461,7 +461,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) ++barras;
   MensagemDimensionamento(QStringLiteral("Element type Column = ") + n + QStringLiteral(" calculated, N.º of bars =") +
                           QString::number(barras));
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaPontosDimensionamento();
 
   // Hand-over to the design list.
   Armadura fim = ListaArmadurasCorrente;

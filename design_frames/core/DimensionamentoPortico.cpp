@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/DesenhoPilares.h"
 #include "design_frames/core/DimPilares.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/NumeracaoVigas.h"
 #include "design_frames/core/Plantas.h"
 #include "design_frames/core/ResultadosPilares.h"
@@ -51,6 +52,8 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
     res.recusado = true;
     return res;
   }
+  // The bars by place and their numbers, for every search of the press.
+  IndicesDimensionamento indices(ListaCalculo);
   // 1-2. View angles and the 3D view.
   janela.Vista.H = Angulo(EstadoJanelaDim.Edit1);
   janela.Vista.V = Angulo(EstadoJanelaDim.Edit2);
@@ -93,6 +96,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   // it holds a section, and a new sheet follows it.
   MarcaNaoDimensionados(ListaCalculo, "RC Column");
   IniciaFolhaPilares(ContaPilaresBetao(ListaCalculo));
+  indices.IndexaArmaduras(ListaArmaduras);  // the column bars, complete now
   {
     double X = 0;
     int grupos = 0, naoUsado = 0;
@@ -111,6 +115,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
       if (desenhado) NovaFolha(F, ++contador, QString());
     }
   }
+  indices.LargaArmaduras();
   LigaFolhaPilares(contador);
   // 14-16. Beam labels and numbers.
   MarcaNaoDimensionados(ListaCalculo);

@@ -162,7 +162,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   if (!B) return;
   // 1. Start.
   NovaListaArmadurasCorrente();
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaPontosDimensionamento();
   const double c = Recobrimento / 1000.0;
   const double dst = DiametroMinimoEstribo;
   int nB = 0;
@@ -293,7 +293,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) ++barras;
   MensagemDimensionamento("Element type beam =" + Numero(nB) + " calculated, N.º of bars =" + Numero(barras));
   // 19. Release of the samples (their records stay in the press's storage).
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaPontosDimensionamento();
   // 20. Hand-over.
   EntregaArmaduras(ListaArmaduras, FimListaArmaduras, ListaArmadurasCorrente, FimListaArmadurasCorrente);
   NovaListaArmadurasCorrente();

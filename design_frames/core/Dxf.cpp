@@ -241,20 +241,28 @@ QByteArray DxfFolha(const FolhaDesenho& folha, JanelaDxf j, QString& camada, con
   const bool portico = j == JanelaDxf::Portico;
   const int maxTexto = portico ? 99 : 39;
   const ConvencaoFolha conv = portico ? ConvencaoFolha::Portico : ConvencaoFolha::Placas;
+  // The file shows each sheet as its window does. Frame sheets are drawn y up, as
+  // the file is; slab and footing sheets are drawn y down, so their y turns here,
+  // and their texts, which hang below their point on screen, stand one text
+  // height lower.
+  const double sy = portico ? 1.0 : -1.0;
+  const double alturaTexto = 0.05;
+  const double baixaTexto = portico ? 0.0 : alturaTexto;
   for (LineApo2D l = PrimeiraLinhaDesenhada(folha, conv); l && l->Next; l = l->Next) {
     if (const char* c = CamadaDoTipo(*l, j)) camada = QLatin1String(c);
     const Ponto2D& p = l->Pontos;
     if (l->LineType == CFlex) {
       const CentrosCFlex c = CentroCFlex(p.x1, p.y1, 1, 0, 0);
-      if (!InsereCirculoDxf_2D(f, camada, c.dxfX, c.dxfY, l->Dn_CFlex / 1000.0 / 2)) ++omitidas;
+      if (!InsereCirculoDxf_2D(f, camada, c.dxfX, sy * c.dxfY, l->Dn_CFlex / 1000.0 / 2)) ++omitidas;
       continue;
     }
     if (!(portico && l->LineType == Dados))
-      if (!InsereLinhaDxf_2D(f, camada, p.x1, p.y1, p.x2, p.y2)) ++omitidas;
+      if (!InsereLinhaDxf_2D(f, camada, p.x1, sy * p.y1, p.x2, sy * p.y2)) ++omitidas;
     const qsizetype n = l->Texto.size();
     if (n >= 1 && n <= maxTexto) {
       const double w = largura ? largura(l->Texto) : 0.0;
-      if (!InsereTextoDxf(f, l->Texto, camada, 0.05, l->TexPos.x - 0.004 * w, l->TexPos.y, 0)) ++omitidas;
+      if (!InsereTextoDxf(f, l->Texto, camada, alturaTexto, l->TexPos.x - 0.004 * w, sy * l->TexPos.y - baixaTexto, 0))
+        ++omitidas;
     }
   }
   FimFicheiro(f);

@@ -49,7 +49,9 @@ std::vector<CamadaDxf> CamadasDxf(JanelaDxf j);
 // number that is not finite.
 QByteArray Dxf3D(Aponta lista, int& omitidas);
 
-// One sheet file: the layer table, the title on "Dados" and the sheet's lines.
+// One sheet file: the layer table, the title on "Dados" and the sheet's lines, shown
+// as the window shows them (slab and footing sheets, drawn y down, have their y
+// turned; their texts stand one text height below their point).
 // `camada` is the layer of the line before (kept from one sheet to the next of one
 // press); `omitidas` counts the entities left out for a number that is not finite.
 QByteArray DxfFolha(const FolhaDesenho& folha, JanelaDxf j, QString& camada, const LarguraTextoDxf& largura,

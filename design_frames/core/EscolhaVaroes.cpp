@@ -68,6 +68,24 @@ int IndiceDiametro(int D, bool acima) {
   return 0;
 }
 
+// The most intermediate bars of D2 that a face of width W holds beside nc bars of
+// D1 side by side, with no clear gap at all; negative when not even the corners fit.
+double BarrasQueCabem(int nc, int D1, int D2, double W, double c, double dst) {
+  const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
+  return (W - 2 * c - 2 * dst / 1000 - nc * D1m) / D2m;
+}
+
+// A face that needs more intermediate bars than its clear width holds is short of
+// section: it is reported and lays none, so absurd areas cannot flood the run with
+// bars. A layout that fits but with a gap below the rule's keeps its warnings.
+bool FaceSemSeccao(bool FaceH, int nB, int nc, int D1, int ni, int D2, double W, double c, double dst) {
+  if (!(ni > BarrasQueCabem(nc, D1, D2, W, c, dst))) return false;
+  MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(nB) +
+                          (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) +
+                          QStringLiteral(", with not enought section!"));
+  return true;
+}
+
 bool UltimaAmostra(const PontoDimensionamento* S, const PontoDimensionamento* Ultimo) {
   return S == Ultimo || !S->Next || !S->Next->Next;
 }
@@ -261,7 +279,11 @@ void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax) {
   ni = 0;
-  EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s);
+  if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
+      FaceSemSeccao(false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+    ni = 0;
+    return;
+  }
   if (ni == 0 || !S) return;
   double sw = s;
   if (Recua) VerificaFaceB_Espacamento(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
@@ -273,7 +295,11 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax) {
   ni = 0;
-  EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s);
+  if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
+      FaceSemSeccao(true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+    ni = 0;
+    return;
+  }
   if (ni == 0 || !S) return;
   double sw = s;
   if (Recua) VerificaFaceH_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);

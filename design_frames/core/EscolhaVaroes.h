@@ -80,8 +80,12 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // insert them. Lado 0 is the positive face of the pair (AsP3/AsP2), 1 the negative
 // one (AsN3/AsN2). Recua asks for the backward walk and for the areas of each
 // sample (otherwise AsMax holds everywhere). AsMax is the face's largest area, cm2.
-// Both faces: the backward walk (with Recua), then the forward walk, which at the
-// last sample lays the bars over that sample, so a maximum there is covered too.
+// A face whose chosen layout does not fit and needs more intermediate bars than
+// its clear width holds side by side (no gap left at all) gets the line "The
+// element, " nB ", at face b" (or h) ", with not enought section!" and no bars
+// (ni = 0). Both faces: the backward walk (with Recua), then the forward walk,
+// which at the last sample lays the bars over that sample, so a maximum there is
+// covered too.
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax);

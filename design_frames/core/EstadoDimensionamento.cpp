@@ -108,6 +108,11 @@ void IniciaDimensionamentoPortico() {
   GruposDesenhados.clear();
 }
 
+void NovaListaPontosDimensionamento() {
+  Arena.Pontos.clear();
+  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+}
+
 void NovaListaArmadurasCorrente() { ListaArmadurasCorrente = FimListaArmadurasCorrente = NovaArmadura(); }
 
 void LibertaArmaduras(Armadura& lista) {

@@ -77,9 +77,10 @@ extern PontoDimensionamento* FimListaPontosDimensionamento;
 extern Armadura ListaArmadurasCorrente;
 extern Armadura FimListaArmadurasCorrente;
 
-// Storage of every bar, chain node and sample of one design press. Records keep
-// their addresses until the next press, so bars unlinked from one list or spliced
-// into another stay valid; nothing is freed one by one.
+// Storage of every bar, chain node and sample of one design press. Bars and chain
+// nodes keep their addresses until the next press, so bars unlinked from one list or
+// spliced into another stay valid; nothing is freed one by one. Samples live only
+// until the next run or strip starts its list (NovaListaPontosDimensionamento).
 struct ArenaDimensionamento {
   std::deque<ArmaduraP> Armaduras;
   std::deque<AmarracaoP> Amarracoes;
@@ -95,6 +96,9 @@ PontoDimensionamento* NovoPontoDimensionamento();
 // A new design press: frees the arena of the previous one, drops the design list
 // and makes each working list one empty end record, head equal to end, nil links.
 void IniciaListasDimensionamento();
+// A new run or strip: the samples of the previous one are dropped (their storage is
+// kept for the next ones) and one empty sample becomes head and end of the list.
+void NovaListaPontosDimensionamento();
 // A new member run, strip or footing: one empty bar record becomes head and end of
 // the working bar list; the previous list is left as it is.
 void NovaListaArmadurasCorrente();

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -314,12 +318,127 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
 
 // ---- Joining -------------------------------------------------------------------
 
+namespace {
+
+// The bars of the working list by the cells their segments pass through, so that
+// the bars a bar's end may lie on are looked up instead of walked. A point that
+// passes the join's end test of a bar q lies within sqrt(Lq e + e^2) / 2 of q's
+// segment (e = 1e-4 m, Lq its length); the cell edge is at least 2.2 times that for
+// the longest bar the joins can make, and segments are entered and looked up at
+// steps of half a cell, so the 27 cells around the steps of a bar hold every bar
+// that one of its ends may lie on, or that has an end on it.
+class IndiceLinhas {
+ public:
+  explicit IndiceLinhas(Armadura cabeca) {
+    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, soma = 0;
+    bool primeiro = true;
+    for (Armadura a = cabeca; a && a->Next; a = a->Next) {
+      ordem[a] = static_cast<int>(ordem.size());
+      if (!Usavel(a)) continue;
+      for (const Ponto* p : {&a->P1, &a->P2}) {
+        const double c[3] = {p->x, p->y, p->z};
+        for (int k = 0; k < 3; ++k) {
+          lo[k] = primeiro ? c[k] : std::min(lo[k], c[k]);
+          hi[k] = primeiro ? c[k] : std::max(hi[k], c[k]);
+        }
+        primeiro = false;
+      }
+      soma += Distancia(a->P1, a->P2);
+    }
+    const double diagonal = std::hypot(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]);
+    celula = std::max(0.05, 2.2 * std::sqrt(diagonal * 1e-4 + 1e-8) / 2);
+    // At most a few million entries whatever the lengths.
+    celula = std::max(celula, 2 * soma / 4e6);
+    for (Armadura a = cabeca; a && a->Next; a = a->Next) Junta(a);
+  }
+
+  // Enters a's present segment (again after it grew).
+  void Junta(Armadura a) {
+    if (!Usavel(a)) return;
+    PercorreSegmento(a, [&](const Chave& c) {
+      auto& v = celulas[c];
+      if (v.empty() || v.back() != a) v.push_back(a);
+    });
+  }
+
+  // The bars that may hold an end of p or have an end on p, in list order, each once.
+  const std::vector<Armadura>& Candidatos(Armadura p) {
+    candidatos.clear();
+    if (!Usavel(p)) return candidatos;
+    std::unordered_set<Chave, Dispersao> vistas;
+    PercorreSegmento(p, [&](const Chave& c) {
+      for (std::int64_t i = -1; i <= 1; ++i)
+        for (std::int64_t j = -1; j <= 1; ++j)
+          for (std::int64_t k = -1; k <= 1; ++k) {
+            const Chave v{c.x + i, c.y + j, c.z + k};
+            if (!vistas.insert(v).second) continue;
+            const auto it = celulas.find(v);
+            if (it != celulas.end()) candidatos.insert(candidatos.end(), it->second.begin(), it->second.end());
+          }
+    });
+    std::sort(candidatos.begin(), candidatos.end(), [&](Armadura a, Armadura b) { return ordem[a] < ordem[b]; });
+    candidatos.erase(std::unique(candidatos.begin(), candidatos.end()), candidatos.end());
+    return candidatos;
+  }
+
+ private:
+  // Bars beyond any building are left out: they join nothing.
+  static bool Usavel(Armadura a) {
+    const auto ok = [](const Ponto& p) {
+      return Finito(p) && std::fabs(p.x) < 1e9 && std::fabs(p.y) < 1e9 && std::fabs(p.z) < 1e9;
+    };
+    return ok(a->P1) && ok(a->P2);
+  }
+  struct Chave {
+    std::int64_t x, y, z;
+    bool operator==(const Chave&) const = default;
+  };
+  struct Dispersao {
+    std::size_t operator()(const Chave& c) const {
+      return std::size_t(std::uint64_t(c.x) * 73856093ULL) ^ std::size_t(std::uint64_t(c.y) * 19349663ULL) ^
+             std::size_t(std::uint64_t(c.z) * 83492791ULL);
+    }
+  };
+  // The cells of a's segment at steps of half a cell, each once in a row.
+  template <typename F>
+  void PercorreSegmento(Armadura a, F f) const {
+    const double L = Distancia(a->P1, a->P2);
+    const int n = static_cast<int>(std::ceil(L / (celula / 2))) + 1;
+    Chave anterior{};
+    for (int i = 0; i <= n; ++i) {
+      const double t = double(i) / n;
+      const Chave c = ChaveDe(Ponto{a->P1.x + (a->P2.x - a->P1.x) * t, a->P1.y + (a->P2.y - a->P1.y) * t,
+                                    a->P1.z + (a->P2.z - a->P1.z) * t});
+      if (i > 0 && c == anterior) continue;
+      anterior = c;
+      f(c);
+    }
+  }
+  Chave ChaveDe(const Ponto& p) const {
+    return {std::int64_t(std::floor(p.x / celula)), std::int64_t(std::floor(p.y / celula)),
+            std::int64_t(std::floor(p.z / celula))};
+  }
+  double celula = 0.05;
+  std::unordered_map<Armadura, int> ordem;
+  std::unordered_map<Chave, std::vector<Armadura>, Dispersao> celulas;
+  std::vector<Armadura> candidatos;
+};
+
+}  // namespace
+
 void JuntaBarrasColineares() {
+  IndiceLinhas indice(ListaArmadurasCorrente);
+  std::unordered_set<Armadura> retiradas;
+  const auto retira = [&](Armadura a) {
+    retiradas.insert(a);
+    RetiraArmadura(a);
+  };
   Armadura p = ListaArmadurasCorrente;
   while (p && p->Next) {
     const Ponto up = Direccao(p->P1, p->P2);
-    for (Armadura q = ListaArmadurasCorrente ? ListaArmadurasCorrente->Next : nullptr; q && q->Next; q = q->Next) {
-      if (q == p) continue;
+    // The list's head is never taken as the other bar.
+    for (Armadura q : indice.Candidatos(p)) {
+      if (q == p || q == ListaArmadurasCorrente || retiradas.count(q)) continue;
       const Ponto uq = Direccao(q->P1, q->P2);
       if (!(std::fabs(Escalar(up, uq)) > 0.99)) continue;
       const double Lq = Distancia(q->P1, q->P2);
@@ -328,14 +447,15 @@ void JuntaBarrasColineares() {
       const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);
       const double Lp = Distancia(p->P1, p->P2);
       if (e1 < 1e-5 && e2 < 1e-5) {
-        RetiraArmadura(Lp <= Lq ? p : q);
+        retira(Lp <= Lq ? p : q);
       } else if (std::fabs(Lp - d11 - d12) < 1e-5 && std::fabs(Lp - d21 - d22) < 1e-5) {
         // q lies within p: moving an end of p onto q would shorten p.
-        RetiraArmadura(q);
+        retira(q);
       } else if (e1 < 1e-4) {
         p->P1 = d11 <= d21 ? q->P2 : q->P1;
         p->As_Calc_Efc1 = q->As_Calc_Efc2;
-        RetiraArmadura(q);
+        retira(q);
+        indice.Junta(p);
       } else if (e2 < 1e-4) {
         if (d12 <= d22) {
           p->P2 = q->P2;
@@ -344,7 +464,8 @@ void JuntaBarrasColineares() {
           p->P2 = q->P1;
           p->As_Calc_Efc2 = q->As_Calc_Efc1;
         }
-        RetiraArmadura(q);
+        retira(q);
+        indice.Junta(p);
       } else {
         continue;
       }

@@ -88,20 +88,30 @@ void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
   Ponto2D_1 S{};      // where the current run starts
   Ponto2D_1 ultimoE2{};
   bool desenhou = false, pendente = false;
+  const auto rotuloViga = [&](const Ponto2D_1& E2) {
+    EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + E2.x) / 2, (S.y + E2.y) / 2 + 0.25);
+  };
   for (Aponta m : andar.membros) {
     m->Texto[6] = Dimensionado;
     MembroProjectado e;
     if (!ProjectaMembro(*m, P, e)) continue;
     DesenhaPrisma(F, e);
     if (!desenhou || !(m->Texto[5] == L)) {
+      // A run held back for a bar that did not come (another story's bar came
+      // between) still gets its label.
+      if (pendente) rotuloViga(ultimoE2);
+      pendente = false;
       L = m->Texto[5];
       S = e.E1;
     }
     desenhou = true;
     ultimoE2 = e.E2;
     const bool coluna = L.toQString().contains(QStringLiteral("Colmn"));
-    // The next record of the list (the end record when m is the last) continues the run.
-    if (!coluna && m->Next && m->Next->Texto[5] == L) {
+    // The next bar of the list continues the run; loads and other records between
+    // (a beam's own load carries its label) do not count.
+    Aponta seguinte = m->Next;
+    while (seguinte && seguinte->Next && seguinte->Tipos != Elmnt) seguinte = seguinte->Next;
+    if (!coluna && seguinte && seguinte->Next && seguinte->Texto[5] == L) {
       pendente = true;
       continue;
     }
@@ -109,7 +119,7 @@ void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
     if (coluna)
       EscreveTextoFolha(F, L.toQString(), e.E1.x - 0.25, e.E1.y - 0.25);
     else
-      EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + e.E2.x) / 2, (S.y + e.E2.y) / 2 + 0.25);
+      rotuloViga(e.E2);
   }
   // A beam run still open at the end of the story (column labels are never held
   // back) is labelled at its middle.
@@ -173,6 +183,9 @@ MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras) {
   for (Aponta r = lista; r && r->Next; r = r->Next) {
     const bool pilar = r->Texto[2] == PilarBetao;
     if (!pilar && !(r->Texto[2] == VigaBetao)) continue;
+    // A floor's interior grillage bars are its slab, counted by the slab table; the
+    // edge pieces stand for the beams they replaced and stay.
+    if (!pilar && r->Texto[3] == NaoContorno) continue;
     const double L = DeterminaDistancia(r->Pontos1, r->Pontos2);
     const double b = r->Int[2], h = r->Int[3], A = r->Int[4];
     const double cofragem = pilar ? (b + h) * 2 * L : (2 * h + b) * L;

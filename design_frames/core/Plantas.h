@@ -19,7 +19,7 @@
 void DesenhaPlantas(int& NumFolha, ListaFolhas& Folhas, Aponta lista = ListaCalculo);
 
 // The quantity table on the current sheet: for "RC Column" and "RC Beam" records of
-// `lista`, section sum, concrete volume, formwork and the mass of longitudinal and
+// `lista` (not the interior grillage bars of a floor, which are its slab), section sum, concrete volume, formwork and the mass of longitudinal and
 // transverse steel of the bars of `barras` (the design's bar list, may be null),
 // followed by a new empty sheet numbered ++NumFolha. `escala` is the window's scale
 // in pixels per metre: rows are 25 pixels high, texts 15 pixels above their row's

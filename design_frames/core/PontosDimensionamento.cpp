@@ -3,6 +3,7 @@
 #include "design_frames/core/PontosDimensionamento.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
 #include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,22 +36,35 @@ const Strng& Contorno() {
 
 enum class Sentido { Qualquer, Mesmo };
 
+bool Serve(const Apontar& r, const Ponto& P, double dx, double dy, double dz, Sentido sentido, bool SaltaContorno) {
+  if (r.Tipos != Elmnt) return false;
+  if (SaltaContorno && r.Texto[3] == Contorno()) return false;
+  const double L = Dist(r.Pontos1, r.Pontos2);
+  if (!(L > 1e-4)) return false;
+  const double p =
+      ((r.Pontos2.x - r.Pontos1.x) * dx + (r.Pontos2.y - r.Pontos1.y) * dy + (r.Pontos2.z - r.Pontos1.z) * dz) / L;
+  if (!(sentido == Sentido::Qualquer ? std::fabs(p) > 0.998 : p > 0.998)) return false;
+  return PontoNoSegmento(r.Pontos1, r.Pontos2, P);
+}
+
 bool Procura(Aponta Primeiro, const Ponto& P, Aponta& Barra, double dx, double dy, double dz, Sentido sentido,
              bool SaltaContorno) {
-  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
-    if (r->Tipos != Elmnt) continue;
-    if (SaltaContorno && r->Texto[3] == Contorno()) continue;
-    const double L = Dist(r->Pontos1, r->Pontos2);
-    if (!(L > 1e-4)) continue;
-    const double p = ((r->Pontos2.x - r->Pontos1.x) * dx + (r->Pontos2.y - r->Pontos1.y) * dy +
-                      (r->Pontos2.z - r->Pontos1.z) * dz) / L;
-    if (!(sentido == Sentido::Qualquer ? std::fabs(p) > 0.998 : p > 0.998)) continue;
-    if (PontoNoSegmento(r->Pontos1, r->Pontos2, P)) {
+  if (const IndiceBarrasCalculo* indice = IndicesDimensionamento::Barras(Primeiro)) {
+    Aponta r = indice->Primeira(P, [&](const Apontar& e) { return Serve(e, P, dx, dy, dz, sentido, SaltaContorno); });
+    if (r) Barra = r;
+    return r != nullptr;
+  }
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+    if (Serve(*r, P, dx, dy, dz, sentido, SaltaContorno)) {
       Barra = r;
       return true;
     }
-  }
   return false;
+}
+
+bool NoPonto(const Apontar& r, const Ponto& P) {
+  return r.Tipos == Elmnt &&
+         std::fabs(Dist(r.Pontos1, r.Pontos2) - Dist(P, r.Pontos1) - Dist(P, r.Pontos2)) < 0.001;
 }
 
 Ponto Soma(const Ponto& p, const Ponto& v) { return {p.x + v.x, p.y + v.y, p.z + v.z}; }
@@ -121,13 +136,16 @@ bool ProcuraElementoSeguinte(Aponta Primeiro, const Ponto& P, Aponta& Barra, dou
 }
 
 bool ProcuraElementoNoPonto(Aponta Primeiro, const Ponto& P, Aponta& Barra) {
-  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
-    if (r->Tipos != Elmnt) continue;
-    if (std::fabs(Dist(r->Pontos1, r->Pontos2) - Dist(P, r->Pontos1) - Dist(P, r->Pontos2)) < 0.001) {
+  if (const IndiceBarrasCalculo* indice = IndicesDimensionamento::Barras(Primeiro)) {
+    Aponta r = indice->Primeira(P, [&](const Apontar& e) { return NoPonto(e, P); });
+    if (r) Barra = r;
+    return r != nullptr;
+  }
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+    if (NoPonto(*r, P)) {
       Barra = r;
       return true;
     }
-  }
   return false;
 }
 
@@ -167,7 +185,9 @@ Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra) {
 void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo,
                          const MTX3D& A2, bool& Insuficiente) {
   if (!E0 || !Sentinela || !std::isfinite(Passo) || Passo < 0.001) return;
-  const NumeracaoBarras numeros(ListaCalculo);
+  std::optional<NumeracaoBarras> propria;
+  const IndiceBarrasCalculo* indice = IndicesDimensionamento::Barras(ListaCalculo);
+  const NumeracaoBarras& numeros = indice ? indice->Numeros() : propria.emplace(ListaCalculo);
   const double ax = A[1][1], ay = A[1][2], az = A[1][3];
   const auto multiplo = [&](double k) { return Ponto{k * ax, k * ay, k * az}; };
   double k1 = 0.001, k2 = 0;

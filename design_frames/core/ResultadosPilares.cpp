@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +33,129 @@ struct Areas {
   double As2 = 0, As3 = 0;
 };
 
+
+const auto areas = [](const ApontarS& R) { return Areas{AreaResultado2(R), AreaResultado3(R)}; };
+// Results 1 and 2 are partners when each area of 1 is within -0.5 % and +0.001 %
+// (+0.01 % for direction 2) of that of 2.
+bool Parceiros(const Areas& a1, const Areas& a2) {
+  const double r3 = a1.As3 / a2.As3, r2 = a1.As2 / a2.As2;
+  return 0.995 < r3 && r3 <= 1.00001 && 0.995 < r2 && r2 <= 1.0001;
+}
+
+// The cell a row's scan takes: more steel in one direction and not less in the other.
+int Lider(const std::vector<std::pair<int, Areas>>& linha) {
+  Areas melhor;
+  int lider = 0;
+  for (const auto& [j, c] : linha)
+    if ((c.As2 >= melhor.As2 && c.As3 > melhor.As3) || (c.As2 > melhor.As2 && c.As3 >= melhor.As3)) {
+      melhor = c;
+      lider = j;
+    }
+  return lider;
+}
+
+// The leader of every bar number with a result, 0 when its row elects none. The row
+// of bar k holds k itself and every other result of k's section that is k's
+// partner either way (a result whose direction-3 area is not above 0 has none),
+// ascending by bar number; the leader is the last cell of the row with more steel
+// in one direction and not less in the other than every cell taken before it.
+// Results with equal areas and section share their partners, so a row is made
+// once for each such class (and scanned once when the class's members are
+// partners of one another).
+std::unordered_map<int, int> LideresTabela(const std::vector<ApontaS>& resultados);
+
+std::unordered_map<int, int> Lideres(const std::vector<ApontaS>& resultados) {
+  std::unordered_map<int, int> lider;
+  std::vector<int> k(resultados.size());
+  std::vector<Areas> a(resultados.size());
+  // A bar number met twice: its row joins both results' partners, one table after another.
+  bool repetidos = false;
+  for (std::size_t i = 0; i < resultados.size(); ++i) {
+    k[i] = NumeroTexto(resultados[i]->Texto[1]);
+    a[i] = areas(*resultados[i]);
+    repetidos = repetidos || !lider.emplace(k[i], 0).second;
+  }
+  if (repetidos) return LideresTabela(resultados);
+  // Results of one section by direction-3 steel, and the classes of equal areas.
+  std::map<std::pair<double, double>, std::vector<std::pair<double, std::size_t>>> seccoes;
+  std::map<std::tuple<double, double, double, double>, std::vector<std::size_t>> classes;
+  for (std::size_t i = 0; i < resultados.size(); ++i) {
+    const ApontarS& R = *resultados[i];
+    seccoes[{R.Int[2], R.Int[3]}].push_back({a[i].As3, i});
+    classes[{R.Int[2], R.Int[3], a[i].As2, a[i].As3}].push_back(i);
+  }
+  for (auto& [seccao, lista] : seccoes) std::sort(lista.begin(), lista.end());
+  std::vector<std::pair<int, Areas>> linha;
+  for (const auto& [chave, membros] : classes) {
+    const Areas aC = a[membros.front()];
+    const auto& lista = seccoes[{std::get<0>(chave), std::get<1>(chave)}];
+    // The partners of the class, members included when they are partners of one another.
+    std::vector<std::pair<int, Areas>> parceiros;
+    if (aC.As3 > 0 && std::isfinite(aC.As3)) {
+      auto it = std::lower_bound(lista.begin(), lista.end(),
+                                 std::pair<double, std::size_t>{std::min(aC.As3 / 1.00002, aC.As3 * 0.9949), 0});
+      const double ate = std::max(aC.As3 / 0.9949, aC.As3 * 1.00002);
+      for (; it != lista.end() && it->first <= ate; ++it) {
+        const std::size_t j = it->second;
+        if (Parceiros(aC, a[j]) || (a[j].As3 > 0 && std::isfinite(a[j].As3) && Parceiros(a[j], aC)))
+          parceiros.push_back({k[j], a[j]});
+      }
+    }
+    std::sort(parceiros.begin(), parceiros.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    const bool entreSi = aC.As3 > 0 && std::isfinite(aC.As3) && Parceiros(aC, aC);
+    const int comum = entreSi ? Lider(parceiros) : 0;
+    for (std::size_t i : membros) {
+      if (entreSi) {
+        lider[k[i]] = comum;
+        continue;
+      }
+      linha = parceiros;
+      const auto pos = std::lower_bound(linha.begin(), linha.end(), k[i],
+                                        [](const std::pair<int, Areas>& c, int n) { return c.first < n; });
+      linha.insert(pos, {k[i], a[i]});
+      lider[k[i]] = Lider(linha);
+    }
+  }
+  return lider;
+}
+
+// The same from the whole partner table, a sparse map of rows (bar k) to cells (bar j).
+std::unordered_map<int, int> LideresTabela(const std::vector<ApontaS>& resultados) {
+  std::unordered_map<int, std::map<int, Areas>> tabela;
+  // Results of one section, by direction-3 steel, so that each result meets only
+  // those whose ratio can pass.
+  std::map<std::pair<double, double>, std::vector<std::pair<double, std::size_t>>> seccoes;
+  for (std::size_t i = 0; i < resultados.size(); ++i) {
+    const ApontarS& R = *resultados[i];
+    const int k = NumeroTexto(R.Texto[1]);
+    tabela[k][k] = areas(R);
+    seccoes[{R.Int[2], R.Int[3]}].push_back({areas(R).As3, i});
+  }
+  for (auto& [seccao, lista] : seccoes) {
+    std::sort(lista.begin(), lista.end());
+    for (const auto& [As3, i] : lista) {
+      const ApontarS& R1 = *resultados[i];
+      const int k1 = NumeroTexto(R1.Texto[1]);
+      const Areas a1 = areas(R1);
+      if (!(As3 > 0) || !std::isfinite(As3)) continue;  // no ratio passes
+      // r3 = As3 / As3(R2) in (0.995, 1.00001]: As3(R2) in [As3 / 1.00001, As3 / 0.995).
+      auto it = std::lower_bound(lista.begin(), lista.end(), std::pair<double, std::size_t>{As3 / 1.00002, 0});
+      for (; it != lista.end() && it->first < As3 / 0.9949; ++it) {
+        const ApontarS& R2 = *resultados[it->second];
+        const int k2 = NumeroTexto(R2.Texto[1]);
+        if (k2 == k1) continue;
+        const Areas a2 = areas(R2);
+        if (!Parceiros(a1, a2)) continue;
+        tabela[k1][k2] = a2;
+        tabela[k2][k1] = a1;
+      }
+    }
+  }
+
+  std::unordered_map<int, int> lider;
+  for (const auto& [k, linha] : tabela) lider[k] = Lider(std::vector<std::pair<int, Areas>>(linha.begin(), linha.end()));
+  return lider;
+}
 }  // namespace
 
 double AreaResultado3(const ApontarS& R) { return A(R.Int[4], R.Int[5]) + A(R.Int[6], R.Int[7]) + A(R.Int[8], R.Int[9]); }
@@ -87,44 +211,8 @@ void UniformizaPilares() {
   std::vector<ApontaS> resultados;
   for (ApontaS r = ListaResultadosPilares; r && r->Next; r = r->Next) resultados.push_back(r);
 
-  // Pass 1: the partner table, a sparse map of rows (bar k) to cells (bar j).
-  std::unordered_map<int, std::map<int, Areas>> tabela;
-  const auto areas = [](const ApontarS& R) { return Areas{AreaResultado2(R), AreaResultado3(R)}; };
-  const auto parceiros = [](const Areas& a1, const Areas& a2) {
-    const double r3 = a1.As3 / a2.As3, r2 = a1.As2 / a2.As2;
-    return 0.995 < r3 && r3 <= 1.00001 && 0.995 < r2 && r2 <= 1.0001;
-  };
-  // Results of one section, by direction-3 steel, so that each result meets only
-  // those whose ratio can pass.
-  std::map<std::pair<double, double>, std::vector<std::pair<double, std::size_t>>> seccoes;
-  for (std::size_t i = 0; i < resultados.size(); ++i) {
-    const ApontarS& R = *resultados[i];
-    const int k = NumeroTexto(R.Texto[1]);
-    tabela[k][k] = areas(R);
-    seccoes[{R.Int[2], R.Int[3]}].push_back({areas(R).As3, i});
-  }
-  for (auto& [seccao, lista] : seccoes) {
-    std::sort(lista.begin(), lista.end());
-    for (const auto& [As3, i] : lista) {
-      const ApontarS& R1 = *resultados[i];
-      const int k1 = NumeroTexto(R1.Texto[1]);
-      const Areas a1 = areas(R1);
-      if (!(As3 > 0) || !std::isfinite(As3)) continue;  // no ratio passes
-      // r3 = As3 / As3(R2) in (0.995, 1.00001]: As3(R2) in [As3 / 1.00001, As3 / 0.995).
-      auto it = std::lower_bound(lista.begin(), lista.end(), std::pair<double, std::size_t>{As3 / 1.00002, 0});
-      for (; it != lista.end() && it->first < As3 / 0.9949; ++it) {
-        const ApontarS& R2 = *resultados[it->second];
-        const int k2 = NumeroTexto(R2.Texto[1]);
-        if (k2 == k1) continue;
-        const Areas a2 = areas(R2);
-        if (!parceiros(a1, a2)) continue;
-        tabela[k1][k2] = a2;
-        tabela[k2][k1] = a1;
-      }
-    }
-  }
-
-  // Pass 2: leaders.
+  // Passes 1 and 2: the leader of each bar's row of partners.
+  const std::unordered_map<int, int> lider = Lideres(resultados);
   std::unordered_set<int> lideres;
   const NumeracaoBarras numeros(ListaCalculo);
   const auto numero = [&](const Apontar* r) {
@@ -136,22 +224,12 @@ void UniformizaPilares() {
   };
   for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) {
     if (!Pilar(*E)) continue;
-    const int k = numero(E);
-    Areas melhor;
-    int lider = 0;
-    if (auto linha = tabela.find(k); linha != tabela.end()) {
-      for (const auto& [j, c] : linha->second) {
-        if ((c.As2 >= melhor.As2 && c.As3 > melhor.As3) || (c.As2 > melhor.As2 && c.As3 >= melhor.As3)) {
-          melhor = c;
-          lider = j;
-        }
-      }
-    }
-    if (lider == 0) {
+    const auto it = lider.find(numero(E));
+    if (it == lider.end() || it->second == 0) {
       E->Texto[5] = Strng("");
     } else {
-      E->Texto[5] = Strng(QString::number(lider));
-      lideres.insert(lider);
+      E->Texto[5] = Strng(QString::number(it->second));
+      lideres.insert(it->second);
     }
   }
 

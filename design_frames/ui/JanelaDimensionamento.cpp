@@ -299,6 +299,15 @@ void JanelaDimensionamento::AtualizaTela() {
   Desenha();
 }
 
+void JanelaDimensionamento::Esvazia() {
+  if (ListBox1) ListBox1->clear();
+  if (ListBox2) ListBox2->clear();
+  ImagemVista = QImage(Image1->Imagem().size(), QImage::Format_RGB32);
+  ImagemVista.fill(Qt::white);
+  ImagemFolha = ImagemVista;
+  Mostra(ImagemVista);
+}
+
 VistaEstrutura3D JanelaDimensionamento::Vista3D() const {
   VistaEstrutura3D v;
   v.H = AnguloH();

@@ -103,6 +103,9 @@ class JanelaDimensionamento : public QWidget {
 
   // The redraw: new bitmaps the picture's size, then the window's own drawing.
   void AtualizaTela();
+  // Forgets what the window showed of an earlier document: messages, sheet list
+  // and both bitmaps; the picture goes blank.
+  void Esvazia();
   // Pan mode (the pan button's state).
   bool ModoPan() const;
   // The sheet number chosen in the list (selected index + 1; 0 with none).

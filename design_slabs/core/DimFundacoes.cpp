@@ -364,12 +364,15 @@ void CorrigeVigas(Corrida& k, const VigasSapata& v, const Ponto& centro, double 
 
 // ---- Prompts ----
 
-// A positive number asked until it converts; Cancel gives the default.
+// A positive number asked until it converts; Cancel gives the default. A number
+// that is zero or negative is answered with a message before the prompt returns.
 double PedeNumeroPositivo(const QString& prompt, const QString& defeito) {
   for (;;) {
     const auto t = caixas().Entrada(TituloFundacoes, prompt, defeito);
     double v = 0;
-    if (LerNumero((t ? *t : defeito).trimmed(), v) && v > 0) return v;
+    if (!LerNumero((t ? *t : defeito).trimmed(), v)) continue;
+    if (v > 0) return v;
+    MensagemErro(prompt.section(QLatin1Char('['), 0, 0).trimmed() + QStringLiteral(" must be positive!"));
   }
 }
 
@@ -1018,7 +1021,9 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     for (Aponta b : porPiso[piso]) {
       b->Texto[6] = "Dim";
       const bool betao = b->Texto[2] == "RC Beam" || b->Texto[2] == "RC Column";
-      if (!betao || b->Texto[3] == "Contorno" || b->Texto[3] == "N Contorno") continue;
+      // The edge pieces of a floor stand for the beams they replaced: drawn; the
+      // interior grillage bars are the slab: not.
+      if (!betao || b->Texto[3] == "N Contorno") continue;
       MTX3D E;
       try {
         E = EixosLocais(*b);
@@ -1078,7 +1083,9 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     ++linhas;
     DesenhaGrelhaQuadro(L, linhas, Q);
     const double y = linhas * Q + R;
+    // No spacing: no bar fitted, and none was laid.
     auto barras = [](double D, double esp) {
+      if (!(esp > 0)) return QStringLiteral("no bars");
       return QStringLiteral("Dn ") + Numero(D, 3, 0) + QStringLiteral(" // ") + Numero(esp, 3, 3);
     };
     const QString textos[] = {

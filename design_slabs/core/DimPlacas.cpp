@@ -109,7 +109,7 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   const QString nome = S->Texto[1].toQString();
   // 1. Number, new sample list and strip bar list.
   const int NS = NumeroBarraPlacas(S);
-  ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
+  NovaListaPontosDimensionamento();
   NovaListaArmadurasCorrente();
   // 2. Strip axes.
   MTX3D A;
@@ -221,10 +221,11 @@ QStringList DimensionaPlacas(double Escala) {
   // 4. Every mark reset; interior bars without section or materials are left out,
   // one line per floor.
   std::vector<QString> semMateriais;
-  std::unordered_set<QString> vistos;
+  std::unordered_set<QString> vistos, comFaixas;
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
     if (r->Tipos != Elmnt) continue;
     r->Texto[6] = NotDim;
+    if (r->Texto[3] == NContorno) comFaixas.insert(r->Texto[1].toQString());
     if (r->Texto[3] == NContorno && !BarraDimensionavel(*r)) {
       r->Texto[6] = Dim;
       const QString nome = r->Texto[1].toQString();
@@ -249,6 +250,9 @@ QStringList DimensionaPlacas(double Escala) {
       if (R->Tipos != Lajes || !(R->Texto[6] == NotDim)) continue;
       while (true) {
         const QString actual = R->Texto[1].toQString();
+        // A floor on no bars was not divided: it has nothing to design.
+        if (!comFaixas.count(actual) && vistos.insert(actual).second)
+          MensagemPlacas(QStringLiteral("Slab ") + actual + QStringLiteral(" has no strips, not designed!"));
         Aponta faixa = nullptr;
         while (ProcuraFaixa(actual, faixa)) {
           S = faixa;

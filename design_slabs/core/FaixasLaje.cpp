@@ -50,20 +50,22 @@ bool BarraServe(const Apontar& r, const Ponto& P, const Ponto& d, bool interiore
   return PontoNoSegmentoPlacas(r.Pontos1, r.Pontos2, P);
 }
 
-bool ProcuraBarra(const Ponto& P, Aponta& Barra, const Ponto& d, bool interiores) {
+// `laje`, when given, keeps the search to the bars of that floor.
+bool ProcuraBarra(const Ponto& P, Aponta& Barra, const Ponto& d, bool interiores, const Strng* laje = nullptr) {
   if (!Finito(P) || !Finito(d)) return false;
+  const auto serve = [&](const Apontar& r) { return BarraServe(r, P, d, interiores) && (!laje || r.Texto[1] == *laje); };
   if (ContextoFaixas* c = ContextoFaixas::Activo()) {
     std::vector<Aponta> v;
     c->Candidatos(P, interiores, v);
     for (Aponta r : v)
-      if (BarraServe(*r, P, d, interiores)) {
+      if (serve(*r)) {
         Barra = r;
         return true;
       }
     return false;
   }
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-    if (BarraServe(*r, P, d, interiores)) {
+    if (serve(*r)) {
       Barra = r;
       return true;
     }
@@ -205,8 +207,17 @@ ContextoFaixas::ContextoFaixas(Aponta Primeiro)
       interiores(std::make_unique<Grelha>()),
       outras(std::make_unique<Grelha>()),
       anterior(activo) {
-  for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+  Aponta r = Primeiro;
+  for (; r && r->Next; r = r->Next) {
     if (r->Tipos == Elmnt) (Interior(*r) ? interiores : outras)->Junta(r);
+    if (r->Tipos == Elmnt && Interior(*r)) {
+      auto [it, novo] = faixas.try_emplace(r->Texto[1].toQString(), r, r);
+      if (!novo) it->second.second = r;
+    } else if (r->Tipos == Lajes) {
+      arestasLaje[r->Texto[1].toQString()].push_back(r);
+    }
+  }
+  fim = r;
   activo = this;
 }
 
@@ -251,7 +262,22 @@ const MTX3D& ContextoFaixas::EixosLaje(const QString& Nome) {
 }
 
 Aponta& ContextoFaixas::CursorFaixa(const QString& Nome) {
-  return cursores.try_emplace(Nome, primeiro).first->second;
+  // Nothing before a floor's first interior bar can start one of its strips.
+  const auto it = cursores.find(Nome);
+  if (it != cursores.end()) return it->second;
+  const auto f = faixas.find(Nome);
+  return cursores.emplace(Nome, f == faixas.end() ? fim : f->second.first).first->second;
+}
+
+Aponta ContextoFaixas::UltimaFaixa(const QString& Nome) const {
+  const auto f = faixas.find(Nome);
+  return f == faixas.end() ? nullptr : f->second.second;
+}
+
+const std::vector<Aponta>& ContextoFaixas::ArestasLaje(const QString& Nome) const {
+  static const std::vector<Aponta> nenhuma;
+  const auto it = arestasLaje.find(Nome);
+  return it == arestasLaje.end() ? nenhuma : it->second;
 }
 
 int NumeroBarraPlacas(const Apontar* barra) {
@@ -272,13 +298,17 @@ bool ProcuraFaixa(const QString& Nome, Aponta& S) {
   // has to look again before the strip it found last.
   ContextoFaixas* c = ContextoFaixas::Activo();
   Aponta inicio = c ? c->CursorFaixa(Nome) : ListaCalculo;
-  for (Aponta r = inicio; r && r->Next; r = r->Next)
+  // With the run's searches, the walk ends after the floor's last interior bar.
+  const Aponta ultima = c ? c->UltimaFaixa(Nome) : nullptr;
+  for (Aponta r = inicio; r && r->Next && (!c || ultima); r = r->Next) {
     if (r->Tipos == Elmnt && nome.Igual(r->Texto[1]) && Interior(*r) && r->Texto[6] == NotDim) {
       S = r;
       if (c) c->CursorFaixa(Nome) = r;
       return true;
     }
-  if (c) c->CursorFaixa(Nome) = FimDaLista(ListaCalculo);
+    if (r == ultima) break;
+  }
+  if (c) c->CursorFaixa(Nome) = c->Fim();
   return false;
 }
 
@@ -303,6 +333,10 @@ bool ProximaFaixa(const Apontar& S, Aponta& R) {
 }
 
 bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d) { return ProcuraBarra(P, Barra, d, true); }
+
+bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d, const Strng& Laje) {
+  return ProcuraBarra(P, Barra, d, true, &Laje);
+}
 
 bool ProcuraElementoBordo(const Ponto& P, Aponta& Barra, const Ponto& d) { return ProcuraBarra(P, Barra, d, false); }
 
@@ -346,8 +380,9 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
     T->PontoFim = Soma(S->Pontos1, o2);
 
     Cp = C;
+    // A strip stays on its own floor: a co-planar floor beyond its edge has its own.
     Aponta achada = nullptr;
-    if (ProcuraElementoLaje(T->PontoSeccao, achada, a)) C = achada;
+    if (ProcuraElementoLaje(T->PontoSeccao, achada, a, S->Texto[1])) C = achada;
     const int n = NumeroBarraPlacas(C);
     if (DeterminaDistancia(C->Pontos1, Cp->Pontos1) >= 0.001) M = EixosDe(*C);
 
@@ -368,7 +403,7 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
     T->Passo = Passo;
 
     Aponta N = nullptr;
-    const bool achouN = ProcuraElementoLaje(T->PontoFim, N, a);
+    const bool achouN = ProcuraElementoLaje(T->PontoFim, N, a, S->Texto[1]);
     if (curta) {
       S->Texto[6] = Dim;
       MensagemPlacas(QStringLiteral("Founded slab elements with 0,10m, can produce error on element!"));

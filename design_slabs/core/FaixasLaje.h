@@ -35,8 +35,15 @@ class ContextoFaixas {
   Aponta PrimeiraAresta(const QString& Nome);
   // The floor axes of DeterminaEixosLaje (row 1 the normal).
   const MTX3D& EixosLaje(const QString& Nome);
-  // Where the strip search of a floor may start.
+  // Where the strip search of a floor may start: at first its first interior bar.
   Aponta& CursorFaixa(const QString& Nome);
+  // The last interior bar of floor Nome in list order (null when none): the search
+  // need not look past it.
+  Aponta UltimaFaixa(const QString& Nome) const;
+  // The floor's edge records (Lajes) in list order.
+  const std::vector<Aponta>& ArestasLaje(const QString& Nome) const;
+  // The list's end record.
+  Aponta Fim() const { return fim; }
 
  private:
   struct Grelha;
@@ -46,6 +53,9 @@ class ContextoFaixas {
   std::unordered_map<QString, Aponta> arestas;
   std::unordered_map<QString, MTX3D> eixos;
   std::unordered_map<QString, Aponta> cursores;
+  std::unordered_map<QString, std::pair<Aponta, Aponta>> faixas;  // first and last interior bar of a floor
+  std::unordered_map<QString, std::vector<Aponta>> arestasLaje;
+  Aponta fim = nullptr;
   bool arestasLidas = false;
   ContextoFaixas* anterior;
 };
@@ -65,6 +75,8 @@ bool ProximaFaixa(const Apontar& S, Aponta& R);
 bool PontoNoPlano(const Apontar& A, const Apontar& B, const Ponto& n);
 // First interior bar with |u.d| > 0.998 on whose segment P lies.
 bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d);
+// The same among the interior bars of floor Laje (Texto[1]).
+bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d, const Strng& Laje);
 // First bar that is not interior with u.d > 0.998 on whose segment P lies.
 bool ProcuraElementoBordo(const Ponto& P, Aponta& Barra, const Ponto& d);
 
@@ -81,7 +93,7 @@ void EnvolventeFaixa2(int n, const Apontar& C, double x, double& B, double& A, d
 
 // Walks the strip from S in steps of Passo along row 1 of A, filling one sample per
 // step from Sentinela on; returns the new end record in Sentinela. Each bar
-// entered is marked "Dim".
+// entered is marked "Dim". The strip ends at the edge of S's floor.
 void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo, const MTX3D& A2);
 
 // Sets the eight zone marks of the samples from Primeiro to the end record and

@@ -9,6 +9,7 @@
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/core/FaixasLaje.h"
 #include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
@@ -189,8 +190,16 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
   Strng rotulo;
   bool temRotulo = false;
   double sx = 0, sy = 0;  // projected start of the current label's run
-  for (Aponta R = ListaCalculo; R && R->Next; R = R->Next) {
-    if (R->Tipos != Lajes || !nome.Igual(R->Texto[1])) continue;
+  // The floor's edges in list order, from the slab run's searches when it has them.
+  std::vector<Aponta> arestas;
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
+    for (Aponta R : c->ArestasLaje(NomeLaje))
+      if (nome.Igual(R->Texto[1])) arestas.push_back(R);
+  } else {
+    for (Aponta R = ListaCalculo; R && R->Next; R = R->Next)
+      if (R->Tipos == Lajes && nome.Igual(R->Texto[1])) arestas.push_back(R);
+  }
+  for (Aponta R : arestas) {
     Aponta barra = nullptr;
     bool achou = false;
     try {

@@ -168,10 +168,36 @@ std::array<bool, 18> CamposDiferentes(const Apontar& barra, const Apontar& refer
   return d;
 }
 
+namespace {
+// The physical range of a number field: 0 (not given) or [minimo, maximo] for the
+// sizes and strengths, [0, maximo] for the section and material constants; the
+// angle and the offsets are free.
+struct Gama {
+  double minimo, maximo;
+  bool zero;  // 0 allowed below minimo
+};
+std::optional<Gama> GamaDoCampo(int k) {
+  const double grande = 1e12;
+  switch (k) {
+    case 2: case 3: return Gama{0.01, 20, true};       // b, h [m]
+    case 11: return Gama{100, 1000, true};             // steel [MPa]
+    case 12: return Gama{5, 120, true};                // concrete [MPa]
+    case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 16: case 17:
+      return Gama{0, grande, true};
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
 std::optional<QString> LeCamposGravacao(Gravacao g, const TextosGeometria& t, ValoresGeometria& v) {
   for (int k : CamposDaGravacao(g)) {
     double x = 0;
     if (!LeCampo(t.Edit[k], x)) return QStringLiteral("The field \"%1\" does not hold a number!").arg(NomeCampo(k));
+    if (const auto r = GamaDoCampo(k); r && !((r->zero && x == 0) || (x >= r->minimo && x <= r->maximo))) {
+      if (r->minimo == 0) return QStringLiteral("The field \"%1\" must not be negative!").arg(NomeCampo(k));
+      return QStringLiteral("The field \"%1\" must be 0 or lie between %2 and %3!")
+          .arg(NomeCampo(k), QString::number(r->minimo), QString::number(r->maximo));
+    }
     if (k == 1)
       v.Ang = x;
     else

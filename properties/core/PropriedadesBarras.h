@@ -91,7 +91,10 @@ struct ValoresGeometria {
 };
 
 // Reads the fields that writer g stores. On a non-empty field that is not a
-// number returns the error text naming the field, and `v` is not to be used.
+// number, or a number outside the field's physical range, returns the error text
+// naming the field, and `v` is not to be used. Ranges (0 always allowed, meaning
+// not given): b and h 0.01 to 20 m, steel 100 to 1000 MPa, concrete 5 to 120 MPa;
+// area, inertias, E, G, J, g, Le 2 and Le 3 not negative (at most 1e12).
 std::optional<QString> LeCamposGravacao(Gravacao g, const TextosGeometria& t, ValoresGeometria& v);
 
 // Stores v in every bar (and, for Tudo and Propriedades, the angle in every load)

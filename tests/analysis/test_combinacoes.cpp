@@ -102,7 +102,7 @@ TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
   errada.Factores[3] = "x";
   caixas.RespondePergunta(RespostaCaixa::Ok);
   GravaCombinacaoDialogo({"C1"}, errada);
-  EXPECT_EQ(caixas.Mensagens(), (QStringList{"Invalid factor, use a decimal point!", "Invalid factor, use a decimal point!"}));
+  EXPECT_EQ(caixas.Mensagens(), (QStringList{TextoFactorInvalido, TextoFactorInvalido}));
   EXPECT_EQ(Combs(), std::vector<std::string>{"C1 1.35/1.50/0.00/0.00 Q,,"});
   EXPECT_EQ(NivelDesfazer, nivel);
 
@@ -121,6 +121,35 @@ TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
   EXPECT_TRUE(EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada);
 }
 
+
+// A factor beyond any load case is refused the same way whether the name is new or
+// listed: nothing stored (not zeroed, not kept as typed) and nothing journaled.
+TEST_F(Combinacoes, AHugeFactorIsRefusedOnBothRoutes) {
+  GravaCombinacaoDialogo({}, Combinacao{"K1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  const std::vector<std::string> antes{"K1 1.35/1.50/0.00/0.00 Q,,"};
+  ASSERT_EQ(Combs(), antes);
+  const int nivel = NivelDesfazer;
+  for (const char* t : {"1e11", "1e200", "1e308", "-1e308", "1000.5", "-2000"}) {
+    for (int k = 0; k < 4; ++k) {
+      caixas.Limpa();
+      Combinacao nova{"K2", {"1", "1", "1", "1"}, {"Q", "", ""}};
+      nova.Factores[k] = t;
+      GravaCombinacaoDialogo({"K1"}, nova);
+      Combinacao listada = nova;
+      listada.Nome = "K1";
+      caixas.RespondePergunta(RespostaCaixa::Ok);
+      GravaCombinacaoDialogo({"K1"}, listada);
+      EXPECT_EQ(caixas.Mensagens(), (QStringList{TextoFactorInvalido, TextoFactorInvalido})) << t << " factor " << k;
+      EXPECT_EQ(Combs(), antes) << t << " factor " << k;
+    }
+  }
+  EXPECT_EQ(NivelDesfazer, nivel);
+  EXPECT_TRUE(TextoFactorInvalido.contains("1000"));
+  // The bound itself is a factor.
+  double v = 0;
+  EXPECT_TRUE(ConverteFactor("-1000", v));
+  EXPECT_EQ(v, -1000.0);
+}
 
 class DialogoCombinacoes : public ::testing::Test {
  protected:

@@ -405,6 +405,18 @@ TEST_F(DivisaoLaje, ZeroDivisorInAFloorStopsWithItsName) {
   }
 }
 
+TEST_F(DivisaoLaje, FloorOnNoBarsReportsTheErrorAndIsNotCompleted) {
+  // L1 stands on its beams, L2 (beside it) on none.
+  PoeLaje(kRect, "L1");
+  PoeLaje({{3, 0, 0}, {6, 0, 0}, {6, 2, 0}, {3, 2, 0}}, "L2", {}, false);
+  Divide("1.0");
+  const QStringList m = caixas.Mensagens();
+  EXPECT_TRUE(m.contains("Error on Surface division (error on properties)"));
+  EXPECT_TRUE(m.contains("The plate L1 is completed!"));
+  EXPECT_FALSE(m.contains("The plate L2 is completed!"));
+  for (Aponta p : Calculo(Elmnt)) EXPECT_FALSE(p->Texto[1] == "L2");
+}
+
 TEST_F(DivisaoLaje, ContinuousSupportBecomesPointSupportsAtTheGrillageNodes) {
   PoeLaje(kRect, "L1");
   Apontar apc = RegistoModelo(ApoC, {0, 0, 0}, {3, 0, 0});

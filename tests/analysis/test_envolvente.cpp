@@ -290,4 +290,39 @@ TEST_F(Envolventes, DiagramsDrawClosedCurvesAndTheDeformedShapeWithoutConnectors
   EscalaDesenho = escala;
 }
 
+// A combination whose solve overflows leaves no envelope: the overflow box, no
+// flag, and nothing that is not finite in the store or the combination results.
+TEST_F(Envolventes, AnOverflowingCombinationLeavesNoEnvelope) {
+  const double dead[] = {1e308, -1e308, 1e307};
+  for (double f : dead) {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    Barra({0, 0, 0}, {0, 0, 3});
+    Barra({5, 0, 0}, {5, 0, 3});
+    Barra({0, 0, 3}, {5, 0, 3});
+    Apoio_({0, 0, 0}, Fixo);
+    Apoio_({5, 0, 0}, Fixo);
+    Junta(CargaDistribuida({0, 0, 3}, {5, 0, 3}, "G", "Dead", {10, 10}));
+    Junta(CargaDistribuida({0, 0, 3}, {5, 0, 3}, "Q", "Live", {5, 5}));
+    Comb("K1", "1.35", "1.5", "0", "Q");
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_EQ(Envolvente(), 1);
+    EnvolventeCalculada = true;
+    // The record is changed in place, as a listed name is.
+    Aponta k = nullptr;
+    ASSERT_TRUE(ProcuraCombinacao(k, "K1"));
+    k->Int[1] = f;
+    caixas.Limpa();
+    EXPECT_EQ(Envolvente(), -1) << f;
+    EXPECT_EQ(caixas.Mensagens(), QStringList{"Numerical overflow: check loads and bar properties!"}) << f;
+    EXPECT_FALSE(EnvolventeCalculada) << f;
+    for (const auto& caso : TabelaEquacoes)
+      for (const auto& coluna : caso)
+        for (const Equacoes& e : coluna) EXPECT_TRUE(EquacoesFinitas(e)) << f;
+    for (const auto& caso : EsforcosCombinacoes)
+      for (const auto& estado : caso) EXPECT_TRUE(ValoresFinitos(estado)) << f;
+    EXPECT_TRUE(ValoresFinitos(EsforcosBarras));
+  }
+}
+
 }  // namespace

@@ -168,7 +168,6 @@ TEST_F(Esforcos, CantileverWithTipLoad) {
   EXPECT_NEAR(e.Deform.Dir3.Valor(3), -0.00096, 1e-8);  // -PL^3/3EI2
   EXPECT_EQ(e.Transv.Dir1.c, 0.0);
   EXPECT_EQ(e.Flector.Dir1.a1, 0.0);
-  for (double m : e.Flector.Dir3.Max) EXPECT_EQ(m, 0.0);
 
   // The listings of the moment and of the deformed shape.
   TipoDiagrama = 5;

@@ -138,16 +138,49 @@ TEST_F(ExportaAcoJanela, SteelStabilityListsColoursAndSavesTheList) {
   EXPECT_EQ(ImagemDesenho.pixel(meio), qRgb(200, 0, 0));
 }
 
-TEST_F(ExportaAcoJanela, SteelStabilityOnAnEmptySelectionAndAnUnwritableList) {
+TEST_F(ExportaAcoJanela, SteelStabilityWithoutSteelMembersSaysSoAndWritesNoFile) {
   ColunaIpe();
-  caixas.RespondePergunta(RespostaCaixa::No);  // only selected: none
-  caixas.RespondePergunta(RespostaCaixa::No);  // no file
-  Form1->EsforcoTransverso2Click(Form1->EstabilidadeAco1);
-  EXPECT_TRUE(Lista().isEmpty());
-  EXPECT_FALSE(QFile::exists(PastaTemporaria + "List.txt"));
+  Apontar fora = *ListaCalculo;  // a steel bar whose section is in no catalogue
+  fora.Int[4] = 0.5;
+  Junta(fora);
+  ListaCalculo->Texto[2] = "RC Column";  // the IPE column becomes a concrete one
+  // Yes: every bar (none of them a steel member to check); No: the selection, empty.
+  for (RespostaCaixa todos : {RespostaCaixa::Yes, RespostaCaixa::No}) {
+    caixas.Limpa();
+    caixas.RespondePergunta(todos);
+    Form1->EsforcoTransverso2Click(Form1->EstabilidadeAco1);
+    EXPECT_TRUE(caixas.SemRespostas());
+    ASSERT_EQ(caixas.Chamadas().size(), 3u);  // no question about the file
+    EXPECT_EQ(caixas.Chamadas()[2].texto, QStringLiteral("No steel members with a catalogue section"));
+    EXPECT_TRUE(Lista().isEmpty());
+    EXPECT_FALSE(QFile::exists(PastaTemporaria + "List.txt"));
+  }
+}
 
+TEST_F(ExportaAcoJanela, SteelStabilityNamesABarByItsNumberOnTheView) {
+  // Meshing a floor changes the calculation list only: the column is bar 1 there and
+  // bar 3 on the view, after two bars of the model that the calculation list lacks.
+  ColunaIpe();
+  for (double x : {5.0, 6.0}) {
+    Apontar b;
+    b.Tipos = Elmnt;
+    b.Gravar = b.Visivel = b.Calcular = true;
+    b.Pontos1 = {x, 0, 0};
+    b.Pontos2 = {x, 0, 3};
+    FimListaModelo = AcrescentaNoFim(FimDaLista(ListaModelo), b);
+  }
+  FimListaModelo = AcrescentaNoFim(FimDaLista(ListaModelo), *ListaCalculo);
+  caixas.RespondePergunta(RespostaCaixa::Yes);
+  caixas.RespondePergunta(RespostaCaixa::No);
+  Form1->EsforcoTransverso2Click(Form1->EstabilidadeAco1);
+  ASSERT_FALSE(Lista().isEmpty());
+  EXPECT_EQ(Lista()[0], "ELEMENT (3)");
+  EXPECT_EQ(Lista()[3], "Conditional Action/Comb = 1 | Nsd/Nrd+Msd/Mrd | Valor % = 131.011");
+}
+
+TEST_F(ExportaAcoJanela, SteelStabilityWithAnUnwritableList) {
+  ColunaIpe();
   PastaTemporaria = dir.path() + "/missing/";
-  caixas.Limpa();
   caixas.RespondePergunta(RespostaCaixa::Yes);
   caixas.RespondePergunta(RespostaCaixa::Ok);
   Form1->EsforcoTransverso2Click(Form1->EstabilidadeAco1);

@@ -95,6 +95,28 @@ class Sismo : public TesteAnalise {
   CaixasTeste caixas;
 };
 
+// A coefficient or behaviour factor outside its physical range is refused with a
+// box naming it and asked again; the loads then come from the answers accepted.
+TEST_F(Sismo, OutOfRangeCoefficientsAreAskedAgain) {
+  Coluna();
+  Junta(Nodal({0, 0, 3}, -100, "Dead"));
+  ASSERT_TRUE(ExecutaRigidez());
+  for (const char* t : {"-0.5", "2", "0.3", "1e-300", "-2.5", "11", "2.5", "-1", "1.84"}) caixas.RespondeEntrada(QString(t));
+  Cancela(1);
+  CalculaSismo(ListaCalculo, MatrizesT);
+  EXPECT_TRUE(caixas.SemRespostas());
+  EXPECT_EQ(caixas.Mensagens(), (QStringList{"The earthquake coefficient must lie between 0 and 1!",
+                                             "The earthquake coefficient must lie between 0 and 1!",
+                                             "The structure behaviour factor must lie between 1 and 10!",
+                                             "The structure behaviour factor must lie between 1 and 10!",
+                                             "The structure behaviour factor must lie between 1 and 10!",
+                                             "The acceleration on Xx must lie between 0 and 100!"}));
+  // F = c a W / (q g) = 0.3 x 1.84 x 100 / (2.5 x 9.8).
+  auto s = Sismos();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_NEAR(s[0]->Int[1], 2.25306, 1e-4);
+}
+
 TEST_F(Sismo, CantileverColumnFrequencyAndForce) {
   Coluna();
   // 60 dead + a fifth of 200 live = 100 kN at the top; the load off the structure

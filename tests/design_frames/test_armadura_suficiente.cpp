@@ -25,6 +25,9 @@ class ArmaduraSuficiente : public CalculoTeste {
   void SetUp() override {
     CalculoTeste::SetUp();
     Limpa();
+    // The options' reset empties the working folder: keep this test's own, so that
+    // frames analysed side by side never share their temporary files.
+    PastaTemporaria = dir.path() + "/";
   }
   void TearDown() override {
     Limpa();

@@ -1,15 +1,19 @@
 // Framing plans per story and the quantity table, on small hand-built frames with
 // hand-computed positions, areas, volumes and masses.
 #include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/Dxf.h"
 #include "design_frames/core/Plantas.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "support/CaixasTeste.h"
 #include "support/AnaliseTeste.h"
 #include "support/GeraPortico.h"
+#include "support/LeitorDxf.h"
 #include "support/ListaTeste.h"
+#include "workspace/core/Configuracao.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -211,6 +215,57 @@ TEST(Plantas, BeamLabelsMarkEachRunOfConsecutiveBarsOnce) {
     lista.Junta(Viga({0, 0, 6}, {4, 0, 6}, "2", "4"));
     EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 4@0.000,-2.000", "2:Beam 4@0.000,-1.750"}));
   }
+  {
+    // Each beam followed by its own load, which numbering gives the beam's label:
+    // the load is no bar, so each beam keeps its label.
+    ListaTeste lista;
+    for (double y : {0.0, 5.0}) {
+      const char* n = y == 0 ? "1" : "2";
+      lista.Junta(Viga({0, y, 3}, {4, y, 3}, "1", n));
+      Apontar carga = Registo(Cargas, {0, y, 3}, {4, y, 3});
+      carga.Texto[4] = Strng("1");
+      carga.Texto[5] = Strng(n);
+      lista.Junta(carga);
+    }
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.000,-1.750", "1:Beam 2@5.000,-1.750"}));
+  }
+  {
+    // Beam 1 of story 1, the same beam on story 2, then beam 2 of story 1: the
+    // first run is held back for the next bar, which is on another story; it is
+    // labelled when beam 2 starts.
+    ListaTeste lista;
+    lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "1"));
+    lista.Junta(Viga({0, 0, 6}, {4, 0, 6}, "2", "1"));
+    lista.Junta(Viga({0, 5, 3}, {4, 5, 3}, "1", "2"));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.000,-1.750", "1:Beam 2@5.000,-1.750",
+                                                        "2:Beam 1@0.000,-1.750"}));
+  }
+}
+
+// The written plan shows the story from above, turned, not mirrored: a model
+// point (x, y) at (y, -x), as on screen.
+TEST(Plantas, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
+  ListaTeste lista;
+  lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "1"));  // along x, 0.3 wide
+  lista.Junta(Viga({0, 0, 3}, {0, 2, 3}, "1", "2"));  // along y
+  Folhas f;
+  DesenhaPlantas(f.n, f.L, lista.cabeca);
+  QTemporaryDir dir;
+  const QString pasta = PastaTemporaria;
+  PastaTemporaria = dir.path() + "/";
+  CaixasTeste caixas;
+  caixas.RespondePergunta(RespostaCaixa::Cancel);  // no structure file
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Portico, lista.cabeca, f.L, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_2D_1.dxf");
+  PastaTemporaria = pasta;
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf d = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(d.erro.isEmpty()) << d.erro.toStdString();
+  EXPECT_TRUE(TemLinhaDxf(d, 0.15, 0, 0.15, -4));
+  EXPECT_TRUE(TemLinhaDxf(d, 0, -0.15, 2, -0.15));
+  EXPECT_FALSE(TemLinhaDxf(d, 0.15, 0, 0.15, 4));
 }
 
 TEST(Plantas, MembersWithNumbersThatAreNotFiniteAreLeftOff) {
@@ -301,15 +356,20 @@ TEST(Quantidades, ConcreteOfColumnsAndBeamsAndTheSteelOfTheirBars) {
   EXPECT_EQ(f.L.FolhaActual->PrimeiraLinha, f.L.FolhaActual->LinhaActual);
   EXPECT_EQ(f.L.LimitesActuais->NumFolha, 2);
 
-  // An interior grillage bar counts in the BEAMS concrete with its own area
-  // (0.1, not 0.2 x 0.4): 2 m adds 0.1, 0.2 and (0.8 + 0.2) x 2 = 2.0.
-  Apontar grelha = Membro("RC Beam", {0, 0, 3}, {0, 2, 3}, "1", "", 0.2, 0.4, "N Contorno");
+  // The floor's interior grillage bars are the slab, which the slab table counts:
+  // they stay out of BEAMS. An edge piece that replaced a beam on the floor's edge
+  // is that beam: 2 m of 0.3 x 0.5 adds 0.15, 0.3 and (1.0 + 0.3) x 2 = 2.6.
+  Apontar grelha = Membro("RC Beam", {0, 0, 3}, {0, 2, 3}, "1", "", 0.5, 0.2, "N Contorno");
   grelha.Int[4] = 0.1;
+  grelha.Texto[1] = Strng("L1");
   lista.Junta(grelha);
+  Apontar bordo = Membro("RC Beam", {0, 2, 3}, {2, 2, 3}, "1", "2", 0.3, 0.5, "Contorno");
+  bordo.Texto[1] = Strng("L1");
+  lista.Junta(bordo);
   const MapaDeQuantidades q = CalculaQuantidades(lista.cabeca, barras.cabeca);
-  EXPECT_NEAR(q.Vigas.Seccoes, 0.25, 1e-12);
-  EXPECT_NEAR(q.Vigas.Volume, 0.95, 1e-12);
-  EXPECT_NEAR(q.Vigas.Cofragem, 8.5, 1e-12);
+  EXPECT_NEAR(q.Vigas.Seccoes, 0.3, 1e-12);
+  EXPECT_NEAR(q.Vigas.Volume, 1.05, 1e-12);
+  EXPECT_NEAR(q.Vigas.Cofragem, 9.1, 1e-12);
   EXPECT_NEAR(q.Pilares.AcoLongitudinal, 0.016 * 0.016 * 10 * 3.14 / 4 * 7700, 1e-9);
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -487,6 +488,44 @@ TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
     }
     etiquetas = e;
     barras = n;
+  }
+}
+
+// Absurd numbers (a load thousands of times too large, a steel strength of
+// 0.01 MPa, a hair-thin beam) end the design of a run in bounded time: a face that
+// needs more bars than its width holds by the spacing rule is reported as short of
+// section and lays none.
+TEST_F(VigasTeste, AbsurdNumbersEndTheDesignQuickly) {
+  struct Caso {
+    const char* nome;
+    double momento, largura, fsyk;
+    bool curta;  // reported short of section
+  };
+  const Caso casos[] = {
+      {"ordinary", 60, 0.3, 400, false},     {"load x 1e4", 6e5, 0.3, 400, true},
+      {"load x 3e4", 1.8e6, 0.3, 400, true}, {"load x 1e12", 6e13, 0.3, 400, true},
+      {"steel 0.01 MPa", 60, 0.3, 0.01, true}, {"width 1e-30 m", 60, 1e-30, 400, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Limpa();
+    caixas.Limpa();
+    Apontar r = Viga({0, 0, 3}, {5, 0, 3});
+    r.Int[2] = c.largura;
+    r.Int[11] = c.fsyk;
+    Aponta a = Junta(r);
+    Resultados(c.momento);
+    Prepara();
+    const auto t0 = std::chrono::steady_clock::now();
+    Desenha(a);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(s, 2.0);
+    int n = 0;
+    for (Armadura b = ListaArmaduras; b && b->Next; b = b->Next) ++n;
+    EXPECT_LT(n, 200);
+    const bool lista = !EstadoJanelaDim.ListBox1.filter("with not enought section").isEmpty();
+    const bool caixa = !caixas.Mensagens().filter("with not enought section").isEmpty();
+    EXPECT_EQ(lista || caixa, c.curta);
   }
 }
 

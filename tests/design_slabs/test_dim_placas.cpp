@@ -154,6 +154,49 @@ TEST_F(DimPlacas, FloorsOfOnePlaneShareASheetAndEachPlaneStartsANewOne) {
   EXPECT_EQ(folhas, 4);
 }
 
+TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
+  // L1 on x 0..1 and L2 on x 1..2, one interior bar each on one line, the same
+  // flat demand: two strips of 1 m, the same steel booked to each floor.
+  Laje("L1", 0, 0);
+  Laje("L2", 1, 0);
+  Resultados();
+  for (int n : {1, 2}) Barra(n).Flector.Dir3.c = 10;
+  DimensionaPlacas(150);
+  QStringList linhas;
+  for (const QString& l : EstadoJanelaPlacas.ListBox1)
+    if (l.startsWith("Elemento=")) linhas << l;
+  EXPECT_EQ(linhas, QStringList({"Elemento=1, N.º de Armaduras=8", "Elemento=2, N.º de Armaduras=8"}));
+  for (Armadura a : Barras(ListaArmadurasPlacas)) {
+    const double x0 = a->n == 1 ? 0.0 : 1.0;
+    EXPECT_GE(std::min(a->P1.x, a->P2.x), x0 - 1e-9) << a->n;
+    EXPECT_LE(std::max(a->P1.x, a->P2.x), x0 + 1 + 1e-9) << a->n;
+  }
+  // The quantity rows of L1 and L2 carry the same longitudinal steel.
+  const FolhaDesenho* q = FolhasPlacas.PrimeiraFolha;
+  while (q->Next && q->Next->Next) q = q->Next;
+  QStringList textos;
+  for (LineApo2D l = q->PrimeiraLinha; l; l = l->Next)
+    if (!l->Texto.isEmpty()) textos << l->Texto;
+  const qsizetype i1 = textos.indexOf("L1"), i2 = textos.indexOf("L2");
+  ASSERT_GE(i1, 0);
+  ASSERT_GE(i2, 0);
+  EXPECT_EQ(textos[i1 + 4], textos[i2 + 4]);
+  EXPECT_NE(textos[i1 + 4], "0.00 kg");
+}
+
+TEST_F(DimPlacas, AFloorWithoutStripsIsNamed) {
+  // L2's edges are on the list but the division gave it no interior bars.
+  Laje("L1", 0, 0);
+  for (const auto& [a, b] : std::vector<std::pair<Ponto, Ponto>>{
+           {{0, 0, 3}, {1, 0, 3}}, {{1, 0, 3}, {1, 1, 3}}, {{1, 1, 3}, {0, 1, 3}}, {{0, 1, 3}, {0, 0, 3}}})
+    Aresta(a, b, "L2");
+  Resultados();
+  DimensionaPlacas(150);
+  const QStringList& m = EstadoJanelaPlacas.ListBox1;
+  EXPECT_EQ(m.count("Slab L2 has no strips, not designed!"), 1);
+  EXPECT_EQ(m.count("Slab L1 has no strips, not designed!"), 0);
+}
+
 TEST_F(DimPlacas, WithoutFloorsOnlyTheQuantitySheetIsListed) {
   Resultados();
   EXPECT_EQ(DimensionaPlacas(150), QStringList({"1"}));

@@ -58,6 +58,19 @@ TEST_F(FaixasLaje, StripEndsAtABarOfAnotherDepthWhichWaitsForItsOwnStrip) {
   EXPECT_EQ(proxima, outra);
 }
 
+TEST_F(FaixasLaje, StripStopsAtTheEdgeOfItsFloor) {
+  // L2 continues L1's line in the same plane with the same section: it is another
+  // floor, so L1's strip ends at x = 1 and L2's bar waits for its own strip.
+  Aponta S = Interior({0, 0, 0}, {1, 0, 0});
+  Aponta vizinha = Interior({1, 0, 0}, {2, 0, 0}, 0.2, "L2");
+  Resultados();
+  const auto v = Percorre(S);
+  ASSERT_EQ(v.size(), 11u);
+  EXPECT_NEAR(v.back()->PontoFim.x, 1.0, 1e-12);
+  for (const PontoDimensionamento* p : v) EXPECT_EQ(p->NumBarra, 1);
+  EXPECT_EQ(vizinha->Texto[6], "Not Dim");
+}
+
 TEST_F(FaixasLaje, ShortFirstBarWarnsAtEveryStep) {
   Aponta S = Interior({0, 0, 0}, {0.05, 0, 0});
   Interior({0.05, 0, 0}, {0.25, 0, 0});

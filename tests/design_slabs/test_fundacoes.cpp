@@ -6,11 +6,15 @@
 #include "analysis/core/Envolvente.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/Rigidez.h"
+#include "design_frames/core/Dxf.h"
 #include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "support/CalculoTeste.h"
+#include "support/LeitorDxf.h"
 #include "workspace/core/Configuracao.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
 
@@ -432,6 +436,70 @@ TEST_F(Fundacoes, SteelOfTheQuantityTable) {
   EXPECT_EQ(q[11], "26.125 kg");
 }
 
+TEST_F(Fundacoes, SheetsSayNoBarsAndDrawTheEdgeBeamsAFloorReplaced) {
+  // A column on a support, and beam 3 replaced by the floor division with two edge
+  // pieces; an interior grillage bar of the floor is slab, not drawn.
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  for (double x : {0.0, 2.5}) Viga({x, 0, 3}, {x + 2.5, 0, 3}, "3")->Texto[3] = "Contorno";
+  Viga({0, 1, 3}, {5, 1, 3}, "9")->Texto[3] = "N Contorno";
+  // A footing whose bars along x did not fit (spacing -0.025).
+  std::vector<SapataCalculo> S(1);
+  Apontar& F = S[0].F;
+  F.Pontos1 = F.Pontos2 = {0, 0, 0};
+  F.Int[7] = F.Int[8] = 1.0;
+  F.Int[9] = 0.3;
+  F.Int[11] = F.Int[13] = 25;
+  F.Int[12] = -0.025;
+  F.Int[14] = 0.15;
+  F.Texto[2] = "1";
+  F.Texto[4] = "Floor 1";
+  DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
+  const QStringList tabela = Textos(1);
+  ASSERT_EQ(tabela.size(), 6);
+  EXPECT_EQ(tabela[3], "no bars");
+  EXPECT_EQ(tabela[4], "Dn  25 // 0.150");
+  const QStringList planta = Textos(2);
+  EXPECT_EQ(planta.count("Beam 3"), 1);
+  EXPECT_EQ(planta.count("Beam 9"), 0);
+  EXPECT_EQ(planta.count("Foundation 1"), 1);
+}
+
+// The written plan shows the building from above, turned as the frame plans are
+// (a model point (x, y) at (y, -x) in the file), not mirrored.
+TEST_F(Fundacoes, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Viga({0, 0, 3}, {4, 0, 3}, "1");  // along x, 0.3 wide
+  Viga({0, 0, 3}, {0, 2, 3}, "2");  // along y
+  std::vector<SapataCalculo> S(1);
+  Apontar& F = S[0].F;
+  F.Pontos1 = F.Pontos2 = {0, 0, 0};
+  F.Int[7] = F.Int[8] = 1.0;
+  F.Int[9] = 0.3;
+  F.Int[11] = F.Int[13] = 12;
+  F.Int[12] = F.Int[14] = 0.15;
+  F.Texto[2] = "1";
+  F.Texto[4] = "Floor 1";
+  DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
+  QTemporaryDir dir;
+  PastaTemporaria = dir.path() + "/";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_Fund_2D_2.dxf");
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf f = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
+  // Beam 1's side y = 0.15 runs to its corner (4, 0.15) at (0.15, -4); beam 2's side
+  // x = 0.15 to its corner (0.15, 2) at (2, -0.15).
+  EXPECT_TRUE(TemLinhaDxf(f, 0.15, 0, 0.15, -4));
+  EXPECT_TRUE(TemLinhaDxf(f, 0, -0.15, 2, -0.15));
+  EXPECT_FALSE(TemLinhaDxf(f, 0.15, 0, 0.15, 4));  // the mirror image
+  // The footing's outline, 1 x 1 around the support.
+  EXPECT_TRUE(TemLinhaDxf(f, -0.5, -0.5, 0.5, -0.5));
+}
+
 TEST_F(Fundacoes, BadInputIsRefusedOrAskedAgain) {
   QStringList m;
   // No results.
@@ -459,6 +527,9 @@ TEST_F(Fundacoes, BadInputIsRefusedOrAskedAgain) {
   ASSERT_NE(relacao, ch.end());
   EXPECT_EQ(relacao->titulo, "Define relation on foundation between bx and by, value accepted between [1,2] ?");
   EXPECT_EQ(relacao->texto, "N(500.000 kN) relation between Mx(0.000 kNm) and My(0.000 kNm) ");
+  // Zero soil stress and a negative bar stress are each answered before the prompt returns.
+  EXPECT_EQ(caixas.Mensagens().count("Maximum Soil Compression must be positive!"), 1);
+  EXPECT_EQ(caixas.Mensagens().count("Reinforcement bar tension must be positive!"), 1);
   EXPECT_EQ(m.count("Found one foundation with negative load or zero, please correct!"), 2);
   EXPECT_EQ(m.count("Found foundation with excentricity impossible, maximum dimension is 20m!"), 1);
   ASSERT_EQ(ListaSapatas.size(), 2u);

@@ -8,10 +8,13 @@
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/PlantasPlacas.h"
 #include "support/AnaliseTeste.h"
+#include "workspace/core/Configuracao.h"
 #include "support/CaixasTeste.h"
 #include "support/LeitorDxf.h"
 #include "support/ListaTeste.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -404,6 +407,39 @@ TEST_F(PlantasPlacas, DxfPutsBarsOnTheirLayersAndKeepsAccentedTitles) {
   EXPECT_EQ(camadaDoTexto["1f10 L(Lt)=1.000(1.000)"], "FlexaoN_Base");
   // The floor type reaches the file in the single-byte code page.
   EXPECT_TRUE(bytes.contains(QByteArray("Laje Piso : 3, Maci\xE7" "a")));
+}
+
+// The written file shows the plan as the window does: the floor seen from above,
+// turned, not mirrored. A model point (x, y) is (-x, y) on the y-down sheet and
+// (-x, -y) in the y-up file.
+TEST_F(PlantasPlacas, WrittenPlanHasTheFloorCornersWhereTheyBelong) {
+  const char* const rotulos[4] = {"1", "2", "3", "4"};
+  Rectangulo(rotulos);
+  ASSERT_TRUE(DesenhaPlantaGeral(Faixa(), QStringLiteral("L1")));
+  NovaFolha(FolhasPlacas, 2, QString());
+  QTemporaryDir dir;
+  PastaTemporaria = dir.path() + "/";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Placas, ListaCalculo, FolhasPlacas, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_Plate_2D_1.dxf");
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf f = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
+  // The band of the edge (5,0)-(5,4), inner side x = 4.85, and of (5,4)-(0,4),
+  // inner side y = 3.85: both run to the corner (5, 4) at (-5, -4).
+  EXPECT_TRUE(TemLinhaDxf(f, -4.85, 0, -4.85, -4));
+  EXPECT_TRUE(TemLinhaDxf(f, -5, -3.85, 0, -3.85));
+  EXPECT_FALSE(TemLinhaDxf(f, -4.85, 0, -4.85, 4));  // the mirror image
+  // "Beam 3" at the middle of the edge y = 4, its top at the point as on screen.
+  bool viga3 = false;
+  for (const EntidadeDxf& e : f.entidades)
+    if (e.tipo == "TEXT" && e.Texto(1) == "Beam 3") {
+      viga3 = true;
+      EXPECT_NEAR(e.Real(10), -2.5, 1e-9);
+      EXPECT_NEAR(e.Real(20), -4 - 0.05, 1e-9);
+    }
+  EXPECT_TRUE(viga3);
 }
 
 // ---- Quantities ----

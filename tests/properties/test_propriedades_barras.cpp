@@ -274,6 +274,32 @@ TEST(LeituraGravacao, CampoQueNaoENumeroRecusa) {
   EXPECT_TRUE(fora->contains(QStringLiteral("Le 3")));
 }
 
+// Strengths and sizes outside physical ranges are refused naming the field; 0
+// (not given) and the bounds themselves pass.
+TEST(LeituraGravacao, ForaDaGamaFisicaRecusa) {
+  struct Caso {
+    int campo;
+    const char* texto;
+    bool aceite;
+  };
+  const Caso casos[] = {
+      {11, "0.01", false}, {11, "99", false},   {11, "1001", false}, {11, "-500", false}, {11, "500", true},
+      {11, "0", true},     {11, "100", true},   {12, "4.9", false},  {12, "121", false},  {12, "30", true},
+      {2, "1e-30", false}, {2, "-0.3", false},  {2, "25", false},    {2, "0.3", true},    {3, "1e-30", false},
+      {4, "-0.15", false}, {7, "-30", false},   {16, "-2", false},   {4, "0.15", true},
+  };
+  for (const Caso& c : casos) {
+    TextosGeometria t;
+    t.Edit[c.campo] = QString::fromLatin1(c.texto);
+    ValoresGeometria v;
+    const auto erro = LeCamposGravacao(Gravacao::Tudo, t, v);
+    EXPECT_EQ(!erro, c.aceite) << c.campo << " " << c.texto;
+    if (erro) {
+      EXPECT_TRUE(erro->contains(NomeCampo(c.campo))) << erro->toStdString();
+    }
+  }
+}
+
 TEST(CatalogoDialogo, FamiliasSeccoesEPerfis) {
   const ListaFamilia hea = SeccoesDaFamilia(QStringLiteral("HEA"));
   ASSERT_EQ(hea.Seccoes.size(), 24);

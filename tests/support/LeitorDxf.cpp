@@ -155,3 +155,15 @@ FicheiroDxf LeDxf(const QByteArray& bytes) {
   if (!fim) f.erro = QStringLiteral("no EOF");
   return f;
 }
+
+bool TemLinhaDxf(const FicheiroDxf& f, double x1, double y1, double x2, double y2, double tol) {
+  const auto perto = [tol](double a, double b) { return std::fabs(a - b) <= tol; };
+  for (const EntidadeDxf& e : f.entidades) {
+    if (e.tipo != "LINE") continue;
+    const double a = e.Real(10), b = e.Real(20), c = e.Real(11), d = e.Real(21);
+    if ((perto(a, x1) && perto(b, y1) && perto(c, x2) && perto(d, y2)) ||
+        (perto(a, x2) && perto(b, y2) && perto(c, x1) && perto(d, y1)))
+      return true;
+  }
+  return false;
+}

@@ -33,3 +33,7 @@ struct FicheiroDxf {
 };
 
 FicheiroDxf LeDxf(const QByteArray& bytes);
+
+// Whether the file holds a LINE from (x1, y1) to (x2, y2), either way round, to
+// within `tol`.
+bool TemLinhaDxf(const FicheiroDxf& f, double x1, double y1, double x2, double y2, double tol = 1e-9);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -257,3 +260,55 @@ TEST_F(ApagarDesfazer, MoveIsOneGroup) {
   EXPECT_EQ(ContaRegistos(ListaModelo), 0);
 }
 }  // namespace
+
+// Ends a hair either side of whole metres (where the search's cells meet), both
+// orientations, a NaN end (which reads near everything) and an infinite one; the
+// selection in the reverse order of the list. The records that go are exactly
+// those the pair rule matches, and undo puts every one back in its place.
+TEST_F(ApagarDesfazer, ManySelectedRecordsFollowThePairRuleAcrossWholeMetres) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  std::vector<Apontar> lista, seleccao;
+  const double lados[] = {-0.00004, 0.0, 0.00004, 0.00012};
+  for (int i = 0; i < 4; ++i)
+    for (double d : lados) {
+      const Ponto p{i + d, 1.0 - d, 3.0}, q{i + 1.0, 2.0 + d, 3.0 - d};
+      lista.push_back(Barra(p, q));
+      lista.push_back(Carga(q, p, "Live", 1));
+    }
+  lista.push_back(Barra({nan, 0, 0}, {1, 1, 1}));
+  lista.push_back(Barra({7, 7, 7}, {8, 8, 8}));
+  for (int i = 3; i >= 0; --i) {
+    seleccao.push_back(Barra({i + 0.00003, 0.99997, 3.0}, {i + 1.00003, 2.0, 3.0}));
+    seleccao.push_back(Barra({i + 1.0, 1.99996, 3.0}, {i - 0.00003, 1.00002, 3.0}));
+  }
+  seleccao.push_back(Barra({inf, 0, 0}, {2, 2, 2}));
+
+  Aponta fim = FimDaLista(ListaModelo);
+  for (const Apontar& r : lista) fim = AcrescentaNoFim(fim, r);
+  FimListaModelo = fim;
+  for (const Apontar& s : seleccao) Selecciona(s);
+  auto foto = [] {
+    std::vector<std::string> v;
+    for (Aponta p = ListaModelo; p->Next; p = p->Next) {
+      char b[200];
+      std::snprintf(b, sizeof b, "%d %.17g %.17g %.17g %.17g %.17g %.17g", int(p->Tipos), p->Pontos1.x, p->Pontos1.y,
+                    p->Pontos1.z, p->Pontos2.x, p->Pontos2.y, p->Pontos2.z);
+      v.push_back(b);
+    }
+    return v;
+  };
+  const std::vector<std::string> antes = foto();
+  std::vector<std::string> esperado;
+  for (size_t k = 0; k < lista.size(); ++k) {
+    bool vai = false;
+    for (const Apontar& s : seleccao) vai = vai || ExtremosCoincidem(lista[k], s);
+    if (!vai || lista[k].Tipos != Elmnt) esperado.push_back(antes[k]);
+  }
+  ASSERT_LT(esperado.size(), lista.size() - 4);  // the fixture deletes a good part of the list
+  ASSERT_GT(esperado.size(), lista.size() / 2);
+
+  Apagar(ListaModelo, Elmnt, false, "");
+  EXPECT_EQ(foto(), esperado);
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(foto(), antes);
+}

@@ -173,11 +173,11 @@ TEST_F(ComandosVistaJanela, BarraDeAnguloMudaAVistaEEscreveOsAngulos) {
 TEST_F(ComandosVistaJanela, OrigemPerguntaTresValoresEGuardaSoADistancia) {
   CaixasTeste caixas;
   Form1->ScrollBar1->setValue(90);
-  caixas.RespondeEntrada(std::nullopt);
-  caixas.RespondeEntrada(std::nullopt);
-  caixas.RespondeEntrada(std::nullopt);
+  caixas.RespondeEntrada(QStringLiteral("1"));
+  caixas.RespondeEntrada(QStringLiteral("0"));
+  caixas.RespondeEntrada(QStringLiteral("0"));
   Form1->Origem1Click();
-  EsperaPonto(Vista.OrigemVista, 0, 1, 0);  // cancelled: (1, 0, 0), distance 1
+  EsperaPonto(Vista.OrigemVista, 0, 1, 0);  // (1, 0, 0): distance 1
   ASSERT_EQ(caixas.Chamadas().size(), 4u);
   EXPECT_TRUE(caixas.Chamadas()[0].texto.startsWith(QStringLiteral("Changing the origin allows")));
   EXPECT_EQ(caixas.Chamadas()[1].titulo, QStringLiteral("Insert"));
@@ -185,6 +185,19 @@ TEST_F(ComandosVistaJanela, OrigemPerguntaTresValoresEGuardaSoADistancia) {
   EXPECT_EQ(caixas.Chamadas()[1].defeito, QStringLiteral("1"));
   EXPECT_EQ(caixas.Chamadas()[3].texto, QStringLiteral("Insert z :"));
   EXPECT_EQ(caixas.Chamadas()[3].defeito, QStringLiteral("0"));
+
+  // Cancel on the first prompt, or on a later one, ends the command: nothing more
+  // is asked and the origin stays.
+  for (int cancelado : {1, 2}) {
+    CaixasTeste outras;
+    if (cancelado == 2) outras.RespondeEntrada(QStringLiteral("7"));
+    outras.RespondeEntrada(std::nullopt);
+    outras.RespondeEntrada(QStringLiteral("9"));
+    outras.RespondeEntrada(QStringLiteral("9"));
+    Form1->Origem1Click();
+    EXPECT_EQ(outras.Chamadas().size(), static_cast<std::size_t>(1 + cancelado)) << cancelado;
+    EsperaPonto(Vista.OrigemVista, 0, 1, 0);
+  }
 
   // A text that is not a number takes its default: (1, 4, 0) is at distance sqrt(17).
   caixas.RespondeEntrada(QStringLiteral("abc"));

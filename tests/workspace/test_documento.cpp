@@ -252,7 +252,7 @@ TEST_F(Documento, FailedWritesKeepTheOldFileAndTheCaption) {
   caixa.Limpa();
   caixa.RespondeFicheiro(Caminho("pasta.trx"));
   EXPECT_FALSE(ComandoGuardarComo(j));
-  EXPECT_TRUE(caixa.Mensagens().at(0).startsWith("Error on writing!\n"));
+  EXPECT_TRUE(caixa.Mensagens().at(0).startsWith("Error on writing!\n" + Caminho("pasta.trx") + ": "));
   EXPECT_EQ(j.Titulo, p);
   EXPECT_EQ(ContaRegistos(ListaModelo), 2);
 
@@ -261,7 +261,7 @@ TEST_F(Documento, FailedWritesKeepTheOldFileAndTheCaption) {
   j.Titulo = Caminho("gone/a.trx");
   caixa.RespondePergunta(RespostaCaixa::Ok);
   EXPECT_FALSE(ComandoGuardar(j));
-  EXPECT_TRUE(caixa.Mensagens().at(0).startsWith("Error on writing!\n"));
+  EXPECT_TRUE(caixa.Mensagens().at(0).startsWith("Error on writing!\n" + Caminho("gone/a.trx") + ": "));
   EXPECT_EQ(LeBytes(p), DocumentoEsperado());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.trx"});  // no temporary left
 }
@@ -399,7 +399,7 @@ TEST_F(Documento, SaveOntoAFullDiskKeepsTheOldDocumentAndSaysWhy) {
     rlim_t limite;
   };
   const Caso casos[] = {{3, 0}, {3, 1000}, {200, 0}, {200, 8192}, {200, 16384}, {200, 40000}};
-  const QString esperado = "Error on writing!\n" + QString::fromLocal8Bit(std::strerror(EFBIG));
+  const QString esperado = "Error on writing!\n" + p + ": " + QString::fromLocal8Bit(std::strerror(EFBIG));
   for (const Caso& c : casos) {
     ReiniciaEstadoWorkspace();
     for (int i = 0; i < c.barras; ++i) Insere(Barra({double(i), 0, 0}, {double(i), 0, 3}));
@@ -466,7 +466,7 @@ TEST_F(Documento, SaveWritesNothingWhenARecordCouldNotBeReadBack) {
     caixa.Limpa();
     caixa.RespondePergunta(RespostaCaixa::Ok);
     EXPECT_FALSE(ComandoGuardar(j));
-    EXPECT_EQ(caixa.Mensagens(), QStringList{QString("Error on writing!\n") + c.causa});
+    EXPECT_EQ(caixa.Mensagens(), QStringList{QString("Error on writing!\n") + p + ": " + c.causa});
     EXPECT_EQ(LeBytes(p), DocumentoEsperado());
     caixa.RespondeFicheiro(Caminho("b.trx"));
     EXPECT_FALSE(ComandoGuardarComo(j));

@@ -489,4 +489,58 @@ TEST_F(Edicao, ExtendDropsALeadingNonBarOnce) {
   EXPECT_EQ(EstendeElementos(), QString());
   EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-0,10,0", "0:@0,5,0-4,5,0"}));
 }
+// Lines parallel up to rounding, or a bar that is the limit drawn a second time a
+// hair away, have no meeting point worth the name: the refusal, and the model, the
+// undo level and the journal as they were, in every view.
+TEST_F(Edicao, ExtendRefusesAFarMeetingPointAndANearCopyOfTheLimit) {
+  struct Caso {
+    const char* nome;
+    Apontar limite, barra;
+  };
+  const Caso casos[] = {
+      // What Rotate by -90 degrees leaves of a bar along y.
+      {"rounding", Barra({5.2e-16, 0, 3}, {1.4e-15, 3, 3}), Barra({3, 0, 3}, {3, 4, 3})},
+      {"slight angle", Barra({0, 0, 0}, {0, 3, 0}), Barra({3, 0, 0}, {3 + 1e-6, 4, 0})},
+      {"near copy", Barra({4.50005, 6, 5.99998}, {4.50005, 2, 8.99998}), Barra({4.5, 6, 6}, {4.5, 2, 9})},
+      {"near copy reversed", Barra({4.5, 6, 6}, {4.5, 2, 9}), Barra({4.50005, 2, 8.99998}, {4.50005, 6, 5.99998})},
+  };
+  const Ponto vistas[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+  for (const Caso& c : casos)
+    for (const Ponto& v : vistas) {
+      SCOPED_TRACE(std::string(c.nome) + " view " + PontoCurto(v));
+      ReiniciaEstadoWorkspace();
+      ReiniciaDesfazer();
+      Vista.VectorVista1 = v;
+      InsereGrupo({c.limite, c.barra});
+      const Linhas antes = Modelo();
+      const int nivel = NivelDesfazer;
+      const RegistoDesfazer* ultimo = UltimoDesfazer();
+      Selecciona(c.limite);
+      Selecciona(c.barra);
+      EXPECT_EQ(EstendeElementos(), "Elements are coplanar or parallel");
+      EXPECT_EQ(Modelo(), antes);
+      EXPECT_EQ(NivelDesfazer, nivel);
+      EXPECT_EQ(UltimoDesfazer(), ultimo);
+    }
+}
+
+// Extend and Undo: one group takes back every change, so a further Undo takes back
+// the insertion of the bars themselves.
+TEST_F(Edicao, UndoTakesBackAWholeExtend) {
+  VistaPlanta();
+  const Apontar limite = Barra({0, 0, 0}, {0, 10, 0});
+  InsereGrupo({limite});
+  InsereGrupo({Barra({2, 5, 0}, {4, 5, 0}), Barra({-2, 7, 0}, {-4, 7, 0})});
+  const Linhas antes = Modelo();
+  Selecciona(limite);
+  Selecciona(Barra({2, 5, 0}, {4, 5, 0}));
+  Selecciona(Barra({-2, 7, 0}, {-4, 7, 0}));
+  ASSERT_EQ(EstendeElementos(), QString());
+  EXPECT_EQ(Modelo(), (Linhas{"0:@0,0,0-0,10,0", "0:@0,5,0-4,5,0", "0:@0,7,0--4,7,0"}));
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(Modelo(), antes);
+  DesfazerUltimoGrupo();
+  EXPECT_EQ(Modelo(), Linhas{"0:@0,0,0-0,10,0"});
+}
+
 }  // namespace

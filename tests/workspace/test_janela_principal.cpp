@@ -11,7 +11,12 @@
 #include "design_frames/ui/Dim_Betao.h"
 #include "design_slabs/ui/Dim_Fundacoes.h"
 #include "design_slabs/ui/Dim_Pilares.h"
+#include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/ui/Dim_Placas.h"
+#include "analysis/ui/Combinacoes.h"
+#include "properties/ui/Carga.h"
+#include "properties/ui/Laje.h"
+#include "properties/ui/Pontuais.h"
 #include "properties/ui/Apoios.h"
 #include "properties/ui/Geometria.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -28,6 +33,9 @@
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -324,6 +332,111 @@ TEST_F(JanelaPrincipal, VariantADialogKeepsTheMainWindowVisibleAndDisabled) {
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_TRUE(EsperaActiva(Form1)) << janela->objectName().toStdString();
     (void)fecha;
+  }
+}
+
+TEST_F(JanelaPrincipal, EveryDialogOverTheMainWindowIsItsCentredChild) {
+  Form1->setGeometry(100, 80, 1000, 760);
+  Form1->show();
+  EsperaActiva(Form1, 500);
+  for (QWidget* janela : std::initializer_list<QWidget*>{Form2, Form3, Form4, Form5, Form6, Form7}) {
+    const std::string nome = janela->objectName().toStdString();
+    AbreJanelaA(janela);
+    // Its own window, kept above the main window by the window manager.
+    EXPECT_EQ(janela->parentWidget(), Form1) << nome;
+    EXPECT_TRUE(janela->isWindow()) << nome;
+    ASSERT_NE(janela->windowHandle(), nullptr) << nome;
+    EXPECT_EQ(janela->windowHandle()->transientParent(), Form1->windowHandle()) << nome;
+    // The main window is disabled, the dialog is not.
+    EXPECT_FALSE(Form1->isEnabled()) << nome;
+    EXPECT_TRUE(janela->isEnabled()) << nome;
+    const QPoint d = janela->frameGeometry().center() - Form1->frameGeometry().center();
+    EXPECT_LE(d.manhattanLength(), 8) << nome;  // within the window frame's margins
+    DevolveJanelaA(janela);
+    EXPECT_TRUE(Form1->isEnabled()) << nome;
+  }
+}
+
+TEST_F(JanelaPrincipal, NewOpenAndRestartForgetTheEarlierDesign) {
+  QTemporaryDir pasta;
+  const QString existente = pasta.path() + "/frame.trx";
+  {
+    AcrescentaBarra();
+    CaixasTeste c;
+    c.RespondeFicheiro(existente);
+    ASSERT_TRUE(Form1->GuardarAs1Click());
+  }
+  struct Caso {
+    const char* nome;
+    std::function<void(CaixasTeste&)> corre;
+  };
+  const Caso casos[] = {
+      {"New", [&](CaixasTeste& c) {
+         c.RespondeFicheiro(pasta.path() + "/new.trx");
+         Form1->Novo1->trigger();
+       }},
+      {"Open", [&](CaixasTeste& c) {
+         c.RespondeFicheiro(existente);
+         Form1->Abrir1->trigger();
+       }},
+      {"Restart", [&](CaixasTeste&) { Form1->Reiniciar->trigger(); }},
+  };
+  for (const Caso& caso : casos) {
+    // A frame design and a slab design of the earlier document, shown in their windows.
+    IniciaDimensionamentoPortico();
+    NovaFolha(FolhasDimensionamento, 1, "sheet");
+    ListaArmadurasPlacas = FimListaArmadurasPlacas = NovaArmadura();
+    NovaFolha(FolhasPlacas, 1, "sheet");
+    for (JanelaDimensionamento* j : std::initializer_list<JanelaDimensionamento*>{Form10, Form11, Form12, Form13}) {
+      if (j->ListBox1) j->ListBox1->addItem("message");
+      if (j->ListBox2) j->ListBox2->addItem("1");
+      QImage imagem(j->Image1->Imagem().size().expandedTo(QSize(4, 4)), QImage::Format_RGB32);
+      imagem.fill(Qt::black);
+      j->ImagemVista = j->ImagemFolha = imagem;
+      j->Image1->DefineImagem(imagem);
+    }
+    CaixasTeste caixas;
+    caso.corre(caixas);
+    EXPECT_TRUE(caixas.SemRespostas()) << caso.nome;
+    EXPECT_TRUE(caixas.Mensagens().isEmpty()) << caso.nome << ": " << caixas.Mensagens().join("|").toStdString();
+    EXPECT_EQ(ListaArmaduras, nullptr) << caso.nome;
+    EXPECT_EQ(FolhasDimensionamento.PrimeiraFolha, nullptr) << caso.nome;
+    EXPECT_EQ(ListaArmadurasPlacas, nullptr) << caso.nome;
+    EXPECT_EQ(FolhasPlacas.PrimeiraFolha, nullptr) << caso.nome;
+    for (JanelaDimensionamento* j : std::initializer_list<JanelaDimensionamento*>{Form10, Form11, Form12, Form13}) {
+      const std::string nome = std::string(caso.nome) + " " + j->objectName().toStdString();
+      if (j->ListBox1) {
+        EXPECT_EQ(j->ListBox1->count(), 0) << nome;
+      }
+      if (j->ListBox2) {
+        EXPECT_EQ(j->ListBox2->count(), 0) << nome;
+      }
+      for (const QImage& imagem : {j->Image1->Imagem(), j->ImagemVista, j->ImagemFolha})
+        EXPECT_EQ(imagem.pixel(0, 0), qRgb(255, 255, 255)) << nome;
+    }
+  }
+  Form1->setWindowTitle(TitulosForms[1]);
+}
+
+TEST_F(JanelaPrincipal, HelpPageHasASectionForEveryMenuAndNamesEveryCommand) {
+  QFile f(QDir::cleanPath(PastaInstalacao + "/2012.d.Helper/index.en.htm"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(f.readAll());
+  QStringList seccoes;
+  const QRegularExpression h2(QStringLiteral("<h2[^>]*>(.*?)</h2>"), QRegularExpression::DotMatchesEverythingOption);
+  for (auto m = h2.globalMatch(texto); m.hasNext();) seccoes << m.next().captured(1);
+  auto semAtalho = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
+  for (QAction* menu : Form1->MainMenu1->actions()) {
+    if (!menu->menu()) continue;
+    const QString titulo = semAtalho(menu->text());
+    bool temSeccao = false;
+    for (const QString& s : seccoes) temSeccao = temSeccao || s.contains(QStringLiteral("Menu ") + titulo);
+    EXPECT_TRUE(temSeccao) << "no section for the menu " << titulo.toStdString();
+    for (QAction* item : menu->menu()->actions()) {
+      const QString nome = semAtalho(item->text());
+      if (item->isSeparator() || item == Form1->Ler1 || item == Form1->Ler2) continue;  // recent documents
+      EXPECT_TRUE(texto.contains("<b>" + nome + "</b>")) << titulo.toStdString() << " > " << nome.toStdString();
+    }
   }
 }
 

@@ -14,7 +14,10 @@
 #include "workspace/ui/Teste3d.h"
 #include "workspace/ui/VistaDesenho.h"
 
+#include <QAction>
 #include <QListWidgetItem>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,6 +273,33 @@ TEST_F(Rato, ClickOnANodeSnapsToIt) {
   EXPECT_EQ(Form1->ComboBox1->currentText(), "0.000,5.000,0.000");
 }
 
+TEST_F(Rato, ClickOnADiscCoveredByTheRubberLineStillSnaps) {
+  // The right node lies off the pixel grid: its disc centre is pixel (360, 80),
+  // which reads as (0, 4, 3) without a snap.
+  Acrescenta(Elmnt, {0, 0, 0}, {0, 0, 3});
+  Acrescenta(Elmnt, {0, 4.01, 0}, {0, 4.01, 3.005});
+  Form1->ProjectaPontos();
+  Form1->ElemntButtonClick();
+  Prime(Qt::LeftButton, 200, 80);  // the left top disc
+  Move(360, 80);
+  ASSERT_EQ(Pixel(360, 80), qRgb(0, 0, 0));  // the rubber line now covers the disc centre
+  Prime(Qt::LeftButton, 360, 80);
+  Igual(FimListaModelo->Last->Pontos1, 0, 4.01, 3.005);
+  EXPECT_EQ(Form1->ComboBox1->currentText(), "0.000,4.010,3.005");
+  Form1->ElemntButtonClick();  // the bar that followed the cursor from there goes
+  const auto r = Registos(ListaModelo);
+  ASSERT_EQ(r.size(), 3u);
+  Igual(r[2].Pontos1, 0, 0, 3);
+  Igual(r[2].Pontos2, 0, 4.01, 3.005);
+
+  // Select mode: a press on a disc under a later bar's line snaps the command box too.
+  Acrescenta(Elmnt, {0, -1, 3}, {0, 6, 3});
+  Form1->ProjectaPontos();
+  ASSERT_EQ(Pixel(200, 80), qRgb(0, 0, 0));
+  Prime(Qt::RightButton, 200, 80);
+  EXPECT_EQ(Form1->ComboBox1->currentText(), "0.000,0.000,3.000");
+}
+
 TEST_F(Rato, ElementToolRefusedWhileAnotherToolIsOn) {
   CaixasTeste caixa;
   DefineFlat(Form1->CopyButton, true);
@@ -384,6 +414,36 @@ TEST_F(LajeRato, ClickOnTheStartDiscClosesTheFloor) {
   }
   Igual(r[3].Pontos2, 0, 0, 0);
   EXPECT_EQ(NivelDesfazer, 4);
+}
+
+TEST_F(LajeRato, ARefusedClosingLeavesTheButtonLookingOnAndNewSwitchesEveryToolOff) {
+  CaixasTeste caixa;
+  Contorno(210, 200);
+  Form1->LajeButton->click();  // the button itself: pressed and released
+  EXPECT_EQ(caixa.Mensagens(), QStringList{QString::fromUtf8("Polyline end\u00B4s where it begins")});
+  // Look and state are one: still on, and shown on.
+  EXPECT_TRUE(Flat(Form1->LajeButton));
+  EXPECT_TRUE(Form1->LajeButton->isChecked());
+  // A tool's button pressed by the mouse toggles only through its handler.
+  Form1->LajeButton->click();
+  EXPECT_EQ(Form1->LajeButton->isChecked(), Flat(Form1->LajeButton));
+
+  // New switches every tool off: the next click in the view draws nothing.
+  DefineFlat(Form1->CopyButton, true);
+  QTemporaryDir pasta;
+  caixa.RespondeFicheiro(pasta.path() + "/new.trx");
+  Form1->Novo1->trigger();
+  EXPECT_TRUE(caixa.SemRespostas());
+  for (QToolButton* b : BotoesFerramenta()) EXPECT_FALSE(Flat(b) || b->isChecked()) << b->objectName().toStdString();
+  EXPECT_FALSE(Flat(Form1->LajeButton) || Form1->LajeButton->isChecked());
+  EXPECT_TRUE(ModoSeleccao);
+  EXPECT_FALSE(ElementoIniciado);
+  ASSERT_TRUE(ListaVazia(ListaModelo));
+  Prime(Qt::LeftButton, 300, 300);
+  Move(320, 300);
+  Prime(Qt::LeftButton, 320, 300);
+  EXPECT_TRUE(ListaVazia(ListaModelo));
+  Form1->setWindowTitle(TitulosForms[1]);
 }
 
 TEST_F(LajeRato, FirstEdgeLeavingTheModelRefusesTheClosing) {

@@ -37,7 +37,7 @@ void SubstituiModelo(Aponta lista) {
 bool Escreve(const QString& path) {
   QString erro;
   if (EscreveDocumento(path, ListaModelo, erro)) return true;
-  MensagemErro(QStringLiteral("Error on writing!\n") + erro);
+  MensagemErro(QStringLiteral("Error on writing!\n") + path + QStringLiteral(": ") + erro);
   return false;
 }
 
@@ -69,7 +69,7 @@ bool ComandoNovo(JanelaDocumento& j) {
   if (QFileInfo::exists(nome) && !Confirma(QStringLiteral("Replace File ") + nome + QStringLiteral(" !"))) return false;
   QString erro;
   if (!EscreveFicheiroSeguro(nome, QByteArray(), erro)) {
-    MensagemErro(QStringLiteral("Error on writing!\n") + erro);
+    MensagemErro(QStringLiteral("Error on writing!\n") + nome + QStringLiteral(": ") + erro);
     return false;
   }
   SubstituiModelo(NovaLista());

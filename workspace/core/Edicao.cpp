@@ -9,6 +9,7 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/Desfazer.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 Ponto PontoBase;
@@ -31,6 +33,8 @@ void ReiniciaEstadoEdicao() {
 namespace {
 constexpr double MesmoPonto = 0.001;     // one and the same point, metres
 constexpr double PontaNoLimite = 0.0001; // an end already on the limit, metres
+// Farthest meeting point of Extend, in lengths of the longer bar or of the model.
+constexpr double EncontroMaximo = 1e3;
 
 Ponto Soma(const Ponto& a, const Ponto& b) { return Ponto{a.x + b.x, a.y + b.y, a.z + b.z}; }
 Ponto Diferenca(const Ponto& a, const Ponto& b) { return Ponto{a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -54,6 +58,21 @@ void ApagaSo(const Apontar& R, Def_Car Tipo, bool Todos, const QString& Nome) {
 }
 
 void Insere(Apontar r) { InsertPontos(ListaModelo, &r, NivelDesfazer, false); }
+
+// Diagonal of the box around every finite record end of the model, metres.
+double ExtensaoModelo() {
+  const double inf = std::numeric_limits<double>::infinity();
+  Ponto lo{inf, inf, inf}, hi{-inf, -inf, -inf};
+  for (Aponta p = ListaModelo; p && p->Next; p = p->Next)
+    for (const Ponto* q : {&p->Pontos1, &p->Pontos2}) {
+      if (!std::isfinite(q->x) || !std::isfinite(q->y) || !std::isfinite(q->z)) continue;
+      lo = {std::min(lo.x, q->x), std::min(lo.y, q->y), std::min(lo.z, q->z)};
+      hi = {std::max(hi.x, q->x), std::max(hi.y, q->y), std::max(hi.z, q->z)};
+    }
+  if (!(lo.x <= hi.x)) return 0.0;
+  const double d = Norma(Diferenca(hi, lo));
+  return std::isfinite(d) ? d : 0.0;
+}
 
 // An edit whose result would hold a number that is not finite is refused whole.
 bool RecusaValor(const QString& comando) {
@@ -283,8 +302,14 @@ QString EstendeElementos() {
     bool muda;
   };
   std::vector<Novo> novos;
+  // Lines parallel up to rounding (what a turn by a right angle leaves) meet
+  // absurdly far away: a meeting point beyond this bound counts as none.
+  const double extensao = ExtensaoModelo(), Ld = Norma(D);
   for (Aponta R = limite->Next; R && R->Next; R = R->Next) {
     if (R->Tipos != Elmnt) continue;
+    // A bar on the limit's ends (within the tolerance of the deletion) is the
+    // limit itself, drawn twice: it has no meeting point with it.
+    if (ExtremosCoincidem(*R, dadosLimite)) return QStringLiteral("Elements are coplanar or parallel");
     const Ponto Q0 = R->Pontos1;
     const Ponto E = Diferenca(R->Pontos2, R->Pontos1);
     const double den = coord(E, a) * coord(D, b) - coord(E, b) * coord(D, a);
@@ -303,6 +328,9 @@ QString EstendeElementos() {
     if (!(std::fabs(I.x - J.x) <= MesmoPonto && std::fabs(I.y - J.y) <= MesmoPonto &&
           std::fabs(I.z - J.z) <= MesmoPonto))
       return QStringLiteral("Elements are coplanar or parallel");
+    const double alcance = EncontroMaximo * std::max({Ld, Norma(E), extensao});
+    if (!(DistanciaPontos(I, P0) <= alcance && DistanciaPontos(J, Q0) <= alcance))
+      return QStringLiteral("Elements are coplanar or parallel");
     Apontar n;
     CopiaDadosEntidade(n, *R);
     const bool primeira = DistanciaPontos(R->Pontos1, I) < DistanciaPontos(R->Pontos2, I);
@@ -311,7 +339,9 @@ QString EstendeElementos() {
     novos.push_back({R, n, DistanciaPontos(velha, I) >= PontaNoLimite});
   }
 
-  ++NivelDesfazer;
+  // Insertions and deletions form one undo group, opened only when something changes.
+  const RegistoDesfazer* antes = UltimoDesfazer();
+  const std::int32_t grupo = ++NivelDesfazer;
   for (Novo& n : novos)
     if (n.muda) Insere(n.dados);
 
@@ -334,5 +364,6 @@ QString EstendeElementos() {
   FimListaSeleccao = FimDaLista(ListaSeleccao);
   --NivelDesfazer;
   Apagar(ListaModelo, Elmnt, true, QString());
+  NivelDesfazer = UltimoDesfazer() != antes ? grupo : grupo - 1;
   return QString();
 }

@@ -50,9 +50,11 @@ bool RodaSeleccao(double A);
 // Extend: the first selected bar is the limit; every later selected bar has its end
 // nearer the meeting point moved onto the limit. Returns the empty text on success,
 // or the command box text "Elements are coplanar or parallel" (a bar that misses the
-// limit, or runs parallel to it or along it in the projection plane), and then the
-// model is unchanged. The limit always stays. The selection is left starting at the
-// first bar after the limit.
+// limit, runs parallel to it or along it in the projection plane, lies on the
+// limit's ends within 0.0001 m, or would meet it more than 1000 times the longer of
+// the two bars and the model's extent away), and then the model is unchanged. The
+// limit always stays. Every change is one undo group, opened only when something
+// changes. The selection is left starting at the first bar after the limit.
 QString EstendeElementos();
 
 // Rotates (X, Y) about (CX, CY) by A degrees clockwise (y upward).

@@ -67,7 +67,10 @@ class IndiceExtremos {
   };
   struct Hash {
     std::size_t operator()(const Chave& c) const {
-      return std::size_t(c.x * 73856093LL) ^ std::size_t(c.y * 19349663LL) ^ std::size_t(c.z * 83492791LL);
+      // Unsigned products wrap instead of overflowing: a cell far from the origin
+      // (a coordinate of 2e8 m in a 1 mm grid) still hashes.
+      return std::size_t(std::uint64_t(c.x) * 73856093ULL) ^ std::size_t(std::uint64_t(c.y) * 19349663ULL) ^
+             std::size_t(std::uint64_t(c.z) * 83492791ULL);
     }
   };
   struct Entrada {

@@ -162,3 +162,51 @@ void ProjectaPontos(QImage& Imagem, int Largura, int Altura) {
   });
   DesenhaBarrasELajes(p);
 }
+
+namespace {
+// True when pixel (X, Y) lies on the disc DesenhaNo draws at view-plane point (dx, dy).
+bool NoDisco(int X, int Y, double dx, double dy) {
+  const double cx = ColunaReal(Vista, dx), cy = LinhaReal(Vista, dy);
+  if (!std::isfinite(cx) || !std::isfinite(cy)) return false;
+  const int x1 = ParaPixel(cx - 5), y1 = ParaPixel(cy - 5), x2 = ParaPixel(cx + 5), y2 = ParaPixel(cy + 5);
+  const double rx = (x2 - x1) / 2.0 + 0.5, ry = (y2 - y1) / 2.0 + 0.5;
+  const double ex = (X + 0.5 - (x1 + x2) / 2.0) / rx, ey = (Y + 0.5 - (y1 + y2) / 2.0) / ry;
+  return ex * ex + ey * ey <= 1.0;
+}
+}  // namespace
+
+bool NoDoDisco(int X, int Y, Ponto& P) {
+  if (!std::isfinite(EscalaDesenho) || EscalaDesenho <= 0.0) return false;
+  bool achou = false;
+  auto testa = [&](double dx, double dy, const Ponto& no) {
+    if (NoDisco(X, Y, dx, dy)) {
+      P = no;  // a later disc lies over an earlier one
+      achou = true;
+    }
+  };
+  // The same records, layer tests and order as the redraw.
+  for (Def_Car tipo : {Apoio, ApoC}) {
+    if (!CamadaVisivel(tipo == Apoio ? CamadaApoios : CamadaApoiosContinuos)) continue;
+    ParaCada([&](const Apontar& r) {
+      double x1, x2, y1, y2;
+      if (r.Tipos == tipo && Projecta(r, x1, x2, y1, y2)) testa(x1, y1, r.Pontos1);
+    });
+  }
+  for (Aponta rp = ListaModelo; rp && rp->Next; rp = rp->Next) {
+    const Apontar& r = *rp;
+    if (r.Tipos == Elmnt) {
+      if (Vista.LayerButton && (!CamadaVisivel(r.Texto[2].toQString()) || !CamadaVisivel(r.Texto[4].toQString())))
+        continue;
+    } else if (r.Tipos == Lajes) {
+      if (!CamadaVisivel(AndarLaje(r.Int[6]))) continue;
+    } else {
+      continue;
+    }
+    double x1, x2, y1, y2;
+    if (!Projecta(r, x1, x2, y1, y2)) continue;
+    testa(x1, y1, r.Pontos1);
+    const bool ultimo = !rp->Next->Next;
+    if (!(ultimo && !ModoSeleccao)) testa(x2, y2, r.Pontos2);
+  }
+  return achou;
+}

@@ -12,8 +12,16 @@ bool Flat(const QAbstractButton* b) { return b && b->property("Flat").toBool(); 
 
 void DefineFlat(QAbstractButton* b, bool v) {
   if (!b) return;
+  if (!b->isCheckable()) {
+    // The button shows the tool's state and nothing else: a press on it toggles
+    // nothing by itself, and after its handler has run (the handler was connected
+    // first) the look is set back to the state, also when the handler refused to
+    // change it.
+    b->setCheckable(true);
+    QObject::connect(b, &QAbstractButton::clicked, b, [b] { b->setChecked(Flat(b)); });
+  }
   b->setProperty("Flat", v);
-  b->setDown(v);
+  b->setChecked(v);
 }
 
 std::array<QToolButton*, 10> BotoesFerramenta() {

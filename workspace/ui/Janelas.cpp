@@ -4,7 +4,9 @@
 #include "analysis/ui/Combinacoes.h"
 #include "app/Creditos.h"
 #include "app/Intro.h"
+#include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/ui/Dim_Betao.h"
+#include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/ui/Dim_Fundacoes.h"
 #include "design_slabs/ui/Dim_Pilares.h"
 #include "design_slabs/ui/Dim_Placas.h"
@@ -21,9 +23,30 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace {
+// The dialog becomes a window of the main window's own: the window manager keeps it
+// above the main window (a click on the disabled main window cannot bury it), and
+// it opens centred on it.
+void PoeSobreForm1(QWidget* dialogo) {
+  if (!Form1 || dialogo == Form1) return;
+  if (dialogo->parentWidget() != Form1) {
+    const Qt::WindowFlags f = (dialogo->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
+    dialogo->setParent(Form1, f);
+  }
+  // Disabling the main window disables its child windows too: the dialog is
+  // enabled on its own.
+  dialogo->setEnabled(true);
+  if (!dialogo->testAttribute(Qt::WA_Resized)) dialogo->adjustSize();  // its size as first shown
+  QRect r = dialogo->frameGeometry();
+  r.moveCenter(Form1->frameGeometry().center());
+  dialogo->move(r.topLeft());
+}
+}  // namespace
+
 void AbreJanelaA(QWidget* dialogo) {
   if (Form1) Form1->setEnabled(false);
   if (!dialogo) return;
+  PoeSobreForm1(dialogo);
   dialogo->show();
   dialogo->raise();
   dialogo->activateWindow();
@@ -130,6 +153,13 @@ void LigaFechos() {
   EncaminhaFecho(Form13, FechaDimensionamentoFundacoes);
   EncaminhaFecho(Form14, FechaOpcoes);
   EncaminhaFecho(Form16, FechaCreditos);
+}
+
+void EsqueceDimensionamentos() {
+  ReiniciaEstadoDimensionamento();
+  ReiniciaEstadoPlacas();
+  for (JanelaDimensionamento* j : std::initializer_list<JanelaDimensionamento*>{Form10, Form11, Form12, Form13})
+    if (j) j->Esvazia();
 }
 
 bool ProgramaTerminado = false;

@@ -41,6 +41,10 @@ void EncaminhaFecho(QWidget* janela, void (*rotina)());
 // Form15's own close ends the program (TForm15); Form1 runs FormClose.
 void LigaFechos();
 
+// A new document (New, Open, a recent document, Restart): every design of the
+// earlier one is forgotten, its lists, sheets and the design windows' pictures.
+void EsqueceDimensionamentos();
+
 // Ends the run: the message loop returns and the program exits with status 0.
 // Recorded in ProgramaTerminado (tests read it; no loop runs there).
 void TerminaPrograma();

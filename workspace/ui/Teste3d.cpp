@@ -73,9 +73,19 @@ QAction* Item(QMenu* menu, QAction*& membro, const char* nome, const QString& ca
   return membro;
 }
 
+// A toolbar button whose pressed look is only what its handler sets (DefineFlat):
+// a click never toggles it by itself.
+class BotaoBarra : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
 QToolButton* Botao(QToolBar* barra, QToolButton*& membro, const char* nome, const QString& dica,
                    const QString& sigla, const QColor& cor) {
-  membro = new QToolButton(barra);
+  membro = new BotaoBarra(barra);
   membro->setObjectName(QLatin1String(nome));
   membro->setToolTip(dica);
   membro->setAutoRaise(true);
@@ -554,6 +564,7 @@ void TForm1::ReiniciarClick(QObject*) {
   EsvaziaModelo();
   EsvaziaSeleccao();  // as New and Open: no copy of a record of the old model stays picked
   ReiniciaDesfazer();
+  NovoDocumento();
   ProjectaPontos();
 }
 

@@ -209,6 +209,12 @@ class TForm1 : public QMainWindow {
   void ExtentsClick(QObject* Sender = nullptr);
   void ViewButtonClick(QObject* Sender = nullptr);
   void UndoButtonClick(QObject* Sender = nullptr);
+  // Every tool off (the ten tools, the floor tool and the pan tool), select mode,
+  // nothing being drawn or waiting for a point: a new document starts at rest.
+  void SoltaFerramentas();
+  // After New, Open, a recent document or Restart: tools off and no design of the
+  // earlier document left in any list or picture.
+  void NovoDocumento();
   // ---- Element ----
   void ProcurarClick(QObject* Sender = nullptr);
   void FindSection1Click(QObject* Sender = nullptr);

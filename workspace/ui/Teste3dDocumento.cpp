@@ -3,6 +3,7 @@
 // the headless commands.
 #include "workspace/core/ComandosDocumento.h"
 #include "workspace/core/Desfazer.h"
+#include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QAction>
@@ -31,9 +32,14 @@ void AplicaJanela(TForm1& f, const JanelaDocumento& j) {
 }
 }  // namespace
 
+void TForm1::NovoDocumento() {
+  SoltaFerramentas();
+  EsqueceDimensionamentos();
+}
+
 void TForm1::Novo1Click(QObject*) {
   JanelaDocumento j = LeJanela(*this);
-  ComandoNovo(j);
+  if (ComandoNovo(j)) NovoDocumento();
   AplicaJanela(*this, j);
 }
 
@@ -42,9 +48,9 @@ void TForm1::LoadButtonClick(QObject* Sender) {
   if (Sender && Sender == ComboBox1) {
     const std::optional<QString> caminho = DocumentoDaLinhaComando(ArgumentosPrograma);
     if (!caminho) return;
-    ComandoAbrir(j, caminho);
-  } else {
-    ComandoAbrir(j);
+    if (ComandoAbrir(j, caminho)) NovoDocumento();
+  } else if (ComandoAbrir(j)) {
+    NovoDocumento();
   }
   AplicaJanela(*this, j);
 }
@@ -63,7 +69,7 @@ bool TForm1::GuardarAs1Click(QObject*) {
 
 void TForm1::Ler1Click(QObject* Sender) {
   JanelaDocumento j = LeJanela(*this);
-  ComandoLerRecente(j, Sender && Sender == Ler2 ? 2 : 1);
+  if (ComandoLerRecente(j, Sender && Sender == Ler2 ? 2 : 1)) NovoDocumento();
   AplicaJanela(*this, j);
 }
 

@@ -18,6 +18,7 @@
 #include "workspace/core/Rato.h"
 #include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/Guarda.h"
+#include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 #include "workspace/ui/VistaDesenho.h"
 
@@ -266,12 +267,7 @@ void TForm1::TeclaEsc() {
     if (ElementoIniciado) RemoveRegistoVivo();
     DefineFlat(LajeButton, true);
     InicioLaje = FimListaModelo;
-    if (Form7) {
-      setEnabled(false);
-      Form7->show();
-      Form7->raise();
-      Form7->activateWindow();
-    }
+    if (Form7) AbreJanelaA(Form7);
     ModoSeleccao = false;
     ElementoIniciado = false;
     ProjectaPontos();

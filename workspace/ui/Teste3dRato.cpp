@@ -10,6 +10,7 @@
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/Glifos.h"
+#include "workspace/core/Projeccao.h"
 #include "workspace/core/Rato.h"
 #include "workspace/ui/Ferramentas.h"
 #include "workspace/ui/Janelas.h"
@@ -22,6 +23,14 @@
 namespace {
 // The diagram listing of a selected bar goes to the message list.
 void ListaEquacoes(TForm1& f, const Apontar& barra) { f.ListBox1->addItems(ListaEquacoesElemento(barra)); }
+
+// Snaps P to the node whose disc lies under the cursor, wherever on the disc the
+// cursor is and whatever has been drawn over it since; a red pixel that is no
+// bar's disc (a support's) snaps by the node search.
+bool SnapDisco(const QImage& imagem, int X, int Y, double u, double v, bool projectando, Ponto& P) {
+  if (NoDoDisco(X, Y, P)) return true;
+  return CorEm(imagem, X, Y) == CorPixel::Vermelho && SnapNo(u, v, projectando, P);
+}
 }  // namespace
 
 void TForm1::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
@@ -55,10 +64,9 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
       CantoBox1 = QPoint(X, Y);
       CantoBox2 = CantoBox1;  // a release without a move selects nothing
     }
-    if (CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho) {
-      SnapNo(u, v, projectando, P);
+    if (SnapDisco(Image1->Imagem(), X, Y, u, v, projectando, P) ||
+        CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho)
       ComboBox1->setEditText(TextoPonto(P));
-    }
     if (Button == Qt::RightButton) AccionaButton(P.x, P.y, P.z, X, Y);
     return;
   }
@@ -66,13 +74,13 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
   const bool insereNoCarga = Form7 && Form7->InsertNoCarga;
   if (Flat(ElemntButton) || (Flat(LajeButton) && !insereNoCarga)) {
     AutoPopup = false;
-    if (CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho) SnapNo(u, v, projectando, P);
+    SnapDisco(Image1->Imagem(), X, Y, u, v, projectando, P);
     CliqueDesenho(!Flat(ElemntButton), P, LayerButton->isChecked());
     ComboBox1->setEditText(TextoPonto(P));
     return;
   }
   if (Flat(LajeButton) && insereNoCarga) {
-    if (CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho) SnapNo(u, v, projectando, P);
+    SnapDisco(Image1->Imagem(), X, Y, u, v, projectando, P);
     ComboBox1->setEditText(TextoPonto(P));
   }
 }
@@ -107,7 +115,7 @@ void TForm1::Image1MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers, in
   }
 
   if (ElementoIniciado && !ModoSeleccao && valido && Image1->Imagem().valid(X, Y)) {
-    if (CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho) SnapNo(u, v, Projectar->isChecked(), P);
+    SnapDisco(Image1->Imagem(), X, Y, u, v, Projectar->isChecked(), P);
     if (MoveRegistoVivo(P)) {
       Label1->setText(TextoPonto(P));
       ProjectaPontos();
@@ -206,4 +214,18 @@ void TForm1::Move_Tela_ButtonClick(QObject*) {
   const bool liga = !Flat(Move_Tela_Button);
   DefineFlat(Move_Tela_Button, liga);
   Image1->setCursor(liga ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::SoltaFerramentas() {
+  for (QToolButton* b : BotoesFerramenta()) DefineFlat(b, false);
+  DefineFlat(LajeButton, false);
+  DefineFlat(Move_Tela_Button, false);
+  Image1->setCursor(Qt::ArrowCursor);
+  MostraDica();
+  // The model the half-drawn record lived in is gone with the document.
+  EsqueceRegistoVivo();
+  ModoSeleccao = true;
+  BoxActiva = false;
+  PontoBaseDado = SegundoPontoDado = false;
+  if (Form7) Form7->InsertNoCarga = false;
 }

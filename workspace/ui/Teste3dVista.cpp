@@ -50,12 +50,15 @@ void TForm1::Origem1Click(QObject*) {
       "Changing the origin allows, without projecting button, visualize only elements on the plane tangent "
       "from circunference given by the point of origin!"));
   const QString titulo = QStringLiteral("Insert");
-  // A coordinate the view cannot use is refused at once; the origin stays.
+  // A coordinate the view cannot use is refused at once, and Cancel on any prompt
+  // ends the command: either way the origin stays.
   double xyz[3];
   const char* eixos[3] = {"Insert x :", "Insert y :", "Insert z :"};
   for (int i = 0; i < 3; ++i) {
     const double defeito = i == 0 ? 1 : 0;
-    const auto v = LerCoordenadaOrigem(caixas().Entrada(titulo, QLatin1String(eixos[i]), QString::number(defeito)), defeito);
+    const auto texto = caixas().Entrada(titulo, QLatin1String(eixos[i]), QString::number(defeito));
+    if (!texto) return;  // Cancel ends the command; the origin stays
+    const auto v = LerCoordenadaOrigem(texto, defeito);
     if (!v) {
       MensagemErro(QStringLiteral("Value Error!"));
       return;

@@ -1,0 +1,161 @@
+// Lookups of one design press: grids of bar boxes and stirrup mid-points.
+#include "design_frames/core/IndicesDimensionamento.h"
+
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
+#include "libraries/FalhaNumerica.h"
+#include "workspace/core/Consultas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+IndicesDimensionamento* activos = nullptr;
+
+// Coordinates beyond this, and boxes over more cells than this, stay out of the grid.
+constexpr double LimiteGrelha = 1e9;
+constexpr std::int64_t MaximoCelulas = 100000;
+
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+Ponto Menor(const Ponto& a, const Ponto& b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+Ponto Maior(const Ponto& a, const Ponto& b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Ponto Alarga(const Ponto& p, double m) { return {p.x + m, p.y + m, p.z + m}; }
+
+}  // namespace
+
+const std::vector<int> GrelhaCaixas::vazio;
+
+std::size_t GrelhaCaixas::Dispersao::operator()(const Chave& c) const noexcept {
+  std::uint64_t h = std::uint64_t(c.i) * 0x9E3779B97F4A7C15ull;
+  h ^= std::uint64_t(c.j) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+  h ^= std::uint64_t(c.k) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+  return std::size_t(h);
+}
+
+bool GrelhaCaixas::Indices(const Ponto& lo, const Ponto& hi, Chave& a, Chave& b) const {
+  const double v[6] = {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z};
+  for (double x : v)
+    if (!(std::fabs(x) <= LimiteGrelha)) return false;
+  const auto indice = [&](double x) { return std::int64_t(std::floor(x / celula)); };
+  a = {indice(lo.x), indice(lo.y), indice(lo.z)};
+  b = {indice(hi.x), indice(hi.y), indice(hi.z)};
+  return (b.i - a.i + 1) * (b.j - a.j + 1) * (b.k - a.k + 1) <= MaximoCelulas;
+}
+
+void GrelhaCaixas::Junta(int n, const Ponto& lo, const Ponto& hi) {
+  Chave a, b;
+  if (!Indices(lo, hi, a, b)) {
+    globais.push_back(n);
+    return;
+  }
+  for (std::int64_t i = a.i; i <= b.i; ++i)
+    for (std::int64_t j = a.j; j <= b.j; ++j)
+      for (std::int64_t k = a.k; k <= b.k; ++k) celulas[{i, j, k}].push_back(n);
+}
+
+void GrelhaCaixas::NoPonto(const Ponto& P, const std::vector<int>*& sempre,
+                           const std::vector<int>*& daCelula) const {
+  sempre = &globais;
+  daCelula = &vazio;
+  Chave a, b;
+  if (!Indices(P, P, a, b)) return;
+  const auto it = celulas.find(a);
+  if (it != celulas.end()) daCelula = &it->second;
+}
+
+bool GrelhaCaixas::NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& saida) const {
+  saida.clear();
+  Chave a, b;
+  if (!Indices(lo, hi, a, b) || (b.i - a.i + 1) * (b.j - a.j + 1) * (b.k - a.k + 1) > 64) return false;
+  saida = globais;
+  for (std::int64_t i = a.i; i <= b.i; ++i)
+    for (std::int64_t j = a.j; j <= b.j; ++j)
+      for (std::int64_t k = a.k; k <= b.k; ++k) {
+        const auto it = celulas.find({i, j, k});
+        if (it != celulas.end()) saida.insert(saida.end(), it->second.begin(), it->second.end());
+      }
+  std::sort(saida.begin(), saida.end());
+  saida.erase(std::unique(saida.begin(), saida.end()), saida.end());
+  return true;
+}
+
+IndiceBarrasCalculo::IndiceBarrasCalculo(Aponta Primeiro) : primeiro(Primeiro), grelha(1.0), numeros(Primeiro) {
+  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    // A bar with an end that is not a number is met by no search.
+    if (r->Tipos != Elmnt || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+    const double L = Distancia(r->Pontos1, r->Pontos2);
+    if (!std::isfinite(L)) continue;
+    // The segment tests accept points whose two distances to the ends exceed the
+    // length by up to 1.2 mm: an ellipsoid of half-width sqrt(0.0006 L) about.
+    const double margem = 0.002 + std::sqrt(0.0012 * L);
+    grelha.Junta(int(barras.size()), Alarga(Menor(r->Pontos1, r->Pontos2), -margem),
+                 Alarga(Maior(r->Pontos1, r->Pontos2), margem));
+    barras.push_back(r);
+  }
+}
+
+IndiceArmaduras::IndiceArmaduras(Armadura Primeira)
+    : primeira(Primeira), grelhaLongitudinais(1.0), grelhaEstribos(1.0) {
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) {
+    if (a->Tipo1 == T_P3 || a->Tipo1 == T_N3 || a->Tipo1 == T_P2 || a->Tipo1 == T_N2) {
+      if (!Finito(a->P1) || !Finito(a->P2)) continue;  // never cut
+      grelhaLongitudinais.Junta(int(longitudinais.size()), Menor(a->P1, a->P2), Maior(a->P1, a->P2));
+      longitudinais.push_back(a);
+    } else if (a->Tipo1 == T_T && a->AmarrarP2) {
+      const Ponto& Q = a->AmarrarP2->P;
+      const Ponto m{(a->P1.x + Q.x) / 2, (a->P1.y + Q.y) / 2, (a->P1.z + Q.z) / 2};
+      if (!Finito(m)) continue;  // never the nearest
+      grelhaEstribos.Junta(int(estribos.size()), m, m);
+      estribos.push_back(a);
+    }
+  }
+}
+
+bool IndiceArmaduras::Longitudinais(const Ponto& lo, const Ponto& hi, std::vector<Armadura>& saida) const {
+  saida.clear();
+  if (!grelhaLongitudinais.NaCaixa(lo, hi, indices)) return false;
+  for (int n : indices) saida.push_back(longitudinais[std::size_t(n)]);
+  return true;
+}
+
+bool IndiceArmaduras::Estribos(const Ponto& lo, const Ponto& hi, std::vector<Armadura>& saida) const {
+  saida.clear();
+  if (!grelhaEstribos.NaCaixa(lo, hi, indices)) return false;
+  for (int n : indices) saida.push_back(estribos[std::size_t(n)]);
+  return true;
+}
+
+IndicesDimensionamento::IndicesDimensionamento(Aponta Calculo) : barras(Calculo), anterior(activos) {
+  activos = this;
+}
+
+IndicesDimensionamento::~IndicesDimensionamento() { activos = anterior; }
+
+IndicesDimensionamento* IndicesDimensionamento::Activos() { return activos; }
+
+const IndiceBarrasCalculo* IndicesDimensionamento::Barras(Aponta Primeiro) {
+  return activos && Primeiro && activos->barras.Lista() == Primeiro ? &activos->barras : nullptr;
+}
+
+const IndiceArmaduras* IndicesDimensionamento::Armaduras(Armadura Primeira) {
+  return activos && Primeira && activos->armaduras && activos->armaduras->Lista() == Primeira
+             ? activos->armaduras.get()
+             : nullptr;
+}
+
+void IndicesDimensionamento::IndexaArmaduras(Armadura Primeira) {
+  armaduras = std::make_unique<IndiceArmaduras>(Primeira);
+}
+
+void IndicesDimensionamento::LargaArmaduras() { armaduras.reset(); }
+
+int NumeroBarraDimensionamento(const Apontar* barra) {
+  try {
+    if (const IndiceBarrasCalculo* i = IndicesDimensionamento::Barras(ListaCalculo)) return i->Numeros().Numero(barra);
+    return IndiceEntidade(ListaCalculo, barra, Elmnt);
+  } catch (const FalhaNumerica&) {
+    return 0;
+  }
+}

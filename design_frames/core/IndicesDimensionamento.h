@@ -1,0 +1,132 @@
+// Lookups of one design press, built once per press so that the press grows with
+// the size of the frame: the bars of the calculation list by place, their numbers,
+// and the reinforcement bars and stirrups of the design list by place. Every lookup
+// gives the same answer as the walk of the list it replaces; the searches use them
+// while they are active and walk the lists otherwise.
+#pragma once
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "workspace/core/NumeracaoBarras.h"
+#include "workspace/core/Registos.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// Items (numbered 0, 1, ... in list order) by the cells of a grid their boxes
+// touch; items too large or too far out for the grid are tried by every query.
+class GrelhaCaixas {
+ public:
+  explicit GrelhaCaixas(double celula) : celula(celula) {}
+  // Enters item n (n grows by one with each call) with the box lo..hi.
+  void Junta(int n, const Ponto& lo, const Ponto& hi);
+  // Items whose box may contain P, ascending; the "everywhere" items come first
+  // in `sempre`, the ones of P's cell in `celula` (each ascending).
+  void NoPonto(const Ponto& P, const std::vector<int>*& sempre, const std::vector<int>*& daCelula) const;
+  // Items whose box may meet the box lo..hi, ascending and without repeats; false
+  // when the box is too large or too far out (the caller then walks its list).
+  bool NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& saida) const;
+
+ private:
+  struct Chave {
+    std::int64_t i, j, k;
+    bool operator==(const Chave&) const = default;
+  };
+  struct Dispersao {
+    std::size_t operator()(const Chave& c) const noexcept;
+  };
+  bool Indices(const Ponto& lo, const Ponto& hi, Chave& a, Chave& b) const;
+  double celula;
+  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  std::vector<int> globais;
+  static const std::vector<int> vazio;
+};
+
+// The bars of a press's calculation list by place, and their numbers.
+class IndiceBarrasCalculo {
+ public:
+  explicit IndiceBarrasCalculo(Aponta Primeiro);
+  Aponta Lista() const { return primeiro; }
+  // The first Elmnt bar of the list (in list order) with finite ends whose box,
+  // widened by the reach of the segment tests, holds P and that passes serve(bar).
+  template <class F>
+  Aponta Primeira(const Ponto& P, F serve) const {
+    const std::vector<int>* sempre = nullptr;
+    const std::vector<int>* daCelula = nullptr;
+    grelha.NoPonto(P, sempre, daCelula);
+    int melhor = -1;
+    for (int n : *sempre)
+      if (serve(*barras[std::size_t(n)])) {
+        melhor = n;
+        break;
+      }
+    for (int n : *daCelula) {
+      if (melhor >= 0 && n >= melhor) break;
+      if (serve(*barras[std::size_t(n)])) {
+        melhor = n;
+        break;
+      }
+    }
+    return melhor < 0 ? nullptr : barras[std::size_t(melhor)];
+  }
+  const NumeracaoBarras& Numeros() const { return numeros; }
+
+ private:
+  Aponta primeiro;
+  std::vector<Aponta> barras;
+  GrelhaCaixas grelha;
+  NumeracaoBarras numeros;
+};
+
+// The reinforcement bars of a design list by place: the longitudinal bars by the
+// box of their segment, the stirrups by the mid-point between their first end and
+// the first node of their second anchorage.
+class IndiceArmaduras {
+ public:
+  explicit IndiceArmaduras(Armadura Primeira);
+  Armadura Lista() const { return primeira; }
+  // The longitudinal bars (T_P3, T_N3, T_P2, T_N2) whose segment may meet the box
+  // lo..hi, in list order; false when the box is too large for the grid.
+  bool Longitudinais(const Ponto& lo, const Ponto& hi, std::vector<Armadura>& saida) const;
+  // The stirrups whose mid-point may lie in the box lo..hi, in list order; false
+  // when the box is too large for the grid.
+  bool Estribos(const Ponto& lo, const Ponto& hi, std::vector<Armadura>& saida) const;
+
+ private:
+  Armadura primeira;
+  std::vector<Armadura> longitudinais, estribos;
+  GrelhaCaixas grelhaLongitudinais, grelhaEstribos;
+  mutable std::vector<int> indices;
+};
+
+// While one lives, the frame design's bar searches over its list, the bar numbers
+// of the sampling and the section drawings over its design list use the indexes
+// above. The design list is indexed only when asked (IndexaArmaduras), at a step
+// that no longer appends to it; a later step that changes it drops the index.
+class IndicesDimensionamento {
+ public:
+  explicit IndicesDimensionamento(Aponta Calculo);
+  ~IndicesDimensionamento();
+  IndicesDimensionamento(const IndicesDimensionamento&) = delete;
+  IndicesDimensionamento& operator=(const IndicesDimensionamento&) = delete;
+
+  static IndicesDimensionamento* Activos();
+  // The bar index when it indexes the list that starts at Primeiro.
+  static const IndiceBarrasCalculo* Barras(Aponta Primeiro);
+  // The design list index when it indexes the list that starts at Primeira.
+  static const IndiceArmaduras* Armaduras(Armadura Primeira);
+
+  void IndexaArmaduras(Armadura Primeira);
+  void LargaArmaduras();
+
+ private:
+  IndiceBarrasCalculo barras;
+  std::unique_ptr<IndiceArmaduras> armaduras;
+  IndicesDimensionamento* anterior;
+};
+
+// The number of a bar of the calculation list (its position among the bars, as
+// IndiceEntidade gives it), 0 when it has none; from the active indexes when they
+// index the calculation list.
+int NumeroBarraDimensionamento(const Apontar* barra);
