@@ -43,17 +43,13 @@ void ForcasFixasCarga(int NumeroBarras, const NumeracaoBarras& numeros, const Ap
   ForcasFixasCargaBarra(i, Carga, T);
 }
 
-void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T) {
-  const size_t si = static_cast<size_t>(std::max(i, 0));
-  Cresce(ForcasFixasLocais, si + 1);
-  Cresce(ForcasFixasGlobais, si + 1);
-  auto& FL = ForcasFixasLocais[si];
-  const double L = DistanciaPontos(Carga->Pontos1, Carga->Pontos2);
+void SomaForcasFixasLocais(const Apontar& Carga, std::array<double, 13>& FL) {
+  const double L = DistanciaPontos(Carga.Pontos1, Carga.Pontos2);
   const double rad = std::numbers::pi / 180.0;
-  const double a = Carga->Int[7] * rad, b = Carga->Int[8] * rad;
+  const double a = Carga.Int[7] * rad, b = Carga.Int[8] * rad;
   double N1 = 0, N2 = 0;
 
-  double u = Carga->Int[1], v = Carga->Int[2];
+  double u = Carga.Int[1], v = Carga.Int[2];
   PartesAxiais(u, v, L, N1, N2);
   FL[1] += std::cos(a) * Sinal(a) * std::fabs(N1);
   FL[7] += std::cos(a) * Sinal(a) * std::fabs(N2);
@@ -64,8 +60,8 @@ void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T) {
   FL[11] += sa * (2 * u + 3 * v) * L * L / 60;
 
   const bool primeiroVazio = std::fabs(u) < 0.001 && std::fabs(v) < 0.001;
-  u = Carga->Int[3];
-  v = Carga->Int[4];
+  u = Carga.Int[3];
+  v = Carga.Int[4];
   if (primeiroVazio) {
     PartesAxiais(u, v, L, N1, N2);
     FL[1] += std::cos(b) * Sinal(b) * std::fabs(N1);
@@ -77,8 +73,8 @@ void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T) {
   FL[8] += sb * (3 * u + 7 * v) * L / 20;
   FL[12] -= sb * (2 * u + 3 * v) * L * L / 60;
 
-  u = Carga->Int[5];
-  v = Carga->Int[6];
+  u = Carga.Int[5];
+  v = Carga.Int[6];
   if (u < v) {
     FL[4] -= std::fabs(v - u) * 3 * L / 20 + u * L / 2;
     FL[10] -= std::fabs(v - u) * 7 * L / 20 + u * L / 2;
@@ -86,6 +82,14 @@ void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T) {
     FL[4] -= std::fabs(u - v) * 7 * L / 20 + v * L / 2;
     FL[10] -= std::fabs(u - v) * 3 * L / 20 + v * L / 2;
   }
+}
+
+void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T) {
+  const size_t si = static_cast<size_t>(std::max(i, 0));
+  Cresce(ForcasFixasLocais, si + 1);
+  Cresce(ForcasFixasGlobais, si + 1);
+  auto& FL = ForcasFixasLocais[si];
+  SomaForcasFixasLocais(*Carga, FL);
 
   auto& FG = ForcasFixasGlobais[si];
   FG.fill(0.0);

@@ -10,6 +10,12 @@
 // 1 when x >= 0, else -1.
 int Sinal(double x);
 
+// Adds the fixed-end forces of a distributed load, in the local axes of the bar
+// it lies on (slots 1..12: forces and moments at end 1, then at end 2), into FL.
+// An applied load is minus these forces; they are what every stage reads a
+// load's pairs, angles and torque as.
+void SomaForcasFixasLocais(const Apontar& Carga, std::array<double, 13>& FL);
+
 // Adds the load's share into its bar's row of ForcasFixasLocais (row 0 when no
 // bar has its ends in the same orientation) and rebuilds that bar's global row
 // as T' x the local row.

@@ -172,6 +172,104 @@ bool CargasLajeGrelha(double DeltaPedido) {
   return true;
 }
 
+// ---------------------------------------------------------------- floor self weight
+
+namespace {
+// The bars lying on the segment A-B one after the other from A (each starting
+// where the last ended, within 1e-4 m, and ending farther along it), up to B or
+// to the first gap.
+std::vector<Aponta> BarrasAoLongo(const IndiceExtremos& barras, const Ponto& A, const Ponto& B) {
+  std::vector<Aponta> v;
+  const double L = Distancia(A, B);
+  if (!(L > 1e-4) || !std::isfinite(L)) return v;
+  const Ponto t = Vezes(Menos(B, A), 1.0 / L);
+  const auto abcissa = [&](const Ponto& X) { return Escalar(Menos(X, A), t); };
+  const auto naRecta = [&](const Ponto& X) {
+    const double s = abcissa(X);
+    return Distancia(Mais(A, Vezes(t, s)), X) < 1e-4;
+  };
+  Ponto cur = A;
+  double pos = 0.0;
+  const auto outra = [&](const Apontar& b) { return Perto(b.Pontos1, cur, 1e-4) ? b.Pontos2 : b.Pontos1; };
+  while (pos < L - 1e-4) {
+    const Aponta r = barras.Primeiro(cur, 1e-4, [&](const Apontar& b) {
+      const Ponto X = outra(b);
+      const double sx = abcissa(X);
+      return sx > pos + 1e-4 && sx < L + 1e-4 && naRecta(X);
+    });
+    if (!r) break;
+    v.push_back(r);
+    cur = outra(*r);
+    pos = abcissa(cur);
+  }
+  return v;
+}
+}  // namespace
+
+PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pesoBarra) {
+  PesoProprioLajes r;
+  IndiceExtremos barras;
+  barras.JuntaLista(ListaCalculo, [](const Apontar& b) { return b.Tipos == Elmnt; });
+  std::unordered_map<std::string, std::vector<Aponta>> interiores, lados;
+  std::vector<std::string> nomes;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos == Elmnt && p->Texto[3] == "N Contorno") interiores[p->Texto[1].latin1()].push_back(p);
+    if (p->Tipos == Lajes) {
+      auto& v = lados[p->Texto[1].latin1()];
+      if (v.empty()) nomes.push_back(p->Texto[1].latin1());
+      v.push_back(p);
+    }
+  }
+  std::unordered_map<std::string, bool> comGrelha;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt && (p->Texto[3] == "N Contorno" || p->Texto[3] == "Contorno"))
+      comGrelha[p->Texto[1].latin1()] = true;
+
+  for (const std::string& nome : nomes) {
+    if (!comGrelha[nome]) continue;
+    // The floor's properties stand in its first edge; its area and plane come from
+    // its edges (the vector sum of P1 x P2 is twice the area along the normal).
+    const Apontar& lado = *lados[nome].front();
+    const double malha = lado.Int[2];
+    if (lado.Texto[5] == "1" || (malha != 1 && malha != 2)) continue;
+    Ponto S{0, 0, 0};
+    for (Aponta e : lados[nome]) S = Mais(S, Vectorial(e->Pontos1, e->Pontos2));
+    const double area = 0.5 * Norma(S);
+    const double ligacao = lado.Int[3];
+    const double porArea = ligacao != 0.0 ? lado.Int[5] / ligacao : 0.0;
+    const double total = area * porArea;
+    if (!std::isfinite(total) || total == 0.0) continue;
+    const double Delta = VerificaDeltaLaje(lado, DeltaLaje);
+    const bool trocaDir = lado.Int[4] == 1;
+
+    double nominal = 0.0;
+    for (Aponta b : interiores[nome]) nominal += pesoBarra(*b) * Distancia(b->Pontos1, b->Pontos2);
+    // The half strip beside an edge, per family of grid lines running along it.
+    const PlanoLaje plano = PlanoDaNormal(S.x, S.y, S.z);
+    const bool familia1 = malha == 2 || !trocaDir;  // lines u = k Delta, running along v
+    const bool familia2 = malha == 2 || trocaDir;   // lines v = k Delta, running along u
+    std::vector<std::pair<Aponta, double>> bordo;
+    for (Aponta e : lados[nome]) {
+      const double L = Distancia(e->Pontos1, e->Pontos2);
+      double u1, v1, u2, v2;
+      CoordenadasPlano(plano, e->Pontos1, u1, v1);
+      CoordenadasPlano(plano, e->Pontos2, u2, v2);
+      const double faixa = 0.5 * porArea * Delta / malha *
+                           ((familia1 ? std::fabs(v2 - v1) : 0.0) + (familia2 ? std::fabs(u2 - u1) : 0.0));
+      if (!(L > 1e-4) || !(faixa > 0.0) || !std::isfinite(faixa)) continue;
+      for (Aponta b : BarrasAoLongo(barras, e->Pontos1, e->Pontos2)) {
+        bordo.emplace_back(b, faixa / L);
+        nominal += faixa / L * Distancia(b->Pontos1, b->Pontos2);
+      }
+    }
+    if (!(nominal > 0.0) || !std::isfinite(nominal)) continue;
+    const double k = total / nominal;
+    r.factorInterior[nome] = k;
+    for (const auto& [b, q] : bordo) r.bordo[b] += k * q;
+  }
+  return r;
+}
+
 // ---------------------------------------------------------------- continuous supports
 
 namespace {

@@ -4,10 +4,14 @@
 #pragma once
 
 #include "analysis/core/DivisaoLaje.h"
+#include "properties/core/CargasLajePP.h"
 #include "workspace/core/Registos.h"
 
 #include <QString>
+#include <functional>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // Pressure of a floor load at X: linear along Q1 -> Q2, q1 + (q2 - q1) t with
@@ -29,6 +33,16 @@ bool CargasLajeGrelha(double DeltaPedido);
 // DeltaDefeito when it lies on none.
 void InsereApoioContinuo(Apontar& Pont, Apontar& ApC, const Ponto& P);
 void ApoiosContinuos(double DeltaPedido, double DeltaDefeito);
+
+// The self weight of the meshed floors on their grillage bars, so that each floor
+// puts |area| x weight / connection factor on the grillage: the interior bars carry
+// their strips (their own weight times factorInterior of their floor) and the bars
+// along the floor's edges the half strip beside them (bordo, kN/m, summed over
+// the edges a bar lies on), both scaled by one factor per floor so that the total
+// is exact for any shape. pesoBarra answers a bar's own weight per length as the
+// self-weight loads give it. Floors that only allocate their loads, or have no
+// grillage bars in ListaCalculo, take no part.
+PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pesoBarra);
 
 // ---- Floors that only allocate their loads ----
 

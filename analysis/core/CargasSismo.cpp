@@ -15,9 +15,10 @@
 #include "workspace/core/InsertPontos.h"
 
 #include <algorithm>
-
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -68,28 +69,51 @@ std::vector<PesoNodal> PesosCarga(const Apontar& c) {
   if (c.Tipos != Cargas && c.Tipos != Pontual) return pesos;
   const double f = FactorSismo(c.Texto[2]);
   if (f == 0.0 || !Finito(c.Pontos1) || !Finito(c.Pontos2)) return pesos;
+  const auto junta = [&](const Ponto& P, double W) {
+    if (W != 0.0 && std::isfinite(W)) pesos.push_back({P, W});
+  };
   if (c.Tipos == Pontual) {
-    if (c.Int[3] < 0) pesos.push_back({c.Pontos1, f * std::fabs(c.Int[3])});
+    junta(c.Pontos1, -f * c.Int[3]);
     return pesos;
   }
-  const double q31 = c.Int[1], q32 = c.Int[2], q21 = c.Int[3], q22 = c.Int[4];
-  if (!(q31 > 0 && q32 > 0)) return pesos;
+  // The load's end forces as the analysis applies them (minus the fixed-end
+  // forces), read along the downward vertical: axial, both transverse pairs and
+  // any angle, sign or shape.
+  std::array<double, 13> FL{};
+  SomaForcasFixasLocais(c, FL);
   const double rad = std::numbers::pi / 180.0;
   double A1 = 0.0, A2 = 0.0;
   DeterminaAng(c.Pontos1, c.Pontos2, A1, A2);
   MTX3D M;
   Eixos3D(M, A1, A2, c.Ang * rad);
-  const double a3z = M[3][3], a2z = M[2][3];
-  const double s3 = std::sin(c.Int[7] * rad), s2 = std::sin(c.Int[8] * rad);
-  const double k = f * DistanciaPontos(c.Pontos1, c.Pontos2) / 20.0;
-  pesos.push_back({c.Pontos1, k * ((7 * q31 + 3 * q32) * s3 * a3z + (7 * q21 + 3 * q22) * s2 * a2z)});
-  pesos.push_back({c.Pontos2, k * ((3 * q31 + 7 * q32) * s3 * a3z + (3 * q21 + 7 * q22) * s2 * a2z)});
+  const auto vertical = [&](int k) { return FL[k] * M[1][3] + FL[k + 1] * M[2][3] + FL[k + 2] * M[3][3]; };
+  junta(c.Pontos1, f * vertical(1));
+  junta(c.Pontos2, f * vertical(7));
   return pesos;
 }
 
 double FrequenciaRayleigh(double A, double B) {
-  if (!(std::fabs(B) >= 0.0001)) return 0.0;
+  if (!(std::fabs(B) > 0.0)) return 0.0;
   return std::sqrt(std::fabs(std::fabs(A) * g / B)) / (2 * std::numbers::pi);
+}
+
+bool DireccaoRigida(double B, double W, double Tamanho) {
+  if (!(W > 0.0) || !(std::fabs(B) > 0.0)) return true;
+  // Mean displacement of the masses, weighted by them, against the model's size.
+  return std::sqrt(std::fabs(B) / W) <= 1e-12 * std::max(Tamanho, 1.0);
+}
+
+double TamanhoModelo(const NoEstrutura* Nos) {
+  double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  bool algum = false;
+  for (const NoEstrutura* no = Nos; no && no->Next; no = no->Next) {
+    const double c[3] = {no->x, no->y, no->z};
+    if (!std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2])) continue;
+    for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], c[k]), hi[k] = std::max(hi[k], c[k]);
+    algum = true;
+  }
+  if (!algum) return 0.0;
+  return std::hypot(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]);
 }
 
 bool RemoveCargasSismo(Aponta& Lista) {
@@ -172,7 +196,7 @@ void CalculaSismo(Aponta& Lista, const MTRZ_Type4&) {
     GrelhaPontos<const NoEstrutura*> nos(0.001, true);
     for (const NoEstrutura* no = ListaNos; no && no->Next; no = no->Next) nos.Junta(Ponto{no->x, no->y, no->z}, no);
     std::vector<MassaSismo> massas;
-    double Ax = 0, Bx = 0, Ay = 0, By = 0;
+    double Ax = 0, Bx = 0, Ay = 0, By = 0, Wx = 0, Wy = 0;
     for (Aponta e = Lista; e && e->Next; e = e->Next) {
       if (!CargaSismo(*e)) continue;
       const NoEstrutura* const* no = nos.Procura(e->Pontos1);
@@ -182,13 +206,23 @@ void CalculaSismo(Aponta& Lista, const MTRZ_Type4&) {
       Bx += e->Int[1] * m.dx * m.dx;
       Ay += e->Int[2] * m.dy;
       By += e->Int[2] * m.dy * m.dy;
+      Wx += std::fabs(e->Int[1]);
+      Wy += std::fabs(e->Int[2]);
       massas.push_back(m);
     }
-    const double fx = FrequenciaRayleigh(Ax, Bx), fy = FrequenciaRayleigh(Ay, By);
+    const double tamanho = TamanhoModelo(ListaNos);
+    const bool rigidaX = DireccaoRigida(Bx, Wx, tamanho), rigidaY = DireccaoRigida(By, Wy, tamanho);
+    const double fx = rigidaX ? 0.0 : FrequenciaRayleigh(Ax, Bx), fy = rigidaY ? 0.0 : FrequenciaRayleigh(Ay, By);
     if (!std::isfinite(fx) || !std::isfinite(fy)) {
       Falha(Lista, QStringLiteral("The earthquake loads cannot be calculated: check supports and bar properties!"));
       return;
     }
+
+    // A direction whose masses do not move has no frequency and takes no force.
+    for (const auto& [rigida, eixo] : {std::pair{rigidaX && Wx > 0, "x"}, std::pair{rigidaY && Wy > 0, "y"}})
+      if (rigida)
+        MensagemInfo(QStringLiteral("The structure has no lateral flexibility along ") + QLatin1String(eixo) +
+                     QStringLiteral(": no earthquake force is applied in that direction!"));
 
     // 5. The coefficients.
     const QString sismo = QStringLiteral("Earthquake");

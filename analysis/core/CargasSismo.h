@@ -9,6 +9,8 @@
 
 #include <vector>
 
+struct NoEstrutura;
+
 // Load factor of a load type: "Dead" 1.0, "Live" 0.2, any other 0.
 double FactorSismo(const Strng& tipo);
 
@@ -17,14 +19,22 @@ struct PesoNodal {
   Ponto P;
   double W = 0.0;
 };
-// The weights of one record: a distributed load (q3,1 > 0 and q3,2 > 0) gives one
-// at each end, a nodal load with Fz < 0 one at its point, anything else none.
-// Records with a coordinate that is not finite give none.
+// The weights of one record, by the downward vertical component of the load as
+// the analysis applies it (so they add up to the vertical load): a distributed
+// load gives one at each end (its vertical end forces, axial part included,
+// whatever its angles, signs or shape), a nodal load -Fz at its point. Weights of
+// 0 are left out; so are records with a coordinate that is not finite.
 std::vector<PesoNodal> PesosCarga(const Apontar& carga);
 
 // Rayleigh estimate from A = sum W d and B = sum W d^2 (d in m, g = 9.8 m/s2):
-// sqrt(|A| 9.8 / |B|) / 2 pi in Hz, and 0 when |B| < 0.0001.
+// sqrt(|A| 9.8 / |B|) / 2 pi in Hz, and 0 when B is 0.
 double FrequenciaRayleigh(double A, double B);
+// Whether a direction has no lateral flexibility: its masses (total |W|, B as
+// above) do not move, their weighted mean displacement sqrt(B / W) being zero to
+// rounding against the model's size Tamanho (m). True when there is no mass.
+bool DireccaoRigida(double B, double W, double Tamanho);
+// Diagonal of the box holding the nodes of the list (m); 0 without nodes.
+double TamanhoModelo(const NoEstrutura* Nos);
 
 // Removes every nodal load named "Sism~1" from the list (the head moves when it
 // goes); clears the stage flags when one was removed. True when one was removed.

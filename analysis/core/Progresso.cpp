@@ -1,6 +1,7 @@
 // Progress reports: the silent default, the clock and the time texts.
 #include "analysis/core/Progresso.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -54,4 +55,31 @@ TemposProgresso CalculaTempos(int n, int k, double n_oper, double t0, double ago
 
 TemposProgresso CalculaTemposEnvolvente(double n_oper_k_faltam, double n_oper_totais, double t0, double agora) {
   return Tempos(n_oper_totais - n_oper_k_faltam, n_oper_k_faltam, t0, agora);
+}
+
+RitmoProgresso& RitmoPrensas() {
+  static RitmoProgresso r;
+  return r;
+}
+
+ProgressoPrensa::ProgressoPrensa(double total)
+    : total_(std::isfinite(total) && total > 0 ? total : 1.0), t0_(AgoraDias()) {}
+
+ProgressoPrensa::~ProgressoPrensa() {
+  if (mostrado_) progresso().Termina();
+}
+
+void ProgressoPrensa::Avanca(double feito) {
+  feito_ = std::isfinite(feito) ? std::clamp(feito, feito_, total_) : feito_;
+  const double agora = AgoraDias();
+  const double s = (agora - t0_) * 86400.0;
+  if (!mostrado_) {
+    if (s < RitmoPrensas().atraso) return;
+    mostrado_ = true;
+    progresso().Inicia(total_, QString::number(std::llround(total_)));
+  } else if (s - ultimo_ < RitmoPrensas().intervalo) {
+    return;
+  }
+  ultimo_ = s;
+  progresso().MensagensEnvolvente(total_ - feito_, total_, t0_);
 }

@@ -23,6 +23,34 @@ ProgressoCalculo& progresso();
 // Installs p (not owned; nullptr puts the silent one back); returns the previous one.
 ProgressoCalculo* DefineProgresso(ProgressoCalculo* p);
 
+// Progress of a press that is usually short (the design presses): the reports open
+// only once the press has run longer than the delay, then follow the work done at
+// most once per interval (each report lets the window handle its pending events);
+// they close when the object goes, however the press ended.
+class ProgressoPrensa {
+ public:
+  explicit ProgressoPrensa(double total);
+  ~ProgressoPrensa();
+  ProgressoPrensa(const ProgressoPrensa&) = delete;
+  ProgressoPrensa& operator=(const ProgressoPrensa&) = delete;
+  // The work done so far (0..total; values beyond are clamped).
+  void Avanca(double feito);
+  // Adds one unit of work.
+  void Passo() { Avanca(feito_ + 1); }
+  bool Mostrado() const { return mostrado_; }
+
+ private:
+  double total_, feito_ = 0.0, t0_, ultimo_ = 0.0;
+  bool mostrado_ = false;
+};
+
+// Seconds before a press shows its progress, and between two reports.
+struct RitmoProgresso {
+  double atraso = 1.0;
+  double intervalo = 0.1;
+};
+RitmoProgresso& RitmoPrensas();
+
 // Monotonic clock in days (differences x 24 x 60 are minutes).
 double AgoraDias();
 

@@ -2,6 +2,7 @@
 // each walking ListaCalculo from its head.
 #include "analysis/core/VerificaEstrutura.h"
 
+#include "analysis/core/CargasAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Apagar.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -150,64 +152,73 @@ void ApagaNosExtremos(const std::vector<Extremos>& extremos, Def_Car Tipo, bool 
 }
 
 // The load `carga` moved to the bar `destino` from `origem` (the bar it lies on,
-// in the load's orientation): added to a load of the same name already on destino,
-// else appended as a new load of its own.
+// in the load's orientation): each part added to a load of the same name already
+// on destino when the sum reads as the two apart, else appended as a new load.
 // `cargas` indexes the loads of ListaCalculo and `fim` is its end record; both
 // follow the append.
 void CarregaPeca(const Apontar& origem, const Apontar& carga, const Apontar& destino, IndiceRegistos& cargas,
                  Aponta& fim) {
-  const std::array<double, 7> v = ValoresCargaTransferida(origem, carga.Int, destino);
-  for (int j : cargas.Candidatos({destino.Pontos1}, ToleranciaNo)) {
-    const Aponta c = cargas.Registo(j);
-    if (!(c->Texto[1] == carga.Texto[1]) || !MesmaOrientacao(*c, destino, ToleranciaNo)) continue;
-    for (int k = 1; k <= 6; ++k) c->Int[k] += v[static_cast<std::size_t>(k)];
-    LimpaValores(*c);
-    return;
+  for (const ValoresCarga& v : CargasTransferidas(origem, carga, destino)) {
+    bool somada = false;
+    for (int j : cargas.Candidatos({destino.Pontos1}, ToleranciaNo)) {
+      const Aponta c = cargas.Registo(j);
+      if (!(c->Texto[1] == carga.Texto[1]) || !MesmaOrientacao(*c, destino, ToleranciaNo)) continue;
+      ValoresCarga existente{};
+      for (int k = 1; k <= 8; ++k) existente[static_cast<std::size_t>(k)] = c->Int[k];
+      if (!SomaEquivalente(existente, v)) continue;
+      for (int k = 1; k <= 6; ++k) c->Int[k] += v[static_cast<std::size_t>(k)];
+      LimpaValores(*c);
+      somada = true;
+      break;
+    }
+    if (somada) continue;
+    Apontar nova;
+    nova.Tipos = Cargas;
+    nova.Gravar = false;
+    nova.Visivel = carga.Visivel;
+    nova.Calcular = carga.Calcular;
+    nova.Pontos1 = destino.Pontos1;
+    nova.Pontos2 = destino.Pontos2;
+    nova.Ang = destino.Ang;
+    nova.Texto[1] = carga.Texto[1];
+    nova.Texto[2] = carga.Texto[2];
+    for (int k = 1; k <= 8; ++k) nova.Int[k] = v[static_cast<std::size_t>(k)];
+    ++NivelDesfazer;
+    InsertPontos(ListaCalculo, &nova, NivelDesfazer, false);
+    cargas.Junta(fim);  // the append filled the end record and put a new one behind it
+    fim = fim->Next;
   }
-  Apontar nova;
-  nova.Tipos = Cargas;
-  nova.Gravar = false;
-  nova.Visivel = carga.Visivel;
-  nova.Calcular = carga.Calcular;
-  nova.Pontos1 = destino.Pontos1;
-  nova.Pontos2 = destino.Pontos2;
-  nova.Ang = destino.Ang;
-  nova.Texto[1] = carga.Texto[1];
-  nova.Texto[2] = carga.Texto[2];
-  for (int k = 1; k <= 6; ++k) nova.Int[k] = v[static_cast<std::size_t>(k)];
-  nova.Int[7] = nova.Int[8] = 90.0;
-  ++NivelDesfazer;
-  InsertPontos(ListaCalculo, &nova, NivelDesfazer, false);
-  cargas.Junta(fim);  // the append filled the end record and put a new one behind it
-  fim = fim->Next;
 }
 
-// A pair angle of a load whose bar was turned end for end: the axial part keeps
-// its sense in space, the transverse part follows the projection (sign of c).
-double AnguloVirado(double angulo, double c) { return c >= 0 ? 180.0 - angulo : angulo; }
-
 // Loads of the removed duplicate `removida`, lying on it in its orientation, are
-// turned to the orientation of the surviving bar.
-void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const IndiceRegistos& cargas) {
+// turned to the orientation of the surviving bar; a part that needs a load of its
+// own is appended at `fim`, the list's end record, which follows the append.
+void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const IndiceRegistos& cargas, Aponta& fim) {
   for (int j : cargas.Candidatos({removida.Pontos1}, ToleranciaNo)) {
     const Aponta c = cargas.Registo(j);
     if (!MesmaOrientacao(*c, removida, ToleranciaNo)) continue;
-    std::array<double, 7> v;
-    MTX3D a, b;
+    std::vector<ValoresCarga> v;
     try {
-      v = ValoresCargaTransferida(removida, c->Int, sobrevivente);
-      a = EixosLocais(removida);
-      b = EixosLocais(sobrevivente);
+      v = CargasTransferidas(removida, *c, sobrevivente);
     } catch (const FalhaNumerica&) {
       continue;
     }
-    const auto produto = [&](int i, int j) { return a[i][1] * b[j][1] + a[i][2] * b[j][2] + a[i][3] * b[j][3]; };
+    const Apontar original = *c;
     c->Pontos1 = sobrevivente.Pontos1;
     c->Pontos2 = sobrevivente.Pontos2;
-    for (int k = 1; k <= 6; ++k) c->Int[k] = v[static_cast<std::size_t>(k)];
-    c->Int[7] = AnguloVirado(c->Int[7], produto(3, 3));
-    c->Int[8] = AnguloVirado(c->Int[8], produto(2, 2));
-    LimpaValores(*c);
+    for (std::size_t n = 0; n < std::max<std::size_t>(v.size(), 1); ++n) {
+      Apontar parte = original;
+      parte.Pontos1 = sobrevivente.Pontos1;
+      parte.Pontos2 = sobrevivente.Pontos2;
+      for (int k = 1; k <= 8; ++k)
+        parte.Int[k] = n < v.size() ? v[n][static_cast<std::size_t>(k)] : (k >= 7 ? 90.0 : 0.0);
+      LimpaValores(parte);
+      if (n == 0) {
+        for (int k = 1; k <= 8; ++k) c->Int[k] = parte.Int[k];
+      } else {
+        fim = AcrescentaNoFim(fim, parte);
+      }
+    }
   }
 }
 
@@ -216,6 +227,7 @@ void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const Indi
 void BarrasCoincidentes() {
   const IndiceRegistos barras(Elmnt);
   const IndiceRegistos cargas(Cargas);  // turning a load keeps its two end points
+  Aponta fim = FimDaLista(ListaCalculo);
   std::vector<char> apagada(static_cast<std::size_t>(barras.Tamanho()), 0);
   for (int i = 0; i < barras.Tamanho(); ++i) {
     if (apagada[static_cast<std::size_t>(i)]) continue;
@@ -226,7 +238,7 @@ void BarrasCoincidentes() {
       const bool directa = MesmaOrientacao(*r, *a, ToleranciaNo);
       if (!directa && !Invertida(*r, *a, ToleranciaNo)) continue;
       MensagemInfo(QStringLiteral("Coincident element... will be erase by program"));
-      if (!directa) ViraCargas(*r, *a, cargas);
+      if (!directa) ViraCargas(*r, *a, cargas, fim);
       RemoveRegisto(ListaCalculo, r);
       apagada[static_cast<std::size_t>(j)] = 1;
     }
@@ -460,27 +472,120 @@ void ContornosLaje() {
 }
 }  // namespace
 
-std::array<double, 7> ValoresCargaTransferida(const Apontar& origem, const double q[7], const Apontar& destino) {
+namespace {
+// A load pair read as the analysis reads it (sign of the angle, values of one
+// sign) at one abscissa: its axial and transverse force per length.
+void LePar(double q, double angulo, bool comAxial, double& axial, double& transversal) {
+  const double r = angulo * std::numbers::pi / 180.0;
+  axial = comAxial ? std::cos(r) * Sinal(r) * std::fabs(q) : 0.0;
+  transversal = std::sin(std::fabs(r)) * q;
+}
+
+// Values and angle of one pair that the analysis reads as the force per length
+// (axial, transverse) at the two ends, both ends along one direction (an axial
+// part is read from the size of the values, so it keeps one sign). The angle lies
+// in [0, 180]; a transverse part below rounding gives 0 or 180 (axial only), an
+// axial part below rounding gives 90 with the transverse values as they are.
+void EscrevePar(const double axial[2], const double transversal[2], double escala, double& v1, double& v2,
+                double& angulo) {
+  const double r[2] = {std::hypot(axial[0], transversal[0]), std::hypot(axial[1], transversal[1])};
+  const int ref = r[1] > r[0] ? 1 : 0;
+  const double tol = 1e-12 * escala;
+  if (!(r[ref] > tol)) {
+    v1 = v2 = 0.0;
+    angulo = 90.0;
+    return;
+  }
+  const double a = axial[ref], t = transversal[ref];
+  if (std::fabs(a) <= 1e-12 * r[ref]) {  // transverse only: the values as they are, of any sign
+    angulo = 90.0;
+    v1 = transversal[0];
+    v2 = transversal[1];
+    return;
+  }
+  const double sinal = t < 0 ? -1.0 : 1.0;
+  if (std::fabs(t) <= 1e-12 * r[ref]) angulo = a > 0 ? 0.0 : 180.0;
+  else angulo = std::atan2(std::fabs(t), a) * 180.0 / std::numbers::pi;
+  v1 = sinal * r[0];
+  v2 = sinal * r[1];
+}
+
+bool Igual(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); }
+}  // namespace
+
+std::vector<ValoresCarga> CargasTransferidas(const Apontar& origem, const Apontar& carga, const Apontar& destino) {
   const MTX3D a = EixosLocais(origem);
   const MTX3D s = EixosLocais(destino);
   const auto c = [&](int i, int j) { return a[i][1] * s[j][1] + a[i][2] * s[j][2] + a[i][3] * s[j][3]; };
   const double L = DeterminaDistancia(origem.Pontos1, origem.Pontos2);
   const double x[2] = {DeterminaDistancia(origem.Pontos1, destino.Pontos1),
                        DeterminaDistancia(origem.Pontos1, destino.Pontos2)};
-  // Pair k (1 = q3, 2 = q2, 3 = q4) at abscissa xi.
-  const auto valor = [&](int k, double xi) {
+  const double* q = carga.Int;
+  // Pair k (1 = q3, 2 = q2, 3 = q4) at the abscissa of destino's end i.
+  const auto valor = [&](int k, int i) {
     const double q1 = q[2 * k - 1], q2 = q[2 * k];
-    return L > 0 ? q1 + (q2 - q1) * xi / L : q1;
+    return L > 0 ? q1 + (q2 - q1) * x[i] / L : q1;
   };
-  std::array<double, 7> v{};
-  for (int i = 0; i < 2; ++i) {
-    const double q3 = valor(1, x[i]), q2 = valor(2, x[i]), q4 = valor(3, x[i]);
-    // The force q2 e2 + q3 e3 and the torque q4 e1 of the origin seen in the destination's axes.
-    v[static_cast<std::size_t>(1 + i)] = c(3, 3) * q3 + c(2, 3) * q2;
-    v[static_cast<std::size_t>(3 + i)] = c(2, 2) * q2 + c(3, 2) * q3;
-    v[static_cast<std::size_t>(5 + i)] = c(1, 1) * q4;
+  ValoresCarga base{};
+  // Same axes: the load keeps its angles and is read at the piece's ends.
+  if (c(1, 1) > 1 - 1e-12 && c(2, 2) > 1 - 1e-12 && c(3, 3) > 1 - 1e-12) {
+    for (int k = 1; k <= 3; ++k)
+      for (int i = 0; i < 2; ++i) base[static_cast<std::size_t>(2 * k - 1 + i)] = valor(k, i);
+    base[7] = q[7];
+    base[8] = q[8];
+    return {base};
+  }
+  // Other axes: the force of each pair, as the analysis reads it on origem, seen in
+  // destino's axes; its axial and axis-3 parts go to a q3 pair, its axis-2 part to
+  // a q2 pair at 90 degrees. The torque turns with axis 1.
+  double escala = 0.0;
+  for (int k = 1; k <= 6; ++k) escala = std::max(escala, std::fabs(q[k]));
+  const bool primeiroVazio = std::fabs(q[1]) < 0.001 && std::fabs(q[2]) < 0.001;
+  std::vector<ValoresCarga> v;
+  for (int par = 1; par <= 2; ++par) {
+    double ax[2], t2[2], t3[2];
+    for (int i = 0; i < 2; ++i) {
+      double axial = 0.0, transversal = 0.0;
+      LePar(valor(par, i), q[6 + par], par == 1 || primeiroVazio, axial, transversal);
+      const int eixo = par == 1 ? 3 : 2;  // origem's axis of the transverse part
+      ax[i] = axial * c(1, 1) + transversal * c(eixo, 1);
+      t2[i] = axial * c(1, 2) + transversal * c(eixo, 2);
+      t3[i] = axial * c(1, 3) + transversal * c(eixo, 3);
+    }
+    ValoresCarga r{};
+    EscrevePar(ax, t3, escala, r[1], r[2], r[7]);
+    for (int i = 0; i < 2; ++i) r[static_cast<std::size_t>(3 + i)] = std::fabs(t2[i]) > 1e-12 * escala ? t2[i] : 0.0;
+    r[8] = 90.0;
+    if (par == 1)
+      for (int i = 0; i < 2; ++i) r[static_cast<std::size_t>(5 + i)] = c(1, 1) * valor(3, i);
+    bool vazio = true;
+    for (int k = 1; k <= 6; ++k) vazio = vazio && r[static_cast<std::size_t>(k)] == 0.0;
+    if (vazio) continue;
+    if (!v.empty() && SomaEquivalente(v.front(), r)) {
+      for (int k = 1; k <= 6; ++k) v.front()[static_cast<std::size_t>(k)] += r[static_cast<std::size_t>(k)];
+      continue;
+    }
+    v.push_back(r);
   }
   return v;
+}
+
+bool SomaEquivalente(const ValoresCarga& a, const ValoresCarga& b) {
+  if (!Igual(a[7], b[7]) || !Igual(a[8], b[8])) return false;
+  const auto mesmoSinal = [](std::initializer_list<double> xs) {
+    bool pos = false, neg = false;
+    for (double x : xs) pos = pos || x > 0, neg = neg || x < 0;
+    return !(pos && neg);
+  };
+  const auto semAxial = [](double angulo) { return std::fabs(std::cos(angulo * std::numbers::pi / 180.0)) < 1e-12; };
+  // The axial part of a pair is read from the size of its values.
+  if (!semAxial(a[7]) && !mesmoSinal({a[1], a[2], b[1], b[2]})) return false;
+  if (semAxial(a[8])) return true;
+  // That of the q2 pair only while the q3 pair is empty: it must stay so, or stay not.
+  const auto vazio = [](double u, double w) { return std::fabs(u) < 0.001 && std::fabs(w) < 0.001; };
+  const bool va = vazio(a[1], a[2]), vb = vazio(b[1], b[2]), vs = vazio(a[1] + b[1], a[2] + b[2]);
+  if (!(va == vb && vb == vs)) return false;
+  return !va || mesmoSinal({a[3], a[4], b[3], b[4]});
 }
 
 bool VerificaEstrutura1Click() {

@@ -6,6 +6,7 @@
 #include "workspace/core/Registos.h"
 
 #include <array>
+#include <vector>
 
 // Runs the checks over ListaCalculo, talking to the user through the message
 // boxes; ListaModelo is never touched. True when it ran to its end, false when
@@ -13,10 +14,19 @@
 // after new connections): the list then stays as the checks left it.
 bool VerificaEstrutura1Click();
 
-// The six load values Int[1..6] (q3, q2 and q4 pairs, end 1 then end 2) that a
-// load with values q[1..6], lying on `origem` in its orientation, gives to the
-// bar `destino` lying on it: each pair is read linearly at the distances of
-// destino's ends from origem's Pontos1 and turned from origem's local axes to
-// destino's (the pair angles are taken as 90 degrees). Slot 0 is unused.
+// The values Int[1..8] of a distributed load (slot 0 unused).
+using ValoresCarga = std::array<double, 9>;
+
+// What the load `carga`, lying on `origem` in its orientation, puts on the bar
+// `destino` lying on it, as the values of one or two loads on destino: each pair
+// is read linearly at the distances of destino's ends from origem's Pontos1, so
+// that the force and torque the analysis applies over destino are those of the
+// load over that stretch. Where both bars have the same axes the load keeps its
+// angles; otherwise the force of each pair, axial part included, is turned into
+// destino's axes (a q3 pair at the angle that carries it and a q2 pair at 90).
 // Throws FalhaNumerica when either bar has a NaN end.
-std::array<double, 7> ValoresCargaTransferida(const Apontar& origem, const double q[7], const Apontar& destino);
+std::vector<ValoresCarga> CargasTransferidas(const Apontar& origem, const Apontar& carga, const Apontar& destino);
+// Whether the analysis reads the load with values a + b (slots 1..6, angles of a)
+// as the loads a and b apart: same angles, and the parts read from the size of
+// the values (axial parts) kept of one sign.
+bool SomaEquivalente(const ValoresCarga& a, const ValoresCarga& b);

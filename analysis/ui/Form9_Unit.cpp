@@ -49,6 +49,8 @@ void TForm9::changeEvent(QEvent* e) {
 void TForm9::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void TForm9::Inicia(double total, const QString& tamanho) {
+  // A design press runs with the main window already put away: it stays so after.
+  devolvePrincipal = !Form1 || Form1->isVisible();
   if (Form1) Form1->hide();
   FormActivate();
   show();
@@ -82,7 +84,7 @@ void TForm9::MensagensEnvolvente(double n_oper_k_faltam, double n_oper_totais, d
 
 void TForm9::Termina() {
   ProgressBar1->setVisible(false);
-  if (Form1) {
+  if (Form1 && devolvePrincipal) {
     Form1->setEnabled(true);
     Form1->show();
   }

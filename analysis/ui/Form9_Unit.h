@@ -35,6 +35,7 @@ class TForm9 : public QWidget, public ProgressoCalculo {
  private:
   double escalaBarra = 1.0;  // work units per bar step (the bar holds an int)
   ProgressoCalculo* anterior = nullptr;
+  bool devolvePrincipal = true;  // the main window was shown when the loop began
 };
 
 extern TForm9* Form9;

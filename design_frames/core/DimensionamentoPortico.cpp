@@ -3,6 +3,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/Progresso.h"
 #include "design_frames/core/DesenhoPilares.h"
 #include "design_frames/core/DimPilares.h"
 #include "design_frames/core/IndicesDimensionamento.h"
@@ -54,6 +55,8 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   }
   // The bars by place and their numbers, for every search of the press.
   IndicesDimensionamento indices(ListaCalculo);
+  // Four passes over the list (column design, column bars, column drawings, beams) and the plans.
+  ProgressoPrensa prog(4.0 * ContaRegistos(ListaCalculo) + 1);
   // 1-2. View angles and the 3D view.
   janela.Vista.H = Angulo(EstadoJanelaDim.Edit1);
   janela.Vista.V = Angulo(EstadoJanelaDim.Edit2);
@@ -74,7 +77,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   const auto pilarPorDimensionar = [&](const Apontar& r) {
     return r.Tipos == Elmnt && !NContorno(r) && r.Texto[2] == pilar && r.Texto[6] == naoDim;
   };
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo())
     if (pilarPorDimensionar(*r)) {
       Aponta barra = r;
       FolhaDesenho* folha = F.FolhaActual;
@@ -86,7 +89,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   ListaArmaduras = FimListaArmaduras = NovaArmadura();
   // 9-10. Column bars.
   MarcaNaoDimensionados(ListaCalculo);
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo())
     if (pilarPorDimensionar(*r)) {
       Aponta barra = r;
       FolhaDesenho* folha = F.FolhaActual;
@@ -100,7 +103,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   {
     double X = 0;
     int grupos = 0, naoUsado = 0;
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo()) {
       if (r->Tipos != Elmnt || !(r->Texto[2] == pilar)) continue;
       double a1 = 0, a2 = 0;
       try {
@@ -129,7 +132,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   // 17. Beam design.
   {
     const Strng viga("RC Beam");
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo())
       if (r->Tipos == Elmnt && !NContorno(*r) && r->Texto[2] == viga && r->Texto[6] == naoDim)
         DimensionaViga(r, FimListaArmaduras, ListaArmaduras, F, contador, janela);
   }
@@ -139,6 +142,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   DesenhaPlantas(contador, F);
   // 20. The quantity table, followed by a new empty sheet.
   MapaQuantidades(contador, janela.Vista.escala, F);
+  prog.Passo();
   // 21. The sheets to list: all but the last.
   for (FolhaDesenho* f = F.PrimeiraFolha; f && f->Next; f = f->Next) res.folhas << QString::number(f->NumFolha);
   return res;

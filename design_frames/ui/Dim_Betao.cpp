@@ -82,7 +82,8 @@ void TForm10::DimensionaButtonClick() {
     DesenhaEstrutura();
     janela.Vista = Vista3D();
   };
-  const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
+  ResultadoDimensionamentoPortico r;
+  Prensa([&] { r = DimensionaPortico(janela); });
   if (r.recusado) return;
   ListBox2->clear();
   ListBox2->addItems(r.folhas);

@@ -14,6 +14,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -145,6 +146,57 @@ void JanelaDimensionamento::FormActivate() {
 
 void JanelaDimensionamento::FormClose() { Sai(); }
 void JanelaDimensionamento::CancelButtonClick() { FormClose(); }
+
+namespace {
+// While a press runs, the window's input and close requests are dropped (the window
+// is not disabled: that would move the focus and run the edits' checks).
+class EntradaRetida : public QObject {
+ public:
+  explicit EntradaRetida(QWidget* janela) : janela_(janela) { qApp->installEventFilter(this); }
+  ~EntradaRetida() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* alvo, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || w->window() != janela_) return false;
+    switch (e->type()) {
+      case QEvent::Close:
+        e->ignore();
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget* janela_;
+};
+}  // namespace
+
+void JanelaDimensionamento::Prensa(const std::function<void()>& corre) {
+  if (emPrensa_) return;
+  struct Fim {
+    bool& em;
+    ~Fim() { em = false; }
+  } fim{emPrensa_};
+  emPrensa_ = true;
+  EntradaRetida retida(this);
+  corre();
+}
 
 void JanelaDimensionamento::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class VistaDesenho;
@@ -136,6 +137,12 @@ class JanelaDimensionamento : public QWidget {
   // Shows a bitmap in the picture.
   void Mostra(const QImage& imagem);
 
+  // Runs a press holding back the window's input and close requests: a long press shows
+  // the progress window, which lets pending events through, and no second press or close
+  // may start meanwhile.
+  void Prensa(const std::function<void()>& corre);
+  bool EmPrensa() const { return emPrensa_; }
+
   void resizeEvent(QResizeEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
 
@@ -145,6 +152,7 @@ class JanelaDimensionamento : public QWidget {
   void AnguloSaida(QLineEdit* edit, QScrollBar* barra);
   void Ajusta(double xmin, double xmax, double ymin, double ymax);
   int restoRoda_ = 0;
+  bool emPrensa_ = false;
 };
 
 // Width in pixels of a text in the default font at 5 points, on a 640 x 480

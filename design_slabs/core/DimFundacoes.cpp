@@ -6,6 +6,7 @@
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Envolvente.h"
+#include "analysis/core/Progresso.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Reaccoes.h"
@@ -904,7 +905,12 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
                         QStringLiteral("Define the relation between bx e by of foundation, by default 1.5?"),
                         BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
 
-  for (SapataCalculo& s : S) DimensionaSapata(k, s, I, extremos, barras, solo, pedeRelacao, mensagens);
+  // 5. Sizing, one unit of progress per footing (the prompts are behind).
+  ProgressoPrensa prog(static_cast<double>(S.size()));
+  for (SapataCalculo& s : S) {
+    prog.Passo();
+    DimensionaSapata(k, s, I, extremos, barras, solo, pedeRelacao, mensagens);
+  }
   if (!envolvente) CalculaEqu();
   GuardaCorrigidas(k);
 

@@ -5,6 +5,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/Progresso.h"
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_slabs/core/ArmadurasLaje.h"
@@ -232,8 +233,14 @@ QStringList DimensionaPlacas(double Escala) {
       if (vistos.insert(nome).second) semMateriais.push_back(nome);
     }
   }
+  int arestas = 0;
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-    if (r->Tipos == Lajes) r->Texto[6] = NotDim;
+    if (r->Tipos == Lajes) {
+      r->Texto[6] = NotDim;
+      ++arestas;
+    }
+  // One unit per floor edge designed, and the quantity sheet.
+  ProgressoPrensa prog(arestas + 1.0);
   for (const QString& nome : semMateriais)
     MensagemPlacas(QStringLiteral("Slab ") + nome +
                    QStringLiteral(" has elements without section or materials, not designed!"));
@@ -263,9 +270,11 @@ QStringList DimensionaPlacas(double Escala) {
         // The floor's edges from R on are done; R stays on the last of them.
         const Strng nomeR = R->Texto[1];
         R->Texto[6] = Dim;
+        prog.Passo();
         while (R->Next && R->Next->Next && R->Next->Tipos == Lajes && R->Next->Texto[1] == nomeR) {
           R = R->Next;
           R->Texto[6] = Dim;
+          prog.Passo();
         }
         Aponta seguinte = nullptr;
         if (S && ProximaFaixa(*S, seguinte)) {
@@ -281,6 +290,7 @@ QStringList DimensionaPlacas(double Escala) {
 
   // 6. The quantity sheet: it fills the current sheet and appends one more, empty sheet.
   QuantidadesLajes(contador, Escala);
+  prog.Passo();
 
   // 7. The sheets to list: all but the trailing empty one.
   QStringList folhas;

@@ -1,6 +1,8 @@
 // Slab plans and slab quantities drawn on the slab window's sheets.
 #include "design_slabs/core/PlantasPlacas.h"
 
+#include "analysis/core/GrelhaPontos.h"
+
 #include "design_frames/core/Armaduras.h"
 
 #include "analysis/core/EstadoAnalise.h"
@@ -19,6 +21,7 @@
 #include "workspace/core/MedidaLaje.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -253,10 +256,28 @@ namespace {
 bool Perto(const Ponto& a, const Ponto& b) { return Distancia(a, b) < 0.01; }
 
 // Where two bands meet (an end of one within 0.01 m of an end of the other), the
-// long edges of each are cut at the long edges of the other.
+// long edges of each are cut at the long edges of the other. Each band meets only
+// bands with an end near one of its own: those are found by their ends and taken in
+// list order, as a walk over every pair takes them.
 void AparaBandas(std::vector<Banda>& bandas) {
-  for (Banda& a : bandas) {
-    for (Banda& o : bandas) {
+  GrelhaPontos<std::size_t> pontas(0.02);  // wider than the meeting distance
+  for (std::size_t i = 0; i < bandas.size(); ++i)
+    if (bandas[i].finita) {
+      pontas.Junta(bandas[i].E1, i);
+      pontas.Junta(bandas[i].E2, i);
+    }
+  std::vector<std::size_t> perto;
+  for (std::size_t ia = 0; ia < bandas.size(); ++ia) {
+    Banda& a = bandas[ia];
+    if (!a.finita) continue;
+    perto.clear();
+    const auto junta = [&](std::size_t i) { perto.push_back(i); };
+    pontas.ParaCada(a.E1, junta);
+    pontas.ParaCada(a.E2, junta);
+    std::sort(perto.begin(), perto.end());
+    perto.erase(std::unique(perto.begin(), perto.end()), perto.end());
+    for (std::size_t io : perto) {
+      Banda& o = bandas[io];
       if (&a == &o || !a.finita || !o.finita) continue;
       const bool mesmas = (Perto(a.E1, o.E1) && Perto(a.E2, o.E2)) || (Perto(a.E1, o.E2) && Perto(a.E2, o.E1));
       const bool topo = std::fabs(o.DLH) <= 0.01 && std::fabs(o.DLV) <= 0.01;

@@ -37,7 +37,9 @@ TForm13::TForm13(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm13(), 
 
 void TForm13::DimensionaButtonClick() {
   QStringList mensagens;
-  if (!DimensionaFundacoes(EscalaDimensionamento, mensagens)) return;
+  bool feito = false;
+  Prensa([&] { feito = DimensionaFundacoes(EscalaDimensionamento, mensagens); });
+  if (!feito) return;
   ListBox1->clear();
   ListBox1->addItems(mensagens);
   ListBox2->clear();

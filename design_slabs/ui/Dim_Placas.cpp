@@ -63,7 +63,8 @@ void TForm11::DimensionaButtonClick() {
   DesenhaEstruturaPlacas(ImagemVista, ListaCalculo, v, ext);
   GuardaVista(v, ext);
   MostraArmadurasFaixa = [this, v](Armadura primeira) { DesenhaArmaduras3D(ImagemVista, primeira, v); };
-  const QStringList folhas = DimensionaPlacas(EscalaDimensionamento);
+  QStringList folhas;
+  Prensa([&] { folhas = DimensionaPlacas(EscalaDimensionamento); });
   MostraArmadurasFaixa = nullptr;
   // 7. The sheet list, then 8. the redraw.
   ListBox2->clear();

@@ -156,6 +156,12 @@ double DivisorBarra(const Apontar& barra, std::unordered_map<std::string, double
 
 }  // namespace
 
+namespace {
+CalculoPesoLajes calculoPesoLajes = nullptr;
+}  // namespace
+
+void RegistaPesoLajes(CalculoPesoLajes f) { calculoPesoLajes = f; }
+
 void GeraCargasPesoProprio() {
   NivelDesfazer += 2;
   if (!ListaCalculo || !ListaCalculo->Next) return;
@@ -168,17 +174,31 @@ void GeraCargasPesoProprio() {
   }
 
   std::unordered_map<std::string, double> divisores;
+  // The meshed floors' own weight: their interior bars' strips scaled and the half
+  // strips along their edges, so that each floor weighs its area times its weight.
+  const PesoProprioLajes lajes = calculoPesoLajes ? calculoPesoLajes([&](const Apontar& b) {
+    return b.Int[4] * b.Int[10] / DivisorBarra(b, divisores);
+  })
+                                                  : PesoProprioLajes{};
   bool acrescentou = false;
   // The loads appended during the walk are met again and skipped: they are not bars.
   for (Aponta b = ListaCalculo; b->Next; b = b->Next) {
-    if (b->Tipos != Elmnt || b->Texto[1] == "Laje") continue;
+    if (b->Tipos != Elmnt) continue;
+    const auto itBordo = lajes.bordo.find(b);
+    const double bordo = itBordo == lajes.bordo.end() ? 0.0 : itBordo->second;
+    const bool propria = !(b->Texto[1] == "Laje");
+    if (!propria && bordo == 0.0) continue;
     // A bar without a finite direction has no self weight to resolve.
     if (!PontoFinito(b->Pontos1) || !PontoFinito(b->Pontos2)) continue;
-    const double w = b->Int[4] * b->Int[10];
+    double w = propria ? b->Int[4] * b->Int[10] : 0.0;
+    if (b->Texto[3] == "N Contorno") {
+      const auto f = lajes.factorInterior.find(b->Texto[1].latin1());
+      if (f != lajes.factorInterior.end()) w *= f->second;
+    }
     const PesoBarraPP p = AnalisaPesoBarra(b->Pontos1, b->Pontos2, b->Ang);
 
     if (Aponta existente = indice.Procura(*b)) {
-      ComponentesCargaPP(*existente, p, w, 1.0, false);
+      ComponentesCargaPP(*existente, p, w + bordo, 1.0, false);
       continue;
     }
     Apontar nova;
@@ -192,6 +212,7 @@ void GeraCargasPesoProprio() {
     nova.Texto[1] = "PP";
     nova.Texto[2] = "Dead";
     ComponentesCargaPP(nova, p, w, DivisorBarra(*b, divisores), true);
+    if (bordo != 0.0) ComponentesCargaPP(nova, p, bordo, 1.0, false);
     AngulosCargaPP(nova, p);
     // As the insertion routine does for a list other than the model: values
     // cleaned, appended at the end, no journal. The end is kept here rather than

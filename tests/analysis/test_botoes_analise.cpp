@@ -153,13 +153,13 @@ TEST_F(BotoesAnalise, EarthquakeButtonLeavesLateralLoadsAndOpensTheCombinations)
   EXPECT_TRUE(RigidezCalculada);
   EXPECT_TRUE(Form6->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
-  // The 3 m cantilever along x: no lateral flexibility in x (axial), PL^3/3EI3 in y;
-  // one mass: c a W/(q g) = 0.3 x 1.84 x 100/(2.5 x 9.8).
+  // The 3 m cantilever along x: stiff in x (axial, PL/EA), PL^3/3EI3 in y; with one
+  // mass either way the force is c a W/(q g) = 0.3 x 1.84 x 100/(2.5 x 9.8).
   Aponta s = nullptr;
   for (Aponta e = ListaCalculo; e->Next; e = e->Next)
     if (e->Tipos == Pontual && e->Texto[1] == "Sism~1") s = e;
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->Int[1], 0.0);
+  EXPECT_NEAR(s->Int[1], 2.25306, 1e-4);
   EXPECT_NEAR(s->Int[2], 2.25306, 1e-4);
 }
 

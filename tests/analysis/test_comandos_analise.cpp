@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -205,6 +207,58 @@ TEST(Progresso, TimesExtrapolateTheWorkDone) {
   EXPECT_EQ(t.tempo.toStdString(), "Tempo = 41 minuto(s)...");
   EXPECT_FALSE(CalculaTempos(25, 11, 325, t0, agora).mostra);
   EXPECT_EQ(CalculaTempos(25, 1, 325, t0, t0).feito, 25);  // never zero at the first report
+}
+
+// Records the reports a press makes, without a window.
+class ProgressoGravado : public ProgressoCalculo {
+ public:
+  ProgressoGravado() : anterior(DefineProgresso(this)) {}
+  ~ProgressoGravado() override { DefineProgresso(anterior); }
+  void Inicia(double total, const QString&) override { inicios.push_back(total); }
+  void Mensagens(int, int, double, double, double) override {}
+  void MensagensEnvolvente(double faltam, double total, double) override { feitos.push_back(total - faltam); }
+  void Termina() override { ++fins; }
+  std::vector<double> inicios, feitos;
+  int fins = 0;
+  ProgressoCalculo* anterior;
+};
+
+TEST(Progresso, PressReportsOnlyAfterTheDelayRisingAndClosesOnce) {
+  const RitmoProgresso antes = RitmoPrensas();
+  ProgressoGravado p;
+  // A press shorter than the delay shows nothing, not even the closing.
+  RitmoPrensas() = RitmoProgresso{3600.0, 0.0};
+  {
+    ProgressoPrensa prensa(5);
+    for (int i = 0; i < 5; ++i) prensa.Passo();
+    EXPECT_FALSE(prensa.Mostrado());
+  }
+  EXPECT_TRUE(p.inicios.empty());
+  EXPECT_EQ(p.fins, 0);
+  // Past the delay: opened once, values never fall, NaN and overshoot stay in 0..total.
+  RitmoPrensas() = RitmoProgresso{0.0, 0.0};
+  {
+    ProgressoPrensa prensa(5);
+    prensa.Avanca(2);
+    prensa.Avanca(1);
+    prensa.Avanca(std::nan(""));
+    prensa.Passo();
+    prensa.Avanca(9);
+    EXPECT_EQ(p.fins, 0);
+  }
+  EXPECT_EQ(p.inicios, std::vector<double>{5});
+  EXPECT_EQ(p.feitos, (std::vector<double>{2, 2, 2, 3, 5}));
+  EXPECT_EQ(p.fins, 1);
+  // The interval spaces the reports: the first only, within an hour.
+  RitmoPrensas() = RitmoProgresso{0.0, 3600.0};
+  p.feitos.clear();
+  {
+    ProgressoPrensa prensa(100);
+    for (int i = 0; i < 100; ++i) prensa.Passo();
+  }
+  EXPECT_EQ(p.feitos, std::vector<double>{1});
+  EXPECT_EQ(p.fins, 2);
+  RitmoPrensas() = antes;
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "analysis/core/DesenhoInfluencia.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "libraries/Desenho.h"
 #include "support/CaixasTeste.h"
 #include "support/ModeloTeste.h"
+#include "support/ResultanteCarga.h"
+#include "properties/core/CargasLajePP.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -29,6 +32,7 @@ struct Laje {
   double h = 0.20, direccoes = 2, ligacao = 1, outra = 0, peso = 5, andar = 1, EI = 6000, E = 3.0e7;
   const char* tipo = "Maciça";
   const char* soCargas = "0";
+  const char* produto = "";
 };
 
 class DivisaoLaje : public ::testing::Test {
@@ -63,6 +67,7 @@ class DivisaoLaje : public ::testing::Test {
         e.Int[1] = l.h, e.Int[2] = l.direccoes, e.Int[3] = l.ligacao, e.Int[4] = l.outra, e.Int[5] = l.peso;
         e.Int[6] = l.andar, e.Int[7] = l.EI, e.Int[8] = l.E, e.Int[12] = 20;
         e.Texto[3] = l.tipo;
+        e.Texto[4] = l.produto;
         e.Texto[5] = l.soCargas;
       }
       Poe(e);
@@ -275,6 +280,99 @@ TEST_F(DivisaoLaje, FloorLoadsSumToPressureTimesArea) {
       EXPECT_EQ(q->Texto[3], "L1");
     }
   }
+}
+
+// Prepared with the spacing `delta` and the bars' own weight set to nothing: the
+// downward force of the self-weight loads is the floors' weight on the grillage.
+double PesoLajesPreparadas(CaixasTeste& caixas, const char* delta) {
+  for (Aponta p = ListaModelo; p->Next; p = p->Next)
+    if (p->Tipos == Elmnt) {
+      p->Int[10] = 0;
+      p->Texto[4] = "1";  // a story number, as the properties dialog writes it
+    }
+  caixas.RespondeEntrada(QString::fromUtf8(delta));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);  // no search for unconnected bars
+  if (!PreparaEstrutura()) return NAN;
+  GeraCargasPesoProprio();
+  double peso = 0;
+  for (Aponta c = ListaCalculo; c->Next; c = c->Next)
+    if (c->Tipos == Cargas && c->Texto[1] == "PP") peso -= ResultanteCarga(*c).F[2];
+  return peso;
+}
+
+TEST_F(DivisaoLaje, FloorSelfWeightOnTheGrillageIsAreaTimesWeight) {
+  const std::vector<Ponto> horario = {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}};
+  const std::vector<Ponto> L = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0}};
+  const std::vector<Ponto> triangulo = {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}};
+  Laje umaDireccao, outraDireccao, nervurada, soCargas;
+  umaDireccao.direccoes = outraDireccao.direccoes = 1;
+  outraDireccao.outra = 1;
+  nervurada.tipo = "Nervurada Bloco Perdido";
+  nervurada.produto = "Aligeirada BP 30";  // ribs every 0.80 m
+  soCargas.soCargas = "1";
+  struct Caso {
+    const char* nome;
+    std::vector<Ponto> pts;
+    Laje laje;
+    const char* delta;
+    double peso;  // kN: area x 5 kN/m2
+  } casos[] = {
+      {"two-way 3 x 2 at 0.5 (the edge half strips were missing: 23.75)", kRect, {}, "0.5", 30},
+      {"one-way", kRect, umaDireccao, "0.5", 30},
+      {"one-way, other direction", kRect, outraDireccao, "0.5", 30},
+      {"clockwise", horario, {}, "0.5", 30},
+      {"grid off the edges", kRect, {}, "0.4", 30},
+      {"ribbed", kRect, nervurada, "0.5", 30},
+      {"L-shaped", L, {}, "0.5", 60},
+      {"triangle", triangulo, umaDireccao, "0.5", 30},
+      {"allocates its loads only: no weight", kRect, soCargas, "0.5", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    caixas.Limpa();
+    PoeLaje(c.pts, "L1", c.laje);
+    EXPECT_NEAR(PesoLajesPreparadas(caixas, c.delta), c.peso, 1e-9);
+  }
+}
+
+TEST_F(DivisaoLaje, EdgeBeamsCarryTheHalfStripBesideThem) {
+  // 3 x 2 at 0.5, 5 kN/m2: an interior strip of a two-way floor carries 0.5 x 5 / 2;
+  // the edge beams half of that; one way, the beams along the strips a half strip
+  // of 0.25 x 5 and those across them nothing.
+  const auto porMetro = [](Ponto a, Ponto b) {  // on the bar a-b, drawn either way
+    for (Aponta c = ListaCalculo; c->Next; c = c->Next)
+      if (c->Tipos == Cargas && c->Texto[1] == "PP" &&
+          ((Distancia(c->Pontos1, a) < 1e-9 && Distancia(c->Pontos2, b) < 1e-9) ||
+           (Distancia(c->Pontos1, b) < 1e-9 && Distancia(c->Pontos2, a) < 1e-9)))
+        return -ResultanteCarga(*c).F[2] / Distancia(a, b);
+    return 0.0;
+  };
+  PoeLaje(kRect, "L1");
+  ASSERT_NEAR(PesoLajesPreparadas(caixas, "0.5"), 30, 1e-9);
+  EXPECT_NEAR(porMetro({0.5, 0, 0}, {1, 0, 0}), 0.625, 1e-12);
+  EXPECT_NEAR(porMetro({0, 0.5, 0}, {0, 1, 0}), 0.625, 1e-12);
+  EXPECT_NEAR(porMetro({1, 2, 0}, {1, 1.5, 0}), 1.25, 1e-12);
+
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  Laje umaDireccao;
+  umaDireccao.direccoes = 1;
+  PoeLaje(kRect, "L1", umaDireccao);
+  ASSERT_NEAR(PesoLajesPreparadas(caixas, "0.5"), 30, 1e-9);
+  EXPECT_NEAR(porMetro({0.5, 0, 0}, {1, 0, 0}), 0, 1e-12);
+  EXPECT_NEAR(porMetro({3, 0.5, 0}, {3, 1, 0}), 1.25, 1e-12);
+}
+
+TEST_F(DivisaoLaje, ThreeFloorsSharingBeamsWeighTheirAreas) {
+  // 12 m2 each at 5 kN/m2: 180 kN (the interior strips alone gave 155).
+  Laje umaDireccao;
+  umaDireccao.direccoes = 1;
+  PoeLaje({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, "L1");
+  PoeLaje({{4, 0, 0}, {8, 0, 0}, {8, 3, 0}, {4, 3, 0}}, "L2", umaDireccao);
+  PoeLaje({{0, 3, 0}, {4, 3, 0}, {4, 5, 0}, {2, 5, 0}, {2, 7, 0}, {0, 7, 0}}, "L3");
+  EXPECT_NEAR(PesoLajesPreparadas(caixas, "0.5"), 180, 1e-9);
 }
 
 TEST_F(DivisaoLaje, PressureVariesLinearlyBetweenTheTwoPoints) {

@@ -6,6 +6,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
+#include "properties/core/CargasLajePP.h"
 #include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
@@ -20,7 +21,9 @@
 
 namespace {
 
-Apontar Distribuida(Ponto a, Ponto b, double q31, double q32, const char* tipo, double ang = 0) {
+// q3 pair at angulo (q2 pair, if any, of value q2 at the same angle).
+Apontar Distribuida(Ponto a, Ponto b, double q31, double q32, const char* tipo, double ang = 0, double angulo = 90,
+                    double q2 = 0) {
   Apontar c;
   c.Tipos = Cargas;
   c.Pontos1 = a;
@@ -28,7 +31,8 @@ Apontar Distribuida(Ponto a, Ponto b, double q31, double q32, const char* tipo, 
   c.Ang = ang;
   c.Int[1] = q31;
   c.Int[2] = q32;
-  c.Int[7] = c.Int[8] = 90;
+  c.Int[3] = c.Int[4] = q2;
+  c.Int[7] = c.Int[8] = angulo;
   c.Texto[1] = "Q";
   c.Texto[2] = tipo;
   return c;
@@ -57,10 +61,18 @@ TEST(PesosSismo, LumpedWeightsOfLoads) {
       {"live: a fifth", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 10, "Live"), {6, 6}},
       // Rolled half a turn, local 3 points down: the weights take its sign.
       {"rolled 180", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 10, "Dead", 180), {-30, -30}},
-      {"q3,2 = 0", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 0, "Dead"), {}},
+      // A triangle: 0.3 x 70 = 21 and 0.3 x 30 = 9.
+      {"q3,2 = 0", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 0, "Dead"), {21, 9}},
+      // At 60 degrees only the vertical part, 10 sin 60 x 3 = 25.98, is a weight.
+      {"60 degrees", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 10, "Dead", 0, 60),
+       {15 * std::sqrt(3.0), 15 * std::sqrt(3.0)}},
+      // A column's self weight, stored negative along its axis: 2.25 x 3 / 2 at each end.
+      {"column self weight", Distribuida({0, 0, 0}, {0, 0, 3}, -2.25, -2.25, "Dead", 0, 0, -2.25), {3.375, 3.375}},
+      {"column drawn downwards", Distribuida({0, 0, 3}, {0, 0, 0}, -2.25, -2.25, "Dead", 0, 180, -2.25),
+       {3.375, 3.375}},
       {"wind", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 10, "Wind"), {}},
       {"live nodal", Nodal({1, 2, 3}, -50, "Live"), {10}},
-      {"upward nodal", Nodal({1, 2, 3}, 50, "Dead"), {}},
+      {"upward nodal", Nodal({1, 2, 3}, 50, "Dead"), {-50}},
       {"zero nodal", Nodal({1, 2, 3}, 0, "Dead"), {}},
       {"not a number", Nodal({NAN, 0, 0}, -50, "Dead"), {}},
   };
@@ -69,8 +81,14 @@ TEST(PesosSismo, LumpedWeightsOfLoads) {
     ASSERT_EQ(p.size(), c.pesos.size()) << c.que;
     for (size_t k = 0; k < p.size(); ++k) EXPECT_NEAR(p[k].W, c.pesos[k], 1e-9) << c.que;
   }
-  EXPECT_EQ(FrequenciaRayleigh(5, 0.00009), 0.0);
+  EXPECT_NEAR(FrequenciaRayleigh(5, 0.00009), std::sqrt(5 * 9.8 / 0.00009) / (2 * M_PI), 1e-9);
+  EXPECT_EQ(FrequenciaRayleigh(5, 0), 0.0);
   EXPECT_NEAR(FrequenciaRayleigh(-9.8, 9.8), 1 / (2 * M_PI) * std::sqrt(9.8), 1e-12);
+  // Rigid only when the masses do not move, to rounding, against the model's size.
+  EXPECT_TRUE(DireccaoRigida(0, 30, 2));
+  EXPECT_TRUE(DireccaoRigida(30 * 1e-30, 30, 2));
+  EXPECT_FALSE(DireccaoRigida(30 * 1e-20, 30, 2));  // 1e-10 m on a 2 m model
+  EXPECT_TRUE(DireccaoRigida(5, 0, 2));             // no mass
 }
 
 class Sismo : public TesteAnalise {
@@ -94,6 +112,63 @@ class Sismo : public TesteAnalise {
   }
   CaixasTeste caixas;
 };
+
+TEST_F(Sismo, EveryDeadLoadAndTheLiveShareAreLumpedByTheirVerticalPart) {
+  // Portal: 3 m columns 0.3 x 0.3 (2.25 kN/m), a 6 m beam 0.3 x 0.5 (3.75 kN/m),
+  // a dead triangle 0 -> 10 and 5 kN/m live on the beam:
+  // 2 x 6.75 + 22.5 + 30 + 0.2 x 30 = 72 kN, all of the vertical load.
+  AcrescentaBarra(FimDaLista(ListaCalculo), {0, 0, 0}, {0, 0, 3}, 0.09, 1e-3, 1e-3, 1e-3);
+  AcrescentaBarra(FimDaLista(ListaCalculo), {6, 0, 3}, {6, 0, 0}, 0.09, 1e-3, 1e-3, 1e-3);  // drawn downwards
+  AcrescentaBarra(FimDaLista(ListaCalculo), {0, 0, 3}, {6, 0, 3}, 0.15, 1e-3, 1e-3, 1e-3);
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[10] = 25;
+  GeraCargasPesoProprio();
+  Junta(Distribuida({0, 0, 3}, {6, 0, 3}, 0, 10, "Dead"));
+  Junta(Distribuida({0, 0, 3}, {6, 0, 3}, 5, 5, "Live"));
+  double soma = 0;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next)
+    for (const PesoNodal& p : PesosCarga(*e)) soma += p.W;
+  EXPECT_NEAR(soma, 72, 1e-9);
+}
+
+TEST_F(Sismo, StiffPostGetsItsFrequencyAndForce) {
+  // 2 m post 0.5 x 0.5, E 30 GPa: k = 3EI/L^3 = 58594 kN/m; under 30 kN
+  // f = sqrt(k g / W) / 2 pi = 22.019 Hz and F = c a W / (q g) = 0.676 kN.
+  const double s = 0.5 * 0.5 * 0.5 * 0.5 / 12;
+  AcrescentaBarra(FimDaLista(ListaCalculo), {0, 0, 0}, {0, 0, 2}, 0.25, s, s, 0.0088);
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  AcrescentaApoio(FimDaLista(ListaCalculo), {0, 0, 0}, fixo);
+  Junta(Nodal({0, 0, 2}, -30, "Dead"));
+  ASSERT_TRUE(ExecutaRigidez());
+  Cancela(4);
+  CalculaSismo(ListaCalculo, MatrizesT);
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+  ASSERT_EQ(caixas.Chamadas().size(), 4u);
+  EXPECT_TRUE(caixas.Chamadas()[2].texto.contains("frequency 22.019,"));
+  EXPECT_TRUE(caixas.Chamadas()[3].texto.contains("frequency 22.019,"));
+  const auto v = Sismos();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_NEAR(v[0]->Int[1], 0.3 * 1.84 * 30 / (9.8 * 2.5), 1e-6);
+  EXPECT_NEAR(v[0]->Int[2], 0.3 * 1.84 * 30 / (9.8 * 2.5), 1e-6);
+}
+
+TEST_F(Sismo, ADirectionWithoutLateralFlexibilityIsReported) {
+  // The column's top held along x only: no sway along x, the cantilever along y.
+  Coluna();
+  const double soX[6] = {1, 0, 0, 0, 0, 0};
+  AcrescentaApoio(FimDaLista(ListaCalculo), {0, 0, 3}, soX);
+  Junta(Nodal({0, 0, 3}, -100, "Dead"));
+  ASSERT_TRUE(ExecutaRigidez());
+  Cancela(4);
+  CalculaSismo(ListaCalculo, MatrizesT);
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"The structure has no lateral flexibility along x: no earthquake force is "
+                                            "applied in that direction!"});
+  EXPECT_TRUE(caixas.Chamadas()[3].texto.contains("frequency 0.000,"));
+  EXPECT_TRUE(caixas.Chamadas()[4].texto.contains("frequency 2.363,"));
+  const auto v = Sismos();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0]->Int[1], 0.0);
+  EXPECT_NEAR(v[0]->Int[2], 2.25306, 1e-4);
+}
 
 // A coefficient or behaviour factor outside its physical range is refused with a
 // box naming it and asked again; the loads then come from the answers accepted.

@@ -7,6 +7,7 @@
 #include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/ModeloTeste.h"
+#include "support/ResultanteCarga.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -89,29 +90,83 @@ class VerificaEstrutura : public TesteAnalise {
   CaixasTeste caixas;
 };
 
-TEST(ValoresCargaTransferida, ReadsThePairsAtThePieceEndsInThePieceAxes) {
+Apontar Peca(Ponto a, Ponto b, double ang = 0) {
+  Apontar s = Registo(Elmnt, a, b);
+  s.Ang = ang;
+  return s;
+}
+
+// The loads CargasTransferidas gives each piece, as records on the pieces.
+std::vector<Apontar> Transfere(const Apontar& A, const Apontar& carga, const std::vector<Apontar>& pecas) {
+  std::vector<Apontar> v;
+  for (const Apontar& s : pecas)
+    for (const ValoresCarga& q : CargasTransferidas(A, carga, s)) {
+      Apontar c = Registo(Cargas, s.Pontos1, s.Pontos2);
+      c.Ang = s.Ang;
+      for (int k = 1; k <= 8; ++k) c.Int[k] = q[static_cast<std::size_t>(k)];
+      v.push_back(c);
+    }
+  return v;
+}
+
+void ExpectMesmoTorsor(const Torsor& a, const Torsor& b, const char* nome) {
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(a.F[k], b.F[k], 1e-9) << nome << " force " << k;
+    EXPECT_NEAR(a.M[k], b.M[k], 1e-9) << nome << " moment " << k;
+  }
+}
+
+TEST(CargasTransferidas, PiecesOfTheSameAxesReadThePairsAtTheirEndsAndKeepTheAngles) {
   const Apontar A = Registo(Elmnt, {0, 0, 0}, {6, 0, 0});
   struct Caso {
     const char* nome;
     Apontar peca;
-    double q[7];
-    double esperado[7];
+    std::vector<double> q, esperado;  // Int[1..8]
   } casos[] = {
       // Trapezoid 0 -> 12 on 6 m read at 2 m and 4 m.
-      {"middle piece", Registo(Elmnt, {2, 0, 0}, {4, 0, 0}), {0, 0, 12, 0, 0, 0, 0}, {0, 4, 8, 0, 0, 0, 0}},
+      {"middle piece", Peca({2, 0, 0}, {4, 0, 0}), {0, 12, 0, 0, 0, 0, 90, 90}, {4, 8, 0, 0, 0, 0, 90, 90}},
+      // At 60 degrees, both pairs and a torque: angles and torque as drawn.
+      {"angled", Peca({0, 0, 0}, {3, 0, 0}), {10, 10, 0, 6, 2, 4, 60, 120}, {10, 10, 0, 3, 2, 3, 60, 120}},
       // Drawn backwards: q3 keeps its sense (axis 3 stays up), q2 and the torque turn with axes 2 and 1.
-      {"reversed piece", Registo(Elmnt, {6, 0, 0}, {4, 0, 0}), {0, 0, 12, 3, 3, 2, 2}, {0, 12, 8, -3, -3, -2, -2}},
+      {"reversed piece", Peca({6, 0, 0}, {4, 0, 0}), {0, 12, 3, 3, 2, 2, 90, 90}, {12, 8, -3, -3, -2, -2, 90, 90}},
       // Rolled by 90 degrees: axis 2 of the piece is axis 3 of the beam, so q3 becomes q2.
-      {"rolled piece", [] {
-         Apontar s = Registo(Elmnt, {0, 0, 0}, {3, 0, 0});
-         s.Ang = 90;
-         return s;
-       }(),
-       {0, 10, 10, 0, 0, 0, 0}, {0, 0, 0, 10, 10, 0, 0}},
+      {"rolled piece", Peca({0, 0, 0}, {3, 0, 0}, 90), {10, 10, 0, 0, 0, 0, 90, 90}, {0, 0, 10, 10, 0, 0, 90, 90}},
   };
   for (const Caso& c : casos) {
-    const auto v = ValoresCargaTransferida(A, c.q, c.peca);
-    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(v[static_cast<std::size_t>(k)], c.esperado[k], 1e-9) << c.nome << " slot " << k;
+    Apontar carga = Registo(Cargas, A.Pontos1, A.Pontos2);
+    for (int k = 1; k <= 8; ++k) carga.Int[k] = c.q[static_cast<std::size_t>(k - 1)];
+    const auto v = CargasTransferidas(A, carga, c.peca);
+    ASSERT_EQ(v.size(), 1u) << c.nome;
+    for (int k = 1; k <= 8; ++k)
+      EXPECT_NEAR(v[0][static_cast<std::size_t>(k)], c.esperado[static_cast<std::size_t>(k - 1)], 1e-9)
+          << c.nome << " slot " << k;
+  }
+}
+
+TEST(CargasTransferidas, PiecesTogetherApplyTheForceAndMomentOfTheLoadWhateverTheirAxes) {
+  struct Caso {
+    const char* nome;
+    Apontar A;
+    std::vector<double> q;  // Int[1..8]
+    std::vector<Apontar> pecas;
+  } casos[] = {
+      {"60 degrees, pieces rolled and reversed", Peca({0, 0, 0}, {6, 0, 0}), {10, 10, 0, 0, 0, 0, 60, 90},
+       {Peca({0, 0, 0}, {2, 0, 0}, 30), Peca({4, 0, 0}, {2, 0, 0}), Peca({4, 0, 0}, {6, 0, 0}, 90)}},
+      {"both pairs, trapezoids and torque", Peca({0, 0, 0}, {4, 0, 3}, 15), {2, 8, 3, -1, 1, 5, 120, 45},
+       {Peca({0, 0, 0}, {2, 0, 1.5}, 60), Peca({4, 0, 3}, {2, 0, 1.5}, -20)}},
+      {"only the q2 pair, its axial part counted", Peca({0, 0, 0}, {0, 5, 0}), {0, 0, 4, 6, 0, 0, 90, 30},
+       {Peca({0, 0, 0}, {0, 2, 0}, 45), Peca({0, 5, 0}, {0, 2, 0})}},
+      // A column's self weight: a negative value along the axis, at 0 degrees.
+      {"column self weight", Peca({0, 0, 0}, {0, 0, 4}), {-2.25, -2.25, -2.25, -2.25, 0, 0, 0, 0},
+       {Peca({0, 0, 4}, {0, 0, 1}, 10), Peca({0, 0, 0}, {0, 0, 1})}},
+  };
+  for (const Caso& c : casos) {
+    Apontar carga = Registo(Cargas, c.A.Pontos1, c.A.Pontos2);
+    carga.Ang = c.A.Ang;
+    for (int k = 1; k <= 8; ++k) carga.Int[k] = c.q[static_cast<std::size_t>(k - 1)];
+    Torsor soma;
+    for (const Apontar& r : Transfere(c.A, carga, c.pecas)) soma += ResultanteCarga(r);
+    ExpectMesmoTorsor(soma, ResultanteCarga(carga), c.nome);
   }
 }
 
@@ -175,6 +230,30 @@ TEST_F(VerificaEstrutura, CoveredBeamIsReplacedByItsPiecesWithEveryLoadCarried) 
     for (int k = 1; k <= 16; ++k) EXPECT_EQ(p->Int[k], m.Int[k]);
   }
   EXPECT_EQ(i, modelo.size());
+}
+
+TEST_F(VerificaEstrutura, AnAngledLoadKeepsItsResultantOnThePieces) {
+  Poe(Suporte({0, 0, 0}));
+  Poe(Suporte({6, 0, 0}));
+  Poe(Barra({0, 0, 0}, {6, 0, 0}));
+  Apontar g = Carga({0, 0, 0}, {6, 0, 0}, "G1", "Dead", 10, 10);
+  g.Int[7] = 60;
+  Poe(g);
+  Poe(Barra({0, 0, 0}, {3, 0, 0}));
+  Poe(Barra({3, 0, 0}, {6, 0, 0}));
+  // As drawn: 60 kN at 60 degrees from the axis, -(30, 0, 51.96) kN.
+  const Torsor antes = ResultanteCarga(g);
+  EXPECT_NEAR(antes.F[0], -30, 1e-9);
+  EXPECT_NEAR(antes.F[2], -60 * std::sqrt(3.0) / 2, 1e-9);
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura());
+  Torsor depois;
+  for (Aponta c : Calculo(Cargas)) {
+    EXPECT_EQ(c->Int[7], 60);
+    depois += ResultanteCarga(*c);
+  }
+  EXPECT_EQ(Calculo(Cargas).size(), 2u);
+  ExpectMesmoTorsor(depois, antes, "after Prepare");
 }
 
 TEST_F(VerificaEstrutura, TrapezoidIsCarriedToThreePiecesAddedToAnExistingLoadAndFromTheReverseOrientation) {

@@ -15,6 +15,7 @@
 #include "support/GeraPortico.h"
 #include "support/Janelas16.h"
 #include "support/LeitorDxf.h"
+#include "support/ProgressoVisto.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Ferramentas.h"
@@ -454,4 +455,53 @@ TEST_F(JanelasDimensionamento, CalculateRefusesBeforeResultsThenListsTheDesignSh
   ASSERT_EQ(Form10->ListBox2->count(), 3);
   EXPECT_EQ(Form10->ListBox2->item(0)->text(), "1");
   EXPECT_TRUE(Form10->ListBox1->findItems("Element type beam =1 calculated", Qt::MatchStartsWith).size() == 1);
+}
+
+TEST_F(JanelasDimensionamento, LongPressesShowTheProgressWindowAndKeepTheDesignWindowClosedToInput) {
+  // Every press counts as long here: the progress window opens at its first step.
+  PilarCarregado();
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  struct Caso {
+    const char* janela;
+    std::function<void()> abre;
+    JanelaDimensionamento* j;
+    std::function<void()> respostas;
+  };
+  const std::vector<Caso> casos = {
+      {"frame", [this] { AbreForm10(); }, Form10, [] {}},
+      {"footing", [this] { caixas.RespondeEntrada(std::nullopt); Form1->Fundaoes1Click(); }, Form13,
+       [this] {
+         caixas.RespondeEntrada(std::nullopt);
+         caixas.RespondePergunta(RespostaCaixa::Cancel);
+         caixas.RespondeEntrada(std::nullopt);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.janela);
+    c.abre();
+    ASSERT_TRUE(c.j->isVisible());
+    ProgressoVisto p;
+    bool fechou = true;
+    int cliques = 0;
+    const auto ligacao = QObject::connect(c.j->DimensionaButton, &QPushButton::clicked, [&] { ++cliques; });
+    p.durante = [&] {
+      ClicaComRato(c.j->DimensionaButton);  // a second press is not started
+      fechou = c.j->close();                // nor is the window closed
+    };
+    c.respostas();
+    c.j->DimensionaButton->click();
+    QObject::disconnect(ligacao);
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(p.inicios, 1);
+    EXPECT_EQ(p.fins, 1);
+    EXPECT_TRUE(p.vistoDurante);
+    EXPECT_TRUE(p.Crescente());
+    EXPECT_FALSE(fechou);
+    // After it: the progress window gone, the design window still there with its sheets.
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(c.j->isVisible());
+    EXPECT_GT(c.j->ListBox2->count(), 0);
+    c.j->CancelButtonClick();
+  }
 }

@@ -5,6 +5,7 @@
 #include "design_slabs/ui/Dim_Placas.h"
 #include "support/Janelas16.h"
 #include "support/PlacasTeste.h"
+#include "support/ProgressoVisto.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -71,3 +72,24 @@ TEST_F(JanelaPlacas, CalculateDesignsListsTheSheetsAndDrawsTheBars) {
 }
 
 }  // namespace
+
+TEST_F(JanelaPlacas, ALongPressShowsTheProgressWindowUntilItEnds) {
+  Aresta({0, 0, 0}, {1, 0, 0});
+  Interior({0, 0, 0}, {1, 0, 0});
+  Resultados();
+  Barra(1).Flector.Dir3.c = 10;
+  ProgressoVisto p;  // every press counts as long here
+  int cliques = 0;
+  QObject::connect(Form11->DimensionaButton, &QPushButton::clicked, Form11, [&] { ++cliques; });
+  p.durante = [&] { ClicaComRato(Form11->DimensionaButton); };  // no second press meanwhile
+  Form11->DimensionaButton->click();
+  QObject::disconnect(Form11->DimensionaButton, &QPushButton::clicked, Form11, nullptr);
+  EXPECT_EQ(cliques, 1);
+  EXPECT_EQ(p.inicios, 1);
+  EXPECT_EQ(p.fins, 1);
+  EXPECT_TRUE(p.vistoDurante);
+  EXPECT_TRUE(p.Crescente());
+  EXPECT_EQ(p.feitos.back(), 2);  // the one floor edge and the quantity sheet
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_GT(Form11->ListBox2->count(), 0);
+}
