@@ -1,6 +1,7 @@
 // Floor division of a 30 x 30 m floor at a 0.3 m spacing (about 20,000 grillage
 // bars and as many floor loads): it must stay well under two seconds.
 #include "../tests/support/ListaTeste.h"
+#include "analysis/core/CargasGrelha.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"

@@ -3,10 +3,9 @@
 #include "analysis/core/CargasGrelha.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
-#include "design_slabs/core/Nervuras.h"
 #include "libraries/Desenho.h"
-#include "properties/core/MedidaLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
 #include "workspace/core/Caixas.h"
@@ -15,6 +14,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/MedidaLaje.h"
 
 #include <algorithm>
 #include <cmath>
@@ -632,4 +632,43 @@ void AreasInfluencia(const DesenhoInfluencia& desenha) {
   if (desenha) desenha(tracos);
   MensagemInfo(QStringLiteral("Check influence area!"));
   CargasAreaInfluencia(TabelaAreas());
+}
+
+void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
+  Comte = false;
+  if (ContaLajes(ListaModelo) == 0) {
+    Comte = true;
+    return;
+  }
+  NovaListaGrelha();
+  double Delta = 0.0;
+  if (!PedeDelta(Delta)) return;
+  DeltaLaje = Delta;
+  ++NivelDesfazer;
+  try {
+    if (!VerificaDivisores()) return;
+    DivisaoContorno(Delta);
+    Aponta Interior = LinhasInteriores(Delta);
+    DivisaoInterior(Interior, Delta);
+    LibertaLista(Interior);
+    OrientaSeccoes();
+    AreasInfluencia(desenha);
+    InsereGrelha();
+    if (!CargasLajeGrelha(Delta)) return;
+    // Continuous supports off every floor walk with the spacing of the last floor.
+    Strng ultima;
+    for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+      if (p->Tipos == Lajes) ultima = p->Texto[1];
+    ApoiosContinuos(Delta, LeLaje(ultima, Delta).Delta);
+  } catch (const FalhaNumerica& f) {
+    MensagemErro(QString::fromStdString(f.what()));
+    return;
+  }
+  Comte = true;
+}
+
+bool DividirLaje(const DesenhoInfluencia& desenha) {
+  bool Comte = false;
+  DividirLajeClick(Comte, desenha);
+  return Comte;
 }

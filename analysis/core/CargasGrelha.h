@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/core/DivisaoLaje.h"
+#include "properties/core/CargasLajePP.h"
 #include "workspace/core/Registos.h"
 
 #include <QString>
@@ -41,10 +42,6 @@ void ApoiosContinuos(double DeltaPedido, double DeltaDefeito);
 // is exact for any shape. pesoBarra answers a bar's own weight per length as the
 // self-weight loads give it. Floors that only allocate their loads, or have no
 // grillage bars in ListaCalculo, take no part.
-struct PesoProprioLajes {
-  std::unordered_map<std::string, double> factorInterior;  // floor name -> factor
-  std::unordered_map<const Apontar*, double> bordo;        // bar -> kN/m
-};
 PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pesoBarra);
 
 // ---- Floors that only allocate their loads ----
@@ -72,3 +69,15 @@ std::vector<AreaElmn> TabelaAreas();
 void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela);
 // Steps above in order, with the drawing and "Check influence area!".
 void AreasInfluencia(const DesenhoInfluencia& desenha);
+
+// ---- The whole floor division ----
+
+// The floor division of "Prepare Structure" on ListaCalculo, with its loads and
+// point supports. Comte is True when there is no floor or every step ran to its
+// end; False when the spacing prompt was cancelled or refused, a floor holds a
+// zero divisor, the user aborted on a floor without bars or a numeric fault
+// stopped it (records already appended stay). desenha, when given, shows the influence pieces of the floors that only
+// allocate their loads before "Check influence area!".
+void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha = {});
+// Same, answering Comte (the Prepare step).
+bool DividirLaje(const DesenhoInfluencia& desenha = {});

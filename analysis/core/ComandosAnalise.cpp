@@ -1,6 +1,7 @@
 // The analysis commands of the main window, headless.
 #include "analysis/core/ComandosAnalise.h"
 
+#include "analysis/core/CargasGrelha.h"
 #include "analysis/core/CargasSismo.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"

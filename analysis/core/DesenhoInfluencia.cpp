@@ -2,6 +2,7 @@
 #include "analysis/core/DesenhoInfluencia.h"
 
 #include "libraries/Desenho.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QPainter>
 

@@ -2,20 +2,19 @@
 // strip properties, section turning and insertion into the calculation list.
 #include "analysis/core/DivisaoLaje.h"
 
-#include "analysis/core/CargasGrelha.h"
-#include "analysis/core/EixosLaje.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
-#include "design_slabs/core/Nervuras.h"
 #include "libraries/Desenho.h"
-#include "properties/core/MedidaLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/MedidaLaje.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +34,8 @@ void AcrescentaGrelha(const Apontar& r) {
   if (!FimListaGrelha || FimListaGrelha->Next) FimListaGrelha = FimDaLista(ListaGrelha);
   FimListaGrelha = AcrescentaNoFim(FimListaGrelha, r);
 }
+
+}  // namespace
 
 // The grid values of a floor that the division divides by, checked before anything
 // is added: a zero (or not a number) stops the division.
@@ -84,8 +85,6 @@ bool PedeDelta(double& Delta) {
     return true;
   }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- grid crossings
 
@@ -559,43 +558,4 @@ void DivisaoContorno(double DeltaPedido) {
     if (!falhou) MensagemInfo(QStringLiteral("The plate ") + nome.toQString() + QStringLiteral(" is completed!"));
     r = q->Next;
   }
-}
-
-void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
-  Comte = false;
-  if (ContaLajes(ListaModelo) == 0) {
-    Comte = true;
-    return;
-  }
-  NovaListaGrelha();
-  double Delta = 0.0;
-  if (!PedeDelta(Delta)) return;
-  DeltaLaje = Delta;
-  ++NivelDesfazer;
-  try {
-    if (!VerificaDivisores()) return;
-    DivisaoContorno(Delta);
-    Aponta Interior = LinhasInteriores(Delta);
-    DivisaoInterior(Interior, Delta);
-    LibertaLista(Interior);
-    OrientaSeccoes();
-    AreasInfluencia(desenha);
-    InsereGrelha();
-    if (!CargasLajeGrelha(Delta)) return;
-    // Continuous supports off every floor walk with the spacing of the last floor.
-    Strng ultima;
-    for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
-      if (p->Tipos == Lajes) ultima = p->Texto[1];
-    ApoiosContinuos(Delta, LeLaje(ultima, Delta).Delta);
-  } catch (const FalhaNumerica& f) {
-    MensagemErro(QString::fromStdString(f.what()));
-    return;
-  }
-  Comte = true;
-}
-
-bool DividirLaje(const DesenhoInfluencia& desenha) {
-  bool Comte = false;
-  DividirLajeClick(Comte, desenha);
-  return Comte;
 }

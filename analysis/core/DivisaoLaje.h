@@ -78,17 +78,13 @@ struct TracoInfluencia {
 };
 using DesenhoInfluencia = std::function<void(const std::vector<TracoInfluencia>&)>;
 
-// The floor division of "Prepare Structure" on ListaCalculo. Comte is True when
-// there is no floor or every step ran to its end; False when the spacing prompt
-// was cancelled or refused, a floor holds a zero divisor, the user aborted on a
-// floor without bars or a numeric fault stopped it (records already appended
-// stay). desenha, when given, shows the influence pieces of the floors that only
-// allocate their loads before "Check influence area!".
-void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha = {});
-// Same, answering Comte (the Prepare step).
-bool DividirLaje(const DesenhoInfluencia& desenha = {});
-
-// Steps of the division, each on ListaGrelha and ListaCalculo (tests).
+// Steps of the division, each on ListaGrelha and ListaCalculo (tests). The whole
+// division with the floor loads is DividirLaje (CargasGrelha.h).
+// The spacing prompt; false when it ends the command.
+bool PedeDelta(double& Delta);
+// The grid values of every floor that the division divides by, checked before
+// anything is added: a zero (or not a number) stops the division.
+bool VerificaDivisores();
 void NovaListaGrelha();
 void DivisaoContorno(double DeltaPedido);
 // Interior lines of every floor into a new list (caller frees it).

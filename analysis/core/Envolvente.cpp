@@ -13,6 +13,7 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/NumeracaoBarras.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <array>
 #include <cstring>

@@ -1,10 +1,11 @@
 // Global state of the structural analysis shared with the other subsystems.
 #include "analysis/core/EstadoAnalise.h"
 
+#include "analysis/core/CargasGrelha.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/EstadoRigidez.h"
+#include "workspace/core/Alteracoes.h"
 
-Aponta ListaCalculo = NovaLista();  // empty until the first "Prepare Structure"
 Aponta ListaGrelha = NovaLista();
 Aponta FimListaGrelha = ListaGrelha;
 bool EstruturaPreparada = false;
@@ -19,6 +20,14 @@ void InvalidaCalculo() {
   EsforcosCalculados = false;
   EnvolventeCalculada = false;
 }
+
+namespace {
+// Every change the model announces clears the stages. Registered at start-up, so
+// that every program holding these flags (the main window, a test) listens.
+const bool OuveModelo = (RegistaOuvinteModelo(InvalidaCalculo), true);
+// The bars' self weight gives each meshed floor its whole weight through the grillage.
+const bool PesoLajes = (RegistaPesoLajes(PesoLajesGrelha), true);
+}  // namespace
 
 FlagsCalculo GuardaFlags() { return {EstruturaPreparada, RigidezCalculada, EsforcosCalculados, EnvolventeCalculada}; }
 

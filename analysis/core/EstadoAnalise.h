@@ -2,11 +2,11 @@
 // calculation list, the four stage flags and the diagram now on screen.
 #pragma once
 
+#include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/Registos.h"
 
 #include <cstdint>
 
-extern Aponta ListaCalculo;  // an empty list until the first "Prepare Structure"
 // The grillage pieces of the last floor division (contour pieces, then interior
 // ones) and its end record; made anew at every division.
 extern Aponta ListaGrelha;

@@ -5,6 +5,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/NumeracaoBarras.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 
 #include "analysis/core/EstadoRigidez.h"
 #include "workspace/core/Registos.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QString>
 

@@ -8,6 +8,7 @@
 #include "analysis/core/Numeracao.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
 #include <cmath>

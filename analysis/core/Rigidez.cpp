@@ -12,6 +12,7 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QFile>
 #include <dlfcn.h>

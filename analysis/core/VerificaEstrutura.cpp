@@ -12,6 +12,7 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
 #include <cmath>

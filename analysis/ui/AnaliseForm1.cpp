@@ -1,6 +1,7 @@
 // Analysis commands of the main window: the toolbar buttons with their stage
 // gate and flag, the menu items, and the polynomial listing of a picked bar.
 // The work is done by the analysis core; these handlers only call it.
+#include "analysis/core/CargasGrelha.h"
 #include "workspace/ui/Teste3d.h"
 
 #include "analysis/core/ComandosAnalise.h"

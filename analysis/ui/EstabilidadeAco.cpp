@@ -4,10 +4,10 @@
 
 #include "analysis/core/EstabilidadeAco.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <QListWidget>

@@ -12,9 +12,9 @@
 #include "analysis/core/Reaccoes.h"
 #include "analysis/core/Rigidez.h"
 #include "analysis/ui/Combinacoes.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/Glifos.h"
 #include "workspace/ui/Janelas.h"
 

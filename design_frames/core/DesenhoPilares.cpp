@@ -3,13 +3,14 @@
 
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Vectores.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <algorithm>

@@ -12,12 +12,12 @@
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/ResultadosPilares.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Cadeias.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <QPainter>

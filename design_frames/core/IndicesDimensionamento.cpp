@@ -3,8 +3,8 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Vectores.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Consultas.h"
-#include "workspace/core/FalhaNumerica.h"
 
 #include <algorithm>
 #include <cmath>

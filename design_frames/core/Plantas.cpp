@@ -7,6 +7,7 @@
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <cmath>
 #include <numbers>

@@ -5,10 +5,11 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/EstadoVista.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/NumeracaoBarras.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Vectores.h"
-#include "workspace/core/FalhaNumerica.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Vectores.h"
+#include "libraries/FalhaNumerica.h"
 #include "properties/core/CatalogoPerfis.h"
 #include "workspace/core/Cadeias.h"
 #include "workspace/core/Consultas.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <QPolygon>

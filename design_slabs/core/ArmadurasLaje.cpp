@@ -43,26 +43,6 @@ int PosicaoDiametro(int d) {
 
 }  // namespace
 
-Armadura NovaArmaduraFaixa(const Ponto& P1, const Ponto& P2, int NS, TipoA1 Tipo1, TipoA2 Tipo2, int Dn,
-                           const QString& LajeTipo) {
-  if (!FimListaArmadurasCorrente) NovaListaArmadurasCorrente();
-  Armadura a = FimListaArmadurasCorrente;
-  a->n = NS;
-  a->LajeTipo = Strng(LajeTipo);
-  a->P1 = P1;
-  a->P2 = P2;
-  a->Tipo1 = Tipo1;
-  a->Tipo2 = Tipo2;
-  a->Dn = Dn;
-  a->As_Calc_Efc1 = a->As_Calc_Efc2 = 0;
-  a->AmarrarP1 = a->AmarrarP2 = NovaAmarracao();
-  Armadura fim = NovaArmadura();
-  fim->Last = a;
-  a->Next = fim;
-  FimListaArmadurasCorrente = fim;
-  return a;
-}
-
 Armadura InsereArmaduraPlacas(const Ponto& P0, const Ponto& PE, int NS, const MTX3D& A, double X1, double X2,
                               double X3, double X4, double Y1, double Y2, TipoA1 Tipo1, TipoA2 Tipo2, int Dn,
                               double A1, double A2, double A3) {

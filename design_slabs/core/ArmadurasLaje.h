@@ -9,12 +9,6 @@
 
 #include <QString>
 
-// Appends a bar to the strip's bar list (ListaArmadurasCorrente): it fills the end
-// record, a new end record follows, and both ends share one new empty anchorage
-// node. Returns the filled record.
-Armadura NovaArmaduraFaixa(const Ponto& P1, const Ponto& P2, int NS, TipoA1 Tipo1, TipoA2 Tipo2, int Dn,
-                           const QString& LajeTipo = QString());
-
 // One strip bar from P0 to PE moved by t3 = X1/2 - X3 - Y1/1000 along row 3 of A and
 // t2 = X2/2 - X4 - Y2/1000 along row 2; efficiencies A1/A3 and A2/A3, at most 1,
 // both 0 when |A3| < 0.001.

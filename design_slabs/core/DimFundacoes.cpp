@@ -17,6 +17,7 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/NumeracaoBarras.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
 #include <array>
@@ -516,36 +517,29 @@ void ReiniciaEstadoFundacoes() {
 
 // ---- The run ----
 
-bool DimensionaFundacoes(double escala, QStringList& mensagens) {
-  // Results of the present calculation list, as many rows as bars.
-  const bool envolvente = NumColunas == 2;
-  const bool haResultados = envolvente ? EnvolventeActual() && NumCasos >= 1 : NumCasos >= 1 && EsforcosActuais();
-  if (!haResultados) {
-    MensagemErro(TextoErroResultados);
-    return false;
-  }
+namespace {
+// The steps of a footing run, in the order DimensionaFundacoes takes them.
 
-  // 1. Start.
-  Corrida k;
-  k.envolvente = envolvente;
-  k.mensagens = &mensagens;
-  MensagemInfo(QStringLiteral("The program calculates only vertical reactions on foundations!"));
-
+// 1. The bars of the calculation list; its combinations and result slots go to k.
+std::vector<const Apontar*> IniciaCorrida(Corrida& k) {
   std::vector<const Apontar*> barras;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
     if (e->Tipos == Elmnt) barras.push_back(e);
     else if (e->Tipos == Comb) k.combinacoes.push_back(e);
   }
-  k.ranhuras = Ranhuras(envolvente);
-  const CombinacoesPreparadas preparadas(envolvente);
-  RepoeCopia(k, barras);
+  k.ranhuras = Ranhuras(k.envolvente);
+  return barras;
+}
 
-  // The footing records of the previous run leave the calculation list.
+// The footing records of the previous run leave the calculation list.
+void RetiraSapatasAnteriores() {
   for (Aponta e = ListaCalculo; e && e->Next;) e = e->Tipos == Sapata ? RemoveRegisto(ListaCalculo, e) : e->Next;
   ListaSapatas.clear();
   LibertaArmaduras(ListaArmadurasFundacoes);
+}
 
-  // 2. Reactions.
+// 2. The support reactions: of the present case, or the largest of the envelope.
+std::vector<LinhaReaccao> ReaccoesFundacoes(bool envolvente) {
   std::vector<LinhaReaccao> R;
   if (!envolvente) {
     R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
@@ -560,16 +554,21 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
           for (size_t j = 1; j <= 6; ++j) R[a][j] = std::max(R[a][j], Rc[a][j]);
       }
   }
+  return R;
+}
 
-  // 3. Footing list.
-  const IndiceApoios I(ListaCalculo);
-  const NumeracaoBarras numeros(ListaCalculo);
-  GrelhaPontos<int> extremos(0.0001);  // bar ends, for the foundation beams
+// The bar ends by bar number (from 1), for the foundation beams.
+GrelhaPontos<int> ExtremosDasBarras(const std::vector<const Apontar*>& barras) {
+  GrelhaPontos<int> extremos(0.0001);
   for (size_t i = 0; i < barras.size(); ++i) {
     extremos.Junta(barras[i]->Pontos1, static_cast<int>(i) + 1);
     extremos.Junta(barras[i]->Pontos2, static_cast<int>(i) + 1);
   }
-  std::vector<SapataCalculo>& S = ListaSapatas;
+  return extremos;
+}
+
+// 3. One footing per support: its reactions, the smallest section of its bars and its label.
+void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I, const std::vector<LinhaReaccao>& R) {
   S.resize(I.apoios.size());
   for (size_t a = 0; a < I.apoios.size(); ++a) {
     SapataCalculo& s = S[a];
@@ -596,89 +595,82 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
       s.F.Texto[4] = b->Texto[4];
     }
   }
+}
 
-  // 4. Prompts.
-  const double solo = PedeNumeroPositivo(QStringLiteral("Maximum Soil Compression [kPa] :"), QStringLiteral("200"));
-  const bool pedeRelacao =
-      caixas().Pergunta(IconeCaixa::Informacao, TituloFundacoes,
-                        QStringLiteral("Define the relation between bx e by of foundation, by default 1.5?"),
-                        BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
+// 5. One footing grown until the soil takes it, its eccentricity given to the beams.
+void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const GrelhaPontos<int>& extremos,
+                      const std::vector<const Apontar*>& barras, double solo, bool pedeRelacao,
+                      QStringList& mensagens) {
+  Apontar& F = s.F;
+  const double N = F.Int[3], Mx = F.Int[4], My = F.Int[5];
+  if (N <= 0) mensagens << QStringLiteral("Found one foundation with negative load or zero, please correct!");
+  const double r = pedeRelacao ? PedeRelacao(N, Mx, My) : 1.5;
+  const DadosExcentricidade d = DadosDe(I, F.Pontos1);
+  if (!d.apoio) mensagens << QStringLiteral("Erro na procura de apoio!");
+  // The beams with an end at the centre, in bar order.
+  std::vector<std::pair<int, const Apontar*>> noCentro;
+  extremos.ParaCada(F.Pontos1, [&](int n) {
+    if (DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos1, F.Pontos1) < 0.0001 ||
+        DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos2, F.Pontos1) < 0.0001)
+      noCentro.emplace_back(n, barras[static_cast<size_t>(n) - 1]);
+  });
+  std::sort(noCentro.begin(), noCentro.end());
+  noCentro.erase(std::unique(noCentro.begin(), noCentro.end()), noCentro.end());
+  const VigasSapata vigas = ProcuraVigas(noCentro);
 
-  // 5. Sizing, one unit per footing (the prompts are behind).
-  ProgressoPrensa prog(static_cast<double>(S.size()));
-  for (SapataCalculo& s : S) {
-    prog.Passo();
-    Apontar& F = s.F;
-    const double N = F.Int[3], Mx = F.Int[4], My = F.Int[5];
-    if (N <= 0) mensagens << QStringLiteral("Found one foundation with negative load or zero, please correct!");
-    const double r = pedeRelacao ? PedeRelacao(N, Mx, My) : 1.5;
-    const DadosExcentricidade d = DadosDe(I, F.Pontos1);
-    if (!d.apoio) mensagens << QStringLiteral("Erro na procura de apoio!");
-    // The beams with an end at the centre, in bar order.
-    std::vector<std::pair<int, const Apontar*>> noCentro;
-    extremos.ParaCada(F.Pontos1, [&](int n) {
-      if (DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos1, F.Pontos1) < 0.0001 ||
-          DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos2, F.Pontos1) < 0.0001)
-        noCentro.emplace_back(n, barras[static_cast<size_t>(n) - 1]);
-    });
-    std::sort(noCentro.begin(), noCentro.end());
-    noCentro.erase(std::unique(noCentro.begin(), noCentro.end()), noCentro.end());
-    const VigasSapata vigas = ProcuraVigas(noCentro);
-
-    double bx = std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
-    double h = AlturaSapata(bx, by, s.bmin, s.hmin);
-    double s0 = solo + 1, sx = 0, sy = 0, ex = 0, ey = 0;
+  double bx = std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
+  double h = AlturaSapata(bx, by, s.bmin, s.hmin);
+  double s0 = solo + 1, sx = 0, sy = 0, ex = 0, ey = 0;
+  F.Int[7] = bx;
+  F.Int[8] = by;
+  F.Int[9] = h;
+  if (bx > LadoMaximo || by > LadoMaximo) {
+    // Too large from the start (a support without bars): left at the first size.
+    Excentricidade(d, bx, by, ex, ey);
+    F.Int[10] = PressaoSapata(N, bx, by, h, 0, 0);
+    mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
+    s0 = sx = sy = 0;
+  }
+  while (s0 + sx + sy > solo || s0 - sx - sy < 0) {
+    Excentricidade(d, bx, by, ex, ey);
+    double Mx1 = std::fabs(Mx), My1 = std::fabs(My);
+    if (std::fabs(ex) > 0.001 || std::fabs(ey) > 0.001) {
+      AvisoExcentricidade(k);
+      if (!vigas.fx && ex != 0) My1 = std::fabs(My) + std::fabs(N * ex);
+      if (!vigas.fy && ey != 0) Mx1 = std::fabs(Mx) + std::fabs(N * ey);
+    }
+    const double e1 = N > 0 ? My1 / std::fabs(N) : 0.0, e2 = N > 0 ? Mx1 / std::fabs(N) : 0.0;
+    if ((e1 >= e2 && r * by > bx) || r * bx < by) bx += 0.1;
+    else by += 0.1;
+    const double A = bx * by;
+    s0 = (PesoBetao * h * A + N) / A;
+    sx = 6 * N * e1 / (A * bx);
+    sy = 6 * N * e2 / (A * by);
     F.Int[7] = bx;
     F.Int[8] = by;
+    h = AlturaSapata(bx, by, s.bmin, s.hmin);
+    if (ex != 0) h = MaiorRealFundacoes(h, (std::fabs(ex) + bx - s.bmin) / 4);
+    if (ey != 0) h = MaiorRealFundacoes(h, (std::fabs(ey) + by - s.hmin) / 4);
     F.Int[9] = h;
+    F.Int[10] = s0 + sx + sy;
+    F.Int[15] = ex;
+    F.Int[16] = ey;
     if (bx > LadoMaximo || by > LadoMaximo) {
-      // Too large from the start (a support without bars): left at the first size.
-      Excentricidade(d, bx, by, ex, ey);
-      F.Int[10] = PressaoSapata(N, bx, by, h, 0, 0);
       mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
       s0 = sx = sy = 0;
     }
-    while (s0 + sx + sy > solo || s0 - sx - sy < 0) {
-      Excentricidade(d, bx, by, ex, ey);
-      double Mx1 = std::fabs(Mx), My1 = std::fabs(My);
-      if (std::fabs(ex) > 0.001 || std::fabs(ey) > 0.001) {
-        AvisoExcentricidade(k);
-        if (!vigas.fx && ex != 0) My1 = std::fabs(My) + std::fabs(N * ex);
-        if (!vigas.fy && ey != 0) Mx1 = std::fabs(Mx) + std::fabs(N * ey);
-      }
-      const double e1 = N > 0 ? My1 / std::fabs(N) : 0.0, e2 = N > 0 ? Mx1 / std::fabs(N) : 0.0;
-      if ((e1 >= e2 && r * by > bx) || r * bx < by) bx += 0.1;
-      else by += 0.1;
-      const double A = bx * by;
-      s0 = (PesoBetao * h * A + N) / A;
-      sx = 6 * N * e1 / (A * bx);
-      sy = 6 * N * e2 / (A * by);
-      F.Int[7] = bx;
-      F.Int[8] = by;
-      h = AlturaSapata(bx, by, s.bmin, s.hmin);
-      if (ex != 0) h = MaiorRealFundacoes(h, (std::fabs(ex) + bx - s.bmin) / 4);
-      if (ey != 0) h = MaiorRealFundacoes(h, (std::fabs(ey) + by - s.hmin) / 4);
-      F.Int[9] = h;
-      F.Int[10] = s0 + sx + sy;
-      F.Int[15] = ex;
-      F.Int[16] = ey;
-      if (bx > LadoMaximo || by > LadoMaximo) {
-        mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
-        s0 = sx = sy = 0;
-      }
-    }
-    // The final eccentricity; the foundation beams take the eccentric moment.
-    Excentricidade(d, bx, by, ex, ey);
-    AvisoExcentricidade(k);
-    mensagens << vigas.avisos;
-    CorrigeVigas(k, vigas, F.Pontos1, -N * ex, -N * ey);
-    F.Int[15] = ex;
-    F.Int[16] = ey;
   }
-  if (!envolvente) CalculaEqu();
-  GuardaCorrigidas(k);
+  // The final eccentricity; the foundation beams take the eccentric moment.
+  Excentricidade(d, bx, by, ex, ey);
+  AvisoExcentricidade(k);
+  mensagens << vigas.avisos;
+  CorrigeVigas(k, vigas, F.Pontos1, -N * ex, -N * ey);
+  F.Int[15] = ex;
+  F.Int[16] = ey;
+}
 
-  // 6. Continuous supports.
+// 6. The footings along one continuous support become one, placed at its middle.
+void JuntaApoiosContinuos(std::vector<SapataCalculo>& S, QStringList& mensagens) {
   std::vector<bool> removida(S.size(), false);
   {
     std::vector<std::pair<double, size_t>> porX;  // unmoved centres by x
@@ -730,18 +722,20 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
       if (!removida[i]) restantes.push_back(S[i]);
     S = std::move(restantes);
   }
+}
 
-  // 7. Shift by the eccentricity.
+// 7. Each footing shifted by its eccentricity.
+void DesviaPelaExcentricidade(std::vector<SapataCalculo>& S) {
   for (SapataCalculo& s : S) {
     s.F.Pontos1.x += s.F.Int[15];
     s.F.Pontos1.y += s.F.Int[16];
     s.F.Pontos2.x += s.F.Int[15];
     s.F.Pontos2.y += s.F.Int[16];
   }
+}
 
-  // 8-9. Reinforcement.
-  const double fs = PedeNumeroPositivo(QStringLiteral("Reinforcement bar tension [MPa] :"), QStringLiteral("435"));
-  const double c = RecobrimentoSapata / 1000.0;
+// 8-9. The bars of each footing in both directions for the bar tension fs (MPa), cover c (m).
+void ArmaSapatas(std::vector<SapataCalculo>& S, double fs, double c) {
   for (SapataCalculo& s : S) {
     Apontar& F = s.F;
     const double bx = F.Int[7], by = F.Int[8], h = F.Int[9];
@@ -759,11 +753,15 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
     F.Int[13] = D;
     F.Int[14] = esp;
   }
+}
 
-  // 10. Ordinal names.
+// 10. Ordinal names.
+void NumeraSapatas(std::vector<SapataCalculo>& S) {
   for (size_t i = 0; i < S.size(); ++i) S[i].F.Texto[2] = QString::number(i + 1);
+}
 
-  // 11. Standard types for continuous supports.
+// 11. Standard types for the footings of continuous supports.
+void TiposApoiosContinuos(std::vector<SapataCalculo>& S) {
   std::vector<Apontar> tipos;
   const IndiceApoios Iapoios(ListaCalculo);
   for (SapataCalculo& s : S) {
@@ -809,8 +807,10 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
     T.Texto[2] = F.Texto[2];
     tipos.push_back(T);
   }
+}
 
-  // 12. Final names.
+// 12. Final names: footings of the same size share one.
+void NomesFinais(std::vector<SapataCalculo>& S) {
   {
     int proximo = 0;
     GrelhaPontos<size_t> iguais(0.001);
@@ -826,8 +826,10 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
       iguais.Junta(medidas, i);
     }
   }
+}
 
-  // 13. The footings join the calculation list (the stage flags stay).
+// 13. The footings join the calculation list (the stage flags stay).
+void AcrescentaAoCalculo(const std::vector<SapataCalculo>& S) {
   Aponta fim = FimDaLista(ListaCalculo);
   for (const SapataCalculo& s : S) {
     Apontar r;
@@ -842,8 +844,10 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
     r.Int[3] = F.Int[9];
     fim = AcrescentaNoFim(fim, r);
   }
+}
 
-  // 14. Footing bars.
+// 14. The bars of every footing, cover c (m).
+void BarrasSapatas(const std::vector<SapataCalculo>& S, double c, QStringList& mensagens) {
   ListaArmadurasFundacoes = new ArmaduraP();
   Armadura fimBarras = ListaArmadurasFundacoes;
   for (const SapataCalculo& s : S) {
@@ -866,8 +870,60 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
       mensagens << QStringLiteral("Foundation ") + nome + QStringLiteral(": no bar fits along y, no bars laid!");
     }
   }
+}
+}  // namespace
 
-  // 15. Sheets.
+bool DimensionaFundacoes(double escala, QStringList& mensagens) {
+  // Results of the present calculation list, as many rows as bars.
+  const bool envolvente = NumColunas == 2;
+  const bool haResultados = envolvente ? EnvolventeActual() && NumCasos >= 1 : NumCasos >= 1 && EsforcosActuais();
+  if (!haResultados) {
+    MensagemErro(TextoErroResultados);
+    return false;
+  }
+
+  Corrida k;
+  k.envolvente = envolvente;
+  k.mensagens = &mensagens;
+  MensagemInfo(QStringLiteral("The program calculates only vertical reactions on foundations!"));
+  const std::vector<const Apontar*> barras = IniciaCorrida(k);
+  const CombinacoesPreparadas preparadas(envolvente);
+  RepoeCopia(k, barras);
+  RetiraSapatasAnteriores();
+
+  const std::vector<LinhaReaccao> R = ReaccoesFundacoes(envolvente);
+  const IndiceApoios I(ListaCalculo);
+  const NumeracaoBarras numeros(ListaCalculo);
+  const GrelhaPontos<int> extremos = ExtremosDasBarras(barras);
+  std::vector<SapataCalculo>& S = ListaSapatas;
+  ListaDeSapatas(S, I, R);
+
+  // 4. Prompts.
+  const double solo = PedeNumeroPositivo(QStringLiteral("Maximum Soil Compression [kPa] :"), QStringLiteral("200"));
+  const bool pedeRelacao =
+      caixas().Pergunta(IconeCaixa::Informacao, TituloFundacoes,
+                        QStringLiteral("Define the relation between bx e by of foundation, by default 1.5?"),
+                        BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
+
+  // 5. Sizing, one unit of progress per footing (the prompts are behind).
+  ProgressoPrensa prog(static_cast<double>(S.size()));
+  for (SapataCalculo& s : S) {
+    prog.Passo();
+    DimensionaSapata(k, s, I, extremos, barras, solo, pedeRelacao, mensagens);
+  }
+  if (!envolvente) CalculaEqu();
+  GuardaCorrigidas(k);
+
+  JuntaApoiosContinuos(S, mensagens);
+  DesviaPelaExcentricidade(S);
+  const double fs = PedeNumeroPositivo(QStringLiteral("Reinforcement bar tension [MPa] :"), QStringLiteral("435"));
+  const double c = RecobrimentoSapata / 1000.0;
+  ArmaSapatas(S, fs, c);
+  NumeraSapatas(S);
+  TiposApoiosContinuos(S);
+  NomesFinais(S);
+  AcrescentaAoCalculo(S);
+  BarrasSapatas(S, c, mensagens);
   DesenhaFolhasFundacoes(FolhasFundacoes, S, escala);
   return true;
 }

@@ -49,3 +49,23 @@ void ReiniciaEstadoPlacas() {
   LibertaArmaduras(ListaArmadurasPilares);
   ReiniciaEstadoFundacoes();
 }
+
+Armadura NovaArmaduraFaixa(const Ponto& P1, const Ponto& P2, int NS, TipoA1 Tipo1, TipoA2 Tipo2, int Dn,
+                           const QString& LajeTipo) {
+  if (!FimListaArmadurasCorrente) NovaListaArmadurasCorrente();
+  Armadura a = FimListaArmadurasCorrente;
+  a->n = NS;
+  a->LajeTipo = Strng(LajeTipo);
+  a->P1 = P1;
+  a->P2 = P2;
+  a->Tipo1 = Tipo1;
+  a->Tipo2 = Tipo2;
+  a->Dn = Dn;
+  a->As_Calc_Efc1 = a->As_Calc_Efc2 = 0;
+  a->AmarrarP1 = a->AmarrarP2 = NovaAmarracao();
+  Armadura fim = NovaArmadura();
+  fim->Last = a;
+  a->Next = fim;
+  FimListaArmadurasCorrente = fim;
+  return a;
+}

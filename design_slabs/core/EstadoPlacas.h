@@ -49,3 +49,9 @@ extern Armadura ListaArmadurasPilares;
 
 // Back to the state before any slab, footing or column design (footings included).
 void ReiniciaEstadoPlacas();
+
+// Appends a bar to the strip's bar list (ListaArmadurasCorrente): it fills the end
+// record, a new end record follows, and both ends share one new empty anchorage
+// node. Returns the filled record.
+Armadura NovaArmaduraFaixa(const Ponto& P1, const Ponto& P2, int NS, TipoA1 Tipo1, TipoA2 Tipo2, int Dn,
+                           const QString& LajeTipo = QString());

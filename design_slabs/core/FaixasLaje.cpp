@@ -1,18 +1,19 @@
 // Slab strips: searches, the strip walk with its envelopes, and the zone marks.
 #include "design_slabs/core/FaixasLaje.h"
 
-#include "analysis/core/EixosLaje.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
 #include "design_frames/core/VistaDimensionamento.h"
 #include "design_slabs/core/EstadoPlacas.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Vectores.h"
+#include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/core/FalhaNumerica.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
 #include <cmath>

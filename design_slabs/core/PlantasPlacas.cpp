@@ -12,13 +12,13 @@
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
-#include "properties/core/MedidaLaje.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/core/FalhaNumerica.h"
+#include "workspace/core/MedidaLaje.h"
 
 #include <array>
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Joists and ribbed-floor blocks of a slab strip.
 #include "design_slabs/core/VigotasLaje.h"
 
-#include "design_slabs/core/ArmadurasLaje.h"
+#include "analysis/core/Nervuras.h"
+#include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
-#include "design_slabs/core/Nervuras.h"
 #include "workspace/core/Auxiliares.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/EstadoWorkspace.h"

@@ -8,6 +8,7 @@
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/VistaRegistos.h"
 #include "workspace/ui/Janelas.h"
 
 TForm12* Form12 = nullptr;

@@ -1,7 +1,7 @@
 // Supports: searches and the effects of the supports dialog.
 #include "properties/core/Apoios.h"
 
-#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
@@ -142,7 +142,7 @@ void ApagaApoio() {
     for (Aponta p = ListaModelo; p != apoio; p = p->Next) ++posicao;
     JournalApagado(*apoio, ++NivelDesfazer, posicao);
     RemoveRegisto(ListaModelo, apoio);
-    InvalidaCalculo();
+    ModeloAlterado();
     return;
   }
   int comApoio = 0;

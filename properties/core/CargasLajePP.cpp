@@ -1,9 +1,8 @@
 // Self-weight loads of the bars of the calculation list.
 #include "properties/core/CargasLajePP.h"
 
-#include "analysis/core/CargasGrelha.h"
-#include "analysis/core/EstadoAnalise.h"
 #include "libraries/Desenho.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -157,6 +156,12 @@ double DivisorBarra(const Apontar& barra, std::unordered_map<std::string, double
 
 }  // namespace
 
+namespace {
+CalculoPesoLajes calculoPesoLajes = nullptr;
+}  // namespace
+
+void RegistaPesoLajes(CalculoPesoLajes f) { calculoPesoLajes = f; }
+
 void GeraCargasPesoProprio() {
   NivelDesfazer += 2;
   if (!ListaCalculo || !ListaCalculo->Next) return;
@@ -171,9 +176,10 @@ void GeraCargasPesoProprio() {
   std::unordered_map<std::string, double> divisores;
   // The meshed floors' own weight: their interior bars' strips scaled and the half
   // strips along their edges, so that each floor weighs its area times its weight.
-  const PesoProprioLajes lajes = PesoLajesGrelha([&](const Apontar& b) {
+  const PesoProprioLajes lajes = calculoPesoLajes ? calculoPesoLajes([&](const Apontar& b) {
     return b.Int[4] * b.Int[10] / DivisorBarra(b, divisores);
-  });
+  })
+                                                  : PesoProprioLajes{};
   bool acrescentou = false;
   // The loads appended during the walk are met again and skipped: they are not bars.
   for (Aponta b = ListaCalculo; b->Next; b = b->Next) {
@@ -217,5 +223,5 @@ void GeraCargasPesoProprio() {
     indice.Junta(registo);
     acrescentou = true;
   }
-  if (acrescentou) InvalidaCalculo();
+  if (acrescentou) ModeloAlterado();
 }

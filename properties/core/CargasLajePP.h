@@ -4,6 +4,10 @@
 
 #include "workspace/core/Registos.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 // The part of the weight w of one bar that each load pair carries, and how it is
 // turned from the bar axis.
 struct PesoBarraPP {
@@ -26,6 +30,19 @@ PesoBarraPP AnalisaPesoBarra(const Ponto& P1, const Ponto& P2, double AngGraus);
 void ComponentesCargaPP(Apontar& Carga, const PesoBarraPP& p, double w, double D, bool Nova);
 // Angles Int[7], Int[8] (degrees) of a new load.
 void AngulosCargaPP(Apontar& Carga, const PesoBarraPP& p);
+
+// The self weight of the meshed floors on their grillage bars: per floor the factor
+// of its interior strips' own weight, and per bar along its edges the half strip
+// beside it (kN/m), so that each floor weighs its area times its weight.
+struct PesoProprioLajes {
+  std::unordered_map<std::string, double> factorInterior;  // floor name -> factor
+  std::unordered_map<const Apontar*, double> bordo;        // bar -> kN/m
+};
+// Works out PesoProprioLajes from a bar's own weight per length (pesoBarra).
+using CalculoPesoLajes = PesoProprioLajes (*)(const std::function<double(const Apontar&)>& pesoBarra);
+// The floor division, which knows the grillage, installs how floors share their
+// weight; until it does, the floors add no weight of their own.
+void RegistaPesoLajes(CalculoPesoLajes f);
 
 // Gives every bar of ListaCalculo (but those named "Laje") its self weight: a new
 // "PP" load appended to ListaCalculo, or the weight added to the "PP" load already

@@ -13,17 +13,6 @@ void IndicaValorPontual(double xa1, double ya1, double za1) { PontoPontual = {xa
 
 void ReiniciaEstadoPontuais() { PontoPontual = {}; }
 
-bool ProcuraPontual(const Ponto& P, const QString& Text, Aponta& PontAp) {
-  const Strng nome = NomeGuardado(Text);
-  for (Aponta p = ListaModelo; p && p->Next; p = p->Next) {
-    if (p->Tipos == Pontual && DeterminaDistancia(p->Pontos1, P) < 0.0001 && p->Texto[1] == nome) {
-      PontAp = p;
-      return true;
-    }
-  }
-  return false;
-}
-
 QString RotuloCampoPontual(int k) { return QStringLiteral("Load %1").arg(k); }
 
 void ZeraCamposPontual(DialogoPontual& d) {

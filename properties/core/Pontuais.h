@@ -2,6 +2,7 @@
 // fields (activation, name choice, Ok, Erase, Erase All) as plain values.
 #pragma once
 
+#include "workspace/core/Consultas.h"
 #include "workspace/core/Registos.h"
 
 #include <QString>
@@ -11,10 +12,6 @@
 extern Ponto PontoPontual;
 void IndicaValorPontual(double xa1, double ya1, double za1);
 void ReiniciaEstadoPontuais();
-
-// First nodal load of ListaModelo whose Pontos1 lies within 1e-4 m of P and whose
-// name is Text (cut to 25); PontAp := the model record.
-bool ProcuraPontual(const Ponto& P, const QString& Text, Aponta& PontAp);
 
 // The controls of the node loads dialog as plain values. Edit[1]..Edit[6] are Edit1..Edit6.
 struct DialogoPontual {

@@ -1,10 +1,10 @@
 // Floor dialog (Form7): the controls, their events and the hand-over to the main window.
 #include "properties/ui/Laje.h"
 
-#include "properties/core/MedidaLaje.h"
 #include "properties/core/TiposLaje.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/MedidaLaje.h"
 #include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 

@@ -16,6 +16,7 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoVista.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "support/GeraPortico.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QFile>
 #include <QTemporaryDir>

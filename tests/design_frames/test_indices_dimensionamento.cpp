@@ -7,6 +7,7 @@
 #include "support/DimensionamentoTeste.h"
 #include "support/ModeloDimensionamento.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <gtest/gtest.h>
 

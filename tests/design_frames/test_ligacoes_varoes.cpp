@@ -5,6 +5,7 @@
 #include "design_frames/core/Armaduras.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "workspace/core/Auxiliares.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <gtest/gtest.h>
 

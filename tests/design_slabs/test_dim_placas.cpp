@@ -1,6 +1,7 @@
 // The strip design and the slab window's design run: added bars over a peak and
 // where they stop, standard bars of a strip, the joist check, the sheets of the
 // floor planes, skipped strips and floors without materials, repeated presses.
+#include "analysis/core/CargasGrelha.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "design_frames/core/LigacoesVaroes.h"

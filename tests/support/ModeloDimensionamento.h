@@ -2,6 +2,7 @@
 // design benchmarks and the comparison of design sheets between two builds.
 #pragma once
 
+#include "analysis/core/CargasGrelha.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"

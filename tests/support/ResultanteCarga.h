@@ -6,6 +6,7 @@
 
 #include "libraries/Desenho.h"
 #include "workspace/core/Registos.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <array>
 #include <cmath>

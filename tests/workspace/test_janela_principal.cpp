@@ -1,5 +1,6 @@
 // Main window: menus and toolbars, layout on resize, closing, Restart, Help, the
 // window protocol and the error-box guard.
+#include "libraries/FalhaNumerica.h"
 #include "support/CaixasTeste.h"
 #include "support/Janelas16.h"
 #include "analysis/core/EstadoAnalise.h"
@@ -19,7 +20,6 @@
 #include "properties/ui/Apoios.h"
 #include "properties/ui/Geometria.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"

@@ -1,7 +1,7 @@
 // Deletion of matching records from an entity list, journaled on the model list.
 #include "workspace/core/Apagar.h"
 
-#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -176,5 +176,5 @@ void Apagar(Aponta& Primeiro_Aux, Def_Car Tipo, bool Todos, const QString& TextC
     if (modelo) ListaModelo = Primeiro_Aux;
     if (calculo) ListaCalculo = Primeiro_Aux;
   }
-  InvalidaCalculo();
+  ModeloAlterado();
 }

@@ -2,7 +2,7 @@
 // elevation angles, points on segments, number texts and the typed-entry parser.
 #pragma once
 
-#include "workspace/core/FalhaNumerica.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Registos.h"
 
 #include <QString>
@@ -31,10 +31,6 @@ inline double DeterminaDistancia15(const Ponto& a, const Ponto& b) { return Dete
 // Plain distance: NaN for a NaN coordinate; throws FalhaNumerica on any other
 // non-finite result.
 double DistanciaPontos(const Ponto& a, const Ponto& b);
-
-// Plan angle Ang1 in (-pi/2, 3pi/2] (3pi/2 for vertical segments and equal points)
-// and elevation angle Ang2 (negative for a rising segment), radians.
-void DeterminaAng(const Ponto& Pont1, const Ponto& Pont2, double& Ang1, double& Ang2);
 
 // Text of a number: three decimals, point separator, halves away from zero on the
 // 18-significant-digit expansion; "1000000000.000" beyond +-1e18.

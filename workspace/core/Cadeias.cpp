@@ -2,9 +2,9 @@
 // inside their length, and the cover of a segment by the bars lying on it.
 #include "workspace/core/Cadeias.h"
 
-#include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/ComparaDistancias.h"
+#include "workspace/core/EstadoWorkspace.h"
 
 #include <cmath>
 #include <vector>

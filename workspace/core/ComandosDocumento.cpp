@@ -1,7 +1,7 @@
 // File commands of the main window: New, Open, Save, Save As, recent documents.
 #include "workspace/core/ComandosDocumento.h"
 
-#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Documento.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -49,7 +49,7 @@ bool LeParaModelo(JanelaDocumento& j, const QString& path) {
     return false;
   }
   SubstituiModelo(l.lista);
-  InvalidaCalculo();
+  ModeloAlterado();
   j.LimparMensagens = true;
   j.Titulo = path;
   j.Redesenhar = true;
@@ -76,7 +76,7 @@ bool ComandoNovo(JanelaDocumento& j) {
   j.LimparMensagens = true;
   j.Titulo = nome;
   j.Redesenhar = true;
-  InvalidaCalculo();
+  ModeloAlterado();
   return true;
 }
 
@@ -87,7 +87,7 @@ bool ComandoAbrir(JanelaDocumento& j, const std::optional<QString>& caminho) {
   } else {
     const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("Open"), false, false));
     if (!escolhido || escolhido->isEmpty()) {
-      InvalidaCalculo();
+      ModeloAlterado();
       j.Redesenhar = true;
       return false;
     }

@@ -2,8 +2,8 @@
 // invalid operation and throws FalhaNumerica instead of quietly failing the test.
 #pragma once
 
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
-#include "workspace/core/FalhaNumerica.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/ComparaDistancias.h"
+#include "workspace/core/EstadoWorkspace.h"
 
 void TextoProcurado::Define(const QString& s) {
   valido = s.size() <= Strng::Max;
@@ -226,6 +227,17 @@ bool ProcuraLaje(Aponta Primeiro, Def_Car Tipo, Aponta& Pont2, const TextoProcur
   for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
     if (p->Tipos == Tipo && Nome.Igual(p->Texto[1])) {
       if (Pont2) CopiaEntidade(*Pont2, *p, Tipo);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ProcuraPontual(const Ponto& P, const QString& Text, Aponta& PontAp) {
+  const Strng nome(Text);
+  for (Aponta p = ListaModelo; p && p->Next; p = p->Next) {
+    if (p->Tipos == Pontual && DeterminaDistancia(p->Pontos1, P) < 0.0001 && p->Texto[1] == nome) {
+      PontAp = p;
       return true;
     }
   }

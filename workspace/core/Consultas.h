@@ -8,7 +8,7 @@
 // reaches such a comparison throws FalhaNumerica.
 #pragma once
 
-#include "workspace/core/FalhaNumerica.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Registos.h"
 
 #include <QString>
@@ -87,3 +87,7 @@ bool ProcuraApoioDaBarra(Aponta Primeiro, const TextoProcurado& Nome, Aponta& Po
 // First record of kind Tipo whose Texto[1] is Nome: entity copy into *Pont2 and
 // True; False writes nothing.
 bool ProcuraLaje(Aponta Primeiro, Def_Car Tipo, Aponta& Pont2, const TextoProcurado& Nome);
+
+// First nodal load of ListaModelo whose Pontos1 lies within 1e-4 m of P and whose
+// name is Text (cut to 25); PontAp := the model record.
+bool ProcuraPontual(const Ponto& P, const QString& Text, Aponta& PontAp);

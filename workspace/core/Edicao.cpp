@@ -3,8 +3,7 @@
 #include "workspace/core/Edicao.h"
 
 #include "libraries/Desenho.h"
-#include "properties/core/Pontuais.h"
-#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -14,6 +13,7 @@
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,7 @@ void ApagaRegistos(const std::vector<Aponta>& registos) {
     }
   }
   FimListaModelo = FimDaLista(ListaModelo);
-  InvalidaCalculo();
+  ModeloAlterado();
 }
 
 // Screen-plane coordinates (y upward) and depth of both ends of R.

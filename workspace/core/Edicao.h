@@ -4,6 +4,7 @@
 #pragma once
 
 #include "workspace/core/Registos.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QString>
 

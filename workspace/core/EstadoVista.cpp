@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 EstadoVista Vista;
 QImage ImagemDesenho;
@@ -15,10 +14,6 @@ double EstadoVista::H() const { return Radianos(AnguloH); }
 double EstadoVista::V() const { return Radianos(AnguloV); }
 
 void ReiniciaEstadoVista() { Vista = EstadoVista{}; }
-
-double Radianos(double graus) {
-  return static_cast<double>(static_cast<long double>(graus) * std::numbers::pi_v<long double> / 180.0L);
-}
 
 int ParaPixel(double p) {
   if (std::isnan(p)) return static_cast<int>(-LimitePixel);

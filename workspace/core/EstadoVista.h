@@ -43,9 +43,6 @@ extern QImage ImagemDesenho;
 // window's to size and stays.
 void ReiniciaEstadoVista();
 
-// Degrees to radians with pi in extended precision.
-double Radianos(double graus);
-
 // Pixel coordinates are kept within +-LimitePixel before they become integers, so
 // that huge coordinates or zooms never overflow an int.
 inline constexpr double LimitePixel = 1.0e6;

@@ -10,6 +10,7 @@ Aponta ListaModelo = nullptr;
 Aponta FimListaModelo = nullptr;
 Aponta ListaSeleccao = nullptr;
 Aponta FimListaSeleccao = nullptr;
+Aponta ListaCalculo = NovaLista();
 RegistoDesfazer* ListaDesfazer = nullptr;
 RegistoDesfazer* FimListaDesfazer = nullptr;
 std::int32_t NivelDesfazer = 0;

@@ -12,6 +12,10 @@ extern Aponta ListaModelo;
 extern Aponta FimListaModelo;
 extern Aponta ListaSeleccao;
 extern Aponta FimListaSeleccao;
+// The calculation list: the copy of the model the analysis numbers, loads and
+// solves. An empty list until the first "Prepare Structure"; the analysis fills
+// and resets it.
+extern Aponta ListaCalculo;
 extern RegistoDesfazer* ListaDesfazer;
 extern RegistoDesfazer* FimListaDesfazer;
 extern std::int32_t NivelDesfazer;

@@ -3,6 +3,7 @@
 
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -11,6 +11,7 @@
 #include "libraries/Desenho.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/Registos.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QColor>
 #include <QFont>

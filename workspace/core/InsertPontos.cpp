@@ -1,7 +1,7 @@
 // Insertion of a record into an entity list, with journal and flag clearing.
 #include "workspace/core/InsertPontos.h"
 
-#include "analysis/core/EstadoAnalise.h"
+#include "workspace/core/Alteracoes.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <cmath>
@@ -31,5 +31,5 @@ void InsertPontos(Aponta Primeiro_Aux, Apontar* Pont, int NumUndo, bool InsertOn
     }
     AcrescentaDesfazer(j);
   }
-  InvalidaCalculo();
+  ModeloAlterado();
 }

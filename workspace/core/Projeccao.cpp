@@ -1,13 +1,13 @@
 // Full redraw of the main view.
 #include "workspace/core/Projeccao.h"
 
-#include "analysis/core/EixosLaje.h"
-#include "properties/core/MedidaLaje.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/core/FalhaNumerica.h"
 #include "workspace/core/Glifos.h"
+#include "workspace/core/MedidaLaje.h"
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <QPainter>

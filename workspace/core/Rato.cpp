@@ -9,6 +9,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/Glifos.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/VistaRegistos.h"
 
 #include <QPainter>
 #include <cmath>

@@ -2,16 +2,12 @@
 // linked entity lists that end in an empty end record.
 #pragma once
 
+#include "libraries/Geometria.h"
+
 #include <QString>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-struct Ponto {
-  double x = 0.0;
-  double y = 0.0;
-  double z = 0.0;
-};
 
 // A text of at most 25 single-byte (Latin-1) characters with its length byte.
 struct Strng {

@@ -3,6 +3,7 @@
 // and frame-design commands.
 #include "workspace/ui/Teste3d.h"
 
+#include "analysis/core/CargasGrelha.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 

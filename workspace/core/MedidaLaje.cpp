@@ -1,9 +1,9 @@
 // Signed area and centroid of a floor from the cross terms of its edges projected
 // on the three coordinate planes.
-#include "properties/core/MedidaLaje.h"
+#include "workspace/core/MedidaLaje.h"
 
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
-#include "workspace/core/FalhaNumerica.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Rib width and spacing of ribbed floors from their product name.
-#include "design_slabs/core/Nervuras.h"
+#include "analysis/core/Nervuras.h"
 
 void VerificaDeltaLaje(const Apontar& S, double& Delta, double& b) {
   b = S.Int[2];

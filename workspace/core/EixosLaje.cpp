@@ -1,10 +1,10 @@
 // Axes of a floor from its centroid and its first edge.
-#include "analysis/core/EixosLaje.h"
+#include "workspace/core/EixosLaje.h"
 
-#include "properties/core/MedidaLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/MedidaLaje.h"
 
 void DeterminaEixosLaje(Aponta Primeiro, const QString& Nome, MTX3D& Eixos) {
   const TextoProcurado nome(Nome);

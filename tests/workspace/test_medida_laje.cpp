@@ -1,5 +1,5 @@
 // Floor area, centroid and first edge lengths against hand calculations.
-#include "properties/core/MedidaLaje.h"
+#include "workspace/core/MedidaLaje.h"
 
 #include "support/ListaTeste.h"
 
