@@ -7,6 +7,7 @@
 #include "libraries/Desenho.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Auxiliares.h"
+#include "workspace/core/CelulaGrelha.h"
 #include "workspace/core/Cadeias.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
@@ -108,15 +109,8 @@ class IndiceRegistos {
   }
 
  private:
-  struct Chave {
-    std::int64_t x = 0, y = 0, z = 0;
-    bool operator==(const Chave&) const = default;
-  };
-  struct Dispersao {
-    std::size_t operator()(const Chave& k) const {
-      return std::hash<std::int64_t>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
-    }
-  };
+  using Chave = CelulaGrelha;
+  using Dispersao = DispersaoCelula;
   static bool Celula(const Ponto& p, Chave& k) {
     constexpr double limite = 1e12;
     if (!(std::fabs(p.x) < limite && std::fabs(p.y) < limite && std::fabs(p.z) < limite)) return false;

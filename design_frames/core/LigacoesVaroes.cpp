@@ -1,6 +1,7 @@
 // Joints, node connections and anchorages of the bars of a member run or slab
 // strip, the smoothing walk of the stirrup demand and the crossing of two edges.
 #include "design_frames/core/LigacoesVaroes.h"
+#include "workspace/core/CelulaGrelha.h"
 
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Vectores.h"
@@ -389,16 +390,8 @@ class IndiceLinhas {
     };
     return ok(a->P1) && ok(a->P2);
   }
-  struct Chave {
-    std::int64_t x, y, z;
-    bool operator==(const Chave&) const = default;
-  };
-  struct Dispersao {
-    std::size_t operator()(const Chave& c) const {
-      return std::size_t(std::uint64_t(c.x) * 73856093ULL) ^ std::size_t(std::uint64_t(c.y) * 19349663ULL) ^
-             std::size_t(std::uint64_t(c.z) * 83492791ULL);
-    }
-  };
+  using Chave = CelulaGrelha;
+  using Dispersao = DispersaoCelula;
   // The cells of a's segment at steps of half a cell, each once in a row.
   template <typename F>
   void PercorreSegmento(Armadura a, F f) const {

@@ -3,6 +3,7 @@
 
 #include "workspace/core/Alteracoes.h"
 #include "workspace/core/Auxiliares.h"
+#include "workspace/core/CelulaGrelha.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <algorithm>
@@ -86,15 +87,8 @@ class IndiceSeleccao {
   }
 
  private:
-  struct Chave {
-    std::int64_t x = 0, y = 0, z = 0;
-    bool operator==(const Chave&) const = default;
-  };
-  struct Dispersao {
-    std::size_t operator()(const Chave& k) const {
-      return std::hash<std::int64_t>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
-    }
-  };
+  using Chave = CelulaGrelha;
+  using Dispersao = DispersaoCelula;
   static constexpr double Limite = 1e15;
   static bool Moderado(const Ponto& p) {
     return std::fabs(p.x) < Limite && std::fabs(p.y) < Limite && std::fabs(p.z) < Limite;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "workspace/core/Registos.h"
+#include "workspace/core/CelulaGrelha.h"
 
 #include <cmath>
 #include <cstdint>
@@ -61,18 +62,8 @@ class IndiceExtremos {
   }
 
  private:
-  struct Chave {
-    std::int64_t x, y, z;
-    bool operator==(const Chave&) const = default;
-  };
-  struct Hash {
-    std::size_t operator()(const Chave& c) const {
-      // Unsigned products wrap instead of overflowing: a cell far from the origin
-      // (a coordinate of 2e8 m in a 1 mm grid) still hashes.
-      return std::size_t(std::uint64_t(c.x) * 73856093ULL) ^ std::size_t(std::uint64_t(c.y) * 19349663ULL) ^
-             std::size_t(std::uint64_t(c.z) * 83492791ULL);
-    }
-  };
+  using Chave = CelulaGrelha;
+  using Hash = DispersaoCelula;
   struct Entrada {
     std::int64_t ordem;
     Aponta registo;
