@@ -348,17 +348,20 @@ class IndiceLinhas {
     }
     const double diagonal = std::hypot(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]);
     celula = std::max(0.05, 2.2 * std::sqrt(diagonal * 1e-4 + 1e-8) / 2);
-    // At most a few million entries whatever the lengths.
-    celula = std::max(celula, 2 * soma / 4e6);
+    // At most a few million entries whatever the lengths. A cell of a quarter metre
+    // holds the bars of one member's section together: a bar is entered in few
+    // cells and the candidates stay few.
+    celula = std::max({celula, 2 * soma / 4e6, 0.25});
     for (Armadura a = cabeca; a && a->Next; a = a->Next) Junta(a);
   }
 
   // Enters a's present segment (again after it grew).
   void Junta(Armadura a) {
     if (!Usavel(a)) return;
+    const int n = ordem.at(a);
     PercorreSegmento(a, [&](const Chave& c) {
       auto& v = celulas[c];
-      if (v.empty() || v.back() != a) v.push_back(a);
+      if (v.empty() || v.back().second != a) v.emplace_back(n, a);
     });
   }
 
@@ -366,19 +369,25 @@ class IndiceLinhas {
   const std::vector<Armadura>& Candidatos(Armadura p) {
     candidatos.clear();
     if (!Usavel(p)) return candidatos;
-    std::unordered_set<Chave, Dispersao> vistas;
+    vizinhas.clear();
     PercorreSegmento(p, [&](const Chave& c) {
       for (std::int64_t i = -1; i <= 1; ++i)
         for (std::int64_t j = -1; j <= 1; ++j)
-          for (std::int64_t k = -1; k <= 1; ++k) {
-            const Chave v{c.x + i, c.y + j, c.z + k};
-            if (!vistas.insert(v).second) continue;
-            const auto it = celulas.find(v);
-            if (it != celulas.end()) candidatos.insert(candidatos.end(), it->second.begin(), it->second.end());
-          }
+          for (std::int64_t k = -1; k <= 1; ++k) vizinhas.push_back({c.x + i, c.y + j, c.z + k});
     });
-    std::sort(candidatos.begin(), candidatos.end(), [&](Armadura a, Armadura b) { return ordem[a] < ordem[b]; });
-    candidatos.erase(std::unique(candidatos.begin(), candidatos.end()), candidatos.end());
+    const auto menor = [](const Chave& a, const Chave& b) {
+      return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+    };
+    std::sort(vizinhas.begin(), vizinhas.end(), menor);
+    vizinhas.erase(std::unique(vizinhas.begin(), vizinhas.end()), vizinhas.end());
+    encontradas.clear();
+    for (const Chave& v : vizinhas) {
+      const auto it = celulas.find(v);
+      if (it != celulas.end()) encontradas.insert(encontradas.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(encontradas.begin(), encontradas.end());
+    encontradas.erase(std::unique(encontradas.begin(), encontradas.end()), encontradas.end());
+    for (const auto& e : encontradas) candidatos.push_back(e.second);
     return candidatos;
   }
 
@@ -413,7 +422,9 @@ class IndiceLinhas {
   }
   double celula = 0.05;
   std::unordered_map<Armadura, int> ordem;
-  std::unordered_map<Chave, std::vector<Armadura>, Dispersao> celulas;
+  std::unordered_map<Chave, std::vector<std::pair<int, Armadura>>, Dispersao> celulas;
+  std::vector<Chave> vizinhas;
+  std::vector<std::pair<int, Armadura>> encontradas;
   std::vector<Armadura> candidatos;
 };
 
