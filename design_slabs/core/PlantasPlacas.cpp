@@ -141,13 +141,15 @@ bool BarraContorno(const Apontar& r) {
   return r.Tipos == Elmnt && r.Visivel && r.Texto[3] == "Contorno" && Finito(r.Pontos1) && Finito(r.Pontos2);
 }
 
-ContextoPlantas::Titulos LeTitulos(const QString& Nome) {
+// Lados, when given, holds the model's floor edges by floor.
+ContextoPlantas::Titulos LeTitulos(const QString& Nome, const LadosDasLajes* Lados = nullptr) {
   ContextoPlantas::Titulos t;
   Aponta copia = &t.Laje;
   ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(Nome));
   double area = 0, L1 = 0, L2 = 0;
   try {
-    DeterminaXGYG(ListaModelo, area, t.G.x, t.G.y, t.G.z, L1, L2, TextoProcurado(Nome));
+    if (Lados) DeterminaXGYG(Lados->Lados(TextoProcurado(Nome)), area, t.G.x, t.G.y, t.G.z, L1, L2);
+    else DeterminaXGYG(ListaModelo, area, t.G.x, t.G.y, t.G.z, L1, L2, TextoProcurado(Nome));
   } catch (const FalhaNumerica&) {
     t.G = {};
   }
@@ -156,7 +158,7 @@ ContextoPlantas::Titulos LeTitulos(const QString& Nome) {
 }
 }  // namespace
 
-ContextoPlantas::ContextoPlantas() : anterior(ContextoActivo) {
+ContextoPlantas::ContextoPlantas() : lados(ListaModelo), anterior(ContextoActivo) {
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
     if (BarraContorno(*r)) contorno.push_back(r);
   ContextoActivo = this;
@@ -168,7 +170,7 @@ ContextoPlantas* ContextoPlantas::Activo() { return ContextoActivo; }
 
 const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome) {
   auto i = titulos.find(Nome);
-  if (i == titulos.end()) i = titulos.emplace(Nome, LeTitulos(Nome)).first;
+  if (i == titulos.end()) i = titulos.emplace(Nome, LeTitulos(Nome, &lados)).first;
   return i->second;
 }
 
@@ -376,6 +378,7 @@ void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeL
 std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Modelo, Armadura Barras) {
   std::vector<QuantidadeLaje> linhas;
   std::unordered_map<std::string, std::size_t> linhaDoNome;
+  const LadosDasLajes lados(Modelo);
   for (Aponta r = Calculo; r && r->Next; r = r->Next) {
     if (r->Tipos != Lajes) continue;
     const std::string chave = r->Texto[1].latin1();
@@ -385,7 +388,7 @@ std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Model
     q.Nome = r->Texto[1].toQString();
     double area = 0, XG = 0, YG = 0, ZG = 0, L1 = 0, L2 = 0;
     try {
-      DeterminaXGYG(Modelo, area, XG, YG, ZG, L1, L2, TextoProcurado(r->Texto[1]));
+      DeterminaXGYG(lados.Lados(TextoProcurado(r->Texto[1])), area, XG, YG, ZG, L1, L2);
     } catch (const FalhaNumerica&) {
       area = 0;
     }

@@ -5,6 +5,7 @@
 
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/Folhas.h"
+#include "workspace/core/MedidaLaje.h"
 #include "workspace/core/Registos.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ class ContextoPlantas {
 
  private:
   std::vector<Aponta> contorno;
+  LadosDasLajes lados;  // the model's floor edges by floor
   std::unordered_map<QString, Titulos> titulos;
   ContextoPlantas* anterior;
 };

@@ -53,6 +53,19 @@ TEST(MedidaLaje, AreaCentroidAndEdges) {
     EXPECT_NEAR(zg, c.zg, 1e-12);
     EXPECT_NEAR(l1, c.l1, 1e-12);
     EXPECT_NEAR(l2, c.l2, 1e-12);
+    // The floors' edges gathered once measure the same, to the last bit.
+    const LadosDasLajes lados(l.cabeca);
+    ASSERT_EQ(lados.Lados("F").size(), c.cantos.size());
+    double b[6] = {};
+    DeterminaXGYG(lados.Lados("F"), b[0], b[1], b[2], b[3], b[4], b[5]);
+    EXPECT_EQ(b[0], a);
+    EXPECT_EQ(b[1], xg);
+    EXPECT_EQ(b[2], yg);
+    EXPECT_EQ(b[3], zg);
+    EXPECT_EQ(b[4], l1);
+    EXPECT_EQ(b[5], l2);
+    EXPECT_TRUE(lados.Lados("G").empty());
+    EXPECT_TRUE(lados.Lados("a name far longer than any record holds").empty());
   }
 }
 

@@ -25,6 +25,8 @@ class TextoProcurado {
   TextoProcurado(const std::string& utf8) { Define(QString::fromStdString(utf8)); }  // NOLINT
 
   bool Igual(const Strng& s) const { return valido && s == texto; }
+  bool Valido() const { return valido; }
+  const Strng& Texto() const { return texto; }
 
  private:
   void Define(const QString& s);

@@ -23,13 +23,14 @@ void ParaCadaLado(Aponta Primeiro, const TextoProcurado& Nome, F f) {
 }
 }  // namespace
 
-void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double& ZG, double& L1, double& L2,
-                   const TextoProcurado& Nome) {
+namespace {
+template <typename CadaLado>
+void Mede(CadaLado cadaLado, double& Area, double& XG, double& YG, double& ZG, double& L1, double& L2) {
   double Sxy = 0, Sxz = 0, Syz = 0;
   double comp1 = 0, comp2 = 0;
   int lados = 0;
   Ponto ultimo;
-  ParaCadaLado(Primeiro, Nome, [&](const Apontar& r) {
+  cadaLado([&](const Apontar& r) {
     const long double x1 = r.Pontos1.x, y1 = r.Pontos1.y, z1 = r.Pontos1.z;
     const long double x2 = r.Pontos2.x, y2 = r.Pontos2.y, z2 = r.Pontos2.z;
     Sxy = static_cast<double>(Sxy + (x1 * y2 - x2 * y1));
@@ -46,7 +47,7 @@ void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double
 
   const bool cXY = Conta(Sxy), cXZ = Conta(Sxz), cYZ = Conta(Syz);
   double Mx = 0, My = 0, Mz = 0;
-  ParaCadaLado(Primeiro, Nome, [&](const Apontar& r) {
+  cadaLado([&](const Apontar& r) {
     const long double x1 = r.Pontos1.x, y1 = r.Pontos1.y, z1 = r.Pontos1.z;
     const long double x2 = r.Pontos2.x, y2 = r.Pontos2.y, z2 = r.Pontos2.z;
     const long double Axy = x1 * y2 - x2 * y1;
@@ -91,4 +92,30 @@ void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double
   ZG = zg;
   L1 = comp1;
   L2 = comp2;
+}
+}  // namespace
+
+void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double& ZG, double& L1, double& L2,
+                   const TextoProcurado& Nome) {
+  Mede([&](auto f) { ParaCadaLado(Primeiro, Nome, f); }, Area, XG, YG, ZG, L1, L2);
+}
+
+void DeterminaXGYG(const std::vector<const Apontar*>& Lados, double& Area, double& XG, double& YG, double& ZG,
+                   double& L1, double& L2) {
+  Mede(
+      [&](auto f) {
+        for (const Apontar* r : Lados) f(*r);
+      },
+      Area, XG, YG, ZG, L1, L2);
+}
+
+LadosDasLajes::LadosDasLajes(Aponta Primeiro) {
+  for (Aponta p = Primeiro; p && p->Next; p = p->Next)
+    if (p->Tipos == Lajes) lados[p->Texto[1].latin1()].push_back(p);
+}
+
+const std::vector<const Apontar*>& LadosDasLajes::Lados(const TextoProcurado& Nome) const {
+  if (!Nome.Valido()) return nenhum;
+  const auto it = lados.find(Nome.Texto().latin1());
+  return it == lados.end() ? nenhum : it->second;
 }

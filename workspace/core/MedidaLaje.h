@@ -5,9 +5,30 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/Registos.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 // The floor is the Lajes records from Primeiro whose Texto[1] is Nome, in list
 // order. When its edges enclose no area (or there are none) Area := 1e-7 and the
 // other out values keep what they had. A floor with fewer than two edges gets 0
 // for the missing length. A NaN or infinite sum or result throws FalhaNumerica.
 void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double& ZG, double& L1, double& L2,
                    const TextoProcurado& Nome);
+
+// The edges of every floor of a list by name, in list order, found in one walk, so
+// that measuring many floors does not walk the list once per floor.
+class LadosDasLajes {
+ public:
+  explicit LadosDasLajes(Aponta Primeiro);
+  // The edges of floor Nome; none for a name no record can carry.
+  const std::vector<const Apontar*>& Lados(const TextoProcurado& Nome) const;
+
+ private:
+  std::unordered_map<std::string, std::vector<const Apontar*>> lados;
+  std::vector<const Apontar*> nenhum;
+};
+
+// The same measure of the floor whose edges are Lados (in list order).
+void DeterminaXGYG(const std::vector<const Apontar*>& Lados, double& Area, double& XG, double& YG, double& ZG,
+                   double& L1, double& L2);
