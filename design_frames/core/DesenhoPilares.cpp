@@ -171,6 +171,16 @@ bool ProcuraPilarAcima(Aponta Primeiro, const Ponto& P, const Apontar& Barra, De
   return false;
 }
 
+// The bars a drawing looks at, in list order: the index's candidates, or every bar
+// of the list when the index gave none.
+static const std::vector<Armadura>& BarrasAVer(Armadura Lista, bool indexadas, std::vector<Armadura>& candidatas) {
+  if (!indexadas) {
+    candidatas.clear();
+    for (Armadura a = Lista; a && a->Next; a = a->Next) candidatas.push_back(a);
+  }
+  return candidatas;
+}
+
 BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, double Corte, double,
                                   double, const PosicaoSeccao& pos) {
   BarrasCortadas c;
@@ -185,14 +195,7 @@ BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D&
               K3 = canto(Db - b / 2, Dh + h / 2), K4 = canto(Db - b / 2, Dh - h / 2);
   std::vector<Armadura> candidatas;
   const bool indexadas = BarrasPerto(Lista, E, canto(Db, Dh), b, h, candidatas);
-  std::size_t i = 0;
-  for (Armadura a = indexadas ? nullptr : Lista;; a = a->Next) {
-    if (indexadas) {
-      if (i == candidatas.size()) break;
-      a = candidatas[i++];
-    } else if (!a || !a->Next) {
-      break;
-    }
+  for (Armadura a : BarrasAVer(Lista, indexadas, candidatas)) {
     if (a->Tipo1 != T_P3 && a->Tipo1 != T_N3 && a->Tipo1 != T_P2 && a->Tipo1 != T_N2) continue;
     const Ponto d = Menos(a->P2, a->P1);
     const double den = Escalar(d, E, 1);
@@ -242,14 +245,7 @@ bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, doub
   const double alcance = std::max(b, h) + 0.001;
   const bool indexadas = indice && std::isfinite(alcance) && alcance < 1000 && Finito(meio) &&
                          indice->Estribos(Soma(meio, -alcance), Soma(meio, alcance), candidatas);
-  std::size_t i = 0;
-  for (Armadura a = indexadas ? nullptr : Lista;; a = a->Next) {
-    if (indexadas) {
-      if (i == candidatas.size()) break;
-      a = candidatas[i++];
-    } else if (!a || !a->Next) {
-      break;
-    }
+  for (Armadura a : BarrasAVer(Lista, indexadas, candidatas)) {
     if (a->Tipo1 != T_T || !a->AmarrarP2) continue;
     const Ponto& Q = a->AmarrarP2->P;
     const Ponto m{(a->P1.x + Q.x) / 2, (a->P1.y + Q.y) / 2, (a->P1.z + Q.z) / 2};

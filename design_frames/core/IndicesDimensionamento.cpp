@@ -27,13 +27,6 @@ Ponto Alarga(const Ponto& p, double m) { return {p.x + m, p.y + m, p.z + m}; }
 
 const std::vector<int> GrelhaCaixas::vazio;
 
-std::size_t GrelhaCaixas::Dispersao::operator()(const Chave& c) const noexcept {
-  std::uint64_t h = std::uint64_t(c.i) * 0x9E3779B97F4A7C15ull;
-  h ^= std::uint64_t(c.j) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-  h ^= std::uint64_t(c.k) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-  return std::size_t(h);
-}
-
 bool GrelhaCaixas::Indices(const Ponto& lo, const Ponto& hi, Chave& a, Chave& b) const {
   const double v[6] = {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z};
   for (double x : v)
@@ -41,7 +34,7 @@ bool GrelhaCaixas::Indices(const Ponto& lo, const Ponto& hi, Chave& a, Chave& b)
   const auto indice = [&](double x) { return std::int64_t(std::floor(x / celula)); };
   a = {indice(lo.x), indice(lo.y), indice(lo.z)};
   b = {indice(hi.x), indice(hi.y), indice(hi.z)};
-  return (b.i - a.i + 1) * (b.j - a.j + 1) * (b.k - a.k + 1) <= MaximoCelulas;
+  return (b.x - a.x + 1) * (b.y - a.y + 1) * (b.z - a.z + 1) <= MaximoCelulas;
 }
 
 void GrelhaCaixas::Junta(int n, const Ponto& lo, const Ponto& hi) {
@@ -50,9 +43,9 @@ void GrelhaCaixas::Junta(int n, const Ponto& lo, const Ponto& hi) {
     globais.push_back(n);
     return;
   }
-  for (std::int64_t i = a.i; i <= b.i; ++i)
-    for (std::int64_t j = a.j; j <= b.j; ++j)
-      for (std::int64_t k = a.k; k <= b.k; ++k) celulas[{i, j, k}].push_back(n);
+  for (std::int64_t i = a.x; i <= b.x; ++i)
+    for (std::int64_t j = a.y; j <= b.y; ++j)
+      for (std::int64_t k = a.z; k <= b.z; ++k) celulas[{i, j, k}].push_back(n);
 }
 
 void GrelhaCaixas::NoPonto(const Ponto& P, const std::vector<int>*& sempre,
@@ -68,11 +61,11 @@ void GrelhaCaixas::NoPonto(const Ponto& P, const std::vector<int>*& sempre,
 bool GrelhaCaixas::NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& saida) const {
   saida.clear();
   Chave a, b;
-  if (!Indices(lo, hi, a, b) || (b.i - a.i + 1) * (b.j - a.j + 1) * (b.k - a.k + 1) > 64) return false;
+  if (!Indices(lo, hi, a, b) || (b.x - a.x + 1) * (b.y - a.y + 1) * (b.z - a.z + 1) > 64) return false;
   saida = globais;
-  for (std::int64_t i = a.i; i <= b.i; ++i)
-    for (std::int64_t j = a.j; j <= b.j; ++j)
-      for (std::int64_t k = a.k; k <= b.k; ++k) {
+  for (std::int64_t i = a.x; i <= b.x; ++i)
+    for (std::int64_t j = a.y; j <= b.y; ++j)
+      for (std::int64_t k = a.z; k <= b.z; ++k) {
         const auto it = celulas.find({i, j, k});
         if (it != celulas.end()) saida.insert(saida.end(), it->second.begin(), it->second.end());
       }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "design_frames/core/EstadoDimensionamento.h"
+#include "workspace/core/CelulaGrelha.h"
 #include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/Registos.h"
 
@@ -29,13 +30,8 @@ class GrelhaCaixas {
   bool NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& saida) const;
 
  private:
-  struct Chave {
-    std::int64_t i, j, k;
-    bool operator==(const Chave&) const = default;
-  };
-  struct Dispersao {
-    std::size_t operator()(const Chave& c) const noexcept;
-  };
+  using Chave = CelulaGrelha;
+  using Dispersao = DispersaoCelula;
   bool Indices(const Ponto& lo, const Ponto& hi, Chave& a, Chave& b) const;
   double celula;
   std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;

@@ -74,6 +74,15 @@ void MarcaLaje(QPainter& p, const Apontar& r, double& xc, double& yc) {
   DesenhaEixosLaje(p, Vista, eixos, nome, G.x, G.y, G.z);
 }
 
+// Whether the redraw draws r, a bar or a floor edge, through the layers: a bar by
+// its function and story (visivel tests a layer name), an edge by its floor's story.
+template <typename Visivel>
+bool BarraOuLajeVisivel(const Apontar& r, Visivel visivel) {
+  if (r.Tipos == Elmnt) return visivel(r.Texto[2]) && visivel(r.Texto[4]);
+  if (r.Tipos == Lajes) return CamadaVisivel(AndarLaje(r.Int[6]));
+  return false;
+}
+
 void DesenhaBarrasELajes(QPainter& p) {
   const NumeracaoBarras numeracao(ListaModelo);
   // The layer test of a text, looked up once per distinct text of this redraw.
@@ -90,13 +99,7 @@ void DesenhaBarrasELajes(QPainter& p) {
   bool centroValido = false;
   for (Aponta rp = ListaModelo; rp && rp->Next; rp = rp->Next) {
     const Apontar& r = *rp;
-    if (r.Tipos == Elmnt) {
-      if (!visivel(r.Texto[2]) || !visivel(r.Texto[4])) continue;
-    } else if (r.Tipos == Lajes) {
-      if (!CamadaVisivel(AndarLaje(r.Int[6]))) continue;
-    } else {
-      continue;
-    }
+    if (!BarraOuLajeVisivel(r, visivel)) continue;
     double x1, x2, y1, y2;
     if (!Projecta(r, x1, x2, y1, y2)) continue;
     if (r.Tipos == Elmnt) {
@@ -194,14 +197,8 @@ bool NoDoDisco(int X, int Y, Ponto& P) {
   }
   for (Aponta rp = ListaModelo; rp && rp->Next; rp = rp->Next) {
     const Apontar& r = *rp;
-    if (r.Tipos == Elmnt) {
-      if (Vista.LayerButton && (!CamadaVisivel(r.Texto[2].toQString()) || !CamadaVisivel(r.Texto[4].toQString())))
-        continue;
-    } else if (r.Tipos == Lajes) {
-      if (!CamadaVisivel(AndarLaje(r.Int[6]))) continue;
-    } else {
+    if (!BarraOuLajeVisivel(r, [](const Strng& t) { return !Vista.LayerButton || CamadaVisivel(t.toQString()); }))
       continue;
-    }
     double x1, x2, y1, y2;
     if (!Projecta(r, x1, x2, y1, y2)) continue;
     testa(x1, y1, r.Pontos1);
