@@ -370,16 +370,19 @@ class IndiceLinhas {
     candidatos.clear();
     if (!Usavel(p)) return candidatos;
     vizinhas.clear();
-    PercorreSegmento(p, [&](const Chave& c) {
-      for (std::int64_t i = -1; i <= 1; ++i)
-        for (std::int64_t j = -1; j <= 1; ++j)
-          for (std::int64_t k = -1; k <= 1; ++k) vizinhas.push_back({c.x + i, c.y + j, c.z + k});
-    });
-    const auto menor = [](const Chave& a, const Chave& b) {
-      return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
-    };
-    std::sort(vizinhas.begin(), vizinhas.end(), menor);
-    vizinhas.erase(std::unique(vizinhas.begin(), vizinhas.end()), vizinhas.end());
+    proprias.clear();
+    PercorreSegmento(p, [&](const Chave& c) { proprias.push_back(c); });
+    if (!VizinhasDeUmaFila()) {
+      for (const Chave& c : proprias)
+        for (std::int64_t i = -1; i <= 1; ++i)
+          for (std::int64_t j = -1; j <= 1; ++j)
+            for (std::int64_t k = -1; k <= 1; ++k) vizinhas.push_back({c.x + i, c.y + j, c.z + k});
+      const auto menor = [](const Chave& a, const Chave& b) {
+        return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+      };
+      std::sort(vizinhas.begin(), vizinhas.end(), menor);
+      vizinhas.erase(std::unique(vizinhas.begin(), vizinhas.end()), vizinhas.end());
+    }
     encontradas.clear();
     for (const Chave& v : vizinhas) {
       const auto it = celulas.find(v);
@@ -401,6 +404,34 @@ class IndiceLinhas {
   }
   using Chave = CelulaGrelha;
   using Dispersao = DispersaoCelula;
+  // When the segment's cells form one unbroken row along an axis (a bar along x, y
+  // or z), their neighbours are the row's box widened by one cell: written straight
+  // into `vizinhas` in sorted order, with no sort.
+  bool VizinhasDeUmaFila() {
+    if (proprias.empty()) return false;
+    std::int64_t lo[3], hi[3];
+    const auto coord = [](const Chave& c, int e) { return e == 0 ? c.x : e == 1 ? c.y : c.z; };
+    for (int e = 0; e < 3; ++e) lo[e] = hi[e] = coord(proprias.front(), e);
+    for (const Chave& c : proprias)
+      for (int e = 0; e < 3; ++e) {
+        lo[e] = std::min(lo[e], coord(c, e));
+        hi[e] = std::max(hi[e], coord(c, e));
+      }
+    int variam = 0;
+    std::int64_t comprimento = 1;
+    for (int e = 0; e < 3; ++e)
+      if (hi[e] != lo[e]) {
+        ++variam;
+        comprimento = hi[e] - lo[e] + 1;
+      }
+    // The walk enters each cell once in a row; along one axis it cannot come back,
+    // so as many cells as the span means no gap.
+    if (variam > 1 || comprimento != std::int64_t(proprias.size())) return false;
+    for (std::int64_t i = lo[0] - 1; i <= hi[0] + 1; ++i)
+      for (std::int64_t j = lo[1] - 1; j <= hi[1] + 1; ++j)
+        for (std::int64_t k = lo[2] - 1; k <= hi[2] + 1; ++k) vizinhas.push_back({i, j, k});
+    return true;
+  }
   // The cells of a's segment at steps of half a cell, each once in a row.
   template <typename F>
   void PercorreSegmento(Armadura a, F f) const {
@@ -423,7 +454,7 @@ class IndiceLinhas {
   double celula = 0.05;
   std::unordered_map<Armadura, int> ordem;
   std::unordered_map<Chave, std::vector<std::pair<int, Armadura>>, Dispersao> celulas;
-  std::vector<Chave> vizinhas;
+  std::vector<Chave> vizinhas, proprias;
   std::vector<std::pair<int, Armadura>> encontradas;
   std::vector<Armadura> candidatos;
 };

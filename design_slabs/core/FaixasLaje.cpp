@@ -13,6 +13,7 @@
 #include "analysis/core/Vectores.h"
 #include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/MedidaLaje.h"
 #include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
@@ -163,33 +164,49 @@ struct ContextoFaixas::Grelha {
       return std::size_t(c.i * 73856093) ^ std::size_t(c.j * 19349663) ^ std::size_t(c.k * 83492791);
     }
   };
-  std::vector<Aponta> barras;  // in list order
+  // Entries are ordinals into the run's bars (all bars of the list, in list order),
+  // so that candidates sorted by ordinal are in list order across both grids.
   std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
   std::vector<int> sempre;  // bars too large for the cells
 
   static bool Indexavel(double v) { return std::isfinite(v) && std::fabs(v) < 1e9; }
   static std::int64_t Celula(double v) { return std::int64_t(std::floor(v / Lado)); }
 
-  void Junta(Aponta r) {
-    const int indice = int(barras.size());
-    barras.push_back(r);
-    const Ponto& a = r->Pontos1;
-    const Ponto& b = r->Pontos2;
+  void Junta(const Apontar& r, int ordinal) {
+    const Ponto& a = r.Pontos1;
+    const Ponto& b = r.Pontos2;
     for (double v : {a.x, a.y, a.z, b.x, b.y, b.z})
       if (!Indexavel(v)) return;  // such a bar matches no point
     const std::int64_t i0 = Celula(std::min(a.x, b.x) - Margem), i1 = Celula(std::max(a.x, b.x) + Margem);
     const std::int64_t j0 = Celula(std::min(a.y, b.y) - Margem), j1 = Celula(std::max(a.y, b.y) + Margem);
     const std::int64_t k0 = Celula(std::min(a.z, b.z) - Margem), k1 = Celula(std::max(a.z, b.z) + Margem);
     if ((i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > 512) {
-      sempre.push_back(indice);
+      sempre.push_back(ordinal);
       return;
     }
     for (std::int64_t i = i0; i <= i1; ++i)
       for (std::int64_t j = j0; j <= j1; ++j)
-        for (std::int64_t k = k0; k <= k1; ++k) celulas[Chave{i, j, k}].push_back(indice);
+        for (std::int64_t k = k0; k <= k1; ++k) celulas[Chave{i, j, k}].push_back(ordinal);
   }
 
-  void Candidatos(const Ponto& P, std::vector<Aponta>& saida) const {
+  // Adds the ordinals of the bars whose widened box meets the cells from lo to hi
+  // (unsorted, repeated); false when that box spans too many cells.
+  bool Junta(const Ponto& lo, const Ponto& hi, std::vector<int>& indices) const {
+    const std::int64_t i0 = Celula(lo.x), i1 = Celula(hi.x);
+    const std::int64_t j0 = Celula(lo.y), j1 = Celula(hi.y);
+    const std::int64_t k0 = Celula(lo.z), k1 = Celula(hi.z);
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > 4096) return false;
+    indices.insert(indices.end(), sempre.begin(), sempre.end());
+    for (std::int64_t i = i0; i <= i1; ++i)
+      for (std::int64_t j = j0; j <= j1; ++j)
+        for (std::int64_t k = k0; k <= k1; ++k) {
+          const auto it = celulas.find(Chave{i, j, k});
+          if (it != celulas.end()) indices.insert(indices.end(), it->second.begin(), it->second.end());
+        }
+    return true;
+  }
+
+  void Candidatos(const Ponto& P, const std::vector<Aponta>& barras, std::vector<Aponta>& saida) const {
     saida.clear();
     if (!Indexavel(P.x) || !Indexavel(P.y) || !Indexavel(P.z)) return;
     std::vector<int> indices = sempre;
@@ -209,7 +226,10 @@ ContextoFaixas::ContextoFaixas(Aponta Primeiro)
       anterior(activo) {
   Aponta r = Primeiro;
   for (; r && r->Next; r = r->Next) {
-    if (r->Tipos == Elmnt) (Interior(*r) ? interiores : outras)->Junta(r);
+    if (r->Tipos == Elmnt) {
+      (Interior(*r) ? interiores : outras)->Junta(*r, int(barras.size()));
+      barras.push_back(r);
+    }
     if (r->Tipos == Elmnt && Interior(*r)) {
       auto [it, novo] = faixas.try_emplace(r->Texto[1].toQString(), r, r);
       if (!novo) it->second.second = r;
@@ -234,7 +254,26 @@ int ContextoFaixas::Numero(const Apontar* barra) const {
 }
 
 void ContextoFaixas::Candidatos(const Ponto& P, bool interior, std::vector<Aponta>& saida) const {
-  (interior ? interiores : outras)->Candidatos(P, saida);
+  (interior ? interiores : outras)->Candidatos(P, barras, saida);
+}
+
+bool ContextoFaixas::BarrasSobre(const Ponto& A, const Ponto& B, std::vector<Aponta>& saida) const {
+  saida.clear();
+  const double L = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y) + (B.z - A.z) * (B.z - A.z));
+  if (!(L >= 0.001)) return false;
+  // A bar lies on the segment when the distances from its ends to A and B add up to
+  // L within 0.0001: its ends are then within sqrt(L * 0.0001) of the segment.
+  const double folga = std::sqrt((L + 0.001) * 0.001) + 0.01;
+  const Ponto lo{std::min(A.x, B.x) - folga, std::min(A.y, B.y) - folga, std::min(A.z, B.z) - folga};
+  const Ponto hi{std::max(A.x, B.x) + folga, std::max(A.y, B.y) + folga, std::max(A.z, B.z) + folga};
+  for (double v : {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z})
+    if (!Grelha::Indexavel(v)) return false;
+  std::vector<int> indices;
+  if (!interiores->Junta(lo, hi, indices) || !outras->Junta(lo, hi, indices)) return false;
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  for (int i : indices) saida.push_back(barras[std::size_t(i)]);
+  return true;
 }
 
 Aponta ContextoFaixas::PrimeiraAresta(const QString& Nome) {
@@ -252,7 +291,15 @@ const MTX3D& ContextoFaixas::EixosLaje(const QString& Nome) {
   if (it == eixos.end()) {
     MTX3D M;
     try {
-      DeterminaEixosLaje(primeiro, Nome, M);
+      // The floor's first edge and its edges in the model, from the run's tables.
+      const TextoProcurado nome(Nome);
+      const std::vector<Aponta>& v = ArestasLaje(Nome);
+      if (!v.empty() && nome.Igual(v.front()->Texto[1])) {
+        if (!ladosModelo) ladosModelo = std::make_unique<LadosDasLajes>(ListaModelo);
+        DeterminaEixosLaje(*v.front(), ladosModelo->Lados(nome), M);
+      } else {
+        DeterminaEixosLaje(primeiro, Nome, M);
+      }
     } catch (const FalhaNumerica&) {
       Eixos3D(M, 0, 0, 0);
     }

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+class LadosDasLajes;
+
 // Searches of one slab design run over the calculation list, so that a run stays
 // linear in the size of the list: bar numbers, the interior grillage bars by place,
 // the first edge and axes of each floor, and where each floor's strip search got to.
@@ -31,6 +33,10 @@ class ContextoFaixas {
   // Bars of the list whose box (widened by `margem`) holds P, in list order; the
   // interior bars ("N Contorno") or the others.
   void Candidatos(const Ponto& P, bool interiores, std::vector<Aponta>& saida) const;
+  // Every bar of the list that may lie on the segment A-B (both ends within the
+  // tolerance of the floor-edge cover), in list order; false when the segment is too
+  // short, too long or too far out for the cells, and the caller walks the list.
+  bool BarrasSobre(const Ponto& A, const Ponto& B, std::vector<Aponta>& saida) const;
   // The first Lajes record named Nome (null when none).
   Aponta PrimeiraAresta(const QString& Nome);
   // The floor axes of DeterminaEixosLaje (row 1 the normal).
@@ -49,9 +55,11 @@ class ContextoFaixas {
   struct Grelha;
   Aponta primeiro;
   NumeracaoBarras numeros;
+  std::vector<Aponta> barras;  // the list's bars in list order
   std::unique_ptr<Grelha> interiores, outras;
   std::unordered_map<QString, Aponta> arestas;
   std::unordered_map<QString, MTX3D> eixos;
+  std::unique_ptr<LadosDasLajes> ladosModelo;  // the model's floor edges, read at first need
   std::unordered_map<QString, Aponta> cursores;
   std::unordered_map<QString, std::pair<Aponta, Aponta>> faixas;  // first and last interior bar of a floor
   std::unordered_map<QString, std::vector<Aponta>> arestasLaje;

@@ -204,11 +204,16 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
     for (Aponta R = ListaCalculo; R && R->Next; R = R->Next)
       if (R->Tipos == Lajes && nome.Igual(R->Texto[1])) arestas.push_back(R);
   }
+  ContextoFaixas* contexto = ContextoFaixas::Activo();
+  std::vector<Aponta> sobre;
   for (Aponta R : arestas) {
     Aponta barra = nullptr;
     bool achou = false;
     try {
-      achou = DecompoeEmElementos2(R, barra);
+      // Only the bars that may lie on the edge can cover it.
+      achou = contexto && contexto->BarrasSobre(R->Pontos1, R->Pontos2, sobre)
+                  ? DecompoeEmElementos2Entre(R, sobre, barra)
+                  : DecompoeEmElementos2(R, barra);
     } catch (const FalhaNumerica&) {
       achou = false;
     }

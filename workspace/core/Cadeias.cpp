@@ -246,6 +246,13 @@ bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp) {
   return true;
 }
 
+bool DecompoeEmElementos2Entre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& PontAp) {
+  Aponta r = Decompoe(Pont, Decomposicao::Barra, nullptr, &barras);
+  if (!r) return false;
+  PontAp = r;
+  return true;
+}
+
 bool DecompoeEmElementos3(const Apontar* Pont, Aponta& PontAp) {
   Aponta r = Decompoe(Pont, Decomposicao::BarraIgual, nullptr);
   if (!r) return false;

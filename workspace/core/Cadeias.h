@@ -58,6 +58,8 @@ bool DecompoeEmElementos(const Apontar* Pont, Aponta& Lista);
 bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& Lista);
 // The same walk; PontAp := the bar of ListaCalculo that completed the cover.
 bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp);
+// The same over `barras` only (in list order), as DecompoeEmElementosEntre.
+bool DecompoeEmElementos2Entre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& PontAp);
 // As DecompoeEmElementos2, a bar as long as the segment counting too.
 bool DecompoeEmElementos3(const Apontar* Pont, Aponta& PontAp);
 // The same over `barras` only, as DecompoeEmElementosEntre.

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The first Lajes record named Nome in the list from Primeiro gives the edge; G is
 // the floor centroid of DeterminaXGYG (measured on ListaModelo, starting from the
 // edge's first point, which stays when the floor encloses no area); the normal
@@ -14,3 +16,6 @@
 // A zero normal gives the axes of a zero segment without fault; a name with no edge
 // gives the identity. A NaN coordinate throws FalhaNumerica.
 void DeterminaEixosLaje(Aponta Primeiro, const QString& Nome, MTX3D& Eixos);
+// The same from the floor's first edge Lado (not null) and the floor's edges in
+// ListaModelo (in list order), found beforehand.
+void DeterminaEixosLaje(const Apontar& Lado, const std::vector<const Apontar*>& LadosModelo, MTX3D& Eixos);
