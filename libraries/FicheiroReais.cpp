@@ -35,6 +35,20 @@ bool FicheiroReais::Cria(const QString& c, std::int64_t registos) {
   return true;
 }
 
+bool FicheiroReais::Reescreve(const QString& c) {
+  Fecha();
+  caminho = c;
+  fd = ::open(c.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Falha(QString::fromLocal8Bit(std::strerror(errno)));
+  return true;
+}
+
+bool FicheiroReais::Trunca(std::int64_t registos) {
+  if (fd < 0) return Falha(QString::fromLocal8Bit(std::strerror(EBADF)));
+  if (::ftruncate(fd, static_cast<off_t>(registos) * 8) != 0) return Falha(QString::fromLocal8Bit(std::strerror(errno)));
+  return true;
+}
+
 void FicheiroReais::Fecha() {
   if (fd >= 0) ::close(fd);
   fd = -1;

@@ -17,6 +17,12 @@ class FicheiroReais {
   bool Abre(const QString& caminho, bool escrita);
   // Creates the file anew, empty, with `registos` records of holes (reading 0).
   bool Cria(const QString& caminho, std::int64_t registos);
+  // Opens the file for writing over what it holds (creating it when missing): a
+  // file rewritten whole from its start, then cut with Trunca, reuses the pages
+  // the system holds for it instead of freeing and taking them again.
+  bool Reescreve(const QString& caminho);
+  // Cuts (or extends with holes) the file to `registos` records.
+  bool Trunca(std::int64_t registos);
   void Fecha();
   bool Aberto() const { return fd >= 0; }
 

@@ -48,6 +48,7 @@ void ReiniciaEstadoRigidez() {
   ExtremosNumerados.clear();
   RigidezConcluida = false;
   LimpaRigidezElementos();
+  EsqueceFactorGuardado();
   MatrizGlobal() = MatrizEsparsa{};
   OrcamentoMemoriaSolver() = OrcamentoMemoriaInicial;
 }

@@ -8,6 +8,7 @@
 #include "workspace/core/VistaRegistos.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,12 @@ GrelhaNos& Grelha() {
 }
 
 NoEstrutura* NovoNo() { return new NoEstrutura(); }
+
+// Per bar in list order, as NumeraEquacoes found its ends: 1 the same node, 0 not.
+std::vector<signed char>& MesmoNo() {
+  static std::vector<signed char> v;
+  return v;
+}
 
 // Stores P in the sentinel and appends a new sentinel.
 void AcrescentaNo(const Ponto& P) {
@@ -137,12 +144,16 @@ void NumeraEquacoes(Aponta Lista) {
     for (int k = 1; k <= 6; ++k) n->NumEq[k] = contador++;
   }
   const NumeracaoBarras numeros(Lista);
+  auto& mesmo = MesmoNo();
+  mesmo.assign(1, -1);
+  mesmo.reserve(static_cast<size_t>(nbars) + 1);
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
-    const int i = numeros.Numero(e);
-    if (i < 1 || i > nbars) continue;
     const NoEstrutura* n1 = ProcuraNo(e->Pontos1);
     const NoEstrutura* n2 = ProcuraNo(e->Pontos2);
+    mesmo.push_back(n1 == n2 ? 1 : 0);
+    const int i = numeros.Numero(e);
+    if (i < 1 || i > nbars) continue;
     auto& linha = NumerosCodigo[static_cast<size_t>(i)];
     for (int k = 1; k <= 6; ++k) {
       linha[static_cast<size_t>(k)] = n1 ? n1->NumEq[k] : 0;
@@ -151,6 +162,11 @@ void NumeraEquacoes(Aponta Lista) {
   }
   NumEquacoes = contador - 1;
   BarrasNumeradas = nbars;
+}
+
+int ExtremosNoMesmoNo(int k) {
+  const auto& v = MesmoNo();
+  return k >= 1 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : -1;
 }
 
 NoEstrutura* NoDaEquacao(int eq, int& direccao) {

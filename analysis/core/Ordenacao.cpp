@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoRigidez.h"
 
 #include <suitesparse/amd.h>
+#include <suitesparse/cholmod.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -88,9 +89,11 @@ std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos) {
   return grupo;
 }
 
-std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupoDado,
-                                 const std::vector<Ponto>& pontos) {
-  const int nos = NumeroGrupos(grupoDado);
+namespace {
+
+// The groups relabelled in point order (z, y, x) when the points are known, so
+// that no order below depends on the order in which the bars were drawn.
+std::vector<int> GruposPorPontos(const std::vector<int>& grupoDado, const std::vector<Ponto>& pontos, int nos) {
   // Nodes relabelled in point order (z, y, x) when the points are known.
   std::vector<int> rotulo(static_cast<size_t>(nos)), antigo(static_cast<size_t>(nos));
   for (int v = 0; v < nos; ++v) antigo[static_cast<size_t>(v)] = v;
@@ -104,16 +107,84 @@ std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>&
   for (int v = 0; v < nos; ++v) rotulo[static_cast<size_t>(antigo[static_cast<size_t>(v)])] = v;
   std::vector<int> grupo(grupoDado.size());
   for (size_t e = 1; e < grupo.size(); ++e) grupo[e] = rotulo[static_cast<size_t>(grupoDado[e])];
-  const GrafoNos g = Grafo(K, grupo, nos);
+  return grupo;
+}
+
+// Minimum degree (AMD) of the node graph; the identity when it fails.
+std::vector<int> MinimoGrau(const GrafoNos& g) {
+  const int nos = g.nos;
   std::vector<int> P(static_cast<size_t>(nos));
-  std::vector<int> ordem(P.size());
   if (nos > 0 && amd_order(nos, g.inicio.data(), g.viz.empty() ? nullptr : g.viz.data(), P.data(), nullptr,
-                           nullptr) >= AMD_OK) {
-    ordem = P;
-  } else {
-    for (int v = 0; v < nos; ++v) ordem[static_cast<size_t>(v)] = v;
-  }
-  return Expande(ordem, grupo, nos);
+                           nullptr) >= AMD_OK)
+    return P;
+  for (int v = 0; v < nos; ++v) P[static_cast<size_t>(v)] = v;
+  return P;
+}
+
+// CHOLMOD's nested dissection of the node graph, and the floating-point work of
+// the factor of the node graph in the minimum degree order and in that one: the
+// cheaper of the two (the minimum degree order on a tie or any failure).
+std::vector<int> MenorCusto(const GrafoNos& g, std::vector<int> amd) {
+  const int nos = g.nos;
+  // Below this the dissection cannot pay for itself.
+  constexpr int Minimo = 256;
+  if (nos < Minimo || g.viz.empty()) return amd;
+  cholmod_common c;
+  cholmod_start(&c);
+  c.print = 0;
+  c.error_handler = nullptr;
+  struct Liberta {
+    cholmod_common* c;
+    cholmod_sparse* A = nullptr;
+    ~Liberta() {
+      if (A) cholmod_free_sparse(&A, c);
+      cholmod_finish(c);
+    }
+  } r{&c};
+  // The whole pattern, read as symmetric from its upper part.
+  r.A = cholmod_allocate_sparse(static_cast<size_t>(nos), static_cast<size_t>(nos), g.viz.size(), 1, 1, 1,
+                                CHOLMOD_PATTERN, &c);
+  if (!r.A) return amd;
+  std::copy(g.inicio.begin(), g.inicio.end(), static_cast<int*>(r.A->p));
+  std::copy(g.viz.begin(), g.viz.end(), static_cast<int*>(r.A->i));
+  std::vector<int> nd(static_cast<size_t>(nos)), pai(static_cast<size_t>(nos)), membro(static_cast<size_t>(nos));
+  if (cholmod_nested_dissection(r.A, nullptr, 0, nd.data(), pai.data(), membro.data(), &c) < 0 ||
+      c.status != CHOLMOD_OK)
+    return amd;
+  c.nmethods = 1;
+  c.method[0].ordering = CHOLMOD_GIVEN;
+  c.supernodal = CHOLMOD_SIMPLICIAL;
+  c.postorder = 1;
+  const auto trabalho = [&](std::vector<int>& perm) {
+    cholmod_factor* L = cholmod_analyze_p(r.A, perm.data(), nullptr, 0, &c);
+    if (!L || c.status != CHOLMOD_OK) {
+      if (L) cholmod_free_factor(&L, &c);
+      return -1.0;
+    }
+    const double fl = c.fl;
+    cholmod_free_factor(&L, &c);
+    return fl;
+  };
+  const double fa = trabalho(amd), fd = trabalho(nd);
+  return fa >= 0 && fd >= 0 && fd < fa ? nd : amd;
+}
+
+}  // namespace
+
+std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupoDado,
+                                 const std::vector<Ponto>& pontos) {
+  const int nos = NumeroGrupos(grupoDado);
+  const std::vector<int> grupo = GruposPorPontos(grupoDado, pontos, nos);
+  const GrafoNos g = Grafo(K, grupo, nos);
+  return Expande(MinimoGrau(g), grupo, nos);
+}
+
+std::vector<int> OrdemMenorCusto(const MatrizEsparsa& K, const std::vector<int>& grupoDado,
+                                 const std::vector<Ponto>& pontos) {
+  const int nos = NumeroGrupos(grupoDado);
+  const std::vector<int> grupo = GruposPorPontos(grupoDado, pontos, nos);
+  const GrafoNos g = Grafo(K, grupo, nos);
+  return Expande(MenorCusto(g, MinimoGrau(g)), grupo, nos);
 }
 
 std::vector<int> OrdemCuthillMcKee(const MatrizEsparsa& K, const std::vector<int>& grupo) {

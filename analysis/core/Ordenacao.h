@@ -1,6 +1,6 @@
 // Elimination order of the solver: the equations grouped by node (the six
 // equations of a node move together) and a fill-reducing order of the nodes,
-// minimum degree for the in-memory factor, reverse Cuthill-McKee (a narrow
+// minimum degree or nested dissection for the in-memory factor, reverse Cuthill-McKee (a narrow
 // profile) for the factor streamed through the working folder.
 #pragma once
 
@@ -20,5 +20,9 @@ std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos = nullptr);
 // degree order sees the nodes sorted by z, y, x, so that it does not depend on
 // the order in which the bars were drawn.
 std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupo,
+                                 const std::vector<Ponto>& pontos = {});
+// The cheaper (in the floating-point work of the node graph's factor) of that
+// minimum degree order and a nested dissection of the same relabelled nodes.
+std::vector<int> OrdemMenorCusto(const MatrizEsparsa& K, const std::vector<int>& grupo,
                                  const std::vector<Ponto>& pontos = {});
 std::vector<int> OrdemCuthillMcKee(const MatrizEsparsa& K, const std::vector<int>& grupo);

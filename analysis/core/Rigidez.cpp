@@ -17,6 +17,7 @@
 #include <QFile>
 #include <dlfcn.h>
 #include <suitesparse/cholmod.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,7 @@ QString MensagemInstavel(int eq) {
 }  // namespace
 
 void ApagaFicheirosRigidez() {
+  EsqueceFactorGuardado();
   QFile::remove(PastaTemporaria + NomeRigidez);
   QFile::remove(PastaTemporaria + NomeMultiplicadores);
 }
@@ -84,7 +86,8 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
   for (Aponta e = ListaCalculo; e && e->Next && i < NumeroBarras; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
     ++i;
-    if (ProcuraNo(e->Pontos1) == ProcuraNo(e->Pontos2)) return semGeometria(i);
+    const int mesmo = ExtremosNoMesmoNo(i);
+    if (mesmo == 1 || (mesmo == -1 && ProcuraNo(e->Pontos1) == ProcuraNo(e->Pontos2))) return semGeometria(i);
   }
   i = 0;
   for (Aponta e = ListaCalculo; e && e->Next && i < NumeroBarras; e = e->Next) {
@@ -154,15 +157,123 @@ struct Cabecalho {
   std::vector<std::int64_t> coluna;   // [0..n] column k of L is entries coluna[k-1] .. coluna[k]-1
 };
 
-// Appends (row, multiplier) pairs to "TempsKM.tmp" through a buffer.
+// A file as it was left: which file it is, its size and when it last changed.
+struct Identidade {
+  bool existe = false;
+  dev_t dispositivo = 0;
+  ino_t no = 0;
+  off_t tamanho = 0;
+  std::int64_t segundos = 0, nanos = 0;
+  bool operator==(const Identidade&) const = default;
+};
+
+Identidade IdentidadeDe(const QString& caminho) {
+  Identidade r;
+  struct stat s {};
+  if (::stat(QFile::encodeName(caminho).constData(), &s) != 0) return r;
+  r.existe = true;
+  r.dispositivo = s.st_dev;
+  r.no = s.st_ino;
+  r.tamanho = s.st_size;
+  r.segundos = s.st_mtim.tv_sec;
+  r.nanos = s.st_mtim.tv_nsec;
+  return r;
+}
+
+// The last factor written, kept when small: the entries of "TempsKM.tmp" and the
+// header of "Tempsas.tmp", with the identities of both files as written.
+struct FactorGuardado {
+  bool valido = false;
+  int n = 0;
+  QString pasta;
+  Identidade rigidez, multiplicadores;
+  Cabecalho cab;
+  std::vector<int> linha;
+  std::vector<double> valor;
+  void Esquece() {
+    valido = false;
+    cab = Cabecalho{};
+    std::vector<int>().swap(linha);
+    std::vector<double>().swap(valor);
+  }
+  // Not valid any more, its room kept for the next factor of the same size.
+  void Invalida() {
+    valido = false;
+    linha.clear();
+    valor.clear();
+  }
+};
+
+FactorGuardado& Guardado() {
+  static FactorGuardado g;
+  return g;
+}
+
+// Appends (row, multiplier) pairs to "TempsKM.tmp" through a buffer, keeping a
+// copy in `copia` while it stays under FactorGuardadoMaximo.
 class Escritor {
  public:
-  explicit Escritor(FicheiroReais& f) : f(f) { buf.reserve(Tam + 2); }
+  explicit Escritor(FicheiroReais& f, FactorGuardado* copia = nullptr) : f(f), copia(copia) {
+    buf.reserve(Tam + 2);
+  }
   bool Poe(int linha, double v) {
     buf.push_back(linha);
     buf.push_back(v);
     ++conta;
+    if (copia) {
+      if (static_cast<std::int64_t>(conta) * 12 > FactorGuardadoMaximo) {
+        copia->Esquece();
+        copia = nullptr;
+      } else {
+        copia->linha.push_back(linha);
+        copia->valor.push_back(v);
+      }
+    }
     return buf.size() >= Tam ? Esvazia() : true;
+  }
+  // The multipliers x[q] / d of one column (rows linhas[q] + 1), its zeros left out;
+  // false when one is not finite (finito := false) or the file cannot be written.
+  bool PoeColuna(const int* linhas, const double* x, int m, double d, bool& finito) {
+    const size_t base = buf.size();
+    buf.resize(base + 2 * static_cast<size_t>(std::max(m, 0)));
+    double* b = buf.data() + base;
+    int postos = 0;
+    for (int q = 0; q < m; ++q) {
+      if (x[q] == 0.0) continue;
+      const double l = x[q] / d;
+      finito = finito && std::isfinite(l);
+      b[2 * postos] = linhas[q] + 1;
+      b[2 * postos + 1] = l;
+      ++postos;
+    }
+    buf.resize(base + 2 * static_cast<size_t>(postos));
+    if (!finito) return false;
+    conta += postos;
+    if (copia) {
+      if (static_cast<std::int64_t>(conta) * 12 > FactorGuardadoMaximo) {
+        copia->Esquece();
+        copia = nullptr;
+      } else {
+        for (int k = 0; k < postos; ++k) {
+          copia->linha.push_back(static_cast<int>(b[2 * k]));
+          copia->valor.push_back(b[2 * k + 1]);
+        }
+      }
+    }
+    return buf.size() >= Tam ? Esvazia() : true;
+  }
+  bool Copia() const { return copia != nullptr; }
+  // At most `m` entries will come: room for them in the copy, or no copy when
+  // they would pass the limit.
+  void Reserva(std::int64_t m) {
+    if (!copia) return;
+    if (m * 12 > FactorGuardadoMaximo) {
+      copia->Esquece();
+      copia = nullptr;
+      return;
+    }
+    copia->linha.reserve(static_cast<size_t>(std::max<std::int64_t>(m, 0)));
+    copia->valor.reserve(static_cast<size_t>(std::max<std::int64_t>(m, 0)));
   }
   bool Esvazia() {
     if (buf.empty()) return true;
@@ -176,6 +287,7 @@ class Escritor {
  private:
   static constexpr size_t Tam = size_t{1} << 16;
   FicheiroReais& f;
+  FactorGuardado* copia;
   std::vector<double> buf;
   std::int64_t pos = 0, conta = 0;
 };
@@ -239,6 +351,7 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const double estimativa = 8.0 * static_cast<double>(r.L->xsize) + 4.0 * static_cast<double>(r.L->ssize) +
                             24.0 * static_cast<double>(nnz) + 64.0 * n + 1048576.0;
   if (estimativa > static_cast<double>(orcamento)) return Via::Orcamento;
+  w.Reserva(static_cast<std::int64_t>(c.lnz) - n);
   cholmod_factorize(r.A, r.L, &c);
   if (c.status == CHOLMOD_OUT_OF_MEMORY || !r.L->is_super) return Via::Orcamento;
   const size_t menor = c.status == CHOLMOD_NOT_POSDEF ? r.L->minor : static_cast<size_t>(n);
@@ -263,14 +376,10 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
       cab.ordem[static_cast<size_t>(j) + 1] = eq;
       cab.pivo[static_cast<size_t>(j) + 1] = d;
       cab.coluna[static_cast<size_t>(j)] = w.Entradas();
-      for (int q = cc + 1; q < nsrow; ++q) {
-        if (col[q] == 0.0) continue;
-        const double l = col[q] / ljj;
-        if (!std::isfinite(l)) {
-          msg = MensagemInstavel(eq);
-          return Via::Falhou;
-        }
-        if (!w.Poe(Ls[psi + q] + 1, l)) return Via::Falhou;
+      bool finito = true;
+      if (!w.PoeColuna(Ls + psi + cc + 1, col + cc + 1, nsrow - cc - 1, ljj, finito)) {
+        if (!finito) msg = MensagemInstavel(eq);
+        return Via::Falhou;
       }
       rel.Passo(j + 1);
     }
@@ -410,6 +519,7 @@ bool TriangularizaRigidez(int n) {
   FicheiroReais fk, fm;
   bool mostrado = false;
   auto falha = [&](const QString& msg) {
+    Guardado().Esquece();
     fk.Fecha();
     fm.Fecha();
     if (mostrado) progresso().Termina();
@@ -425,7 +535,8 @@ bool TriangularizaRigidez(int n) {
   if (K.n != n || K.inicio.size() != static_cast<size_t>(n) + 1)
     return falha(QStringLiteral("The stiffness matrix of %1 equations is missing: press Rigidity again!").arg(n));
   if (!fk.Cria(pasta + NomeRigidez, 0)) return falha(fk.Erro());
-  if (!fm.Cria(pasta + NomeMultiplicadores, 0)) return falha(fm.Erro());
+  // Written whole from its start and cut to its length at the end.
+  if (!fm.Reescreve(pasta + NomeMultiplicadores)) return falha(fm.Erro());
 
   Relatorio rel;
   rel.n = n;
@@ -434,6 +545,8 @@ bool TriangularizaRigidez(int n) {
   mostrado = true;
   rel.t0 = AgoraDias();
 
+  FactorGuardado& guardado = Guardado();
+  guardado.Invalida();
   Cabecalho cab;
   cab.ordem.assign(static_cast<size_t>(n) + 1, 0);
   cab.pivo.assign(static_cast<size_t>(n) + 1, 0.0);
@@ -442,17 +555,21 @@ bool TriangularizaRigidez(int n) {
   const std::vector<int> grupo = GruposDasEquacoes(n, &pontos);
   QString msg;
   Via via = Via::Orcamento;
+  bool copiado = false;
   {
-    Escritor w(fm);
-    via = FactorMemoria(K, OrdemMinimoGrau(K, grupo, pontos), OrcamentoMemoriaSolver(), w, cab, msg, rel);
+    Escritor w(fm, &guardado);
+    via = FactorMemoria(K, OrdemMenorCusto(K, grupo, pontos), OrcamentoMemoriaSolver(), w, cab, msg, rel);
     if (via == Via::Feito && !w.Esvazia()) via = Via::Falhou;
+    copiado = via == Via::Feito && w.Copia();
   }
+  if (!copiado) guardado.Esquece();
   const bool emMemoriaAgora = via != Via::Orcamento;
   if (via == Via::Orcamento) {
     Escritor w(fm);
     via = FactorPerfil(K, OrdemCuthillMcKee(K, grupo), OrcamentoMemoriaSolver(), w, cab, msg, rel);
     if (via == Via::Feito && !w.Esvazia()) via = Via::Falhou;
   }
+  if (via == Via::Feito && !fm.Trunca(2 * cab.coluna[static_cast<size_t>(n)])) via = Via::Falhou;
   if (via != Via::Feito) return falha(msg.isEmpty() ? fm.Erro() : msg);
   emMemoria = emMemoriaAgora;
 
@@ -463,9 +580,21 @@ bool TriangularizaRigidez(int n) {
   for (int k = 1; k <= n; ++k) h.push_back(cab.ordem[static_cast<size_t>(k)]);
   for (int k = 1; k <= n; ++k) h.push_back(cab.pivo[static_cast<size_t>(k)]);
   for (int k = 0; k <= n; ++k) h.push_back(static_cast<double>(cab.coluna[static_cast<size_t>(k)]));
-  if (!fk.Escreve(0, h.data(), static_cast<std::int64_t>(h.size()))) return falha(fk.Erro());
+  if (!fk.Escreve(0, h.data(), static_cast<std::int64_t>(h.size()))) {
+    guardado.Esquece();
+    return falha(fk.Erro());
+  }
   fk.Fecha();
   fm.Fecha();
+  if (copiado) {
+    guardado.n = n;
+    guardado.pasta = pasta;
+    guardado.cab = std::move(cab);
+    guardado.rigidez = IdentidadeDe(pasta + NomeRigidez);
+    guardado.multiplicadores = IdentidadeDe(pasta + NomeMultiplicadores);
+    guardado.valido = guardado.rigidez.existe && guardado.multiplicadores.existe;
+    if (!guardado.valido) guardado.Esquece();
+  }
   progresso().Termina();
   K = MatrizEsparsa{};
   return true;
@@ -474,40 +603,73 @@ bool TriangularizaRigidez(int n) {
 namespace {
 
 // The factor as the solves read it: the header of "Tempsas.tmp" checked, and
-// "TempsKM.tmp" open for its entries. False after an error box.
+// "TempsKM.tmp" open for its entries, or the kept factor. False after an error box.
 struct FactorLido {
   int n = 0;
   std::int64_t entradas = 0;
   Cabecalho cab;
+  const Cabecalho* c = &cab;  // the kept factor's header when it is read
   FicheiroReais fm;
+  const FactorGuardado* guardado = nullptr;
   std::vector<double> buf;
+  std::vector<int> linhas;
+  std::vector<double> valores;
   std::int64_t bufIni = 0, bufFim = 0;
-  // Entry e (row position and multiplier), read in blocks going forwards or backwards.
-  bool Entrada(std::int64_t e, bool frente, int& linha, double& v) {
-    if (e < bufIni || e >= bufFim) {
-      const std::int64_t B = std::int64_t{1} << 15;
-      bufIni = frente ? e : std::max<std::int64_t>(0, e + 1 - B);
-      bufFim = frente ? std::min(entradas, e + B) : e + 1;
-      buf.resize(static_cast<size_t>(2 * (bufFim - bufIni)));
+  // The entries a .. b-1 (rows and multipliers), read and checked in blocks going
+  // forwards or backwards.
+  bool Entradas(std::int64_t a, std::int64_t b, bool frente, const int*& linha, const double*& v) {
+    if (guardado) {
+      linha = guardado->linha.data() + a;
+      v = guardado->valor.data() + a;
+      return true;
+    }
+    if (a < bufIni || b > bufFim) {
+      const std::int64_t B = std::max<std::int64_t>(std::int64_t{1} << 15, b - a);
+      bufIni = frente ? a : std::max<std::int64_t>(0, b - B);
+      bufFim = frente ? std::min(entradas, a + B) : b;
+      const size_t m = static_cast<size_t>(bufFim - bufIni);
+      buf.resize(2 * m);
+      linhas.resize(m);
+      valores.resize(m);
       if (!fm.Le(2 * bufIni, buf.data(), 2 * (bufFim - bufIni))) {
         bufIni = bufFim = 0;
         MensagemErro(fm.Erro());
         return false;
       }
+      bool certo = true;
+      for (size_t k = 0; k < m; ++k) {
+        const double r = buf[2 * k], x = buf[2 * k + 1];
+        certo = certo && r >= 1 && r <= n && r == std::floor(r) && std::isfinite(x);
+        linhas[k] = certo ? static_cast<int>(r) : 1;
+        valores[k] = x;
+      }
+      if (!certo) {
+        bufIni = bufFim = 0;
+        MensagemErro(Danificado(fm.Caminho()));
+        return false;
+      }
     }
-    const double r = buf[static_cast<size_t>(2 * (e - bufIni))];
-    v = buf[static_cast<size_t>(2 * (e - bufIni)) + 1];
-    if (!(r >= 1 && r <= n) || r != std::floor(r) || !std::isfinite(v)) {
-      MensagemErro(Danificado(fm.Caminho()));
-      return false;
-    }
-    linha = static_cast<int>(r);
+    linha = linhas.data() + (a - bufIni);
+    v = valores.data() + (a - bufIni);
     return true;
   }
 };
 
+bool GuardadoServe(int n) {
+  const FactorGuardado& g = Guardado();
+  return g.valido && g.n == n && g.pasta == PastaTemporaria &&
+         IdentidadeDe(PastaTemporaria + NomeRigidez) == g.rigidez &&
+         IdentidadeDe(PastaTemporaria + NomeMultiplicadores) == g.multiplicadores;
+}
+
 bool LeFactor(int n, FactorLido& F) {
   F.n = n;
+  if (GuardadoServe(n)) {
+    F.guardado = &Guardado();
+    F.c = &Guardado().cab;
+    F.entradas = F.c->coluna[static_cast<size_t>(n)];
+    return true;
+  }
   FicheiroReais fk;
   if (!fk.Abre(PastaTemporaria + NomeRigidez, false)) {
     MensagemErro(fk.Erro());
@@ -600,19 +762,18 @@ bool ReduzTermoIndependente(int n, MTRZ_Type3& B) {
   if (static_cast<int>(B.size()) < n + 1) B.resize(static_cast<size_t>(n) + 1, 0.0);
   FactorLido F;
   if (!LeFactor(n, F)) return false;
-  const auto& ordem = F.cab.ordem;
+  const auto& ordem = F.c->ordem;
+  const auto& coluna = F.c->coluna;
   std::vector<double> y(static_cast<size_t>(n) + 1);
   for (int k = 1; k <= n; ++k) y[static_cast<size_t>(k)] = B[static_cast<size_t>(ordem[static_cast<size_t>(k)])];
   for (int j = 1; j <= n; ++j) {
     const double yj = y[static_cast<size_t>(j)];
-    const std::int64_t a = F.cab.coluna[static_cast<size_t>(j) - 1], b = F.cab.coluna[static_cast<size_t>(j)];
-    if (yj == 0.0) continue;  // every term would subtract L x 0
-    for (std::int64_t e = a; e < b; ++e) {
-      int i = 0;
-      double v = 0.0;
-      if (!F.Entrada(e, true, i, v)) return false;
-      y[static_cast<size_t>(i)] -= v * yj;
-    }
+    const std::int64_t a = coluna[static_cast<size_t>(j) - 1], b = coluna[static_cast<size_t>(j)];
+    if (yj == 0.0 || b <= a) continue;  // every term would subtract L x 0
+    const int* linha = nullptr;
+    const double* v = nullptr;
+    if (!F.Entradas(a, b, true, linha, v)) return false;
+    for (std::int64_t e = 0; e < b - a; ++e) y[static_cast<size_t>(linha[e])] -= v[e] * yj;
   }
   for (int k = 1; k <= n; ++k) B[static_cast<size_t>(ordem[static_cast<size_t>(k)])] = y[static_cast<size_t>(k)];
   return true;
@@ -628,20 +789,25 @@ bool RetroSubstituicao(int n, const MTRZ_Type3& B, MTRZ_Type3& X) {
     X[0] = b(0) / 1e17;
     return true;
   }
-  const auto& ordem = F.cab.ordem;
+  const auto& ordem = F.c->ordem;
+  const auto& coluna = F.c->coluna;
   std::vector<double> x(static_cast<size_t>(n) + 1);
-  for (int k = 1; k <= n; ++k) x[static_cast<size_t>(k)] = b(ordem[static_cast<size_t>(k)]) / F.cab.pivo[static_cast<size_t>(k)];
+  for (int k = 1; k <= n; ++k) x[static_cast<size_t>(k)] = b(ordem[static_cast<size_t>(k)]) / F.c->pivo[static_cast<size_t>(k)];
   for (int j = n; j >= 1; --j) {
     double s = x[static_cast<size_t>(j)];
-    const std::int64_t a = F.cab.coluna[static_cast<size_t>(j) - 1], e1 = F.cab.coluna[static_cast<size_t>(j)];
-    for (std::int64_t e = e1 - 1; e >= a; --e) {
-      int i = 0;
-      double v = 0.0;
-      if (!F.Entrada(e, false, i, v)) return false;
-      s -= v * x[static_cast<size_t>(i)];
+    const std::int64_t a = coluna[static_cast<size_t>(j) - 1], e1 = coluna[static_cast<size_t>(j)];
+    if (e1 > a) {
+      const int* linha = nullptr;
+      const double* v = nullptr;
+      if (!F.Entradas(a, e1, false, linha, v)) return false;
+      for (std::int64_t e = e1 - a - 1; e >= 0; --e) s -= v[e] * x[static_cast<size_t>(linha[e])];
     }
     x[static_cast<size_t>(j)] = s;
   }
   for (int k = 1; k <= n; ++k) X[static_cast<size_t>(ordem[static_cast<size_t>(k)])] = -x[static_cast<size_t>(k)];
   return true;
 }
+
+bool FactorGuardadoEmUso(int n) { return GuardadoServe(n); }
+
+void EsqueceFactorGuardado() { Guardado().Esquece(); }

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -449,3 +451,80 @@ TEST_F(Rigidez, FileFailuresAreReportedNotTakenForResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// K x = -B to 1e-8 of the largest term of each row, on the assembled matrix.
+void ResolveOSistema(const MatrizEsparsa& K, const MTRZ_Type3& B, const MTRZ_Type3& X) {
+  const int n = K.n;
+  std::vector<double> s(static_cast<size_t>(n) + 1, 0.0), escala(static_cast<size_t>(n) + 1, 0.0);
+  for (int c = 1; c <= n; ++c)
+    for (std::int64_t e = K.inicio[static_cast<size_t>(c) - 1]; e < K.inicio[static_cast<size_t>(c)]; ++e) {
+      const int r = K.linha[static_cast<size_t>(e)];
+      const double v = K.valor[static_cast<size_t>(e)];
+      const auto soma = [&](int i, int j) {
+        const double t = v * X[static_cast<size_t>(j)];
+        s[static_cast<size_t>(i)] += t;
+        escala[static_cast<size_t>(i)] = std::max(escala[static_cast<size_t>(i)], std::fabs(t));
+      };
+      soma(r, c);
+      if (r != c) soma(c, r);
+    }
+  for (int i = 1; i <= n; ++i)
+    ASSERT_NEAR(s[static_cast<size_t>(i)], -B[static_cast<size_t>(i)], 1e-8 * std::max(escala[static_cast<size_t>(i)], 1.0))
+        << i;
+}
+
+}  // namespace
+
+TEST_F(Rigidez, KeptFactorAndItsFilesSolveAlike) {
+  // 300 free nodes: enough for the nested dissection to be weighed against minimum degree.
+  GeraPortico(ListaCalculo, 4, 4, 12, 5.0, 3.0);
+  ASSERT_TRUE(Rigidity());
+  const int n = NumEquacoes;
+  ASSERT_EQ(n, 1800);
+  ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
+  const MatrizEsparsa K = MatrizGlobal();
+  MTRZ_Type3 B0(static_cast<size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) B0[static_cast<size_t>(i)] = std::sin(i * 0.7) * 10;
+  const auto resolve = [&] {
+    MTRZ_Type3 B = B0, X;
+    EXPECT_TRUE(ReduzTermoIndependente(n, B));
+    EXPECT_TRUE(RetroSubstituicao(n, B, X));
+    return X;
+  };
+  EXPECT_TRUE(FactorGuardadoEmUso(n));
+  const MTRZ_Type3 guardado = resolve();
+  ResolveOSistema(K, B0, guardado);
+  // The files alone give the very same numbers.
+  EsqueceFactorGuardado();
+  EXPECT_FALSE(FactorGuardadoEmUso(n));
+  EXPECT_EQ(resolve(), guardado);
+
+  // A file written again (even with the same bytes) is read, not the memory.
+  ASSERT_TRUE(Rigidity());
+  ASSERT_TRUE(FactorGuardadoEmUso(n));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // file times move by clock ticks
+  EscreveFicheiro("TempsKM.tmp", LeFicheiro("TempsKM.tmp"));
+  EXPECT_FALSE(FactorGuardadoEmUso(n));
+  EXPECT_EQ(resolve(), guardado);
+
+  // A smaller frame in the same folder: the multipliers file is cut to its new
+  // length, and memory and files agree.
+  ReiniciaEstadoAnalise();
+  GeraPortico(ListaCalculo, 1, 1, 2, 5.0, 3.0);
+  ASSERT_TRUE(Rigidity());
+  const int m = NumEquacoes;
+  const std::vector<double> cabecalho = LeFicheiro("Tempsas.tmp");
+  ASSERT_GE(cabecalho.size(), 2u);
+  EXPECT_EQ(LeFicheiro("TempsKM.tmp").size(), static_cast<size_t>(2 * cabecalho[1]));
+  MTRZ_Type3 B(static_cast<size_t>(m) + 1, 1.0), X1, X2;
+  MTRZ_Type3 B2 = B;
+  ASSERT_TRUE(FactorGuardadoEmUso(m));
+  ASSERT_TRUE(ReduzTermoIndependente(m, B));
+  ASSERT_TRUE(RetroSubstituicao(m, B, X1));
+  EsqueceFactorGuardado();
+  ASSERT_TRUE(ReduzTermoIndependente(m, B2));
+  ASSERT_TRUE(RetroSubstituicao(m, B2, X2));
+  EXPECT_EQ(X1, X2);
+}
