@@ -93,20 +93,38 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
   const auto& t = MatrizesT[static_cast<size_t>(i)];
   // Ke = T' k T, computed on and above the diagonal and mirrored so that it is
   // exactly symmetric.
+  // T is made of four 3 x 3 blocks on its diagonal: the sums then run over the
+  // block alone (the products left out are exact zeros).
+  bool blocos = true;
+  for (int m = 1; m <= 12 && blocos; ++m)
+    for (int c = 1; c <= 12; ++c)
+      if ((m - 1) / 3 != (c - 1) / 3 && EntradaT(t, m, c) != 0.0) {
+        blocos = false;
+        break;
+      }
+  const auto bloco = [&](int j, int& m0, int& m1) {
+    m0 = blocos ? 3 * ((j - 1) / 3) + 1 : 1;
+    m1 = blocos ? m0 + 2 : 12;
+  };
   double kt[13][13] = {};
   for (int a = 1; a <= 12; ++a)
     for (int c = 1; c <= 12; ++c) {
+      int m0, m1;
+      bloco(c, m0, m1);
       double s = 0.0;
-      for (int m = 1; m <= 12; ++m) s += e.k[a][m] * EntradaT(t, m, c);
+      for (int m = m0; m <= m1; ++m) s += e.k[a][m] * EntradaT(t, m, c);
       kt[a][c] = s;
     }
-  for (int a = 1; a <= 12; ++a)
+  for (int a = 1; a <= 12; ++a) {
+    int m0, m1;
+    bloco(a, m0, m1);
     for (int c = a; c <= 12; ++c) {
       double s = 0.0;
-      for (int m = 1; m <= 12; ++m) s += EntradaT(t, m, a) * kt[m][c];
+      for (int m = m0; m <= m1; ++m) s += EntradaT(t, m, a) * kt[m][c];
       e.Ke[a][c] = s;
       e.Ke[c][a] = s;
     }
+  }
   bool finito = true;
   for (int a = 1; a <= 12; ++a)
     for (int c = 1; c <= 12; ++c) finito = finito && std::isfinite(e.Ke[a][c]);

@@ -1,10 +1,11 @@
 // Points indexed by a grid of cells twice the search tolerance wide, so that the
 // first item near a point is found without walking every item: each item is
-// looked for in its own cell and the 26 around it.
+// looked for in the few cells its tolerance reaches.
 #pragma once
 
 #include "workspace/core/Registos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -70,15 +71,27 @@ class GrelhaPontos {
     Ponto P;
     T item;
   };
-  // Calls f with the entries of P's own cell and of each of the 26 around it.
+  // Calls f with the entries of the cells, among P's own and the 26 around it, that
+  // meet the box of half side tol about P (the only ones that can hold a point
+  // within tol), in the same order as a walk of all 27.
   template <class F>
   void Celulas(const Ponto& P, F f) const {
     if (!Finito(P)) return;
     const Chave c = Celula(P);
-    for (std::int64_t i = -1; i <= 1; ++i)
-      for (std::int64_t j = -1; j <= 1; ++j)
-        for (std::int64_t k = -1; k <= 1; ++k) {
-          const auto it = celulas_.find(Chave{c.i + i, c.j + j, c.k + k});
+    const auto faixa = [&](double v, std::int64_t centro, std::int64_t& lo, std::int64_t& hi) {
+      // A hair wider than tol, so that rounding cannot leave out a point at tol.
+      const double r = tol_ + 1e-9 * (tol_ + std::fabs(v));
+      lo = std::max(centro - 1, Indice(v - r));
+      hi = std::min(centro + 1, Indice(v + r));
+    };
+    std::int64_t i0, i1, j0, j1, k0, k1;
+    faixa(P.x, c.i, i0, i1);
+    faixa(P.y, c.j, j0, j1);
+    faixa(P.z, c.k, k0, k1);
+    for (std::int64_t i = i0; i <= i1; ++i)
+      for (std::int64_t j = j0; j <= j1; ++j)
+        for (std::int64_t k = k0; k <= k1; ++k) {
+          const auto it = celulas_.find(Chave{i, j, k});
           if (it != celulas_.end()) f(it->second);
         }
   }
