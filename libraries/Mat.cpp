@@ -71,6 +71,16 @@ void LimpaRigidezElementos() {
   Elementos().shrink_to_fit();
 }
 
+void ComecaRigidezElementos(int nbars) {
+  auto& els = Elementos();
+  const size_t precisa = static_cast<size_t>(std::max(nbars, 0)) + 1;
+  els.clear();
+  if (els.capacity() < precisa || els.capacity() > 2 * precisa) {
+    els.shrink_to_fit();
+    ReservaRigidezElementos(nbars);
+  }
+}
+
 void ReservaRigidezElementos(int nbars) {
   if (nbars > 0) Elementos().reserve(static_cast<size_t>(nbars) + 1);
 }

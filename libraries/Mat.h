@@ -32,6 +32,9 @@ void LimpaRigidezElementos();
 // Room for the stiffness of bars 1..nbars at once, so that RGDELM never moves the
 // ones already made.
 void ReservaRigidezElementos(int nbars);
+// Both at the start of a "Rigidity": the room of the last one is kept when it
+// fits this one (a repeated analysis does not take its memory afresh).
+void ComecaRigidezElementos(int nbars);
 
 // Element stiffness of bar i: keeps the local k and Ke = T' k T in memory. The
 // two work matrices are resized to 13 x 13 and receive k and Ke. False, and no

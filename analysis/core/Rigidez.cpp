@@ -72,8 +72,7 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
   ExtremosNumerados.clear();
   NumeraEquacoes(ListaCalculo);
   MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
-  LimpaRigidezElementos();
-  ReservaRigidezElementos(NumeroBarras);
+  ComecaRigidezElementos(NumeroBarras);
   auto semGeometria = [](int i) {
     ApagaFicheirosRigidez();
     LimpaRigidezElementos();
