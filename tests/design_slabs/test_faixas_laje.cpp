@@ -7,14 +7,18 @@
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
 #include "design_slabs/core/VigotasLaje.h"
+#include "support/ModeloDimensionamento.h"
 #include "support/PlacasTeste.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/Auxiliares.h"
+#include "workspace/core/Cadeias.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -284,6 +288,86 @@ TEST_F(FaixasLaje, RibbedStepsAndBlocksOnlyInsideTheFloor) {
   int n = 0;
   for (Armadura a = ListaArmadurasCorrente; a->Next; a = a->Next) ++n;
   EXPECT_EQ(n, 8);
+}
+
+TEST_F(FaixasLaje, RunSearchesCoverSegmentsAsTheListWalkDoes) {
+  ASSERT_TRUE(GeraPorticoComLajes(2, 2, 3, 1, 2, "1.0"));
+  // A brace lying along a floor edge's line, one cut in two, and one far out.
+  Aponta fim = FimDaLista(ListaCalculo);
+  Aponta brace = fim;
+  for (Aponta r = ListaCalculo; r->Next; r = r->Next)
+    if (r->Tipos == Lajes) {
+      brace = r;
+      break;
+    }
+  ASSERT_NE(brace, fim);
+  const Ponto a = brace->Pontos1, b = brace->Pontos2;
+  const Ponto m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+  Apontar barra;
+  barra.Tipos = Elmnt;
+  // Within the cover's tolerance of the line though 3 mm off it, on the side where
+  // the edge's line is a cell border.
+  const bool aoLongoX = std::fabs(b.x - a.x) > std::fabs(b.y - a.y);
+  const auto fora = [&](const Ponto& e) {
+    const Ponto p{m.x + 0.3 * (e.x - m.x), m.y + 0.3 * (e.y - m.y), m.z + 0.3 * (e.z - m.z)};
+    return Ponto{p.x - (aoLongoX ? 0 : 0.003), p.y - (aoLongoX ? 0.003 : 0), p.z};
+  };
+  for (auto [p, q] : {std::pair{a, m}, std::pair{m, b}, std::pair{fora(a), fora(b)},
+                      std::pair{Ponto{1e10, 0, 0}, Ponto{1e10, 1, 0}}}) {
+    barra.Pontos1 = p;
+    barra.Pontos2 = q;
+    fim = AcrescentaNoFim(fim, barra);
+  }
+
+  std::vector<std::pair<Ponto, Ponto>> segmentos;
+  std::vector<Aponta> arestas;
+  std::vector<Ponto> pontos;
+  for (Aponta r = ListaCalculo; r->Next; r = r->Next) {
+    if (r->Tipos == Lajes) {
+      segmentos.emplace_back(r->Pontos1, r->Pontos2);
+      arestas.push_back(r);
+    }
+    if (r->Tipos == Elmnt) pontos.push_back(r->Pontos1);
+  }
+  std::mt19937 g(3);
+  std::uniform_int_distribution<size_t> qual(0, pontos.size() - 1);
+  for (int k = 0; k < 300; ++k) segmentos.emplace_back(pontos[qual(g)], pontos[qual(g)]);
+  segmentos.emplace_back(Ponto{0, 0, 0}, Ponto{0, 0, 0});
+  segmentos.emplace_back(Ponto{1e10, -1, 0}, Ponto{1e10, 2, 0});
+
+  const auto deitada = [](const Ponto& p, const Ponto& q, const Apontar& r) {
+    const double L = DeterminaDistancia(p, q);
+    return std::fabs(DeterminaDistancia(p, r.Pontos1) + DeterminaDistancia(q, r.Pontos1) - L) < 0.0001 &&
+           std::fabs(DeterminaDistancia(p, r.Pontos2) + DeterminaDistancia(q, r.Pontos2) - L) < 0.0001;
+  };
+  ContextoFaixas contexto(ListaCalculo);
+  std::vector<Aponta> sobre;
+  int usados = 0;
+  for (const auto& [p, q] : segmentos) {
+    if (!contexto.BarrasSobre(p, q, sobre)) continue;  // the caller then walks the list
+    ++usados;
+    // Every bar lying on the segment is there, in list order.
+    std::vector<Aponta> todas;
+    for (Aponta r = ListaCalculo; r->Next; r = r->Next)
+      if (r->Tipos == Elmnt && deitada(p, q, *r)) todas.push_back(r);
+    std::vector<Aponta> achadas;
+    for (Aponta r : sobre)
+      if (deitada(p, q, *r)) achadas.push_back(r);
+    EXPECT_EQ(achadas, todas);
+    Apontar seg;
+    seg.Pontos1 = p;
+    seg.Pontos2 = q;
+    Aponta pelaLista = nullptr, pelasCelulas = nullptr;
+    EXPECT_EQ(DecompoeEmElementos2(&seg, pelaLista), DecompoeEmElementos2Entre(&seg, sobre, pelasCelulas));
+    EXPECT_EQ(pelaLista, pelasCelulas);
+  }
+  EXPECT_GT(usados, 250);
+  EXPECT_FALSE(contexto.BarrasSobre(Ponto{0, 0, 0}, Ponto{0, 0, 0}, sobre));
+  EXPECT_FALSE(contexto.BarrasSobre(Ponto{1e10, -1, 0}, Ponto{1e10, 2, 0}, sobre));
+  // The edge the two halves cover is completed by the second half either way.
+  Aponta cobre = nullptr;
+  ASSERT_TRUE(contexto.BarrasSobre(a, b, sobre));
+  ASSERT_TRUE(DecompoeEmElementos2Entre(brace, sobre, cobre));
 }
 
 }  // namespace
