@@ -370,4 +370,22 @@ TEST_F(FaixasLaje, RunSearchesCoverSegmentsAsTheListWalkDoes) {
   ASSERT_TRUE(DecompoeEmElementos2Entre(brace, sobre, cobre));
 }
 
+TEST_F(FaixasLaje, RunFloorAxesAreTheWalksAxes) {
+  ASSERT_TRUE(GeraPorticoComLajes(2, 2, 3, 1, 2, "1.0"));
+  std::vector<QString> nomes;
+  for (Aponta r = ListaCalculo; r->Next; r = r->Next)
+    if (r->Tipos == Lajes && (nomes.empty() || nomes.back() != r->Texto[1].toQString()))
+      nomes.push_back(r->Texto[1].toQString());
+  ASSERT_EQ(nomes.size(), 8u);
+  nomes.push_back("no such floor");
+  std::vector<MTX3D> semContexto;
+  for (const QString& n : nomes) semContexto.push_back(EixosLajeFaixa(n));
+  ContextoFaixas contexto(ListaCalculo);
+  for (size_t i = 0; i < nomes.size(); ++i) {
+    const MTX3D M = EixosLajeFaixa(nomes[i]);
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c) EXPECT_EQ(M[r][c], semContexto[i][r][c]) << nomes[i].toStdString();
+  }
+}
+
 }  // namespace
