@@ -7,10 +7,13 @@
 
 namespace {
 
+// Its matrices are written whole by RGDELM before valido turns true: making room
+// for many bars does not clear them first.
 struct Elemento {
+  Elemento() {}  // NOLINT: not = default, so that a vector's new room is left as it is
   bool valido = false;
-  double k[13][13] = {};
-  double Ke[13][13] = {};
+  double k[13][13];
+  double Ke[13][13];
 };
 
 std::vector<Elemento>& Elementos() {
@@ -135,15 +138,21 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
       e.Ke[c][a] = s;
     }
   }
+  for (int a = 0; a <= 12; ++a) e.Ke[0][a] = e.Ke[a][0] = 0.0;
   bool finito = true;
   for (int a = 1; a <= 12; ++a)
     for (int c = 1; c <= 12; ++c) finito = finito && std::isfinite(e.Ke[a][c]);
   if (!finito) return false;
   e.valido = true;
-  // The work matrices keep their rows from one bar to the next.
+  // The work matrices keep their rows from one bar to the next: row and column 0
+  // are zero, the rest is written below.
   for (MTRZ* w : {&Trabalho1, &Trabalho2}) {
     w->resize(13);
-    for (auto& linha : *w) linha.assign(13, 0.0);
+    for (auto& linha : *w) {
+      if (linha.size() != 13) linha.assign(13, 0.0);
+      linha[0] = 0.0;
+    }
+    std::fill((*w)[0].begin(), (*w)[0].end(), 0.0);
   }
   for (int a = 1; a <= 12; ++a)
     for (int c = 1; c <= 12; ++c) {

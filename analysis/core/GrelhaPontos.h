@@ -47,6 +47,15 @@ class GrelhaPontos {
     return melhor ? &melhor->item : nullptr;
   }
 
+  // Calls f(ordem, point, item) for every item of the cells a search about P looks
+  // in (a superset of those within the tolerance), ordem counting additions from 0.
+  template <class F>
+  void ParaCadaCandidato(const Ponto& P, F f) const {
+    Celulas(P, [&](const auto& entradas) {
+      for (const Entrada& e : entradas) f(e.ordem, e.P, e.item);
+    });
+  }
+
   // Calls f(item) for every item whose point lies within the tolerance of P (cell by cell).
   template <class F>
   void ParaCada(const Ponto& P, F f) const {

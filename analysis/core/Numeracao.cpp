@@ -64,14 +64,40 @@ void AcrescentaNo(const Ponto& P) {
 
 Ponto PontoDoNo(const NoEstrutura* n) { return Ponto{n->x, n->y, n->z}; }
 
-// Whether some node so far lies strictly closer than the tolerance to P.
-bool HaNoPerto(const Ponto& P) {
-  if (Grelha().Serve(P))
-    return Grelha().grelha.ProcuraCom(P, [&](const Ponto& Q) { return DistanciaPontos(Q, P) < Tolerancia; });
+// Among the nodes so far: the first within the tolerance of P (the node
+// ProcuraNo finds, as no later node can come before it) and whether some node lies
+// strictly closer than the tolerance.
+struct Vizinhanca {
+  NoEstrutura* primeiro = nullptr;
   bool perto = false;
-  for (NoEstrutura* n = ListaNos; n->Next; n = n->Next)
-    if (DistanciaPontos(PontoDoNo(n), P) < Tolerancia) perto = true;
-  return perto;
+};
+Vizinhanca Procura(const Ponto& P) {
+  Vizinhanca v;
+  if (Grelha().Serve(P)) {
+    std::uint64_t melhor = 0;
+    Grelha().grelha.ParaCadaCandidato(P, [&](std::uint64_t ordem, const Ponto& Q, NoEstrutura* n) {
+      const double d = DistanciaPontos(Q, P);
+      if (d < Tolerancia) v.perto = true;
+      if (d <= Tolerancia && (!v.primeiro || ordem < melhor)) {
+        v.primeiro = n;
+        melhor = ordem;
+      }
+    });
+    return v;
+  }
+  for (NoEstrutura* n = ListaNos; n->Next; n = n->Next) {
+    const double d = DistanciaPontos(PontoDoNo(n), P);
+    if (d < Tolerancia) v.perto = true;
+    if (d <= Tolerancia && !v.primeiro) v.primeiro = n;
+  }
+  return v;
+}
+
+// The nodes ProcuraNo finds for the ends of each bar (list order), as NumeraNos
+// last found them.
+std::vector<std::pair<NoEstrutura*, NoEstrutura*>>& NosDasBarras() {
+  static std::vector<std::pair<NoEstrutura*, NoEstrutura*>> v;
+  return v;
 }
 
 }  // namespace
@@ -85,6 +111,8 @@ int NumeraNos(Aponta Lista) {
   ListaNos = FimListaNos = NovoNo();
   Grelha().Limpa(ListaNos);
   int conta = 0;
+  auto& nos = NosDasBarras();
+  nos.clear();
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
     if (!ListaNos->Next) {
@@ -92,15 +120,27 @@ int NumeraNos(Aponta Lista) {
       AcrescentaNo(e->Pontos2);
       conta += 2;
     }
-    const bool perto1 = HaNoPerto(e->Pontos1), perto2 = HaNoPerto(e->Pontos2);
-    if (!perto1) {
+    const Vizinhanca v1 = Procura(e->Pontos1), v2 = Procura(e->Pontos2);
+    NoEstrutura* novo1 = nullptr;
+    NoEstrutura* novo2 = nullptr;
+    if (!v1.perto) {
+      novo1 = FimListaNos;
       AcrescentaNo(e->Pontos1);
       ++conta;
     }
-    if (!perto2) {
+    if (!v2.perto) {
+      novo2 = FimListaNos;
       AcrescentaNo(e->Pontos2);
       ++conta;
     }
+    // A node made here comes after every node there was; of the two, the first end's.
+    const auto serve = [](NoEstrutura* n, const Ponto& P) {
+      return n && DistanciaPontos(PontoDoNo(n), P) <= Tolerancia ? n : nullptr;
+    };
+    NoEstrutura* n1 = v1.primeiro ? v1.primeiro : serve(novo1, e->Pontos1);
+    NoEstrutura* n2 = v2.primeiro;
+    if (!n2) n2 = serve(novo1, e->Pontos2) ? novo1 : serve(novo2, e->Pontos2);
+    nos.emplace_back(n1, n2);
   }
   return conta;
 }
@@ -147,10 +187,13 @@ void NumeraEquacoes(Aponta Lista) {
   auto& mesmo = MesmoNo();
   mesmo.assign(1, -1);
   mesmo.reserve(static_cast<size_t>(nbars) + 1);
+  const auto& nos = NosDasBarras();
+  size_t k = 0;
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
-    const NoEstrutura* n1 = ProcuraNo(e->Pontos1);
-    const NoEstrutura* n2 = ProcuraNo(e->Pontos2);
+    const NoEstrutura* n1 = k < nos.size() ? nos[k].first : ProcuraNo(e->Pontos1);
+    const NoEstrutura* n2 = k < nos.size() ? nos[k].second : ProcuraNo(e->Pontos2);
+    ++k;
     mesmo.push_back(n1 == n2 ? 1 : 0);
     const int i = numeros.Numero(e);
     if (i < 1 || i > nbars) continue;

@@ -21,23 +21,52 @@ struct GrafoNos {
 GrafoNos Grafo(const MatrizEsparsa& K, const std::vector<int>& grupo, int nos) {
   GrafoNos g;
   g.nos = nos;
-  std::vector<std::vector<int>> lista(static_cast<size_t>(nos));
-  for (int c = 1; c <= K.n; ++c)
-    for (std::int64_t e = K.inicio[static_cast<size_t>(c) - 1]; e < K.inicio[static_cast<size_t>(c)]; ++e) {
-      const int a = grupo[static_cast<size_t>(K.linha[static_cast<size_t>(e)])], b = grupo[static_cast<size_t>(c)];
-      if (a == b) continue;
-      lista[static_cast<size_t>(a)].push_back(b);
-      lista[static_cast<size_t>(b)].push_back(a);
-    }
-  g.inicio.assign(static_cast<size_t>(nos) + 1, 0);
-  for (int v = 0; v < nos; ++v) {
-    auto& l = lista[static_cast<size_t>(v)];
-    std::sort(l.begin(), l.end());
-    l.erase(std::unique(l.begin(), l.end()), l.end());
-    g.inicio[static_cast<size_t>(v) + 1] = g.inicio[static_cast<size_t>(v)] + static_cast<int>(l.size());
+  const size_t N = static_cast<size_t>(nos);
+  // The equations of each node.
+  std::vector<int> primeira(N + 1, 0), eqs(static_cast<size_t>(std::max(K.n, 0)));
+  for (int c = 1; c <= K.n; ++c) ++primeira[static_cast<size_t>(grupo[static_cast<size_t>(c)]) + 1];
+  for (size_t v = 0; v < N; ++v) primeira[v + 1] += primeira[v];
+  {
+    std::vector<int> pos(primeira.begin(), primeira.end() - 1);
+    for (int c = 1; c <= K.n; ++c) eqs[static_cast<size_t>(pos[static_cast<size_t>(grupo[static_cast<size_t>(c)])]++)] = c;
   }
-  g.viz.reserve(static_cast<size_t>(g.inicio.back()));
-  for (auto& l : lista) g.viz.insert(g.viz.end(), l.begin(), l.end());
+  // Each node's other nodes in its columns, once each (a node's equations repeat
+  // every pair many times over); then both directions, sorted.
+  std::vector<int> marca(N, -1);
+  std::vector<std::pair<int, int>> arestas;
+  for (int b = 0; b < nos; ++b)
+    for (int k = primeira[static_cast<size_t>(b)]; k < primeira[static_cast<size_t>(b) + 1]; ++k) {
+      const int c = eqs[static_cast<size_t>(k)];
+      for (std::int64_t e = K.inicio[static_cast<size_t>(c) - 1]; e < K.inicio[static_cast<size_t>(c)]; ++e) {
+        const int a = grupo[static_cast<size_t>(K.linha[static_cast<size_t>(e)])];
+        if (a == b || marca[static_cast<size_t>(a)] == b) continue;
+        marca[static_cast<size_t>(a)] = b;
+        arestas.emplace_back(a, b);
+      }
+    }
+  std::vector<int> grau(N + 1, 0);
+  for (const auto& [a, b] : arestas) {
+    ++grau[static_cast<size_t>(a) + 1];
+    ++grau[static_cast<size_t>(b) + 1];
+  }
+  for (size_t v = 0; v < N; ++v) grau[v + 1] += grau[v];
+  std::vector<int> viz(static_cast<size_t>(grau[N]));
+  {
+    std::vector<int> pos(grau.begin(), grau.end() - 1);
+    for (const auto& [a, b] : arestas) {
+      viz[static_cast<size_t>(pos[static_cast<size_t>(a)]++)] = b;
+      viz[static_cast<size_t>(pos[static_cast<size_t>(b)]++)] = a;
+    }
+  }
+  g.inicio.assign(N + 1, 0);
+  g.viz.reserve(viz.size());
+  for (size_t v = 0; v < N; ++v) {
+    const auto ini = viz.begin() + grau[v], fim = viz.begin() + grau[v + 1];
+    std::sort(ini, fim);
+    const auto u = std::unique(ini, fim);
+    g.viz.insert(g.viz.end(), ini, u);
+    g.inicio[v + 1] = static_cast<int>(g.viz.size());
+  }
   return g;
 }
 

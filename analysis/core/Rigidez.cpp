@@ -187,19 +187,21 @@ struct FactorGuardado {
   QString pasta;
   Identidade rigidez, multiplicadores;
   Cabecalho cab;
+  // Entries 0 .. quantas-1 hold the factor; the room past them is kept for the next.
   std::vector<int> linha;
   std::vector<double> valor;
+  std::int64_t quantas = 0;
   void Esquece() {
     valido = false;
     cab = Cabecalho{};
+    quantas = 0;
     std::vector<int>().swap(linha);
     std::vector<double>().swap(valor);
   }
-  // Not valid any more, its room kept for the next factor of the same size.
+  // Not valid any more, its room kept for the next factor.
   void Invalida() {
     valido = false;
-    linha.clear();
-    valor.clear();
+    quantas = 0;
   }
 };
 
@@ -213,29 +215,27 @@ FactorGuardado& Guardado() {
 class Escritor {
  public:
   explicit Escritor(FicheiroReais& f, FactorGuardado* copia = nullptr) : f(f), copia(copia) {
-    buf.reserve(Tam + 2);
+    buf.resize(2 * Tam);
   }
   bool Poe(int linha, double v) {
-    buf.push_back(linha);
-    buf.push_back(v);
-    ++conta;
+    if (!Cabe(1)) return false;
+    buf[usado] = linha;
+    buf[usado + 1] = v;
+    usado += 2;
     if (copia) {
-      if (static_cast<std::int64_t>(conta) * 12 > FactorGuardadoMaximo) {
-        copia->Esquece();
-        copia = nullptr;
-      } else {
-        copia->linha.push_back(linha);
-        copia->valor.push_back(v);
-      }
+      copia->linha[static_cast<size_t>(conta)] = linha;
+      copia->valor[static_cast<size_t>(conta)] = v;
     }
-    return buf.size() >= Tam ? Esvazia() : true;
+    ++conta;
+    return usado >= Tam ? Esvazia() : true;
   }
   // The multipliers x[q] / d of one column (rows linhas[q] + 1), its zeros left out;
   // false when one is not finite (finito := false) or the file cannot be written.
   bool PoeColuna(const int* linhas, const double* x, int m, double d, bool& finito) {
-    const size_t base = buf.size();
-    buf.resize(base + 2 * static_cast<size_t>(std::max(m, 0)));
-    double* b = buf.data() + base;
+    if (!Cabe(std::max(m, 0))) return false;
+    double* b = buf.data() + usado;
+    int* cl = copia ? copia->linha.data() + conta : nullptr;
+    double* cv = copia ? copia->valor.data() + conta : nullptr;
     int postos = 0;
     for (int q = 0; q < m; ++q) {
       if (x[q] == 0.0) continue;
@@ -243,23 +243,16 @@ class Escritor {
       finito = finito && std::isfinite(l);
       b[2 * postos] = linhas[q] + 1;
       b[2 * postos + 1] = l;
+      if (cl) {
+        cl[postos] = linhas[q] + 1;
+        cv[postos] = l;
+      }
       ++postos;
     }
-    buf.resize(base + 2 * static_cast<size_t>(postos));
     if (!finito) return false;
+    usado += 2 * static_cast<size_t>(postos);
     conta += postos;
-    if (copia) {
-      if (static_cast<std::int64_t>(conta) * 12 > FactorGuardadoMaximo) {
-        copia->Esquece();
-        copia = nullptr;
-      } else {
-        for (int k = 0; k < postos; ++k) {
-          copia->linha.push_back(static_cast<int>(b[2 * k]));
-          copia->valor.push_back(b[2 * k + 1]);
-        }
-      }
-    }
-    return buf.size() >= Tam ? Esvazia() : true;
+    return usado >= Tam ? Esvazia() : true;
   }
   bool Copia() const { return copia != nullptr; }
   // At most `m` entries will come: room for them in the copy, or no copy when
@@ -267,27 +260,54 @@ class Escritor {
   void Reserva(std::int64_t m) {
     if (!copia) return;
     if (m * 12 > FactorGuardadoMaximo) {
-      copia->Esquece();
-      copia = nullptr;
+      Larga();
       return;
     }
-    copia->linha.reserve(static_cast<size_t>(std::max<std::int64_t>(m, 0)));
-    copia->valor.reserve(static_cast<size_t>(std::max<std::int64_t>(m, 0)));
+    Cresce(static_cast<size_t>(std::max<std::int64_t>(m, 0)));
   }
   bool Esvazia() {
-    if (buf.empty()) return true;
-    if (!f.Escreve(pos, buf.data(), static_cast<std::int64_t>(buf.size()))) return false;
-    pos += static_cast<std::int64_t>(buf.size());
-    buf.clear();
+    if (usado == 0) return true;
+    if (!f.Escreve(pos, buf.data(), static_cast<std::int64_t>(usado))) return false;
+    pos += static_cast<std::int64_t>(usado);
+    usado = 0;
+    if (copia) copia->quantas = conta;
     return true;
   }
   std::int64_t Entradas() const { return conta; }
 
  private:
   static constexpr size_t Tam = size_t{1} << 16;
+  // Room for m more pairs in the buffer and the copy.
+  bool Cabe(int m) {
+    const size_t k = static_cast<size_t>(m);
+    if (usado + 2 * k > buf.size()) {
+      if (!Esvazia()) return false;
+      if (2 * k > buf.size()) buf.resize(2 * k);
+    }
+    if (copia) {
+      if ((conta + m) * 12 > FactorGuardadoMaximo) {
+        Larga();
+      } else {
+        Cresce(static_cast<size_t>(conta) + k);
+      }
+    }
+    return true;
+  }
+  void Cresce(size_t m) {
+    if (copia->linha.size() < m) {
+      const size_t novo = std::max(m, 2 * copia->linha.size());
+      copia->linha.resize(novo);
+      copia->valor.resize(novo);
+    }
+  }
+  void Larga() {
+    if (copia) copia->Esquece();
+    copia = nullptr;
+  }
   FicheiroReais& f;
   FactorGuardado* copia;
   std::vector<double> buf;
+  size_t usado = 0;  // doubles of buf not yet written
   std::int64_t pos = 0, conta = 0;
 };
 
@@ -322,6 +342,12 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   c.method[0].ordering = CHOLMOD_GIVEN;
   c.postorder = 1;
   c.supernodal = CHOLMOD_SUPERNODAL;
+  // Supernodes merged twice as readily as CHOLMOD's default: the nodes' six
+  // equations come in small supernodes that the dense kernels run slowly on; the
+  // zeros this adds are not written.
+  c.nrelax[0] = 8;
+  c.nrelax[1] = 32;
+  c.nrelax[2] = 96;
   struct Liberta {
     cholmod_common* c;
     cholmod_sparse* A = nullptr;
@@ -656,7 +682,8 @@ struct FactorLido {
 
 bool GuardadoServe(int n) {
   const FactorGuardado& g = Guardado();
-  return g.valido && g.n == n && g.pasta == PastaTemporaria &&
+  return g.valido && g.n == n && g.pasta == PastaTemporaria && g.cab.coluna.size() == static_cast<size_t>(n) + 1 &&
+         g.quantas == g.cab.coluna[static_cast<size_t>(n)] &&
          IdentidadeDe(PastaTemporaria + NomeRigidez) == g.rigidez &&
          IdentidadeDe(PastaTemporaria + NomeMultiplicadores) == g.multiplicadores;
 }
