@@ -5,22 +5,13 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "bench/CaixasBanco.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Answers the spacing prompt and lets every message pass.
-class CaixasBanco : public Caixas {
- public:
-  void Mensagem(IconeCaixa, const QString&, const QString&) override {}
-  RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa) override { return RespostaCaixa::Ok; }
-  std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return QString("0.3"); }
-  std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
-  bool AbrirUrl(const QString&) override { return false; }
-};
 
 // A 30 x 30 m floor on four edge beams, a continuous support along one edge and a
 // floor load.
@@ -54,7 +45,7 @@ void Modelo(double lado) {
 }
 
 void DivisaoLaje(benchmark::State& state) {
-  CaixasBanco caixas;
+  CaixasBanco caixas(QStringLiteral("0.3"));  // the spacing prompt
   Caixas* antes = DefineCaixas(&caixas);
   ReiniciaEstadoWorkspace();
   Modelo(static_cast<double>(state.range(0)));

@@ -2,6 +2,7 @@
 // insert, erase, copy, move, rotate, extend, insert node and undo on small models;
 // every Undo gives back the model exactly as it was, and no edit throws a point
 // beyond the model's own scale. Usage: bench_fuzz_desfazer [sequences] [seed].
+#include "bench/CaixasBanco.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Desfazer.h"
@@ -19,15 +20,6 @@
 #include <vector>
 
 namespace {
-
-class CaixasMudas : public Caixas {
- public:
-  void Mensagem(IconeCaixa, const QString&, const QString&) override {}
-  RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa) override { return RespostaCaixa::Ok; }
-  std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return std::nullopt; }
-  std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
-  bool AbrirUrl(const QString&) override { return false; }
-};
 
 using Imagem = std::vector<std::string>;
 
@@ -268,7 +260,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const long n = argc > 1 ? std::atol(argv[1]) : 20000;
   const unsigned long long semente0 = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-  CaixasMudas caixas;
+  CaixasBanco caixas;
   Caixas* anterior = DefineCaixas(&caixas);
   Contagem c;
   for (long i = 0; i < n; ++i) Sequencia(semente0 + static_cast<unsigned long long>(i), c);

@@ -6,6 +6,7 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "bench/Principal.h"
+#include "bench/CaixasBanco.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -14,16 +15,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// Answers the spacing prompt with 1.0 m and OK to every question.
-class CaixasBanco : public Caixas {
- public:
-  void Mensagem(IconeCaixa, const QString&, const QString&) override {}
-  RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa) override { return RespostaCaixa::Ok; }
-  std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return QString("1.0"); }
-  std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
-  bool AbrirUrl(const QString&) override { return false; }
-};
 
 constexpr int Vaos = 12, Andares = 20;
 constexpr double Vao = 5.0, Altura = 3.0;
@@ -62,7 +53,7 @@ void Modelo(int andaresComLaje) {
 }
 
 void PreparaEstrutura(benchmark::State& state) {
-  CaixasBanco caixas;
+  CaixasBanco caixas(QStringLiteral("1.0"));  // the spacing prompt
   Caixas* antes = DefineCaixas(&caixas);
   ReiniciaEstadoWorkspace();
   ReiniciaEstadoAnalise();

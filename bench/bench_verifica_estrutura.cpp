@@ -4,6 +4,7 @@
 #include "../tests/support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/VerificaEstrutura.h"
+#include "bench/CaixasBanco.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -11,20 +12,10 @@
 
 namespace {
 
-// Boxes that answer OK to everything and show nothing.
-class CaixasOk : public Caixas {
- public:
-  void Mensagem(IconeCaixa, const QString&, const QString&) override {}
-  RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString&, BotoesCaixa) override { return RespostaCaixa::Ok; }
-  std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return std::nullopt; }
-  std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
-  bool AbrirUrl(const QString&) override { return false; }
-};
-
 void Verificacao(benchmark::State& state) {
   const int vaos = static_cast<int>(state.range(0));
   ReiniciaEstadoWorkspace();
-  CaixasOk ok;
+  CaixasBanco ok;
   Caixas* antes = DefineCaixas(&ok);
   for (auto _ : state) {
     state.PauseTiming();

@@ -43,12 +43,6 @@ GrelhaNos& Grelha() {
 
 NoEstrutura* NovoNo() { return new NoEstrutura(); }
 
-// Per bar in list order, as NumeraEquacoes found its ends: 1 the same node, 0 not.
-std::vector<signed char>& MesmoNo() {
-  static std::vector<signed char> v;
-  return v;
-}
-
 // Stores P in the sentinel and appends a new sentinel.
 void AcrescentaNo(const Ponto& P) {
   NoEstrutura* novo = FimListaNos;
@@ -184,17 +178,12 @@ void NumeraEquacoes(Aponta Lista) {
     for (int k = 1; k <= 6; ++k) n->NumEq[k] = contador++;
   }
   const NumeracaoBarras numeros(Lista);
-  auto& mesmo = MesmoNo();
-  mesmo.assign(1, -1);
-  mesmo.reserve(static_cast<size_t>(nbars) + 1);
+  // NumeraNos above found every bar's end nodes, in list order.
   const auto& nos = NosDasBarras();
-  size_t k = 0;
+  size_t ordinal = 0;
   for (Aponta e = Lista; e && e->Next; e = e->Next) {
     if (e->Tipos != Elmnt) continue;
-    const NoEstrutura* n1 = k < nos.size() ? nos[k].first : ProcuraNo(e->Pontos1);
-    const NoEstrutura* n2 = k < nos.size() ? nos[k].second : ProcuraNo(e->Pontos2);
-    ++k;
-    mesmo.push_back(n1 == n2 ? 1 : 0);
+    const auto [n1, n2] = nos[ordinal++];
     const int i = numeros.Numero(e);
     if (i < 1 || i > nbars) continue;
     auto& linha = NumerosCodigo[static_cast<size_t>(i)];
@@ -208,8 +197,10 @@ void NumeraEquacoes(Aponta Lista) {
 }
 
 int ExtremosNoMesmoNo(int k) {
-  const auto& v = MesmoNo();
-  return k >= 1 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : -1;
+  const auto& nos = NosDasBarras();
+  if (k < 1 || static_cast<size_t>(k) > nos.size()) return -1;
+  const auto& [n1, n2] = nos[static_cast<size_t>(k) - 1];
+  return n1 == n2 ? 1 : 0;
 }
 
 NoEstrutura* NoDaEquacao(int eq, int& direccao) {

@@ -200,14 +200,6 @@ std::vector<int> MenorCusto(const GrafoNos& g, std::vector<int> amd) {
 
 }  // namespace
 
-std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupoDado,
-                                 const std::vector<Ponto>& pontos) {
-  const int nos = NumeroGrupos(grupoDado);
-  const std::vector<int> grupo = GruposPorPontos(grupoDado, pontos, nos);
-  const GrafoNos g = Grafo(K, grupo, nos);
-  return Expande(MinimoGrau(g), grupo, nos);
-}
-
 std::vector<int> OrdemMenorCusto(const MatrizEsparsa& K, const std::vector<int>& grupoDado,
                                  const std::vector<Ponto>& pontos) {
   const int nos = NumeroGrupos(grupoDado);

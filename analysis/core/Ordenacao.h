@@ -16,13 +16,10 @@
 std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos = nullptr);
 
 // Equations (1..n) in elimination order: the nodes in the order asked for, the
-// equations of a node in increasing number. Given the nodes' points, the minimum
-// degree order sees the nodes sorted by z, y, x, so that it does not depend on
-// the order in which the bars were drawn.
-std::vector<int> OrdemMinimoGrau(const MatrizEsparsa& K, const std::vector<int>& grupo,
-                                 const std::vector<Ponto>& pontos = {});
-// The cheaper (in the floating-point work of the node graph's factor) of that
-// minimum degree order and a nested dissection of the same relabelled nodes.
+// equations of a node in increasing number. Given the nodes' points, the orders
+// see the nodes sorted by z, y, x, so that they do not depend on the order in
+// which the bars were drawn. OrdemMenorCusto: the cheaper (in the floating-point
+// work of the node graph's factor) of minimum degree and nested dissection.
 std::vector<int> OrdemMenorCusto(const MatrizEsparsa& K, const std::vector<int>& grupo,
                                  const std::vector<Ponto>& pontos = {});
 std::vector<int> OrdemCuthillMcKee(const MatrizEsparsa& K, const std::vector<int>& grupo);

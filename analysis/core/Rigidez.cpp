@@ -605,10 +605,7 @@ bool TriangularizaRigidez(int n) {
   for (int k = 1; k <= n; ++k) h.push_back(cab.ordem[static_cast<size_t>(k)]);
   for (int k = 1; k <= n; ++k) h.push_back(cab.pivo[static_cast<size_t>(k)]);
   for (int k = 0; k <= n; ++k) h.push_back(static_cast<double>(cab.coluna[static_cast<size_t>(k)]));
-  if (!fk.Escreve(0, h.data(), static_cast<std::int64_t>(h.size()))) {
-    guardado.Esquece();
-    return falha(fk.Erro());
-  }
+  if (!fk.Escreve(0, h.data(), static_cast<std::int64_t>(h.size()))) return falha(fk.Erro());
   fk.Fecha();
   fm.Fecha();
   if (copiado) {

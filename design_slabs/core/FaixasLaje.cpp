@@ -276,14 +276,9 @@ bool ContextoFaixas::BarrasSobre(const Ponto& A, const Ponto& B, std::vector<Apo
   return true;
 }
 
-Aponta ContextoFaixas::PrimeiraAresta(const QString& Nome) {
-  if (!arestasLidas) {
-    for (Aponta r = primeiro; r && r->Next; r = r->Next)
-      if (r->Tipos == Lajes) arestas.try_emplace(r->Texto[1].toQString(), r);
-    arestasLidas = true;
-  }
-  const auto it = arestas.find(Nome);
-  return it == arestas.end() ? nullptr : it->second;
+Aponta ContextoFaixas::PrimeiraAresta(const QString& Nome) const {
+  const std::vector<Aponta>& v = ArestasLaje(Nome);
+  return v.empty() ? nullptr : v.front();
 }
 
 const MTX3D& ContextoFaixas::EixosLaje(const QString& Nome) {
@@ -293,10 +288,10 @@ const MTX3D& ContextoFaixas::EixosLaje(const QString& Nome) {
     try {
       // The floor's first edge and its edges in the model, from the run's tables.
       const TextoProcurado nome(Nome);
-      const std::vector<Aponta>& v = ArestasLaje(Nome);
-      if (!v.empty() && nome.Igual(v.front()->Texto[1])) {
+      const Aponta lado = PrimeiraAresta(Nome);
+      if (lado && nome.Igual(lado->Texto[1])) {
         if (!ladosModelo) ladosModelo = std::make_unique<LadosDasLajes>(ListaModelo);
-        DeterminaEixosLaje(*v.front(), ladosModelo->Lados(nome), M);
+        DeterminaEixosLaje(*lado, ladosModelo->Lados(nome), M);
       } else {
         DeterminaEixosLaje(primeiro, Nome, M);
       }

@@ -38,7 +38,7 @@ class ContextoFaixas {
   // short, too long or too far out for the cells, and the caller walks the list.
   bool BarrasSobre(const Ponto& A, const Ponto& B, std::vector<Aponta>& saida) const;
   // The first Lajes record named Nome (null when none).
-  Aponta PrimeiraAresta(const QString& Nome);
+  Aponta PrimeiraAresta(const QString& Nome) const;
   // The floor axes of DeterminaEixosLaje (row 1 the normal).
   const MTX3D& EixosLaje(const QString& Nome);
   // Where the strip search of a floor may start: at first its first interior bar.
@@ -57,14 +57,12 @@ class ContextoFaixas {
   NumeracaoBarras numeros;
   std::vector<Aponta> barras;  // the list's bars in list order
   std::unique_ptr<Grelha> interiores, outras;
-  std::unordered_map<QString, Aponta> arestas;
   std::unordered_map<QString, MTX3D> eixos;
   std::unique_ptr<LadosDasLajes> ladosModelo;  // the model's floor edges, read at first need
   std::unordered_map<QString, Aponta> cursores;
   std::unordered_map<QString, std::pair<Aponta, Aponta>> faixas;  // first and last interior bar of a floor
   std::unordered_map<QString, std::vector<Aponta>> arestasLaje;
   Aponta fim = nullptr;
-  bool arestasLidas = false;
   ContextoFaixas* anterior;
 };
 
