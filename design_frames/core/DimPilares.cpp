@@ -27,6 +27,7 @@
 #include <numbers>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -43,6 +44,7 @@ struct IndiceDim {
   std::optional<GrelhaPontos<std::pair<int, Aponta>>> extremos;  // (position, bar) at both ends
   std::optional<NumeracaoBarras> numeros;
   int barras = 0;
+  std::vector<Aponta> porNumero;  // the bars in list order: bar number k at k - 1
   ApontaS fimResultados = nullptr;
   std::unordered_map<QString, std::vector<ApontaS>> resultados;
 
@@ -53,10 +55,12 @@ struct IndiceDim {
       extremos.emplace(0.09999);
       numeros.emplace(ListaCalculo);
       barras = ContaElementos(ListaCalculo);
+      porNumero.clear();
       fimResultados = nullptr;
       int i = 0;
       for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, ++i) {
         if (r->Tipos != Elmnt) continue;
+        porNumero.push_back(r);
         extremos->Junta(r->Pontos1, {i, r});
         extremos->Junta(r->Pontos2, {i, r});
       }
@@ -67,6 +71,7 @@ struct IndiceDim {
       for (ApontaS r = ListaResultadosPilares; r && r->Next; r = r->Next) resultados[r->Texto[1]].push_back(r);
     }
   }
+  Aponta Barra(int n) const { return n >= 1 && std::size_t(n) <= porNumero.size() ? porNumero[std::size_t(n - 1)] : nullptr; }
   int Numero(const Apontar* r) const {
     try {
       return numeros->Numero(r);
@@ -274,6 +279,25 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
   }
 }
 
+// Slenderness of every bar the run's samples lie on, each direction on its own; one
+// line per failing bar and direction.
+void VerificaEsbelteza(const Corrida& r) {
+  const IndiceDim& indice = Indice();
+  std::unordered_set<int> vistas;
+  for (const PontoDimensionamento* s = r.primeiro; s && s->Next; s = s->Next) {
+    if (!vistas.insert(s->NumBarra).second) continue;
+    const Aponta B = indice.Barra(s->NumBarra);
+    if (!B) continue;
+    const FalhaEsbeltezaPilar f = FalhasEsbelteza(Distancia(B->Pontos1, B->Pontos2), B->Int[4], B->Int[5],
+                                                  B->Int[6], B->Int[2], B->Int[3], EsforcosExtremosPilar(s->NumBarra));
+    for (const auto& [falha, direccao] : {std::pair{f.Dir2, "2"}, std::pair{f.Dir3, "3"}})
+      if (falha)
+        MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(s->NumBarra) +
+                                QStringLiteral(" not follows Art.61 for instability, please change it! (direction ") +
+                                QLatin1String(direccao) + QStringLiteral(")"));
+  }
+}
+
 bool Prepara(Aponta B, Corrida& r) {
   r.B = B;
   r.al = PreparaAlinhamento(*B);
@@ -315,16 +339,19 @@ EsforcosPilar EsforcosExtremosPilar(int n) {
   return e;
 }
 
-bool FalhaEsbelteza(double L, double A, double I2, double I3, double b, double h, const EsforcosPilar& e) {
+FalhaEsbeltezaPilar FalhasEsbelteza(double L, double A, double I2, double I3, double b, double h,
+                                    const EsforcosPilar& e) {
   const double l2 = L / std::sqrt(I2 / A), l3 = L / std::sqrt(I3 / A);
-  if (!std::isfinite(l2) || !std::isfinite(l3) || !(A > 0) || !(I2 > 0) || !(I3 > 0)) return true;
-  if (50 - 15 * e.M2b / e.M2a >= l2 || 50 - 15 * e.M3b / e.M3a >= l3) return false;
-  if (std::min(l2, l3) >= 140) return true;
-  const auto excentricidade = [&](double lado, double M, double l) {
+  if (!std::isfinite(l2) || !std::isfinite(l3) || !(A > 0) || !(I2 > 0) || !(I3 > 0)) return {true, true};
+  // One direction: over its limit, and then too slender outright or with an
+  // eccentricity test failing.
+  const auto falha = [&](double l, double Ma, double Mb, double lado, double M) {
+    if (50 - 15 * Mb / Ma >= l) return false;
+    if (l >= 140) return true;
     const double e0 = M / e.N;
     return l < 70 ? 3.5 * lado > e0 : 3.5 * lado * l / 70 > e0;
   };
-  return excentricidade(h, e.M2, l2) || excentricidade(b, e.M3, l3);
+  return {falha(l2, e.M2a, e.M2b, h, e.M2), falha(l3, e.M3a, e.M3b, b, e.M3)};
 }
 
 void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, QImage* Imagem,
@@ -332,15 +359,11 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, 
   if (!Barra) return;
   Corrida r;
   if (!Prepara(Barra, r)) return;
-  const Apontar& B = *Barra;
   const QString n = QString::number(r.n);
-  if (FalhaEsbelteza(Distancia(B.Pontos1, B.Pontos2), B.Int[4], B.Int[5], B.Int[6], B.Int[2], B.Int[3],
-                     EsforcosExtremosPilar(r.n)))
-    MensagemDimensionamento(QStringLiteral("Cloumn ") + n +
-                            QStringLiteral(" not follows Art.61 for instability, please change it!"));
   if (!Amostra(r, QStringLiteral("Element ") + n + QStringLiteral(" with not enought section!"),
                QStringLiteral("Find a element with error"), false))
     return;
+  VerificaEsbelteza(r);
   if (Imagem && Vista && AreaAco3) DesenhaAreaAco3(*Imagem, ListaPontosDimensionamento, *Vista);
   if (Imagem && Vista && AreaAco2) DesenhaAreaAco2(*Imagem, ListaPontosDimensionamento, *Vista);
   Varoes(r, false, true);

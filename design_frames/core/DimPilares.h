@@ -17,13 +17,19 @@ struct EsforcosPilar {
 // reads zero.
 EsforcosPilar EsforcosExtremosPilar(int n);
 
-// True when the bar fails the slenderness rule: neither direction within its limit
-// 50 - 15 Mb/Ma, and then min(lambda) >= 140 or an eccentricity test fails. L
-// length, A area, I2, I3 inertias, b, h the section (m). No section fails.
-bool FalhaEsbelteza(double L, double A, double I2, double I3, double b, double h, const EsforcosPilar& e);
+// The slenderness rule, each direction on its own: a direction fails when its
+// slenderness exceeds its limit 50 - 15 Mb/Ma and then it reaches 140 or its
+// eccentricity test fails. Direction 2: lambda2 = L / sqrt(I2 / A) with h and M2;
+// direction 3: lambda3 with b and M3. L length, A area, I2, I3 inertias, b, h the
+// section (m). No section fails both.
+struct FalhaEsbeltezaPilar {
+  bool Dir2 = false, Dir3 = false;
+};
+FalhaEsbeltezaPilar FalhasEsbelteza(double L, double A, double I2, double I3, double b, double h,
+                                    const EsforcosPilar& e);
 
 // Designs the column run that starts at Barra (a bar continuing a run below it is
-// left to that run): sample points, bar count and diameter of the run, face bars,
+// left to that run): sample points, the slenderness of every bar of the run, bar count and diameter of the run, face bars,
 // and one result per bar in ListaResultadosPilares. The list ends, the sheet
 // counter and the sheet are not used. With a picture, the run's steel areas of
 // direction 3 (AreaAco3) and of direction 2 (AreaAco2) are drawn on it through Vista.

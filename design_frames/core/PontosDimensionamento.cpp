@@ -196,8 +196,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
   Aponta barraFaces = E0;
   MTX3D eixosFaces = M;  // axes of barraFaces, which places the faces of a sample
   const bool curta = Dist(E0->Pontos1, E0->Pontos2) < 0.1;
-  bool traccao = false;
-  int ultima = 0;
+  int traccao = 0;  // the first bar with a tension its section cannot carry
   for (int amostra = 0; amostra < MaximoAmostras; ++amostra) {
     PontoDimensionamento* S = Sentinela;
     k2 += Passo;
@@ -221,8 +220,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       eixosFaces = Eixos(*C);
     }
     FacesDaCorrida(A, eixosFaces, S->AsN3, S->AsP3, S->AsN2, S->AsP2);
-    traccao = traccao || t;
-    ultima = n;
+    if (t && !traccao) traccao = n;
     S->AswReq = std::max(W2, W3);
     S->AngBarra = C->Ang;
     S->BBarra = C->Int[2];
@@ -251,8 +249,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       EnvolventePilarDir2(n2, *N, x2, N3, P3, V2, t2, Insuficiente);
       EnvolventePilarDir3(n2, *N, x2, N2, P2, V3, Insuficiente);
       FacesDaCorrida(A, N == C ? eixosFaces : Eixos(*N), N3, P3, N2, P2);
-      traccao = traccao || t2;
-      ultima = n2;
+      if (t2 && !traccao) traccao = n2;
       const auto junta = [](double& guardado, double novo) {
         if (std::fabs(novo) > std::fabs(guardado)) guardado = novo;
       };
@@ -276,7 +273,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     if (!continua) break;
   }
   if (traccao)
-    MensagemDimensionamento("The element" + QString::number(ultima) +
+    MensagemDimensionamento("The element" + QString::number(traccao) +
                             " as axial effort (tension), please analyse reinforcement!");
 }
 

@@ -2,6 +2,7 @@
 #include "design_frames/core/SeccaoBetao.h"
 
 #include "analysis/core/EstadoEsforcos.h"
+#include "workspace/core/Configuracao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,35 +16,66 @@ void ElevaSeMaior(double& area, double calculada) {
   if (calculada > area || std::isnan(area)) area = calculada;
 }
 
-// Areas of the section (m2); false when the section has no size or strengths or the
-// efforts are not numbers. Sobrecarga: |nu| > 0.5 or |mu| > 1.
-bool AreasSeccao(double M, double N, double b, double h, double fcd, double fsyd, double& As, double& Asc,
+// Bending of the section on its effective depth d = h - a (a from the face to the
+// centre of the bars): tension area As and compression area Asc (m2) for the moment
+// Md (kNm, not negative); fcd, fsyd in kPa. Sobrecarga when mu on d exceeds 1.
+void AreasFlexao(double Md, double b, double h, double a, double fcd, double fsyd, double& As, double& Asc,
                  bool& Sobrecarga) {
-  As = Asc = 0;
-  Sobrecarga = false;
-  if (!Positivo(b) || !Positivo(h) || h <= 0.04 || !Positivo(fcd) || !Positivo(fsyd)) return false;
-  if (!std::isfinite(M) || !std::isfinite(N)) return false;
-  const double nu = N / (b * h * fcd * 1000);
-  const double mu = std::fabs(M) / (b * h * h * fcd * 1000);
-  const double g = 0.5 - 0.02 / h;
-  const double w = std::fabs(std::fabs(nu) - 0.85);
-  Sobrecarga = std::fabs(nu) > 0.5 || mu > 1 || mu < -1;
-  const double k = b * h * fcd / fsyd;
-  if (std::fabs(nu) > 0.1 * fcd * b * h) {
-    double omega = 0;
-    if (nu > 0)
-      omega = nu + mu / g;
-    else if (nu < 0 && std::fabs(nu) <= 0.85)
-      omega = (mu + 0.55 * std::fabs(nu) * w) / g;
-    else if (nu < 0)
-      omega = mu / g + w;
-    As = Asc = omega * k / 2;
-  } else if (mu <= 0.31) {
+  const double d = h - a;
+  const double mu = Md / (b * d * d * fcd);
+  const double k = b * d * fcd / fsyd;
+  Sobrecarga = Sobrecarga || mu > 1;
+  if (mu <= 0.31) {
     As = mu * (1 + mu) * k;
+    Asc = 0;
   } else {
-    const double omega1 = (mu - 0.31) / (1 - 0.02 / (0.9 * h));
+    const double omega1 = (mu - 0.31) / (1 - a / d);
     As = (0.41 + omega1) * k;
     Asc = omega1 * k;
+  }
+}
+
+// Areas of the section (m2), the bars' centres at a (m) from the faces; false when
+// the section has no size or strengths, no room for the bars, or the efforts are not
+// numbers. nu = N / (b h fcd), compared with plain ratios:
+// - tension (N > 0): all of it is taken by the steel. With |M| <= N zs (zs = h/2 - a,
+//   the bars' lever about the centre) both faces are in tension, As = (N/2 + |M|/(2 zs))
+//   / fsyd and Asc = (N/2 - |M|/(2 zs)) / fsyd; beyond that the moment about the tension
+//   bars |M| - N zs is designed in bending on d and N / fsyd is added to As;
+// - compression beyond |nu| > 0.1: symmetric steel from the mechanical ratio, the bars'
+//   lever g = 0.5 - a / h;
+// - otherwise bending on d, the small compression left aside (it only relieves the
+//   tension steel).
+// Sobrecarga: compression |nu| > 0.5, or mu on d above 1.
+bool AreasSeccao(double M, double N, double b, double h, double a, double fcd, double fsyd, double& As,
+                 double& Asc, bool& Sobrecarga) {
+  As = Asc = 0;
+  Sobrecarga = false;
+  if (!Positivo(b) || !Positivo(h) || !Positivo(fcd) || !Positivo(fsyd) || !std::isfinite(a) || a < 0) return false;
+  // The two layers of bars need 20 mm between their centres at least.
+  if (!(h - 2 * a >= 0.02)) return false;
+  if (!std::isfinite(M) || !std::isfinite(N)) return false;
+  const double fc = fcd * 1000, fs = fsyd * 1000;
+  const double Mabs = std::fabs(M);
+  const double nu = N / (b * h * fc);
+  if (N > 0) {
+    const double zs = h / 2 - a;
+    if (Mabs <= N * zs) {
+      As = (N / 2 + Mabs / (2 * zs)) / fs;
+      Asc = (N / 2 - Mabs / (2 * zs)) / fs;
+    } else {
+      AreasFlexao(Mabs - N * zs, b, h, a, fc, fs, As, Asc, Sobrecarga);
+      As += N / fs;
+    }
+  } else if (std::fabs(nu) > 0.1) {
+    const double mu = Mabs / (b * h * h * fc);
+    const double g = 0.5 - a / h;
+    const double w = std::fabs(std::fabs(nu) - 0.85);
+    Sobrecarga = std::fabs(nu) > 0.5 || mu > 1;
+    const double omega = std::fabs(nu) <= 0.85 ? (mu + 0.55 * std::fabs(nu) * w) / g : mu / g + w;
+    As = Asc = omega * b * h * fc / fs / 2;
+  } else {
+    AreasFlexao(Mabs, b, h, a, fc, fs, As, Asc, Sobrecarga);
   }
   if (!std::isfinite(As) || !std::isfinite(Asc)) {
     As = Asc = 0;
@@ -90,7 +122,6 @@ void CorteTorcao(const Apontar& Barra, bool Direccao, double V, double T, bool P
 
 struct Extremos {
   double Mmax = 0, Mmin = 0, Nmax = 0, Nmin = 0, Vmax = 0, Vmin = 0, Tmax = 0, Tmin = 0;
-  bool Traccao = false;
 };
 
 void Junta(double v, double& maior, double& menor) {
@@ -112,7 +143,6 @@ Extremos ExtremosBarra(int n, double x, bool Dir2) {
     Junta(N, e.Nmax, e.Nmin);
     Junta(V, e.Vmax, e.Vmin);
     Junta(T, e.Tmax, e.Tmin);
-    e.Traccao = N > 0;
   });
   return e;
 }
@@ -122,15 +152,22 @@ Extremos ExtremosBarra(int n, double x, bool Dir2) {
 void Envolvente(int n, const Apontar& Barra, double x, bool Dir2, double& Face1, double& Face2, double& Asw,
                 bool& Traccao, bool& Insuficiente) {
   const Extremos e = ExtremosBarra(n, x, Dir2);
-  Traccao = e.Traccao;
-  const double Nmais = e.Nmax / 2, Nmenos = e.Nmin / 2;
   const double b = Dir2 ? Barra.Int[2] : Barra.Int[3];
   const double h = Dir2 ? Barra.Int[3] : Barra.Int[2];
+  // Each moment extreme with no axial force and with the whole of each axial
+  // extreme; a tension the section cannot take is marked on its own.
   double A1 = 0, C1 = 0, A2 = 0, C2 = 0;
-  DimensionaSeccaoPilar(Barra, A1, C1, e.Mmax, Nmais, b, h, Insuficiente);
-  if (Nmenos != 0) DimensionaSeccaoPilar(Barra, A1, C1, e.Mmax, Nmenos, b, h, Insuficiente);
-  DimensionaSeccaoPilar(Barra, A2, C2, e.Mmin, Nmais, b, h, Insuficiente);
-  if (Nmenos != 0) DimensionaSeccaoPilar(Barra, A2, C2, e.Mmin, Nmenos, b, h, Insuficiente);
+  Traccao = false;
+  const double axiais[3] = {0.0, e.Nmax, e.Nmin};
+  for (int k = 0; k < 3; ++k) {
+    const double N = axiais[k];
+    if (k > 0 && N == 0) continue;
+    bool marca = false;
+    DimensionaSeccaoPilar(Barra, A1, C1, e.Mmax, N, b, h, marca);
+    DimensionaSeccaoPilar(Barra, A2, C2, e.Mmin, N, b, h, marca);
+    if (marca && N > 0) Traccao = true;
+    if (marca) Insuficiente = true;
+  }
   Face1 = std::max(A1, C2);
   Face2 = std::max(C1, A2);
   const double Vd = std::max(e.Vmax, std::fabs(e.Vmin));
@@ -143,6 +180,11 @@ void Envolvente(int n, const Apontar& Barra, double x, bool Dir2, double& Face1,
 }
 
 }  // namespace
+
+double RecobrimentoMecanico() {
+  return (Recobrimento + DiametroMinimoEstribo + DiametroMaximo / 2.0) / 1000.0;
+}
+double RecobrimentoMecanicoLaje() { return (RecobrimentoLaje + DiametroMaximoLaje / 2.0) / 1000.0; }
 
 void ParaCadaCasoBarra(int n, const std::function<void(const Equacoes&)>& f) {
   if (n < 1) return;
@@ -162,7 +204,7 @@ void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double
                            bool& Insuficiente) {
   double a = 0, c = 0;
   bool sobrecarga = false;
-  if (!AreasSeccao(M, N, b, h, Barra.Int[12], Barra.Int[11], a, c, sobrecarga)) {
+  if (!AreasSeccao(M, N, b, h, RecobrimentoMecanico(), Barra.Int[12], Barra.Int[11], a, c, sobrecarga)) {
     Insuficiente = true;
     return;
   }
@@ -199,7 +241,8 @@ void ArmaduraTransversal(const Apontar& Barra, bool Direccao, double V, double T
 void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N) {
   double a = 0, c = 0;
   bool sobrecarga = false;
-  AreasSeccao(M, N, Barra.Int[2], Barra.Int[3], Barra.Int[12], Barra.Int[11], a, c, sobrecarga);
+  AreasSeccao(M, N, Barra.Int[2], Barra.Int[3], RecobrimentoMecanicoLaje(), Barra.Int[12], Barra.Int[11], a, c,
+              sobrecarga);
   ElevaSeMaior(As, a);
   ElevaSeMaior(Asc, c);
 }

@@ -9,10 +9,19 @@
 
 #include <functional>
 
+// Distance from a face to the centre of the longitudinal bars as they are laid:
+// the cover option, the stirrup and half the largest bar the choice may take, m.
+// Frames; and slabs (no stirrup), for the strip variant.
+double RecobrimentoMecanico();
+double RecobrimentoMecanicoLaje();
+
 // Raises As (tension) and Asc (compression) to the areas the section needs for M
-// (kNm) and N (kN, tension positive) when those are strictly larger; sets
-// Insuficiente for an overloaded section or one without section or strengths
-// (b, h, fcd, fsyd not above 0, h not above 0.04 m), never clears it.
+// (kNm) and N (kN, tension positive) when those are strictly larger; the section is
+// designed on its effective depth d = h - RecobrimentoMecanico(), and a tension is
+// taken whole by the steel (As the face on the moment's tension side). Sets
+// Insuficiente for an overloaded section or one without section, strengths or room
+// for two layers of bars (b, h, fcd, fsyd not above 0, h - 2 a under 0.02 m), never
+// clears it.
 void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double M, double N, double b, double h,
                            bool& Insuficiente);
 // Column face area to the next step of steel ratio of the section P x Q.
@@ -22,13 +31,16 @@ void VerificaCorteTorcaoPilar(const Apontar& Barra, bool Direccao, double V, dou
 
 // Envelopes of bar number n at x metres from Pontos1 over every case and column of
 // the result store. Dir2: bending in the local 1-3 plane, faces T_N3 and T_P3;
-// Dir3: the local 1-2 plane, faces T_N2 and T_P2.
+// Dir3: the local 1-2 plane, faces T_N2 and T_P2. Each moment extreme is designed
+// with no axial force and with the whole largest and smallest axial force. Traccao:
+// a tension at x that the section cannot carry.
 void EnvolventePilarDir2(int n, const Apontar& Barra, double x, double& AsN3, double& AsP3, double& Asw,
                          bool& Traccao, bool& Insuficiente);
 void EnvolventePilarDir3(int n, const Apontar& Barra, double x, double& AsN2, double& AsP2, double& Asw,
                          bool& Insuficiente);
 
-// Slab strip variants: b, h from the strip bar; no mark, no rounding; the shear
+// Slab strip variants: b, h from the strip bar, d = h - RecobrimentoMecanicoLaje();
+// no mark, no rounding; the shear
 // always splits the concrete share and divides the torsion steel by the perimeter.
 void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N);
 void ArmaduraTransversal(const Apontar& Barra, bool Direccao, double V, double T, double& Asw, double& AslTorcao);

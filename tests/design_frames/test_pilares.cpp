@@ -82,34 +82,44 @@ class Pilares : public TesteDimensionamento {
 
 // ---- Slenderness -------------------------------------------------------------------
 
-TEST_F(Pilares, SlendernessLimitsFollowTheEndMomentRatio) {
+TEST_F(Pilares, SlendernessLimitsFollowTheEndMomentRatioInEachDirection) {
   // 0.3 x 0.3: i = 0.3 / sqrt(12) = 0.086603 m; L 3.0 gives lambda 34.64, 3.1 gives
   // 35.80, 4.2 gives 48.50.
   const double A = 0.09, I = 0.3 * std::pow(0.3, 3) / 12;
+  const auto falha = [](FalhaEsbeltezaPilar f) { return std::pair{f.Dir2, f.Dir3}; };
+  const std::pair<bool, bool> nenhuma{false, false}, ambas{true, true};
   EsforcosPilar iguais;  // equal end moments: limit 50 - 15 = 35
   iguais.N = 1000;
   iguais.M2 = iguais.M3 = iguais.M2a = iguais.M2b = iguais.M3a = iguais.M3b = 10;
-  EXPECT_FALSE(FalhaEsbelteza(3.0, A, I, I, 0.3, 0.3, iguais));
-  // 35.8 > 35 both ways, and 3.5 h = 1.05 > M / N = 0.01: it fails.
-  EXPECT_TRUE(FalhaEsbelteza(3.1, A, I, I, 0.3, 0.3, iguais));
-  EXPECT_TRUE(FalhaEsbelteza(4.2, A, I, I, 0.3, 0.3, iguais));
+  EXPECT_EQ(falha(FalhasEsbelteza(3.0, A, I, I, 0.3, 0.3, iguais)), nenhuma);
+  // 35.8 > 35 both ways, and 3.5 h = 1.05 > M / N = 0.01: both fail.
+  EXPECT_EQ(falha(FalhasEsbelteza(3.1, A, I, I, 0.3, 0.3, iguais)), ambas);
+  EXPECT_EQ(falha(FalhasEsbelteza(4.2, A, I, I, 0.3, 0.3, iguais)), ambas);
   // One end moment 0.001 against 100: limit 50 - 0.00015, so 48.5 passes.
   EsforcosPilar umaPonta = iguais;
   umaPonta.M2a = umaPonta.M3a = 100;
   umaPonta.M2b = umaPonta.M3b = 0.001;
-  EXPECT_FALSE(FalhaEsbelteza(4.2, A, I, I, 0.3, 0.3, umaPonta));
-  // lambda2 = 60, lambda3 = 30 with the limit 35: direction 3 passes the bar.
-  EXPECT_FALSE(FalhaEsbelteza(6, 1, 0.01, 0.04, 0.3, 0.3, iguais));
+  EXPECT_EQ(falha(FalhasEsbelteza(4.2, A, I, I, 0.3, 0.3, umaPonta)), nenhuma);
+  // lambda2 = 6 / sqrt(0.01) = 60 over the limit 35, lambda3 = 30 within it: the
+  // weak direction fails on its own; exchanged inertias, the other one.
+  EXPECT_EQ(falha(FalhasEsbelteza(6, 1, 0.01, 0.04, 0.3, 0.3, iguais)), std::pair(true, false));
+  EXPECT_EQ(falha(FalhasEsbelteza(6, 1, 0.04, 0.01, 0.3, 0.3, iguais)), std::pair(false, true));
+  // Only direction 3 has unequal end moments (limit near 50): lambda 48.5 fails
+  // direction 2 alone.
+  EsforcosPilar mistos = iguais;
+  mistos.M3a = 100;
+  mistos.M3b = 0.001;
+  EXPECT_EQ(falha(FalhasEsbelteza(4.2, A, I, I, 0.3, 0.3, mistos)), std::pair(true, false));
   // lambda 80 both ways over 35, below 140, and 3.5 x 0.3 x 80 / 70 = 1.2 is not
   // above M / N = 100 / 10: no eccentricity failure either.
   EsforcosPilar grandes = iguais;
   grandes.N = 10;
   grandes.M2 = grandes.M3 = 100;
-  EXPECT_FALSE(FalhaEsbelteza(8, 1, 0.01, 0.01, 0.3, 0.3, grandes));
-  EXPECT_TRUE(FalhaEsbelteza(14, 1, 0.01, 0.01, 0.3, 0.3, grandes));  // lambda 140
+  EXPECT_EQ(falha(FalhasEsbelteza(8, 1, 0.01, 0.01, 0.3, 0.3, grandes)), nenhuma);
+  EXPECT_EQ(falha(FalhasEsbelteza(14, 1, 0.01, 0.01, 0.3, 0.3, grandes)), ambas);  // lambda 140
   // No section: it fails, with no division by zero reaching a result.
-  EXPECT_TRUE(FalhaEsbelteza(3, 0, 0, 0, 0.3, 0.3, iguais));
-  EXPECT_TRUE(FalhaEsbelteza(3, 0.09, NAN, I, 0.3, 0.3, iguais));
+  EXPECT_EQ(falha(FalhasEsbelteza(3, 0, 0, 0, 0.3, 0.3, iguais)), ambas);
+  EXPECT_EQ(falha(FalhasEsbelteza(3, 0.09, NAN, I, 0.3, 0.3, iguais)), ambas);
 }
 
 TEST_F(Pilares, EndForceEnvelopeReadsTheCaseOrEveryCombination) {
@@ -483,7 +493,7 @@ TEST_F(LinhaPilares, AThreeStoreyLineIsDesignedFromItsBottomBarAndDrawn) {
     EXPECT_GE(x->Int[5], 10);
   }
   for (Aponta b = ListaCalculo; b->Next; b = b->Next) EXPECT_EQ(b->Texto[5], "Colmn 1");
-  EXPECT_EQ(Linhas("Cloumn 3 not follows Art.61 for instability, please change it!"), 0);
+  EXPECT_FALSE(EstadoJanelaDim.ListBox1.join("|").contains("Art.61"));
 
   // One run of bars: corner bars the whole 9 m and hoops up the line.
   int corner = 0, aros = 0;
@@ -512,6 +522,24 @@ TEST_F(LinhaPilares, AThreeStoreyLineIsDesignedFromItsBottomBarAndDrawn) {
   Prensa();
   EXPECT_EQ(Resultados().size(), 3u);
   EXPECT_EQ(Le(FolhasDimensionamento.PrimeiraFolha).contorno.size(), 12u);
+}
+
+TEST_F(LinhaPilares, SlendernessIsCheckedOnEveryBarOfTheRunAndNamesTheDirection) {
+  CaixasTeste caixas;
+  // 0.3 x 0.5 m, no end moments (limit 35 both ways): i2 = 0.3 / sqrt(12) = 0.0866,
+  // i3 = 0.5 / sqrt(12) = 0.1443. The 3 m bars give lambda2 34.64; the 4.2 m middle
+  // bar (bar 2, not the run's first) gives lambda2 48.50 over the limit and
+  // lambda3 29.10 within it.
+  Coluna({0, 0, 7.2}, {0, 0, 10.2}, 0.3, 0.5, "2");
+  Coluna({0, 0, 3}, {0, 0, 7.2}, 0.3, 0.5, "1");
+  Coluna({0, 0, 0}, {0, 0, 3}, 0.3, 0.5, "0");
+  Compressao(3, 500);
+  Prensa();
+  QStringList esbeltez;
+  for (const QString& l : EstadoJanelaDim.ListBox1)
+    if (l.contains(QStringLiteral("Art.61"))) esbeltez << l;
+  EXPECT_EQ(esbeltez, QStringList{"Cloumn 2 not follows Art.61 for instability, please change it! (direction 2)"});
+  EXPECT_EQ(Resultados().size(), 3u);  // the design is still made
 }
 
 TEST_F(LinhaPilares, AnotherSectionStartsARunAndAnotherAngleIsAnError) {

@@ -127,12 +127,14 @@ TEST_F(AmostrasBetao, PreparationReadsTheViewBoxesAndSetsTheViewBlocks) {
 
 TEST_F(AmostrasBetao, ALoneOneMetreBarGivesElevenSamples) {
   Aponta e = Barra({0, 0, 0}, {1, 0, 0});
-  Momentos({150});  // mu = 150 / 1500 = 0.1: 0.1 x 1.1 x 0.0075 m2 = 8.25 cm2 on T_P3
+  // d = 0.5 - (25 + 6 + 12.5) mm = 0.4565: mu = 150 / (0.3 x 0.4565^2 x 20000) = 0.119966;
+  // mu (1 + mu) x 0.3 x 0.4565 x 20 / 400 = 9.20016 cm2 on T_P3
+  Momentos({150});
   const auto s = Amostra(e);
   ASSERT_EQ(s.size(), 11u);
   for (std::size_t k = 0; k < s.size(); ++k) {
     PontoIgual(s[k]->PontoSeccao, 0.001 + 0.1 * double(k), 0, 0, "sample point");
-    EXPECT_NEAR(s[k]->AsP3, 8.25, 1e-9);
+    EXPECT_NEAR(s[k]->AsP3, 9.20016, 1e-5);
     EXPECT_EQ(s[k]->NumBarra, 1);
     EXPECT_DOUBLE_EQ(s[k]->Passo, 0.1);
     EXPECT_DOUBLE_EQ(s[k]->BBarra, 0.3);
@@ -148,14 +150,14 @@ TEST_F(AmostrasBetao, ARunOfTwoEqualBarsCoversBothAndKeepsTheLargerArea) {
   // Listed first, so the node at 1 m finds it for the end of sample 9.
   Aponta segunda = Barra({1, 0, 0}, {2, 0, 0});
   Aponta primeira = Barra({0, 0, 0}, {1, 0, 0});
-  Momentos({300, 150});  // bar 1 (the second): mu 0.2 -> 0.2 x 1.2 x 75 = 18 cm2; bar 2: 8.25 cm2
+  Momentos({300, 150});  // bar 1 (the second): mu 0.239932 -> 20.37128 cm2; bar 2: 9.20016 cm2
   const auto s = Amostra(primeira);
   ASSERT_EQ(s.size(), 21u);
   EXPECT_EQ(primeira->Texto[6], "Dim");
   EXPECT_EQ(segunda->Texto[6], "Dim");
-  EXPECT_NEAR(s[0]->AsP3, 8.25, 1e-9);
-  EXPECT_NEAR(s[9]->AsP3, 18, 1e-9);  // its end lies on the second bar
-  EXPECT_NEAR(s[10]->AsP3, 18, 1e-9);
+  EXPECT_NEAR(s[0]->AsP3, 9.20016, 1e-5);
+  EXPECT_NEAR(s[9]->AsP3, 20.37128, 1e-5);  // its end lies on the second bar
+  EXPECT_NEAR(s[10]->AsP3, 20.37128, 1e-5);
   EXPECT_EQ(s[10]->NumBarra, 1);
   PontoIgual(s[20]->PontoFim, 2, 0, 0);
   EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
@@ -194,15 +196,29 @@ TEST_F(AmostrasBetao, ShortBarsRepeatTheirLineAtEverySample) {
   EXPECT_EQ(Linhas(Curta), 3);
 }
 
-TEST_F(AmostrasBetao, TensionGivesOneLineNamingTheLastBarEvaluated) {
+TEST_F(AmostrasBetao, ATensionIsDesignedAndOneTheSectionCannotCarryNamesItsBar) {
   Barra({5, 5, 5}, {6, 5, 5});
   Aponta e = Barra({0, 0, 0}, {1, 0, 0});
+  Barra({1, 0, 0}, {2, 0, 0});
   NumCasos = NumColunas = 1;
-  TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(3)));
+  TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(4)));
+  // 100 kN tension alone: all of it in the steel, half a face, 50 / 400000 m2 = 1.25 cm2.
   TabelaEquacoes[1][1][2].Axial.c = 100;
+  auto s = Amostra(e);
+  ASSERT_EQ(s.size(), 21u);
+  EXPECT_NEAR(s[3]->AsP3, 1.25, 1e-9);
+  EXPECT_NEAR(s[3]->AsN3, 1.25, 1e-9);
+  EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty()) << EstadoJanelaDim.ListBox1.join("|").toStdString();
+  EXPECT_FALSE(insuficiente);
+  // With 2000 kNm the moment about the tension bars, 2000 - 100 x 0.2065, is above
+  // b d^2 fcd = 0.3 x 0.4565^2 x 20000 = 1250.4: the line names bar 2, not the last
+  // bar evaluated (3).
+  TabelaEquacoes[1][1][2].Flector.Dir3.c = -2000;
+  EstadoJanelaDim.ListBox1.clear();
   Amostra(e);
   EXPECT_EQ(EstadoJanelaDim.ListBox1,
             QStringList{"The element2 as axial effort (tension), please analyse reinforcement!"});
+  EXPECT_TRUE(insuficiente);
 }
 
 TEST_F(AmostrasBetao, BadInputEndsTheWalkWithoutNumbersLeaking) {

@@ -2,6 +2,7 @@
 // steel and the envelopes over the result store, against hand calculations.
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/SeccaoBetao.h"
+#include "workspace/core/Configuracao.h"
 
 #include <gtest/gtest.h>
 
@@ -23,55 +24,98 @@ void Perto(double esperado, double obtido, const char* caso) {
   EXPECT_NEAR(obtido, esperado, std::fabs(esperado) * 1e-4 + 1e-12) << caso;
 }
 
-// b = h = 0.5 m, fcd = 10 MPa, fsyd = 400 MPa: b h fcd / fsyd = 0.00625 m2,
-// nu = N / 2500, mu = |M| / 1250, g = 0.46, bound on |nu| 0.1 x 10 x 0.25 = 0.25.
+// The bars' centres lie at a = cover 25 + stirrup 6 + half the largest bar 25 / 2 =
+// 43.5 mm from the faces; fcd = 13.3 MPa, fsyd = 348 MPa.
 struct CasoSeccao {
   const char* nome;
   const char* funcao;
-  double M, N, As, Asc;
+  double b, h, M, N, As, Asc;
   bool insuficiente;
 };
 
-TEST(SeccaoBetao, BendingAndAxialCasesMatchHandValues) {
+class SeccaoEmD : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Recobrimento = 25;
+    DiametroMinimoEstribo = 6;
+    DiametroMaximo = 25;
+    RecobrimentoLaje = 25;
+    DiametroMaximoLaje = 12;
+  }
+  void TearDown() override { ReiniciaConfiguracao(); }
+};
+
+TEST_F(SeccaoEmD, SectionsAreDesignedOnTheDepthToTheBars) {
+  EXPECT_DOUBLE_EQ(RecobrimentoMecanico(), 0.0435);
   const CasoSeccao casos[] = {
-      // mu = 0.1: 0.1 x 1.1 x 0.00625
-      {"bending mu 0.1", "RC Beam", 125, 0, 0.0006875, 0, false},
-      // mu = 0.31 stays in mu (1 + mu): 0.31 x 1.31 x 0.00625
-      {"bending mu 0.31", "RC Beam", 387.5, 0, 0.002538125, 0, false},
-      // mu = 0.4: w' = 0.09 / (1 - 0.02/0.45) = 0.0941860; (0.41 + w') 0.00625, w' 0.00625
-      {"bending mu 0.4", "RC Beam", 500, 0, 0.0031511628, 0.00058866279, false},
-      // mu = 1.2 overloaded: w' = 0.89 / 0.955556 = 0.931395
-      {"overloaded", "RC Beam", 1500, 0, 0.0083837209, 0.0058212209, true},
-      // nu = 0.3 tension: w = 0.3 + 0.1 / 0.46; each face w x 0.00625 / 2
-      {"axial tension", "RC Beam", 125, 750, 0.0016168478, 0.0016168478, false},
-      // nu = -0.3: w = (0.1 + 0.55 x 0.3 x 0.55) / 0.46
-      {"axial compression", "RC Beam", 125, -750, 0.0012958560, 0.0012958560, false},
-      // nu = -1 overloaded: w = 0.1 / 0.46 + 0.15
-      {"axial beyond 0.85", "RC Beam", 125, -2500, 0.0011480978, 0.0011480978, true},
-      // |nu| = 0.25 exactly on the bound: bending branch, N ignored
-      {"on the bound", "RC Beam", 125, -625, 0.0006875, 0, false},
-      // |nu| = 0.252 just above: w = (0.1 + 0.55 x 0.252 x 0.598) / 0.46
-      {"above the bound", "RC Beam", 125, -630, 0.0012424103, 0.0012424103, false},
+      // Beam 0.3 x 0.6: d = 0.5565; b d^2 fcd = 0.3 x 0.5565^2 x 13300 = 1235.672 kNm;
+      // b d fcd / fsyd = 0.3 x 0.5565 x 13.3 / 348 = 0.00638056 m2.
+      // M 200: mu = 0.161855; As = 0.161855 x 1.161855 x 0.00638056.
+      {"beam", "RC Beam", 0.3, 0.6, 200, 0, 0.00119988, 0, false},
+      // M 450: mu = 0.364174; w' = 0.054174 / (1 - 0.0435 / 0.5565) = 0.058768;
+      // As = (0.41 + w') x 0.00638056, Asc = w' x 0.00638056.
+      {"beam, compression steel", "RC Beam", 0.3, 0.6, 450, 0, 0.00299100, 0.00037497, false},
+      // M 1300: mu = 1.052059 > 1; w' = 0.742059 / 0.921833 = 0.804982.
+      {"beam, overloaded", "RC Beam", 0.3, 0.6, 1300, 0, 0.00775227, 0.00513624, true},
+      // 300 kN tension with M 100: zs = 0.3 - 0.0435 = 0.2565, N zs = 76.95 < 100, so
+      // the moment about the tension bars 23.05 gives mu = 0.0186538, and
+      // As = 0.0186538 x 1.0186538 x 0.00638056 + 300 / 348000 = 0.00012124 + 0.00086207.
+      {"beam in tension", "RC Beam", 0.3, 0.6, 100, 300, 0.00098331, 0, false},
+      // Brace 0.2 x 0.3, N 79, M 6.5: zs = 0.1065, N zs = 8.4135 >= 6.5, all in tension:
+      // As = (39.5 + 6.5 / 0.213) / 348000, Asc = (39.5 - 30.5164) / 348000.
+      {"brace in tension", "RC Beam", 0.2, 0.3, 6.5, 79, 0.00020120, 0.0000258149, false},
+      // M 20: 20 - 8.4135 = 11.5865 about the bars; d = 0.2565, b d^2 fcd = 175.0074,
+      // mu = 0.0662058; As = 0.0662058 x 1.0662058 x 0.0019606 + 79 / 348000.
+      {"brace, large eccentricity", "RC Beam", 0.2, 0.3, 20, 79, 0.00036541, 0, false},
+      // Column 0.4 x 0.4, 400 kN tension: 200 / 348000 = 0.00057471 a face, rounded
+      // to s(0.01) = 0.01 x 0.4^2 x 0.4 / 0.8 = 0.0008 (both faces).
+      {"column in tension", "RC Column", 0.4, 0.4, 0, 400, 0.0008, 0.0008, false},
+      // N -800, M 80: nu = -0.375940, mu = 0.0939850, g = 0.5 - 0.0435 / 0.4 = 0.39125,
+      // w = 0.474060; omega = (0.093985 + 0.55 x 0.37594 x 0.47406) / 0.39125 = 0.490747;
+      // a face omega x 0.16 x 13.3 / 348 / 2.
+      {"compression", "RC Beam", 0.4, 0.4, 80, -800, 0.00150045, 0.00150045, false},
+      // The column rounds it past s(0.015) = 0.0012 to s(0.02) = 0.0016.
+      {"column in compression", "RC Column", 0.4, 0.4, 80, -800, 0.0016, 0.0016, false},
+      // N -212: nu = -0.0996, under the bound 0.1: bending on d = 0.3565, mu = 50 /
+      // (0.4 x 0.3565^2 x 13300) = 0.0739502; As = mu (1 + mu) 0.4 x 0.3565 x 13.3 / 348.
+      {"small compression", "RC Beam", 0.4, 0.4, 50, -212, 0.00043283, 0, false},
   };
   for (const CasoSeccao& c : casos) {
-    const Apontar barra = Seccao(0.5, 0.5, 10, 400, c.funcao);
+    const Apontar barra = Seccao(c.b, c.h, 13.3, 348, c.funcao);
     double As = 0, Asc = 0;
     bool insuficiente = false;
-    DimensionaSeccaoPilar(barra, As, Asc, c.M, c.N, 0.5, 0.5, insuficiente);
+    DimensionaSeccaoPilar(barra, As, Asc, c.M, c.N, c.b, c.h, insuficiente);
     Perto(c.As, As, c.nome);
     Perto(c.Asc, Asc, c.nome);
     EXPECT_EQ(insuficiente, c.insuficiente) << c.nome;
+    // The sign of the moment does not change the areas.
+    double As2 = 0, Asc2 = 0;
+    DimensionaSeccaoPilar(barra, As2, Asc2, -c.M, c.N, c.b, c.h, insuficiente);
+    EXPECT_DOUBLE_EQ(As2, As) << c.nome;
   }
+  // Slab strip 1.0 x 0.2 with bars of at most 12 mm under 25 mm: a = 0.031, d = 0.169;
+  // mu = 30 / (1 x 0.169^2 x 13300) = 0.0789762; As = mu (1 + mu) x 0.169 x 13.3 / 348.
+  double As = 0, Asc = 0;
+  ArmaduraFlexaoComposta(Seccao(1.0, 0.2, 13.3, 348), As, Asc, 30, 0);
+  Perto(0.00055039, As, "slab strip");
+  EXPECT_EQ(Asc, 0);
+  // A larger cover option moves the bars in and asks for more steel: 35 mm,
+  // d = 0.159, mu = 30 / (0.159^2 x 13300) = 0.0892227; As = mu (1 + mu) 0.159 x 13.3 / 348.
+  RecobrimentoLaje = 35;
+  As = Asc = 0;
+  ArmaduraFlexaoComposta(Seccao(1.0, 0.2, 13.3, 348), As, Asc, 30, 0);
+  Perto(0.00059056, As, "slab strip, cover 35");
 }
 
-TEST(SeccaoBetao, AColumnRoundsEachFaceWithItsOwnShareOfTheSection) {
-  // b = 0.3, h = 0.5, fcd 10, fsyd 400, N = -450: nu = -0.3 > bound 0.15; mu = 0;
-  // w = 0.55 x 0.3 x 0.55 / 0.46 = 0.197283; each face w x 0.00375 / 2 = 0.000369905.
+TEST_F(SeccaoEmD, AColumnRoundsEachFaceWithItsOwnShareOfTheSection) {
+  // b = 0.3, h = 0.5, fcd 10, fsyd 400, N = -450: nu = -0.3, beyond 0.1; mu = 0;
+  // g = 0.5 - 0.0435 / 0.5 = 0.413; w = 0.55 x 0.3 x 0.55 / 0.413 = 0.219734; each
+  // face w x 0.00375 / 2 = 0.000412001.
   double As = 0, Asc = 0;
   bool insuficiente = false;
   DimensionaSeccaoPilar(Seccao(0.3, 0.5, 10, 400, "RC Beam"), As, Asc, 0, -450, 0.3, 0.5, insuficiente);
-  Perto(0.000369905, As, "beam");
-  Perto(0.000369905, Asc, "beam");
+  Perto(0.000412001, As, "beam");
+  Perto(0.000412001, Asc, "beam");
   As = Asc = 0;
   DimensionaSeccaoPilar(Seccao(0.3, 0.5, 10, 400, "RC Column"), As, Asc, 0, -450, 0.3, 0.5, insuficiente);
   // tension face s(k) = k 0.3^2 0.5 / 0.8: s(0.01) = 0.0005625;
@@ -101,14 +145,16 @@ TEST(SeccaoBetao, ColumnRoundingSteps) {
   }
 }
 
-TEST(SeccaoBetao, AreasOnlyGrowAndTheMarkIsNeverCleared) {
+TEST_F(SeccaoEmD, AreasOnlyGrowAndTheMarkIsNeverCleared) {
   const Apontar barra = Seccao(0.5, 0.5, 10, 400);
   double As = 0, Asc = 0;
   bool insuficiente = true;
-  DimensionaSeccaoPilar(barra, As, Asc, 500, 0, 0.5, 0.5, insuficiente);  // mu 0.4
-  DimensionaSeccaoPilar(barra, As, Asc, 125, 0, 0.5, 0.5, insuficiente);  // mu 0.1: smaller
-  Perto(0.0031511628, As, "kept");
-  Perto(0.00058866279, Asc, "kept");
+  // d = 0.4565, b d^2 fcd = 1041.961, b d fcd / fsyd = 0.00570625. M 500: mu = 0.479864,
+  // w' = 0.169864 / (1 - 0.0435 / 0.4565) = 0.187755; (0.41 + w') and w' x 0.00570625.
+  DimensionaSeccaoPilar(barra, As, Asc, 500, 0, 0.5, 0.5, insuficiente);
+  DimensionaSeccaoPilar(barra, As, Asc, 125, 0, 0.5, 0.5, insuficiente);  // mu 0.12: smaller
+  Perto(0.00341094, As, "kept");
+  Perto(0.00107138, Asc, "kept");
   EXPECT_TRUE(insuficiente);
 }
 
@@ -144,11 +190,15 @@ TEST(SeccaoBetao, NoSectionOrStrengthGivesTheMarkAndNoNumberLeaks) {
   EXPECT_TRUE(insuficiente);
 }
 
-TEST(SeccaoBetao, SlabBendingHasNoRoundingAndNoMark) {
+TEST_F(SeccaoEmD, SlabBendingHasNoRoundingAndNoMark) {
+  // Bars of at most 25 mm under 25 mm: a = 0.0375, d = 0.4625; mu = 1500 / (0.5 x
+  // 0.4625^2 x 10000) = 1.402484; w' = 1.092484 / (1 - 0.0375 / 0.4625) = 1.188880;
+  // b d fcd / fsyd = 0.00578125.
+  DiametroMaximoLaje = 25;
   double As = 0, Asc = 0;
   ArmaduraFlexaoComposta(Seccao(0.5, 0.5, 10, 400, "RC Column"), As, Asc, 1500, 0);
-  Perto(0.0083837209, As, "slab overloaded");
-  Perto(0.0058212209, Asc, "slab overloaded");
+  Perto(0.00924352, As, "slab overloaded");
+  Perto(0.00687321, Asc, "slab overloaded");
 }
 
 // b = 0.3, h = 0.5, fcd = 20, fsyd = 400: fctd = (0.041548129 x 20 + 0.49313782) 1000
@@ -214,9 +264,10 @@ TEST_F(EnvolventeBetao, MomentsOfBothSignsGoToOppositeFaces) {
   double N3 = -1, P3 = -1, Asw = -1;
   bool traccao = true, insuficiente = false;
   EnvolventePilarDir2(1, barra, 1.0, N3, P3, Asw, traccao, insuficiente);
-  // Mmax 125: mu 0.1 -> 6.875 cm2 on T_P3; Mmin -250: mu 0.2 -> 0.2 x 1.2 x 0.00625 = 15 cm2 on T_N3.
-  Perto(6.875, P3, "T_P3");
-  Perto(15.0, N3, "T_N3");
+  // d = 0.4565, b d^2 fcd = 1041.961, b d fcd / fsyd = 0.00570625. Mmax 125: mu 0.119966
+  // -> 7.66680 cm2 on T_P3; Mmin -250: mu 0.239932 -> 16.97607 cm2 on T_N3.
+  Perto(7.66680, P3, "T_P3");
+  Perto(16.97607, N3, "T_N3");
   // tau1 (fcd 10) = 545.1715; VRc = tau1 x 0.5 x 0.45 = 122.66; (200 - 122.66) / 162000
   Perto(0.00047738531, Asw, "stirrups");
   EXPECT_FALSE(traccao);
@@ -226,7 +277,7 @@ TEST_F(EnvolventeBetao, MomentsOfBothSignsGoToOppositeFaces) {
   Eq(1, 1).Flector.Dir2.c = -125;
   double N2 = -1, P2 = -1;
   EnvolventePilarDir3(1, barra, 0.0, N2, P2, Asw, insuficiente);
-  Perto(6.875, N2, "T_N2");
+  Perto(7.66680, N2, "T_N2");
   EXPECT_EQ(P2, 0);
   EXPECT_EQ(Asw, 0);  // Transv.Dir2 is zero
 }
@@ -236,26 +287,35 @@ TEST_F(EnvolventeBetao, StoredNegativeMomentPutsItsSteelOnTP3) {
   Eq(1, 1).Flector.Dir3.c = -100;
   double N3, P3, Asw;
   bool traccao = false, insuficiente = false;
-  // b 0.3, h 0.5, fcd 20: mu = 100 / 1500; (mu + mu^2) x 0.0075 x 10000 = 5.3333 cm2
+  // b 0.3, h 0.5, fcd 20: d = 0.4565, mu = 100 / (0.3 x 0.4565^2 x 20000) = 0.0799774;
+  // (mu + mu^2) x 0.3 x 0.4565 x 20 / 400 x 10000 = 5.91444 cm2
   EnvolventePilarDir2(1, Seccao(0.3, 0.5, 20, 400), 0.5, N3, P3, Asw, traccao, insuficiente);
-  Perto(5.3333333, P3, "T_P3");
+  Perto(5.91444, P3, "T_P3");
   EXPECT_EQ(N3, 0);
 }
 
-TEST_F(EnvolventeBetao, TorsionAddsLongitudinalSteelToBothFacesAndTensionIsMarked) {
+TEST_F(EnvolventeBetao, TorsionSteelAndTheWholeTensionGoToBothFaces) {
   Loja(2, 1);
   Eq(1, 1).Torcao.c = 20;
-  Eq(2, 1).Axial.c = 100;  // last case evaluated in tension; N+ = 50: nu 0.02, bending branch
+  Eq(2, 1).Axial.c = 100;  // the whole 100 kN, all in the steel: 50 / 400000 a face
   double N3, P3, Asw;
-  bool traccao = false, insuficiente = false;
+  bool traccao = true, insuficiente = false;
   EnvolventePilarDir2(1, Seccao(0.5, 0.5, 10, 400), 0, N3, P3, Asw, traccao, insuficiente);
   // hef = 0.08333, Aef = 0.2025, uef = 1.8; tT = 592.6 > tau1: TRc = 0.
   // stirrups 20 / (2 x 0.2025 x 400000); L = 20 / 0.405 x 1.8 / 400000 = 0.000222222;
-  // faces 0.9 x 0.5 x L x 10000 = 1 cm2.
+  // faces 1.25 + 0.9 x 0.5 x L x 10000 = 1.25 + 1 cm2.
   Perto(0.00012345679, Asw, "torsion stirrups");
-  Perto(1.0, P3, "T_P3");
-  Perto(1.0, N3, "T_N3");
+  Perto(2.25, P3, "T_P3");
+  Perto(2.25, N3, "T_N3");
+  EXPECT_FALSE(traccao);  // designed, nothing to report
+  EXPECT_FALSE(insuficiente);
+
+  // With 1200 kNm as well, the moment about the tension bars 1200 - 100 x 0.2065 is
+  // above b d^2 fcd = 1041.96: a tension the section cannot carry.
+  Eq(2, 1).Flector.Dir3.c = -1200;
+  EnvolventePilarDir2(1, Seccao(0.5, 0.5, 10, 400), 0, N3, P3, Asw, traccao, insuficiente);
   EXPECT_TRUE(traccao);
+  EXPECT_TRUE(insuficiente);
 }
 
 TEST_F(EnvolventeBetao, ABarOutsideTheStoreOrNoCaseReadsAsZeroEfforts) {

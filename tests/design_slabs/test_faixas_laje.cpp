@@ -25,9 +25,11 @@ namespace {
 
 class FaixasLaje : public TestePlacas {};
 
-// mu = M / (b h^2 fcd 1000), As = mu (1 + mu) b h fcd / fsyd: M = 10 on 0.5 x 0.2,
-// fcd 20, fsyd 435 gives mu = 0.025 and As = 1.178 cm2.
-constexpr double As10 = 0.025 * 1.025 * 0.5 * 0.2 * 20 / 435 * 10000;
+// On the depth to the bars d = 0.2 - (25 + 25 / 2) mm = 0.1625: mu = M / (b d^2 fcd 1000),
+// As = mu (1 + mu) b d fcd / fsyd: M = 10 on 0.5 x 0.2, fcd 20, fsyd 435 gives
+// mu = 0.0378698 and As = 1.46825 cm2.
+constexpr double Mu10 = 10 / (0.5 * 0.1625 * 0.1625 * 20000);
+constexpr double As10 = Mu10 * (1 + Mu10) * 0.5 * 0.1625 * 20 / 435 * 10000;
 
 TEST_F(FaixasLaje, OneBarStripGivesElevenSamplesTheLastSnappingBackToTheFarEnd) {
   Aponta S = Interior({0, 0, 0}, {1, 0, 0});
@@ -93,7 +95,7 @@ TEST_F(FaixasLaje, EnvelopesTurnMomentsAndTorsionIntoSlabAreas) {
   Barra(1).Flector.Dir3.c = 10;
   EnvolventeFaixa3(1, *C, 0.3, B, A, Asw, M);
   EXPECT_NEAR(A, As10, 1e-9);
-  EXPECT_NEAR(A, 1.178, 5e-4);
+  EXPECT_NEAR(A, 1.46825, 5e-5);
   EXPECT_DOUBLE_EQ(B, 0);
   EXPECT_DOUBLE_EQ(M, 10);
   // Direction 2 turns Flector.Dir2: +10 is the minimum, again the A face.
