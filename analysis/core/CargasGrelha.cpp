@@ -24,6 +24,7 @@
 namespace {
 
 bool Perto(const Ponto& a, const Ponto& b, double tol) { return IndiceExtremos::Perto(a, b, tol); }
+bool Finito(const Ponto& p) { return IndiceExtremos::Finito(p); }
 
 // Appends r to ListaCalculo and answers the record it became; fim follows the
 // list's end record.
@@ -114,6 +115,14 @@ bool CargasLajeGrelha(double DeltaPedido) {
     AvisaPressaoUniforme(*R);
     const TextoProcurado nomeCarga(R->Texto[2]);
 
+    // The pieces with their bars and the strip width each stands for: the strip of
+    // an interior bar, half of it beside an edge, none for an edge piece one grid
+    // interval across the bars of a one-direction floor.
+    struct Faixa {
+      Aponta peca, barra;
+      double largura;
+    };
+    std::vector<Faixa> faixas;
     for (Aponta P : pecas[chave]) {
       Aponta barra = barras.Segmento(P->Pontos1, P->Pontos2, Elmnt, 1e-4, false);
       if (!barra) barra = barras.Segmento(P->Pontos2, P->Pontos1, Elmnt, 1e-4, false);
@@ -125,6 +134,46 @@ bool CargasLajeGrelha(double DeltaPedido) {
           return false;
         continue;
       }
+      double largura = Delta / m;
+      if (P->Texto[3] == "Contorno") {
+        largura *= 0.5;
+        if (m == 1) {
+          // A piece one grid interval long across the bars carries nothing: the bars
+          // ending on it carry its strip.
+          double u1, v1, u2, v2;
+          CoordenadasPlano(plano, barra->Pontos1, u1, v1);
+          CoordenadasPlano(plano, barra->Pontos2, u2, v2);
+          const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
+          if (std::fabs(atraves - Delta) <= 0.001) largura = 0.0;
+        }
+      }
+      faixas.push_back({P, barra, largura});
+    }
+
+    // The strips cover the floor only where it fits the grid: beside an edge off
+    // the grid lines a strip and the edge's half strip overlap or leave a gap. So
+    // the strips are scaled to the floor's area, and the pressure is read as far
+    // from each bar as the strips' centre lies from the floor's centroid: the loads
+    // then add up to the pressure over the floor, which is exact for a pressure
+    // varying linearly.
+    double nominal = 0.0;
+    Ponto momento{0, 0, 0};
+    for (const Faixa& f : faixas) {
+      const double a = f.largura * Distancia(f.barra->Pontos1, f.barra->Pontos2);
+      nominal += a;
+      momento = Mais(momento, Vezes(Mais(f.barra->Pontos1, f.barra->Pontos2), 0.5 * a));
+    }
+    const double area = std::fabs(laje.Area);
+    double escala = 1.0;
+    Ponto desvio{0, 0, 0};
+    if (nominal > 0.0 && area > 1e-6) {
+      const double k = area / nominal;
+      const Ponto d = Menos(laje.G, Vezes(momento, 1.0 / nominal));
+      if (std::isfinite(k) && Finito(d)) escala = k, desvio = d;
+    }
+
+    for (const Faixa& f : faixas) {
+      const Aponta barra = f.barra, P = f.peca;
       Apontar c;
       CopiaEntidade(c, *barra, Cargas);
       c.Gravar = barra->Gravar;
@@ -134,28 +183,16 @@ bool CargasLajeGrelha(double DeltaPedido) {
       const double cs = std::clamp(Escalar(n, Linha(e, 3)), -1.0, 1.0);
       const double sn = std::sqrt(1.0 - cs * cs);
       for (int i = 1; i <= 12; ++i) c.Int[i] = 0.0;
-      const double qa = Pressao(*R, barra->Pontos1), qb = Pressao(*R, barra->Pontos2);
-      c.Int[1] = cs * qa * Delta / m;
-      c.Int[2] = cs * qb * Delta / m;
-      c.Int[3] = sn * qa * Delta / m;
-      c.Int[4] = sn * qb * Delta / m;
+      const double w = escala * f.largura;
+      const double qa = Pressao(*R, Mais(barra->Pontos1, desvio)), qb = Pressao(*R, Mais(barra->Pontos2, desvio));
+      c.Int[1] = cs * qa * w;
+      c.Int[2] = cs * qb * w;
+      c.Int[3] = sn * qa * w;
+      c.Int[4] = sn * qb * w;
       c.Int[7] = c.Int[8] = 90.0;
       c.Texto[1] = R->Texto[2];
       c.Texto[2] = R->Texto[3];
       c.Texto[3] = R->Texto[1];
-      if (P->Texto[3] == "Contorno") {
-        double factor = 0.5;
-        if (m == 1) {
-          // A piece one grid interval long across the bars carries nothing: the bars
-          // ending on it carry its strip.
-          double u1, v1, u2, v2;
-          CoordenadasPlano(plano, barra->Pontos1, u1, v1);
-          CoordenadasPlano(plano, barra->Pontos2, u2, v2);
-          const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
-          if (std::fabs(atraves - Delta) <= 0.001) factor = 0.0;
-        }
-        for (int i = 1; i <= 4; ++i) c.Int[i] *= factor;
-      }
       if (Escalar(n, Linha(e, 2)) < 0) {
         c.Int[3] = -c.Int[3];
         c.Int[4] = -c.Int[4];
