@@ -580,12 +580,15 @@ std::vector<AreaElmn> TabelaAreas() {
       int k = 0;
       if (!(P->Texto[5] == "0")) c = InteiroTexto(P->Texto[5], k) && k >= 1 && k <= barras ? k : 0;
       ++linha.N_Elm_Ar[c];
+      Ponto& centro = linha.Centros[c];
+      centro = Mais(centro, Vezes(Mais(P->Pontos1, P->Pontos2), 0.5));
     }
     for (const auto& [coluna, n] : linha.N_Elm_Ar)
       if (coluna >= 1) linha.Area += n;
     double Area = 0, xg = 0, yg = 0, zg = 0, L1 = 0, L2 = 0;
     DeterminaXGYG(ListaModelo, Area, xg, yg, zg, L1, L2, R->Texto[1]);
     linha.AreaR = std::fabs(Area);
+    linha.G = {xg, yg, zg};
     tabela.push_back(linha);
   }
   return tabela;
@@ -607,6 +610,15 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
     const Ponto n = NormalCargasLaje(nome);
     Apontar L;
     for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) AvisaPressaoUniforme(L);
+    // Each piece stands for an equal part of the floor, at its midpoint; those
+    // midpoints lie about a centre of their own, so the pressure is read as far from
+    // them as that centre lies from the floor's centroid: the parts then add up to
+    // the pressure over the floor (exact for a pressure varying linearly).
+    Ponto soma{0, 0, 0};
+    for (const auto& [j, centro] : linha.Centros)
+      if (j >= 1) soma = Mais(soma, centro);
+    Ponto desvio = Menos(linha.G, Vezes(soma, 1.0 / linha.Area));
+    if (!(linha.AreaR > 1e-6) || !Finito(desvio)) desvio = {0, 0, 0};
     for (const auto& [j, N] : linha.N_Elm_Ar) {
       if (j < 1 || N <= 0) continue;
       Apontar barra;
@@ -619,8 +631,15 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
       const double c3 = Escalar(n, Linha(e, 3)), c2 = Escalar(n, Linha(e, 2));
       const double parte = linha.AreaR * N / linha.Area;
       const double porMetro = parte / Lb;
+      const auto centro = linha.Centros.find(j);
+      const Ponto meio = centro == linha.Centros.end() ? Vezes(Mais(barra.Pontos1, barra.Pontos2), 0.5)
+                                                       : Vezes(centro->second, 1.0 / N);
       for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) {
-        const double qa = Pressao(L, barra.Pontos1), qb = Pressao(L, barra.Pontos2);
+        // The mean pressure over the bar's part of the floor, and along the bar the
+        // pressure's own change.
+        const double media = Pressao(L, Mais(meio, desvio));
+        const double pa = Pressao(L, barra.Pontos1), pb = Pressao(L, barra.Pontos2);
+        const double qa = media + (pa - pb) / 2, qb = media + (pb - pa) / 2;
         Apontar c;
         c.Gravar = c.Visivel = c.Calcular = true;
         c.Texto[1] = L.Texto[2];
@@ -650,9 +669,9 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
             c.Pontos1 = barra.Pontos1;
           }
           c.Pontos2 = c.Pontos1;
-          c.Int[1] = -n.x * qa * parte;
-          c.Int[2] = -n.y * qa * parte;
-          c.Int[3] = -n.z * qa * parte;
+          c.Int[1] = -n.x * media * parte;
+          c.Int[2] = -n.y * media * parte;
+          c.Int[3] = -n.z * media * parte;
         }
         InsereCalculo(c, fim);
       }
