@@ -185,7 +185,7 @@ void CarregaPeca(const Apontar& origem, const Apontar& carga, const Apontar& des
 }
 
 // Loads of the removed duplicate `removida`, lying on it in its orientation, are
-// turned to the orientation of the surviving bar; a part that needs a load of its
+// turned to the orientation and axes (roll included) of the surviving bar; a part that needs a load of its
 // own is appended at `fim`, the list's end record, which follows the append.
 void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const IndiceRegistos& cargas, Aponta& fim) {
   for (int j : cargas.Candidatos({removida.Pontos1}, ToleranciaNo)) {
@@ -198,12 +198,15 @@ void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const Indi
       continue;
     }
     const Apontar original = *c;
+    // The values are in the surviving bar's axes: the load takes its roll.
     c->Pontos1 = sobrevivente.Pontos1;
     c->Pontos2 = sobrevivente.Pontos2;
+    c->Ang = sobrevivente.Ang;
     for (std::size_t n = 0; n < std::max<std::size_t>(v.size(), 1); ++n) {
       Apontar parte = original;
       parte.Pontos1 = sobrevivente.Pontos1;
       parte.Pontos2 = sobrevivente.Pontos2;
+      parte.Ang = sobrevivente.Ang;
       for (int k = 1; k <= 8; ++k)
         parte.Int[k] = n < v.size() ? v[n][static_cast<std::size_t>(k)] : (k >= 7 ? 90.0 : 0.0);
       LimpaValores(parte);
