@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
+#include "analysis/core/VerificaEstrutura.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
@@ -703,7 +704,16 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
   ++NivelDesfazer;
   try {
     if (!VerificaDivisores()) return;
-    DivisaoContorno(Delta);
+    // A beam running past a floor's corner is split there, so that a bar runs
+    // along each edge.
+    DivideBarrasNosCantosLaje();
+    // A floor that cannot be divided would carry only part of its loads: the
+    // division stops before anything is added.
+    const std::vector<QString> falhadas = DivisaoContorno(Delta);
+    for (const QString& nome : falhadas)
+      MensagemErro(QStringLiteral("The plate ") + nome +
+                   QStringLiteral(" could not be divided: an edge has no bar along it!"));
+    if (!falhadas.empty()) return;
     Aponta Interior = LinhasInteriores(Delta);
     DivisaoInterior(Interior, Delta);
     LibertaLista(Interior);

@@ -564,7 +564,8 @@ void InsereGrelha() {
 
 void NovaListaGrelha() { EsvaziaLista(ListaGrelha, FimListaGrelha); }
 
-void DivisaoContorno(double DeltaPedido) {
+std::vector<QString> DivisaoContorno(double DeltaPedido) {
+  std::vector<QString> falhadas;
   for (Aponta r = ListaCalculo; r && r->Next;) {
     if (r->Tipos != Lajes) {
       r = r->Next;
@@ -585,6 +586,9 @@ void DivisaoContorno(double DeltaPedido) {
       else break;
     }
     if (!falhou) MensagemInfo(QStringLiteral("The plate ") + nome.toQString() + QStringLiteral(" is completed!"));
+    else if (std::find(falhadas.begin(), falhadas.end(), nome.toQString()) == falhadas.end())
+      falhadas.push_back(nome.toQString());
     r = q->Next;
   }
+  return falhadas;
 }
