@@ -570,7 +570,7 @@ std::vector<TracoInfluencia> AtribuiInfluencia() {
 std::vector<AreaElmn> TabelaAreas() {
   std::unordered_map<std::string, std::vector<Aponta>> pecas;
   for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
-  const int barras = ContaElementos(ListaModelo);
+  const int barras = ContaElementos(ListaCalculo);
   std::vector<AreaElmn> tabela;
   for (Aponta R = ListaCalculo; R && R->Next; R = R->Next) {
     if (R->Tipos != Lajes || !(R->Texto[5] == "1")) continue;
@@ -624,7 +624,7 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
       if (j < 1 || N <= 0) continue;
       Apontar barra;
       Aponta b = &barra;
-      CopiaEntidadeN(ListaModelo, j, Elmnt, b);
+      CopiaEntidadeN(ListaCalculo, j, Elmnt, b);
       if (b != &barra) continue;
       const double Lb = Distancia(barra.Pontos1, barra.Pontos2);
       if (!(Lb > 0)) continue;

@@ -320,6 +320,8 @@ TEST_F(LajesNosApoios, SupportReactionsAddUpToTheFloorLoadsAndWeightAsDrawn) {
       // One beam along two bays, no column where the floor's corner lies on it.
       {.nome = "a beam past the corner", .pts = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}, .area = 6, .carga = 18,
        .passaCanto = true},
+      {.nome = "allocating, a beam past the corner", .pts = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}},
+       .soCargas = true, .area = 6, .carga = 18, .passaCanto = true},
       {.nome = "allocating, pressure 0 to 4 along x", .pts = rect, .soCargas = true, .q1 = {0, 0, 0},
        .q2 = {4, 0, 0}, .p1 = 0, .p2 = 4, .area = 12, .carga = 24},
       {.nome = "allocating L, pressure 0 to 4 along x", .pts = L, .soCargas = true, .q1 = {0, 0, 0},
