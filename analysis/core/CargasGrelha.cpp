@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
+#include "analysis/core/VerificaEstrutura.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
@@ -24,6 +25,7 @@
 namespace {
 
 bool Perto(const Ponto& a, const Ponto& b, double tol) { return IndiceExtremos::Perto(a, b, tol); }
+bool Finito(const Ponto& p) { return IndiceExtremos::Finito(p); }
 
 // Appends r to ListaCalculo and answers the record it became; fim follows the
 // list's end record.
@@ -114,6 +116,14 @@ bool CargasLajeGrelha(double DeltaPedido) {
     AvisaPressaoUniforme(*R);
     const TextoProcurado nomeCarga(R->Texto[2]);
 
+    // The pieces with their bars and the strip width each stands for: the strip of
+    // an interior bar, half of it beside an edge, none for an edge piece one grid
+    // interval across the bars of a one-direction floor.
+    struct Faixa {
+      Aponta peca, barra;
+      double largura;
+    };
+    std::vector<Faixa> faixas;
     for (Aponta P : pecas[chave]) {
       Aponta barra = barras.Segmento(P->Pontos1, P->Pontos2, Elmnt, 1e-4, false);
       if (!barra) barra = barras.Segmento(P->Pontos2, P->Pontos1, Elmnt, 1e-4, false);
@@ -125,6 +135,46 @@ bool CargasLajeGrelha(double DeltaPedido) {
           return false;
         continue;
       }
+      double largura = Delta / m;
+      if (P->Texto[3] == "Contorno") {
+        largura *= 0.5;
+        if (m == 1) {
+          // A piece one grid interval long across the bars carries nothing: the bars
+          // ending on it carry its strip.
+          double u1, v1, u2, v2;
+          CoordenadasPlano(plano, barra->Pontos1, u1, v1);
+          CoordenadasPlano(plano, barra->Pontos2, u2, v2);
+          const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
+          if (std::fabs(atraves - Delta) <= 0.001) largura = 0.0;
+        }
+      }
+      faixas.push_back({P, barra, largura});
+    }
+
+    // The strips cover the floor only where it fits the grid: beside an edge off
+    // the grid lines a strip and the edge's half strip overlap or leave a gap. So
+    // the strips are scaled to the floor's area, and the pressure is read as far
+    // from each bar as the strips' centre lies from the floor's centroid: the loads
+    // then add up to the pressure over the floor, which is exact for a pressure
+    // varying linearly.
+    double nominal = 0.0;
+    Ponto momento{0, 0, 0};
+    for (const Faixa& f : faixas) {
+      const double a = f.largura * Distancia(f.barra->Pontos1, f.barra->Pontos2);
+      nominal += a;
+      momento = Mais(momento, Vezes(Mais(f.barra->Pontos1, f.barra->Pontos2), 0.5 * a));
+    }
+    const double area = std::fabs(laje.Area);
+    double escala = 1.0;
+    Ponto desvio{0, 0, 0};
+    if (nominal > 0.0 && area > 1e-6) {
+      const double k = area / nominal;
+      const Ponto d = Menos(laje.G, Vezes(momento, 1.0 / nominal));
+      if (std::isfinite(k) && Finito(d)) escala = k, desvio = d;
+    }
+
+    for (const Faixa& f : faixas) {
+      const Aponta barra = f.barra, P = f.peca;
       Apontar c;
       CopiaEntidade(c, *barra, Cargas);
       c.Gravar = barra->Gravar;
@@ -134,28 +184,16 @@ bool CargasLajeGrelha(double DeltaPedido) {
       const double cs = std::clamp(Escalar(n, Linha(e, 3)), -1.0, 1.0);
       const double sn = std::sqrt(1.0 - cs * cs);
       for (int i = 1; i <= 12; ++i) c.Int[i] = 0.0;
-      const double qa = Pressao(*R, barra->Pontos1), qb = Pressao(*R, barra->Pontos2);
-      c.Int[1] = cs * qa * Delta / m;
-      c.Int[2] = cs * qb * Delta / m;
-      c.Int[3] = sn * qa * Delta / m;
-      c.Int[4] = sn * qb * Delta / m;
+      const double w = escala * f.largura;
+      const double qa = Pressao(*R, Mais(barra->Pontos1, desvio)), qb = Pressao(*R, Mais(barra->Pontos2, desvio));
+      c.Int[1] = cs * qa * w;
+      c.Int[2] = cs * qb * w;
+      c.Int[3] = sn * qa * w;
+      c.Int[4] = sn * qb * w;
       c.Int[7] = c.Int[8] = 90.0;
       c.Texto[1] = R->Texto[2];
       c.Texto[2] = R->Texto[3];
       c.Texto[3] = R->Texto[1];
-      if (P->Texto[3] == "Contorno") {
-        double factor = 0.5;
-        if (m == 1) {
-          // A piece one grid interval long across the bars carries nothing: the bars
-          // ending on it carry its strip.
-          double u1, v1, u2, v2;
-          CoordenadasPlano(plano, barra->Pontos1, u1, v1);
-          CoordenadasPlano(plano, barra->Pontos2, u2, v2);
-          const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
-          if (std::fabs(atraves - Delta) <= 0.001) factor = 0.0;
-        }
-        for (int i = 1; i <= 4; ++i) c.Int[i] *= factor;
-      }
       if (Escalar(n, Linha(e, 2)) < 0) {
         c.Int[3] = -c.Int[3];
         c.Int[4] = -c.Int[4];
@@ -532,7 +570,7 @@ std::vector<TracoInfluencia> AtribuiInfluencia() {
 std::vector<AreaElmn> TabelaAreas() {
   std::unordered_map<std::string, std::vector<Aponta>> pecas;
   for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
-  const int barras = ContaElementos(ListaModelo);
+  const int barras = ContaElementos(ListaCalculo);
   std::vector<AreaElmn> tabela;
   for (Aponta R = ListaCalculo; R && R->Next; R = R->Next) {
     if (R->Tipos != Lajes || !(R->Texto[5] == "1")) continue;
@@ -543,12 +581,15 @@ std::vector<AreaElmn> TabelaAreas() {
       int k = 0;
       if (!(P->Texto[5] == "0")) c = InteiroTexto(P->Texto[5], k) && k >= 1 && k <= barras ? k : 0;
       ++linha.N_Elm_Ar[c];
+      Ponto& centro = linha.Centros[c];
+      centro = Mais(centro, Vezes(Mais(P->Pontos1, P->Pontos2), 0.5));
     }
     for (const auto& [coluna, n] : linha.N_Elm_Ar)
       if (coluna >= 1) linha.Area += n;
     double Area = 0, xg = 0, yg = 0, zg = 0, L1 = 0, L2 = 0;
     DeterminaXGYG(ListaModelo, Area, xg, yg, zg, L1, L2, R->Texto[1]);
     linha.AreaR = std::fabs(Area);
+    linha.G = {xg, yg, zg};
     tabela.push_back(linha);
   }
   return tabela;
@@ -570,11 +611,20 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
     const Ponto n = NormalCargasLaje(nome);
     Apontar L;
     for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) AvisaPressaoUniforme(L);
+    // Each piece stands for an equal part of the floor, at its midpoint; those
+    // midpoints lie about a centre of their own, so the pressure is read as far from
+    // them as that centre lies from the floor's centroid: the parts then add up to
+    // the pressure over the floor (exact for a pressure varying linearly).
+    Ponto soma{0, 0, 0};
+    for (const auto& [j, centro] : linha.Centros)
+      if (j >= 1) soma = Mais(soma, centro);
+    Ponto desvio = Menos(linha.G, Vezes(soma, 1.0 / linha.Area));
+    if (!(linha.AreaR > 1e-6) || !Finito(desvio)) desvio = {0, 0, 0};
     for (const auto& [j, N] : linha.N_Elm_Ar) {
       if (j < 1 || N <= 0) continue;
       Apontar barra;
       Aponta b = &barra;
-      CopiaEntidadeN(ListaModelo, j, Elmnt, b);
+      CopiaEntidadeN(ListaCalculo, j, Elmnt, b);
       if (b != &barra) continue;
       const double Lb = Distancia(barra.Pontos1, barra.Pontos2);
       if (!(Lb > 0)) continue;
@@ -582,8 +632,15 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
       const double c3 = Escalar(n, Linha(e, 3)), c2 = Escalar(n, Linha(e, 2));
       const double parte = linha.AreaR * N / linha.Area;
       const double porMetro = parte / Lb;
+      const auto centro = linha.Centros.find(j);
+      const Ponto meio = centro == linha.Centros.end() ? Vezes(Mais(barra.Pontos1, barra.Pontos2), 0.5)
+                                                       : Vezes(centro->second, 1.0 / N);
       for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) {
-        const double qa = Pressao(L, barra.Pontos1), qb = Pressao(L, barra.Pontos2);
+        // The mean pressure over the bar's part of the floor, and along the bar the
+        // pressure's own change.
+        const double media = Pressao(L, Mais(meio, desvio));
+        const double pa = Pressao(L, barra.Pontos1), pb = Pressao(L, barra.Pontos2);
+        const double qa = media + (pa - pb) / 2, qb = media + (pb - pa) / 2;
         Apontar c;
         c.Gravar = c.Visivel = c.Calcular = true;
         c.Texto[1] = L.Texto[2];
@@ -613,9 +670,9 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
             c.Pontos1 = barra.Pontos1;
           }
           c.Pontos2 = c.Pontos1;
-          c.Int[1] = -n.x * qa * parte;
-          c.Int[2] = -n.y * qa * parte;
-          c.Int[3] = -n.z * qa * parte;
+          c.Int[1] = -n.x * media * parte;
+          c.Int[2] = -n.y * media * parte;
+          c.Int[3] = -n.z * media * parte;
         }
         InsereCalculo(c, fim);
       }
@@ -647,7 +704,16 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
   ++NivelDesfazer;
   try {
     if (!VerificaDivisores()) return;
-    DivisaoContorno(Delta);
+    // A beam running past a floor's corner is split there, so that a bar runs
+    // along each edge.
+    DivideBarrasNosCantosLaje();
+    // A floor that cannot be divided would carry only part of its loads: the
+    // division stops before anything is added.
+    const std::vector<QString> falhadas = DivisaoContorno(Delta);
+    for (const QString& nome : falhadas)
+      MensagemErro(QStringLiteral("The plate ") + nome +
+                   QStringLiteral(" could not be divided: an edge has no bar along it!"));
+    if (!falhadas.empty()) return;
     Aponta Interior = LinhasInteriores(Delta);
     DivisaoInterior(Interior, Delta);
     LibertaLista(Interior);

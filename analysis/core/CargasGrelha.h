@@ -56,8 +56,10 @@ bool ProcuraCargaLaje(Aponta Primeiro, Def_Car Tipo, Apontar* Pont2, const QStri
 struct AreaElmn {
   QString NomeLaje;
   std::map<int, int> N_Elm_Ar;  // column (bar number, 0 = no bar) -> pieces
+  std::map<int, Ponto> Centros; // column -> sum of the midpoints of its pieces
   double Area = 0.0;            // pieces in the columns 1 and up
   double AreaR = 0.0;           // |area of the floor|
+  Ponto G;                      // centroid of the floor
 };
 
 // Assigns the pieces of the allocating floors to bars (Texto[5], Texto[6]) and
@@ -65,7 +67,10 @@ struct AreaElmn {
 std::vector<TracoInfluencia> AtribuiInfluencia();
 // The share table of the allocating floors from the assignment in ListaGrelha.
 std::vector<AreaElmn> TabelaAreas();
-// Their floor loads onto the bars by their shares.
+// Their floor loads onto the bars by their shares: each bar takes the pressure
+// over its share of the area (read at its pieces, about the floor's centroid, so
+// that the shares add up to the pressure over the floor), along the bar as the
+// pressure varies there.
 void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela);
 // Steps above in order, with the drawing and "Check influence area!".
 void AreasInfluencia(const DesenhoInfluencia& desenha);

@@ -12,6 +12,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/IndiceExtremos.h"
 #include "workspace/core/InsertPontos.h"
 
 #include <algorithm>
@@ -64,7 +65,20 @@ double FactorSismo(const Strng& tipo) {
   return 0.0;
 }
 
-std::vector<PesoNodal> PesosCarga(const Apontar& c) {
+std::vector<PesoNodal> PesosCarga(const Apontar& c) { return PesosCarga(c, c); }
+
+std::vector<PesoNodal> PesosLista(Aponta Lista) {
+  IndiceExtremos barras;
+  barras.JuntaLista(Lista, [](const Apontar& r) { return r.Tipos == Elmnt; });
+  std::vector<PesoNodal> pesos;
+  for (Aponta e = Lista; e && e->Next; e = e->Next) {
+    const Aponta barra = e->Tipos == Cargas ? barras.Segmento(e->Pontos1, e->Pontos2, Elmnt, 0.001, false) : nullptr;
+    for (const PesoNodal& p : PesosCarga(*e, barra ? *barra : *e)) pesos.push_back(p);
+  }
+  return pesos;
+}
+
+std::vector<PesoNodal> PesosCarga(const Apontar& c, const Apontar& barra) {
   std::vector<PesoNodal> pesos;
   if (c.Tipos != Cargas && c.Tipos != Pontual) return pesos;
   const double f = FactorSismo(c.Texto[2]);
@@ -85,7 +99,7 @@ std::vector<PesoNodal> PesosCarga(const Apontar& c) {
   double A1 = 0.0, A2 = 0.0;
   DeterminaAng(c.Pontos1, c.Pontos2, A1, A2);
   MTX3D M;
-  Eixos3D(M, A1, A2, c.Ang * rad);
+  Eixos3D(M, A1, A2, barra.Ang * rad);
   const auto vertical = [&](int k) { return FL[k] * M[1][3] + FL[k + 1] * M[2][3] + FL[k + 2] * M[3][3]; };
   junta(c.Pontos1, f * vertical(1));
   junta(c.Pontos2, f * vertical(7));
@@ -137,11 +151,8 @@ void CalculaSismo(Aponta& Lista, const MTRZ_Type4&) {
 
     // 2. Weights, summed per point into one "Sism~1" load each.
     std::vector<PesoNodal> pesos;
-    Aponta fim = Lista;
-    for (Aponta e = Lista; e && e->Next; e = e->Next) {
-      for (const PesoNodal& p : PesosCarga(*e)) pesos.push_back(p);
-      fim = e->Next;
-    }
+    Aponta fim = FimDaLista(Lista);
+    pesos = PesosLista(Lista);
     GrelhaPontos<Aponta> sismos(0.0001);
     bool acrescentou = false;
     for (const PesoNodal& p : pesos) {

@@ -25,6 +25,12 @@ struct PesoNodal {
 // whatever its angles, signs or shape), a nodal load -Fz at its point. Weights of
 // 0 are left out; so are records with a coordinate that is not finite.
 std::vector<PesoNodal> PesosCarga(const Apontar& carga);
+// The same with the load read in the axes of `barra` (its roll), the bar it lies on.
+std::vector<PesoNodal> PesosCarga(const Apontar& carga, const Apontar& barra);
+// The weights of every load of the list in list order, each distributed load read
+// in the axes of the bar the analysis puts it on (the first with its ends in its
+// orientation), as the analysis reads it; in its own where there is none.
+std::vector<PesoNodal> PesosLista(Aponta Lista);
 
 // Rayleigh estimate from A = sum W d and B = sum W d^2 (d in m, g = 9.8 m/s2):
 // sqrt(|A| 9.8 / |B|) / 2 pi in Hz, and 0 when B is 0.

@@ -343,18 +343,18 @@ bool NaGrelha(double w, double Delta, double Tol) {
   return std::llround(a) % m == 0;
 }
 
-bool ProcuraPontoOposto(const std::vector<Aponta>& pecas, const Apontar& M, const Ponto& Pprev, const Ponto& Pnext,
+// Pm is the contour point that shoots, Pprev and Pnext its neighbours along the
+// contour, pontos the contour points of the floor.
+bool ProcuraPontoOposto(const std::vector<Ponto>& pontos, const Ponto& Pm, const Ponto& Pprev, const Ponto& Pnext,
                         bool& Flag, const Strng& Nome, double Delta, Apontar& Append, double Tol, double Vx,
                         double Vy, double Vz, double S, const IndicesLinhas& idx) {
-  const Ponto Pm = M.Pontos1;
   const bool kx = NaGrelha(Pm.x, Delta, Tol), ky = NaGrelha(Pm.y, Delta, Tol), kz = NaGrelha(Pm.z, Delta, Tol);
   const double tol2 = Tol * Tol;
   double best = 1000.0;
   bool aceite = false;
   bool v3 = false;
   const double a3 = AreaOrientada(Pprev, Pm, Pnext, v3);
-  for (Aponta L : pecas) {
-    const Ponto Pl = L->Pontos1;
+  for (const Ponto& Pl : pontos) {
     const double dist = Distancia(Pl, Pm);
     if (!(dist > 0.0)) continue;
     bool v1, v2;
@@ -391,21 +391,50 @@ bool ProcuraPontoOposto(const std::vector<Aponta>& pecas, const Apontar& M, cons
 
 }  // namespace
 
+namespace {
+// The contour point of every piece of ListaGrelha, in list order: the end it
+// starts from along its floor's edges (the pieces of an edge drawn against its
+// beam are turned to follow the beam, so their Pontos1 is the far end), found as
+// the end it shares with the piece before it in its run (the run's last piece
+// for the first one: the contour closes).
+std::vector<Ponto> PontosContorno(const std::vector<Aponta>& pecas) {
+  std::vector<Ponto> inicio(pecas.size());
+  const auto afastamento = [](const Ponto& X, const Apontar& r) {
+    return std::min(Distancia(X, r.Pontos1), Distancia(X, r.Pontos2));
+  };
+  for (std::size_t a = 0; a < pecas.size();) {
+    std::size_t b = a + 1;
+    while (b < pecas.size() && pecas[b]->Texto[1] == pecas[a]->Texto[1]) ++b;
+    for (std::size_t i = a; i < b; ++i) {
+      const Apontar& M = *pecas[i];
+      const Apontar& antes = *pecas[i == a ? b - 1 : i - 1];
+      inicio[i] = b - a > 1 && afastamento(M.Pontos2, antes) < afastamento(M.Pontos1, antes) ? M.Pontos2 : M.Pontos1;
+    }
+    a = b;
+  }
+  return inicio;
+}
+}  // namespace
+
 Aponta LinhasInteriores(double DeltaPedido) {
   Aponta Interior = NovaLista();
   Aponta fimInterior = Interior;
   IndicesLinhas idx;
   idx.grelha.JuntaLista(ListaGrelha, [](const Apontar& r) { return r.Tipos == Elmnt; });
   idx.calculo.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt || r.Tipos == Lajes; });
-  std::unordered_map<std::string, std::vector<Aponta>> pecas;
-  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
+  std::vector<Aponta> pecas;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas.push_back(p);
+  const std::vector<Ponto> inicio = PontosContorno(pecas);
+  std::unordered_map<std::string, std::vector<Ponto>> pontos;
+  for (std::size_t i = 0; i < pecas.size(); ++i) pontos[pecas[i]->Texto[1].latin1()].push_back(inicio[i]);
 
   const double Tol = 1e-4;
   DadosLaje laje;
   bool primeira = true, duvidosa = false;
   Strng nome;
-  Aponta inicioCorrida = nullptr;
-  for (Aponta M = ListaGrelha; M && M->Next; M = M->Next) {
+  std::size_t inicioCorrida = 0;
+  for (std::size_t i = 0; i < pecas.size(); ++i) {
+    const Aponta M = pecas[i];
     if (primeira || !(M->Texto[1] == nome)) {
       if (duvidosa)
         MensagemInfo(QStringLiteral("Could be a point problem at plate ") + nome.toQString() +
@@ -414,7 +443,7 @@ Aponta LinhasInteriores(double DeltaPedido) {
       primeira = false;
       nome = M->Texto[1];
       laje = LeLaje(nome, DeltaPedido);
-      inicioCorrida = M;
+      inicioCorrida = i;
       continue;  // the first contour piece of a floor shoots no line
     }
     if (M->Tipos != Elmnt) continue;
@@ -424,11 +453,11 @@ Aponta LinhasInteriores(double DeltaPedido) {
       case PlanoLaje::YZ: DireccoesMalha(laje.lado, Dy, Dz, laje.Delta); break;
       case PlanoLaje::XZ: DireccoesMalha(laje.lado, Dx, Dz, laje.Delta); break;
     }
-    const Ponto Pprev = M->Last->Pontos1;
+    const Ponto Pprev = inicio[i - 1];
     // The piece after the last of a run is the run's first: the contour closes.
-    const bool ultima = !M->Next->Next || !(M->Next->Texto[1] == nome);
-    const Ponto Pnext = ultima ? inicioCorrida->Pontos1 : M->Next->Pontos1;
-    const std::vector<Aponta>& candidatas = pecas[nome.latin1()];
+    const bool ultima = i + 1 == pecas.size() || !(pecas[i + 1]->Texto[1] == nome);
+    const Ponto Pnext = ultima ? inicio[inicioCorrida] : inicio[i + 1];
+    const std::vector<Ponto>& candidatas = pontos[nome.latin1()];
     const double S = laje.Area != 0.0 ? laje.Area : 1e-7;
     const double D[3] = {Dx, Dy, Dz};
     const auto dispara = [&](double sinal, bool comFlag) {
@@ -438,8 +467,8 @@ Aponta LinhasInteriores(double DeltaPedido) {
         V[e] = sinal * D[e];
         bool Flag = true;
         Apontar Append;
-        const bool r =
-            ProcuraPontoOposto(candidatas, *M, Pprev, Pnext, Flag, nome, laje.Delta, Append, Tol, V[0], V[1], V[2], S, idx);
+        const bool r = ProcuraPontoOposto(candidatas, inicio[i], Pprev, Pnext, Flag, nome, laje.Delta, Append, Tol,
+                                          V[0], V[1], V[2], S, idx);
         if (r && Flag == comFlag) {
           if (laje.existe) PropriedadesGrelha(laje.lado, M->Texto[2].toQString(), Append, laje.Delta);
           Aponta novo = fimInterior;
@@ -535,7 +564,8 @@ void InsereGrelha() {
 
 void NovaListaGrelha() { EsvaziaLista(ListaGrelha, FimListaGrelha); }
 
-void DivisaoContorno(double DeltaPedido) {
+std::vector<QString> DivisaoContorno(double DeltaPedido) {
+  std::vector<QString> falhadas;
   for (Aponta r = ListaCalculo; r && r->Next;) {
     if (r->Tipos != Lajes) {
       r = r->Next;
@@ -556,6 +586,9 @@ void DivisaoContorno(double DeltaPedido) {
       else break;
     }
     if (!falhou) MensagemInfo(QStringLiteral("The plate ") + nome.toQString() + QStringLiteral(" is completed!"));
+    else if (std::find(falhadas.begin(), falhadas.end(), nome.toQString()) == falhadas.end())
+      falhadas.push_back(nome.toQString());
     r = q->Next;
   }
+  return falhadas;
 }

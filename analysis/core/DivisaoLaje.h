@@ -86,7 +86,9 @@ bool PedeDelta(double& Delta);
 // anything is added: a zero (or not a number) stops the division.
 bool VerificaDivisores();
 void NovaListaGrelha();
-void DivisaoContorno(double DeltaPedido);
+// The contour division; answers the floors with an edge that could not be cut
+// (no bar along it), in list order.
+std::vector<QString> DivisaoContorno(double DeltaPedido);
 // Interior lines of every floor into a new list (caller frees it).
 Aponta LinhasInteriores(double DeltaPedido);
 void DivisaoInterior(Aponta Interior, double DeltaPedido);

@@ -4,6 +4,7 @@
 
 #include "analysis/core/CargasAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Apagar.h"
 #include "workspace/core/Auxiliares.h"
@@ -12,6 +13,7 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/IndiceExtremos.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/core/VistaRegistos.h"
 
@@ -185,7 +187,7 @@ void CarregaPeca(const Apontar& origem, const Apontar& carga, const Apontar& des
 }
 
 // Loads of the removed duplicate `removida`, lying on it in its orientation, are
-// turned to the orientation of the surviving bar; a part that needs a load of its
+// turned to the orientation and axes (roll included) of the surviving bar; a part that needs a load of its
 // own is appended at `fim`, the list's end record, which follows the append.
 void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const IndiceRegistos& cargas, Aponta& fim) {
   for (int j : cargas.Candidatos({removida.Pontos1}, ToleranciaNo)) {
@@ -198,12 +200,15 @@ void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const Indi
       continue;
     }
     const Apontar original = *c;
+    // The values are in the surviving bar's axes: the load takes its roll.
     c->Pontos1 = sobrevivente.Pontos1;
     c->Pontos2 = sobrevivente.Pontos2;
+    c->Ang = sobrevivente.Ang;
     for (std::size_t n = 0; n < std::max<std::size_t>(v.size(), 1); ++n) {
       Apontar parte = original;
       parte.Pontos1 = sobrevivente.Pontos1;
       parte.Pontos2 = sobrevivente.Pontos2;
+      parte.Ang = sobrevivente.Ang;
       for (int k = 1; k <= 8; ++k)
         parte.Int[k] = n < v.size() ? v[n][static_cast<std::size_t>(k)] : (k >= 7 ? 90.0 : 0.0);
       LimpaValores(parte);
@@ -465,6 +470,143 @@ void ContornosLaje() {
   }
 }
 }  // namespace
+
+// ---------------------------------------------------------------- floor corners on bars
+
+namespace {
+// A distributed load split at the abscissas `cortes` (ascending, from its Pontos1,
+// inside it): each stretch reads the pairs linearly at its ends.
+void DivideCarga(Aponta c, const std::vector<double>& cortes, Aponta& fim) {
+  const Apontar original = *c;
+  const double L = DeterminaDistancia(original.Pontos1, original.Pontos2);
+  const Ponto d = Menos(original.Pontos2, original.Pontos1);
+  const auto ponto = [&](double s) { return s >= L ? original.Pontos2 : Mais(original.Pontos1, Vezes(d, s / L)); };
+  const auto valor = [&](int k, double s) {
+    const double q1 = original.Int[2 * k - 1], q2 = original.Int[2 * k];
+    return q1 + (q2 - q1) * s / L;
+  };
+  std::vector<double> s = {0.0};
+  s.insert(s.end(), cortes.begin(), cortes.end());
+  s.push_back(L);
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    Apontar parte = original;
+    parte.Pontos1 = ponto(s[i]);
+    parte.Pontos2 = ponto(s[i + 1]);
+    for (int k = 1; k <= 3; ++k) {
+      parte.Int[2 * k - 1] = valor(k, s[i]);
+      parte.Int[2 * k] = valor(k, s[i + 1]);
+    }
+    if (i == 0) {  // the record keeps its place in the list
+      c->Pontos2 = parte.Pontos2;
+      for (int k = 1; k <= 6; ++k) c->Int[k] = parte.Int[k];
+    } else {
+      fim = AcrescentaNoFim(fim, parte);
+    }
+  }
+}
+}  // namespace
+
+int DivideBarrasNosCantosLaje() {
+  // The floor corners, by the cells of a 1 m grid.
+  std::unordered_map<CelulaGrelha, std::vector<Ponto>, DispersaoCelula> cantos;
+  std::vector<Ponto> todos;
+  const auto celula = [](const Ponto& p, CelulaGrelha& k) {
+    constexpr double limite = 1e12;
+    if (!(std::fabs(p.x) < limite && std::fabs(p.y) < limite && std::fabs(p.z) < limite)) return false;
+    k = {static_cast<std::int64_t>(std::floor(p.x)), static_cast<std::int64_t>(std::floor(p.y)),
+         static_cast<std::int64_t>(std::floor(p.z))};
+    return true;
+  };
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    for (const Ponto& p : {r->Pontos1, r->Pontos2}) {
+      CelulaGrelha k;
+      if (!celula(p, k)) continue;
+      auto& v = cantos[k];
+      if (std::none_of(v.begin(), v.end(), [&](const Ponto& q) { return Perto(p, q, 1e-9); })) {
+        v.push_back(p);
+        todos.push_back(p);
+      }
+    }
+  }
+  if (todos.empty()) return 0;
+
+  std::vector<Aponta> barras;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt) barras.push_back(r);
+  IndiceExtremos cargas(0.01);
+  cargas.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Cargas; });
+  Aponta fim = FimDaLista(ListaCalculo);
+  int divididas = 0;
+  for (Aponta a : barras) {
+    const Ponto A = a->Pontos1, B = a->Pontos2;
+    const double L = Distancia(A, B);
+    if (!(L > 2 * ToleranciaExacta) || !std::isfinite(L)) continue;
+    // The corners near the bar: those of the cells of its box, or all of them
+    // when the box holds more cells than there are corners.
+    const double m = ToleranciaExacta;
+    CelulaGrelha lo, hi;
+    std::vector<const Ponto*> perto;
+    if (celula({std::min(A.x, B.x) - m, std::min(A.y, B.y) - m, std::min(A.z, B.z) - m}, lo) &&
+        celula({std::max(A.x, B.x) + m, std::max(A.y, B.y) + m, std::max(A.z, B.z) + m}, hi) &&
+        double(hi.x - lo.x + 1) * double(hi.y - lo.y + 1) * double(hi.z - lo.z + 1) <= double(todos.size()) + 64) {
+      for (std::int64_t x = lo.x; x <= hi.x; ++x)
+        for (std::int64_t y = lo.y; y <= hi.y; ++y)
+          for (std::int64_t z = lo.z; z <= hi.z; ++z) {
+            const auto it = cantos.find({x, y, z});
+            if (it != cantos.end())
+              for (const Ponto& p : it->second) perto.push_back(&p);
+          }
+    } else {
+      for (const Ponto& p : todos) perto.push_back(&p);
+    }
+    std::vector<double> cortes;
+    for (const Ponto* p : perto) {
+      const double d1 = Distancia(*p, A), d2 = Distancia(*p, B);
+      if (std::fabs(L - d1 - d2) < ToleranciaExacta && d1 > ToleranciaExacta && d2 > ToleranciaExacta)
+        cortes.push_back(d1);
+    }
+    if (cortes.empty()) continue;
+    std::sort(cortes.begin(), cortes.end());
+    std::vector<double> unicos;
+    for (double t : cortes)
+      if (unicos.empty() || t - unicos.back() > ToleranciaExacta) unicos.push_back(t);
+    if (L - unicos.back() <= ToleranciaExacta) unicos.pop_back();
+    if (unicos.empty()) continue;
+
+    // The loads lying on the bar, either way, go with it.
+    std::vector<Aponta> naBarra;
+    cargas.Primeiro(A, ToleranciaNo, [&](const Apontar& c) {
+      if (MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo))
+        naBarra.push_back(const_cast<Aponta>(&c));
+      return false;
+    });
+    const Apontar original = *a;
+    std::vector<double> s = {0.0};
+    s.insert(s.end(), unicos.begin(), unicos.end());
+    s.push_back(L);
+    const auto ponto = [&](double t) { return t >= L ? B : Mais(A, Vezes(Menos(B, A), t / L)); };
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+      if (i == 0) {
+        a->Pontos2 = ponto(s[1]);
+        continue;
+      }
+      Apontar peca = original;
+      peca.Pontos1 = ponto(s[i]);
+      peca.Pontos2 = ponto(s[i + 1]);
+      fim = AcrescentaNoFim(fim, peca);
+    }
+    for (Aponta c : naBarra) {
+      const bool directa = MesmaOrientacao(*c, original, ToleranciaNo);
+      std::vector<double> t;
+      for (double u : unicos) t.push_back(directa ? u : L - u);
+      std::sort(t.begin(), t.end());
+      DivideCarga(c, t, fim);
+    }
+    ++divididas;
+  }
+  return divididas;
+}
 
 namespace {
 // A load pair read as the analysis reads it (sign of the angle, values of one

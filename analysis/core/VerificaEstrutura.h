@@ -8,6 +8,14 @@
 #include <array>
 #include <vector>
 
+// Bars of ListaCalculo on which a floor corner lies (in the bar, farther than
+// 0.0001 m from its ends, off its line by less than 0.0001 m) are split there, each
+// into the stretches between those corners, and so are the distributed loads lying
+// on them: a beam running past a floor's corner then has a bar along the floor's
+// edge. The first stretch stays in the bar's record, the others are appended.
+// Answers how many bars were split.
+int DivideBarrasNosCantosLaje();
+
 // Runs the checks over ListaCalculo, talking to the user through the message
 // boxes; ListaModelo is never touched. True when it ran to its end, false when
 // the user chose Abort on a description message (at any depth of the re-runs

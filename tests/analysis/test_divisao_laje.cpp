@@ -246,6 +246,36 @@ TEST_F(DivisaoLaje, RectangularFloorGetsEachInteriorLineOnceWithBarFlags) {
   EXPECT_DOUBLE_EQ(DeltaLaje, 0.5);
 }
 
+TEST_F(DivisaoLaje, InteriorLinesDoNotDependOnTheWayTheEdgeBeamsRun) {
+  // A 4 x 3 m floor drawn clockwise from (0, 3): its first edge runs against its
+  // beam when the beams are drawn the other way, and its pieces then start at the
+  // far end. The interior pieces are the same either way.
+  const std::vector<Ponto> pts = {{0, 3, 0}, {4, 3, 0}, {4, 0, 0}, {0, 0, 0}};
+  const auto interiores = [&](double direccoes, bool contra) {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    Laje l;
+    l.direccoes = direccoes;
+    for (std::size_t i = 0; i < pts.size(); ++i)
+      contra ? Poe(Barra(pts[(i + 1) % pts.size()], pts[i])) : Poe(Barra(pts[i], pts[(i + 1) % pts.size()]));
+    PoeLaje(pts, "L1", l, false);
+    EXPECT_TRUE(Divide("0.5"));
+    std::set<std::string> v;
+    for (Aponta p : Calculo(Elmnt, "N Contorno")) {
+      const std::string a = PontoCurto(p->Pontos1), b = PontoCurto(p->Pontos2);
+      v.insert(std::min(a, b) + "-" + std::max(a, b));
+    }
+    return v;
+  };
+  // One way: the lines x = 0.5 .. 3.5 of 6 pieces; two ways also y = 0.5 .. 2.5 of 8.
+  for (const auto& [direccoes, pecas] : {std::pair{1.0, 42u}, std::pair{2.0, 82u}}) {
+    SCOPED_TRACE(direccoes);
+    const auto comElas = interiores(direccoes, false);
+    EXPECT_EQ(comElas.size(), pecas);
+    EXPECT_EQ(interiores(direccoes, true), comElas);
+  }
+}
+
 TEST_F(DivisaoLaje, FloorLoadsSumToPressureTimesArea) {
   struct Caso {
     const char* nome;
@@ -507,12 +537,23 @@ TEST_F(DivisaoLaje, FloorOnNoBarsReportsTheErrorAndIsNotCompleted) {
   // L1 stands on its beams, L2 (beside it) on none.
   PoeLaje(kRect, "L1");
   PoeLaje({{3, 0, 0}, {6, 0, 0}, {6, 2, 0}, {3, 2, 0}}, "L2", {}, false);
-  Divide("1.0");
+  PoeCarga("L2", {3, 0, 0}, {6, 0, 0}, 5, 5);
+  // The division stops before anything is added: no floor goes on with part of its load.
+  EXPECT_FALSE(Divide("1.0"));
   const QStringList m = caixas.Mensagens();
   EXPECT_TRUE(m.contains("Error on Surface division (error on properties)"));
   EXPECT_TRUE(m.contains("The plate L1 is completed!"));
   EXPECT_FALSE(m.contains("The plate L2 is completed!"));
-  for (Aponta p : Calculo(Elmnt)) EXPECT_FALSE(p->Texto[1] == "L2");
+  EXPECT_EQ(m.last(), "The plate L2 could not be divided: an edge has no bar along it!");
+  EXPECT_EQ(Calculo(Elmnt).size(), 4u);  // L1's beams only
+  EXPECT_TRUE(Calculo(Cargas).empty());
+
+  // Prepare then leaves the structure unprepared.
+  caixas.Limpa();
+  caixas.RespondeEntrada("1.0");
+  EXPECT_FALSE(PreparaEstrutura());
+  EXPECT_EQ(caixas.Mensagens().last(), "Process incomplete...try again!");
+  EXPECT_FALSE(EstruturaPreparada);
 }
 
 TEST_F(DivisaoLaje, ContinuousSupportBecomesPointSupportsAtTheGrillageNodes) {

@@ -206,4 +206,146 @@ TEST_F(EquilibrioCargas, ReactionsBalanceTheLoadsGivenInEveryCaseAndCombinationS
   }
 }
 
+
+// ---- Floors reaching the supports whole ----
+
+struct CasoLaje {
+  const char* nome;
+  std::vector<Ponto> pts;  // the floor's corners in drawing order, at z = 3
+  double direccoes = 2, outra = 0;
+  const char* delta = "0.5";
+  bool soCargas = false;  // allocates its loads only (no grillage, no weight)
+  bool vigasContra = false;  // every beam drawn against its floor edge
+  Ponto q1{0, 0, 0}, q2{1, 0, 0};
+  double p1 = 3, p2 = 3;
+  double area = 0, carga = 0;  // m2; kN of the floor load by hand
+  // One beam along both bays under the first edge, the floor on the first bay and no
+  // column at its corner on that beam.
+  bool passaCanto = false;
+};
+
+// Each case on columns 3 m high fixed at the base, solved twice: with the floor
+// load alone and with the self weight added (the floor's 5 kN/m2 and the bars').
+class LajesNosApoios : public TesteAnalise {
+ protected:
+  static constexpr double H = 3, PesoLaje = 5;
+  static Apontar Barra(Ponto a, Ponto b, double A, double I) {
+    Apontar e = RegistoModelo(Elmnt, a, b);
+    e.Int[2] = 0.3, e.Int[3] = 0.5, e.Int[4] = A, e.Int[5] = I, e.Int[6] = I;
+    e.Int[7] = 30, e.Int[8] = 12.5, e.Int[9] = 0.0016, e.Int[10] = 25;
+    e.Texto[2] = "RC Beam";
+    e.Texto[4] = "1";
+    return e;
+  }
+  void Modelo(const CasoLaje& c) {
+    const std::size_t n = c.pts.size();
+    const auto z = [](Ponto p) { return Ponto{p.x, p.y, H}; };
+    std::vector<std::pair<Ponto, Ponto>> vigas;
+    std::vector<Ponto> pilares = c.pts;
+    for (std::size_t i = 0; i < n; ++i) {
+      Ponto a = c.pts[i], b = c.pts[(i + 1) % n];
+      if (c.vigasContra) std::swap(a, b);
+      vigas.emplace_back(a, b);
+    }
+    if (c.passaCanto) {  // the floor 0..3 x 0..2, the second bay 3..6
+      vigas = {{{0, 0, 0}, {6, 0, 0}}, {{0, 2, 0}, {3, 2, 0}}, {{3, 2, 0}, {6, 2, 0}},
+               {{0, 0, 0}, {0, 2, 0}}, {{3, 0, 0}, {3, 2, 0}}, {{6, 0, 0}, {6, 2, 0}}};
+      pilares = {{0, 0, 0}, {6, 0, 0}, {0, 2, 0}, {3, 2, 0}, {6, 2, 0}};
+    }
+    for (const Ponto& p : pilares) {
+      Poe(Barra({p.x, p.y, 0}, z(p), 0.09, 0.000675));
+      Apontar s = RegistoModelo(Apoio, {p.x, p.y, 0}, {p.x, p.y, 0});
+      for (int k = 1; k <= 6; ++k) s.Int[k] = 1;
+      Poe(s);
+    }
+    for (const auto& [a, b] : vigas) Poe(Barra(z(a), z(b), 0.15, 0.003125));
+    for (std::size_t i = 0; i < n; ++i) {
+      Apontar e = RegistoModelo(Lajes, z(c.pts[i]), z(c.pts[(i + 1) % n]), "L1");
+      if (i == 0) {
+        e.Int[1] = 0.2, e.Int[2] = c.direccoes, e.Int[3] = 1, e.Int[4] = c.outra, e.Int[5] = PesoLaje;
+        e.Int[6] = 1, e.Int[7] = 6000, e.Int[8] = 3.0e7, e.Int[12] = 20;
+        e.Texto[3] = "Maciça";
+        e.Texto[5] = c.soCargas ? "1" : "0";
+      }
+      Poe(e);
+    }
+    Apontar q = RegistoModelo(CargasLaje, z(c.q1), z(c.q2), "L1");
+    q.Texto[2] = "Q";
+    q.Texto[3] = "Live";
+    q.Int[1] = c.p1, q.Int[2] = c.p2;
+    Poe(q);
+  }
+  // Sum of the vertical support reactions of the single case.
+  static double Reaccoes() {
+    if (!CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras)) return NAN;
+    const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
+    double s = 0;
+    for (std::size_t k = 1; k < R.size(); ++k) s += R[k][3];
+    return s;
+  }
+  // Own weight of the bars that are not floor strips.
+  static double PesoBarras() {
+    double s = 0;
+    for (Aponta b = ListaCalculo; b->Next; b = b->Next)
+      if (b->Tipos == Elmnt && !(b->Texto[3] == "N Contorno"))
+        s += b->Int[4] * b->Int[10] * DeterminaDistancia(b->Pontos1, b->Pontos2);
+    return s;
+  }
+  CaixasTeste caixas;
+};
+
+TEST_F(LajesNosApoios, SupportReactionsAddUpToTheFloorLoadsAndWeightAsDrawn) {
+  const std::vector<Ponto> rect = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}};
+  const std::vector<Ponto> horario = {{0, 3, 0}, {4, 3, 0}, {4, 0, 0}, {0, 0, 0}};
+  const std::vector<Ponto> foraGrelha = {{0.23, 0.41, 0}, {3.53, 0.41, 0}, {3.53, 2.51, 0}, {0.23, 2.51, 0}};
+  const std::vector<Ponto> L = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0}};
+  const std::vector<Ponto> triangulo = {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}};
+  const std::vector<CasoLaje> casos = {
+      {.nome = "off the grid, 3.3 x 2.1 at 0.7", .pts = foraGrelha, .delta = "0.7", .area = 6.93, .carga = 20.79},
+      {.nome = "3 x 2 at 0.7", .pts = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}, .delta = "0.7", .area = 6,
+       .carga = 18},
+      {.nome = "triangle at 0.4", .pts = triangulo, .delta = "0.4", .area = 6, .carga = 18},
+      {.nome = "L at 0.45", .pts = L, .delta = "0.45", .area = 12, .carga = 36},
+      {.nome = "one-way at 0.45", .pts = rect, .direccoes = 1, .delta = "0.45", .area = 12, .carga = 36},
+      {.nome = "one-way, other direction, at 0.45", .pts = rect, .direccoes = 1, .outra = 1, .delta = "0.45",
+       .area = 12, .carga = 36},
+      // The first edge runs against its beam: its first piece is turned to follow it.
+      {.nome = "clockwise on beams drawn against it, one-way", .pts = horario, .direccoes = 1, .vigasContra = true,
+       .area = 12, .carga = 36},
+      {.nome = "clockwise on beams drawn against it, two-way", .pts = horario, .vigasContra = true, .area = 12,
+       .carga = 36},
+      // 0 to 4 kN/m2 along x: the mean over the floor is the pressure at its centroid.
+      {.nome = "off the grid, pressure 0 to 4 along x", .pts = foraGrelha, .delta = "0.7", .q1 = {0, 0, 0},
+       .q2 = {4, 0, 0}, .p1 = 0, .p2 = 4, .area = 6.93, .carga = 6.93 * 1.88},
+      // One beam along two bays, no column where the floor's corner lies on it.
+      {.nome = "a beam past the corner", .pts = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}, .area = 6, .carga = 18,
+       .passaCanto = true},
+      {.nome = "allocating, a beam past the corner", .pts = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}},
+       .soCargas = true, .area = 6, .carga = 18, .passaCanto = true},
+      {.nome = "allocating, pressure 0 to 4 along x", .pts = rect, .soCargas = true, .q1 = {0, 0, 0},
+       .q2 = {4, 0, 0}, .p1 = 0, .p2 = 4, .area = 12, .carga = 24},
+      {.nome = "allocating L, pressure 0 to 4 along x", .pts = L, .soCargas = true, .q1 = {0, 0, 0},
+       .q2 = {4, 0, 0}, .p1 = 0, .p2 = 4, .area = 12, .carga = 8 * 2.0 + 4 * 1.0},
+      {.nome = "allocating triangle, pressure 0 to 4 along x", .pts = triangulo, .soCargas = true,
+       .q1 = {0, 0, 0}, .q2 = {4, 0, 0}, .p1 = 0, .p2 = 4, .area = 6, .carga = 6 * 4.0 / 3},
+  };
+  for (const CasoLaje& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    Modelo(c);
+    caixas.RespondeEntrada(QString::fromUtf8(c.delta));
+    caixas.RespondePergunta(RespostaCaixa::Cancel);  // no search for unconnected bars
+    ASSERT_TRUE(PreparaEstrutura());
+    for (const QString& m : caixas.Mensagens())
+      EXPECT_FALSE(m.contains("rror") || m.contains("without boundary")) << m.toStdString();
+    ASSERT_TRUE(ExecutaRigidez());
+    const double carga = Reaccoes();
+    EXPECT_NEAR(carga, c.carga, 1e-9 * c.carga);
+    CalculaPesoProprio();
+    const double peso = Reaccoes() - carga - PesoBarras();
+    EXPECT_NEAR(peso, c.soCargas ? 0.0 : PesoLaje * c.area, 1e-9 * PesoLaje * c.area);
+  }
+}
+
 }  // namespace

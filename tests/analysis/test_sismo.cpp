@@ -5,11 +5,14 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/Reaccoes.h"
 #include "analysis/core/Rigidez.h"
 #include "properties/core/CargasLajePP.h"
 #include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
+#include "support/ModeloTeste.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -128,6 +131,44 @@ TEST_F(Sismo, EveryDeadLoadAndTheLiveShareAreLumpedByTheirVerticalPart) {
   for (Aponta e = ListaCalculo; e->Next; e = e->Next)
     for (const PesoNodal& p : PesosCarga(*e)) soma += p.W;
   EXPECT_NEAR(soma, 72, 1e-9);
+}
+
+TEST_F(Sismo, LoadsOfARemovedReversedDuplicateWeighWhatTheAnalysisApplies) {
+  // Portal of 6 x 3 m; the beam drawn twice, the second time reversed and rolled
+  // 30 degrees, with the dead loads on the second one (in its own axes). Prepare
+  // removes it and moves its loads to the first: the lumped weights are the
+  // vertical load that the analysis then applies, which the reactions carry.
+  const auto barra = [](Ponto a, Ponto b, double ang) {
+    Apontar e = RegistoModelo(Elmnt, a, b);
+    e.Ang = ang;
+    e.Int[2] = 0.3, e.Int[3] = 0.5, e.Int[4] = 0.15, e.Int[5] = 0.003125, e.Int[6] = 0.001125;
+    e.Int[7] = 30, e.Int[8] = 12.5, e.Int[9] = 0.0016, e.Int[10] = 25;
+    e.Texto[2] = "RC Beam";
+    e.Texto[4] = "1";
+    Poe(e);
+  };
+  for (double x : {0.0, 6.0}) {
+    barra({x, 0, 0}, {x, 0, 3}, 0);
+    Apontar s = RegistoModelo(Apoio, {x, 0, 0}, {x, 0, 0});
+    for (int k = 1; k <= 6; ++k) s.Int[k] = 1;
+    Poe(s);
+  }
+  barra({0, 0, 3}, {6, 0, 3}, 0);
+  barra({6, 0, 3}, {0, 0, 3}, 30);
+  Apontar q = Distribuida({6, 0, 3}, {0, 0, 3}, 10, 20, "Dead", 30, 90, 4);
+  q.Int[4] = 2;
+  Poe(q);
+  Poe(Distribuida({6, 0, 3}, {0, 0, 3}, 12, 12, "Dead", 30, 60));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);  // no search for unconnected bars
+  ASSERT_TRUE(PreparaEstrutura());
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras));
+  double vertical = 0;
+  for (const auto& r : ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false)) vertical += r[3];
+  double pesos = 0;
+  for (const PesoNodal& p : PesosLista(ListaCalculo)) pesos += p.W;
+  ASSERT_GT(vertical, 100);
+  EXPECT_NEAR(pesos, vertical, 1e-9 * vertical);
 }
 
 TEST_F(Sismo, StiffPostGetsItsFrequencyAndForce) {

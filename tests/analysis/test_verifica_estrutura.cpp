@@ -440,6 +440,27 @@ TEST_F(VerificaEstrutura, FloorEdgeWithoutBarsIsReported) {
             QStringList{"Boundary element of surface (0.000,0.000,0.000)-(6.000,0.000,0.000) + without boundary!"});
 }
 
+TEST_F(VerificaEstrutura, BarsAreSplitAtTheFloorCornersOnThemWithTheirLoads) {
+  // A 6 m beam past both corners of a floor edge from x = 2 to 4, a trapezoid drawn
+  // against it and a torque; a column whose end is on no corner stays whole.
+  Poe(Barra({0, 0, 0}, {6, 0, 0}));
+  Poe(Barra({1, 0, -3}, {1, 0, 0}));
+  Apontar q = Carga({6, 0, 0}, {0, 0, 0}, "G1", "Dead", 12, 0, 3, 3);
+  q.Int[5] = 6, q.Int[6] = 0;
+  Poe(q);
+  for (const auto& [a, b] : std::vector<std::pair<Ponto, Ponto>>{
+           {{2, 0, 0}, {4, 0, 0}}, {{4, 0, 0}, {4, 2, 0}}, {{4, 2, 0}, {2, 2, 0}}, {{2, 2, 0}, {2, 0, 0}}})
+    Poe(RegistoModelo(Lajes, a, b, "L1"));
+  CopiaEstrutura();
+  EXPECT_EQ(DivideBarrasNosCantosLaje(), 1);
+  EXPECT_EQ(Ends(Elmnt), (std::vector<std::string>{"0,0,0-2,0,0", "1,0,-3-1,0,0", "2,0,0-4,0,0", "4,0,0-6,0,0"}));
+  EXPECT_EQ(Calculo(Cargas).size(), 3u);
+  ExpectValores(CargaEm({6, 0, 0}, {4, 0, 0}, "G1"), {12, 8, 3, 3, 6, 4});
+  ExpectValores(CargaEm({4, 0, 0}, {2, 0, 0}, "G1"), {8, 4, 3, 3, 4, 2});
+  ExpectValores(CargaEm({2, 0, 0}, {0, 0, 0}, "G1"), {4, 0, 3, 3, 2, 0});
+  EXPECT_EQ(DivideBarrasNosCantosLaje(), 0);  // nothing left to split
+}
+
 TEST_F(VerificaEstrutura, BadInputGivesMessagesNeverACrash) {
   // An empty calculation list: only the question and the restraint messages.
   caixas.RespondePergunta(RespostaCaixa::Ok);
