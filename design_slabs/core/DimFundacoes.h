@@ -18,11 +18,35 @@
 // type name, Texto[4] the story, Texto[5] the labels of the bars on it, Int[1..6]
 // the reaction, Int[7..9] bx, by, h, Int[10] the largest soil pressure, Int[11..14]
 // diameter and spacing of the bars along x and along y, Int[15..16] ex, ey.
+// Int[3] is the most compressive N of the cases, Int[1..2] and Int[4..6] each the
+// component of largest magnitude with its sign.
+// A footing of a continuous support runs along it: bx along the support (u), by
+// across it, its centre at the support's middle.
+struct CasoSapata {
+  double N = 0, Mx = 0, My = 0;  // R3, R4, R5 of the support (kN, kNm); merged: about the centre
+};
 struct SapataCalculo {
   Apontar F;
   double bmin = 100, hmin = 100;  // smallest b and h of the bars at the support (m)
   const Apontar* apoio = nullptr;  // the support it stands on
+  int numeroApoio = 0;             // its ordinal among the supports (the Reactions list's [k])
+  std::vector<CasoSapata> casos;   // the single case, or every combination and state
+  double traccao = 0;              // most tensile N of the cases (kN), 0 when none pulls
+  double ux = 1, uy = 0;           // plan direction of bx
+  double comprimento = 0;          // length of the continuous support it covers (m)
+  bool continua = false;           // merged along a continuous support
 };
+
+// Largest and smallest edge pressure (kPa) of one case under a footing bx (along
+// u) x by x h with eccentric moments mu, mv (kNm, about the footing's axes) added
+// to the case's own: (25 h A + N)/A +- 6 Mu/(A bx) +- 6 Mv/(A by).
+struct PressoesBordo {
+  double maxima = 0, minima = 0;
+  double Mu = 0, Mv = 0;  // the moments taken, eccentric parts included
+  double su = 0, sv = 0;  // 6 Mu/(A bx), 6 Mv/(A by)
+};
+PressoesBordo PressoesCaso(const CasoSapata& c, double ux, double uy, double bx, double by, double h,
+                           double mu = 0, double mv = 0);
 
 // The footings of the last run, in support order (merged ones removed).
 extern std::vector<SapataCalculo> ListaSapatas;
