@@ -711,6 +711,21 @@ TEST_F(Fundacoes, ContinuousSupportFootingCarriesTheSumOfItsReactionsAlongItsWho
     }
   }
   EXPECT_GT(aoLongo, 0);
+  // The plan lies as the framing plans do (a model point (x, y) at (y, -x) in the
+  // file): the support (0, 0)-(0, 4) runs along the file's x, and so do the
+  // footing's long sides, 4.9 long at y = -+0.95.
+  QTemporaryDir dir;
+  PastaTemporaria = dir.path() + "/";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_Fund_2D_2.dxf");
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf f = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
+  EXPECT_TRUE(TemLinhaDxf(f, -0.45, -0.95, 4.45, -0.95));
+  EXPECT_TRUE(TemLinhaDxf(f, -0.45, 0.95, 4.45, 0.95));
+  EXPECT_TRUE(TemLinhaDxf(f, -0.45, -0.95, -0.45, 0.95));
 }
 
 TEST_F(Fundacoes, UpliftIsNamedAndHeldByTheFootingsOwnWeight) {
