@@ -13,18 +13,21 @@
 #include <QStringList>
 #include <vector>
 
+// One load case of a footing: N = R3, Mx = R4, My = R5 of its support (kN, kNm);
+// for a footing along a continuous support, the sum over its supports with the
+// moments taken about its centre.
+struct CasoSapata {
+  double N = 0, Mx = 0, My = 0;
+};
+
 // One footing of a run. F uses the record's slots: Pontos1 the centre, Pontos2 the
 // far end of a merged continuous support, Texto[1] the support kind, Texto[2] the
 // type name, Texto[4] the story, Texto[5] the labels of the bars on it, Int[1..6]
-// the reaction, Int[7..9] bx, by, h, Int[10] the largest soil pressure, Int[11..14]
-// diameter and spacing of the bars along x and along y, Int[15..16] ex, ey.
-// Int[3] is the most compressive N of the cases, Int[1..2] and Int[4..6] each the
-// component of largest magnitude with its sign.
-// A footing of a continuous support runs along it: bx along the support (u), by
-// across it, its centre at the support's middle.
-struct CasoSapata {
-  double N = 0, Mx = 0, My = 0;  // R3, R4, R5 of the support (kN, kNm); merged: about the centre
-};
+// the reaction over the cases (Int[3] the most compressive N, the others each the
+// value of largest magnitude with its sign), Int[7..9] bx, by, h, Int[10] the
+// largest edge pressure of the cases, Int[11..14] diameter and spacing of the bars
+// along bx and along by, Int[15..16] ex, ey. A footing of a continuous support
+// runs along it: bx along the support, by across, its centre at the middle.
 struct SapataCalculo {
   Apontar F;
   double bmin = 100, hmin = 100;  // smallest b and h of the bars at the support (m)
