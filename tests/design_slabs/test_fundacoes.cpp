@@ -314,9 +314,11 @@ TEST_F(Fundacoes, EnvelopeReactionsTakeTheLargestValueAndCorrectEveryCombination
   EXPECT_EQ(EsforcosCombinacoes, depois);
 }
 
-TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoTheLargestAndTakeAStandardType) {
-  // Three point supports of one continuous support along x under equal columns:
-  // one footing remains, centred on the support, labels joined.
+TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoOneAndTakeAStandardType) {
+  // Three point supports of one continuous support along x under 300, 600 and 300
+  // kN: one footing, centred on the support, labels joined, 1200 kN without moment.
+  // 4.4 long (margins 0.2), widened to 1.5: 1200/6.6 + 25 x 0.3 = 189.3 kPa (1.4:
+  // 202.3); a new standard type adds 0.5, 0.5, 0.2: 4.9 x 2.0 x 0.5, 1200/9.8 + 12.5.
   Apontar c;
   c.Tipos = ApoC;
   c.Pontos1 = {0, 0, 0};
@@ -334,14 +336,16 @@ TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoTheLargestAndTakeAStandardTy
   const Apontar& F = ListaSapatas[0].F;
   EXPECT_NEAR(F.Pontos1.x, 2.0, 1e-12);
   EXPECT_NEAR(F.Pontos2.x, 4.0, 1e-12);
-  // 2 is larger than 1 and takes 1's labels before its own; 3 joins 2.
   EXPECT_EQ(F.Texto[5], "Colmn 1, Colmn 2, Colmn 3");
-  // A new standard type: the largest footing (600 kN) + 0.5, 0.5, 0.2.
-  const double A = F.Int[7] - 0.5, B = F.Int[8] - 0.5;
-  EXPECT_GT(A * B, 600.0 / 200 - 0.1);
-  EXPECT_NEAR(F.Int[10], (25 * F.Int[9] * F.Int[7] * F.Int[8] + F.Int[3]) / (F.Int[7] * F.Int[8]), 1e-9);
+  EXPECT_NEAR(F.Int[3], 1200, 1e-6);
+  EXPECT_NEAR(F.Int[5], 0, 1e-6);
+  EXPECT_NEAR(F.Int[7], 4.9, 1e-9);
+  EXPECT_NEAR(F.Int[8], 2.0, 1e-9);
+  EXPECT_NEAR(F.Int[9], 0.5, 1e-9);
+  EXPECT_NEAR(F.Int[10], 1200 / 9.8 + 12.5, 1e-9);
   EXPECT_EQ(F.Texto[2], "1");
   EXPECT_EQ(ContaSapatas(), 1);
+  EXPECT_TRUE(m.isEmpty());
 }
 
 TEST_F(Fundacoes, EqualFootingsShareTheFirstName) {
