@@ -410,7 +410,6 @@ double AlturaSapata(double bx, double by, double bmin, double hmin) {
   return std::max(0.3, std::max((bx - bmin) / 2, (by - hmin) / 2) / 2);
 }
 
-
 // ---- Footing bars ----
 
 void AcrescentaBarra(Armadura& fim, const Ponto& P1, const Ponto& P2, int Dn) {
@@ -1039,7 +1038,11 @@ void BarrasSapatas(const std::vector<SapataCalculo>& S, double c, QStringList& m
     // side stays within the cover of the other face.
     auto posicoes = [&](double largura, double D, double esp, auto&& lanca) {
       const double primeiro = -largura / 2 + c + D, ultimo = largura / 2 - c - D / 2 + 1e-9;
-      for (long i = 0; primeiro + static_cast<double>(i) * esp <= ultimo; ++i) lanca(primeiro + static_cast<double>(i) * esp);
+      for (long i = 0;; ++i) {
+        const double p = primeiro + static_cast<double>(i) * esp;
+        if (!(p <= ultimo)) break;
+        lanca(p);
+      }
     };
     bool camada1 = false;
     if (F.Int[12] > 0) {
