@@ -7,6 +7,7 @@
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/Numeracao.h"
 #include "analysis/core/Progresso.h"
+#include "analysis/core/Reaccoes.h"
 #include "analysis/core/Rigidez.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -307,6 +308,44 @@ void DefineEquacoes_CargaFS(const Apontar& Barra, const Apontar& C, int i, int k
   }
 }
 
+namespace {
+// The polynomials of nC combinations x 2 states from their end forces (the loads
+// gathered by PreparaCombinacoes). False after the overflow box when one is not
+// finite; the store is then empty (NumCasos = NumColunas = 0).
+bool PolinomiosEnvolvente(int nC) {
+  const int nb = static_cast<int>(Barras.size()) - 1;
+  // Case 0 and column 0 are never read: they hold no bars. The previous store
+  // goes first, so that the two are never held at once.
+  std::vector<std::vector<std::vector<Equacoes>>>().swap(TabelaEquacoes);
+  TabelaEquacoes.resize(static_cast<size_t>(nC) + 1);
+  for (int k = 1; k <= nC; ++k) {
+    auto& colunas = TabelaEquacoes[static_cast<size_t>(k)];
+    colunas.resize(3);
+    for (int m = 1; m <= 2; ++m) colunas[static_cast<size_t>(m)].resize(static_cast<size_t>(nb) + 1);
+  }
+  NumCasos = nC;
+  NumColunas = 2;
+  for (int k = 1; k <= nC && static_cast<size_t>(k) < Combinacoes.size(); ++k) {
+    const Apontar& C = *Combinacoes[static_cast<size_t>(k)];
+    for (int i = 1; i <= nb; ++i) {
+      const Apontar& b = *Barras[static_cast<size_t>(i)];
+      const double L = DeterminaDistancia(b.Pontos1, b.Pontos2);
+      for (int m = 1; m <= 2; ++m) {
+        DefineEquacoes_XELM(b, k, m, i, L);
+        DefineEquacoes_CargaFS(b, C, i, k, m, L);
+        if (!EquacoesFinitas(TabelaEquacoes[static_cast<size_t>(k)][static_cast<size_t>(m)][static_cast<size_t>(i)])) {
+          AvisaTransbordo();
+          TabelaEquacoes.clear();
+          NumCasos = NumColunas = 0;
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+}  // namespace
+
 int Envolvente() {
   const int nC = ContaCombinacoes(ListaCalculo);
   if (nC == 0) {
@@ -334,42 +373,16 @@ int Envolvente() {
       Deslocamentos = std::move(solucaoAntes);
       return -1;
     }
-    const int nb = static_cast<int>(Barras.size()) - 1;
     MatrizesT = std::move(T);
-    // Case 0 and column 0 are never read: they hold no bars. The previous store
-    // goes first, so that the two are never held at once.
-    std::vector<std::vector<std::vector<Equacoes>>>().swap(TabelaEquacoes);
-    TabelaEquacoes.resize(static_cast<size_t>(nC) + 1);
-    for (int k = 1; k <= nC; ++k) {
-      auto& colunas = TabelaEquacoes[static_cast<size_t>(k)];
-      colunas.resize(3);
-      for (int m = 1; m <= 2; ++m) colunas[static_cast<size_t>(m)].resize(static_cast<size_t>(nb) + 1);
-    }
-    NumCasos = nC;
-    NumColunas = 2;
-    for (int k = 1; k <= nC; ++k) {
-      const Apontar& C = *Combinacoes[static_cast<size_t>(k)];
-      for (int i = 1; i <= nb; ++i) {
-        const Apontar& b = *Barras[static_cast<size_t>(i)];
-        const double L = DeterminaDistancia(b.Pontos1, b.Pontos2);
-        for (int m = 1; m <= 2; ++m) {
-          DefineEquacoes_XELM(b, k, m, i, L);
-          DefineEquacoes_CargaFS(b, C, i, k, m, L);
-          if (!EquacoesFinitas(TabelaEquacoes[static_cast<size_t>(k)][static_cast<size_t>(m)][static_cast<size_t>(i)])) {
-            // Nothing of an overflowing envelope is kept or read as a result.
-            AvisaTransbordo();
-            TabelaEquacoes.clear();
-            EsforcosCombinacoes.clear();
-            DeslocamentosCombinacoes.clear();
-            NumCasos = NumColunas = 0;
-            EsforcosCalculados = EnvolventeCalculada = false;
-            EsforcosBarras = std::move(esforcosAntes);
-            DeslocamentosBarras = std::move(deslocAntes);
-            Deslocamentos = std::move(solucaoAntes);
-            return -1;
-          }
-        }
-      }
+    if (!PolinomiosEnvolvente(nC)) {
+      // Nothing of an overflowing envelope is kept or read as a result.
+      EsforcosCombinacoes.clear();
+      DeslocamentosCombinacoes.clear();
+      EsforcosCalculados = EnvolventeCalculada = false;
+      EsforcosBarras = std::move(esforcosAntes);
+      DeslocamentosBarras = std::move(deslocAntes);
+      Deslocamentos = std::move(solucaoAntes);
+      return -1;
     }
     return nC;
   } catch (const FalhaNumerica& f) {
@@ -381,4 +394,29 @@ int Envolvente() {
   DeslocamentosBarras = std::move(deslocAntes);
   Deslocamentos = std::move(solucaoAntes);
   return -1;
+}
+
+bool TomaEnvolvente() {
+  if (!EnvolventeActual()) return false;
+  const int nC = ContaCombinacoes(ListaCalculo);
+  if (NumCasos == nC && NumColunas == 2 && TabelaActual()) return true;
+  struct Solta {
+    ~Solta() { LibertaCombinacoes(); }
+  } solta;
+  try {
+    MTRZ_Type4 T;
+    DeterminaT(T);
+    PreparaCombinacoes(ListaCalculo, T);
+    MatrizesT = std::move(T);
+    if (PolinomiosEnvolvente(nC)) return true;
+  } catch (const FalhaNumerica& f) {
+    MensagemErro(QString::fromStdString(f.what()));
+    return false;
+  } catch (const std::bad_alloc&) {
+    TabelaEquacoes.clear();
+    NumCasos = NumColunas = 0;
+    MensagemErro(QStringLiteral("Not enough memory for the envelope of %1 combinations!").arg(nC));
+  }
+  EsforcosCalculados = EnvolventeCalculada = false;
+  return false;
 }

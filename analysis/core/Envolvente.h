@@ -59,3 +59,10 @@ void AdicionaCargaEquacoes(const Apontar& Barra, const Apontar& Carga, int k, do
 // result polynomial that is not finite empties the store and clears both result
 // flags after the overflow box.
 int Envolvente();
+
+// The envelope on hand becomes the result store, as the envelope reactions take
+// it: NumCasos = the combinations of ListaCalculo, NumColunas = 2, and when the
+// store held the single case its polynomials are rebuilt from the combinations'
+// end forces. False without an envelope of the present list (the store unchanged)
+// or after an error box.
+bool TomaEnvolvente();

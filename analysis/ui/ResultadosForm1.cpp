@@ -55,6 +55,9 @@ void TForm1::Reaccoes1Click(QObject*) {
     PedeResultados();
     return;
   }
+  // The envelope's reactions make it the results on hand (the footing design reads
+  // the same choice).
+  if (!unico && !TomaEnvolvente()) return;
   std::vector<LinhaReaccao> R;
   try {
     MTRZ_Type4 T;

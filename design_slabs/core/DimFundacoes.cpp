@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <set>
@@ -409,12 +410,6 @@ double AlturaSapata(double bx, double by, double bmin, double hmin) {
   return std::max(0.3, std::max((bx - bmin) / 2, (by - hmin) / 2) / 2);
 }
 
-double PressaoSapata(double N, double bx, double by, double h, double ex, double ey) {
-  const double A = bx * by;
-  if (!(A > 0)) return 0;
-  return (PesoBetao * h * A + N) / A + 6 * N * ex / (A * bx) + 6 * N * ey / (A * by);
-}
-
 // ---- Footing bars ----
 
 void AcrescentaBarra(Armadura& fim, const Ponto& P1, const Ponto& P2, int Dn) {
@@ -436,6 +431,22 @@ void AcrescentaBarra(Armadura& fim, const Ponto& P1, const Ponto& P2, int Dn) {
 // ---- Public pieces ----
 
 double MaiorRealFundacoes(double a, double b) { return b >= a ? b : a; }
+
+PressoesBordo PressoesCaso(const CasoSapata& c, double ux, double uy, double bx, double by, double h, double mu,
+                           double mv) {
+  PressoesBordo p;
+  const double A = bx * by;
+  if (!(A > 0)) return p;
+  // The moment about the footing's axis across bx bends the soil along bx.
+  p.Mu = std::fabs(c.My * ux - c.Mx * uy) + mu;
+  p.Mv = std::fabs(c.Mx * ux + c.My * uy) + mv;
+  const double s0 = (PesoBetao * h * A + c.N) / A;
+  p.su = 6 * p.Mu / (A * bx);
+  p.sv = 6 * p.Mv / (A * by);
+  p.maxima = s0 + p.su + p.sv;
+  p.minima = s0 - p.su - p.sv;
+  return p;
+}
 
 void EscolheArmaduraSapata(int a, int& n, int& D, double& s, double B, double As, double c, double smax) {
   static const int diametros[] = {6, 8, 10, 12, 16, 20, 25, 32};
@@ -498,7 +509,7 @@ bool VigasDeEquilibrio(const Apontar& F, bool& fx, bool& fy, double Mey, double 
   fy = v.fy;
   if (Final) {
     Corrida k;
-    k.envolvente = NumColunas == 2;
+    k.envolvente = NumCasos > 1;
     k.ranhuras = Ranhuras(k.envolvente);
     for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
       if (e->Tipos == Comb) k.combinacoes.push_back(e);
@@ -538,22 +549,22 @@ void RetiraSapatasAnteriores() {
   LibertaArmaduras(ListaArmadurasFundacoes);
 }
 
-// 2. The support reactions: of the present case, or the largest of the envelope.
-std::vector<LinhaReaccao> ReaccoesFundacoes(bool envolvente) {
-  std::vector<LinhaReaccao> R;
+// 2. The support reactions of every case: the present one, or every combination
+// and state of the envelope. Per support (ordinal - 1) its reaction rows.
+std::vector<std::vector<LinhaReaccao>> ReaccoesFundacoes(bool envolvente, size_t apoios) {
+  std::vector<std::vector<LinhaReaccao>> R(apoios);
+  auto junta = [&](const std::vector<LinhaReaccao>& Rc) {
+    for (size_t a = 0; a < apoios; ++a) R[a].push_back(a + 1 < Rc.size() ? Rc[a + 1] : LinhaReaccao{});
+  };
   if (!envolvente) {
-    R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
-  } else {
-    MensagemInfo(QStringLiteral("Reactions from envelope (only maximum values)"));
-    R.assign(static_cast<size_t>(ContaApoios(ListaCalculo)) + 1, LinhaReaccao{});
-    const size_t nC = std::min(static_cast<size_t>(ContaCombinacoes(ListaCalculo)) + 1, EsforcosCombinacoes.size());
-    for (size_t c = 1; c < nC; ++c)
-      for (size_t s = 1; s <= 2 && s < EsforcosCombinacoes[c].size(); ++s) {
-        const auto Rc = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[c][s], false);
-        for (size_t a = 1; a < Rc.size() && a < R.size(); ++a)
-          for (size_t j = 1; j <= 6; ++j) R[a][j] = std::max(R[a][j], Rc[a][j]);
-      }
+    junta(ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false));
+    return R;
   }
+  MensagemInfo(QStringLiteral("Reactions from envelope (only maximum values)"));
+  const size_t nC = std::min(static_cast<size_t>(ContaCombinacoes(ListaCalculo)) + 1, EsforcosCombinacoes.size());
+  for (size_t c = 1; c < nC; ++c)
+    for (size_t s = 1; s <= 2 && s < EsforcosCombinacoes[c].size(); ++s)
+      junta(ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[c][s], false));
   return R;
 }
 
@@ -567,25 +578,51 @@ GrelhaPontos<int> ExtremosDasBarras(const std::vector<const Apontar*>& barras) {
   return extremos;
 }
 
+// Int[3] the most compressive N, Int[4] and Int[5] the moments of largest
+// magnitude with their signs, and the most tensile N, from the footing's cases.
+void ResumeCasos(SapataCalculo& s) {
+  double N = s.casos.empty() ? 0.0 : -std::numeric_limits<double>::max(), Mx = 0, My = 0, T = 0;
+  for (const CasoSapata& c : s.casos) {
+    N = std::max(N, c.N);
+    T = std::min(T, c.N);
+    if (std::fabs(c.Mx) > std::fabs(Mx)) Mx = c.Mx;
+    if (std::fabs(c.My) > std::fabs(My)) My = c.My;
+  }
+  s.F.Int[3] = N;
+  s.F.Int[4] = Mx;
+  s.F.Int[5] = My;
+  s.traccao = T;
+}
+
 // 3. One footing per support: its reactions, the smallest section of its bars and its label.
-void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I, const std::vector<LinhaReaccao>& R) {
+void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I,
+                    const std::vector<std::vector<LinhaReaccao>>& R) {
   S.resize(I.apoios.size());
   for (size_t a = 0; a < I.apoios.size(); ++a) {
     SapataCalculo& s = S[a];
     const Apontar& A = *I.apoios[a];
     s.apoio = &A;
+    s.numeroApoio = static_cast<int>(a) + 1;
     s.F.Tipos = Sapata;
     s.F.Pontos1 = A.Pontos1;
     s.F.Texto[1] = A.Texto[1];
-    // Rounding residues of the analysis (a vertical column's moments of 1e-13 kNm)
-    // would decide which side grows first: they count as 0.
-    double maior = 0;
-    for (size_t j = 1; j <= 6; ++j) {
-      s.F.Int[j] = a + 1 < R.size() ? Finito(R[a + 1][j]) : 0.0;
-      maior = std::max(maior, std::fabs(s.F.Int[j]));
+    s.casos.clear();
+    for (const LinhaReaccao& linha : R[a]) {
+      LinhaReaccao r;
+      // Rounding residues of the analysis (a vertical column's moments of 1e-13 kNm)
+      // would decide which side grows first: they count as 0.
+      double maior = 0;
+      for (size_t j = 1; j <= 6; ++j) {
+        r[j] = Finito(linha[j]);
+        maior = std::max(maior, std::fabs(r[j]));
+      }
+      for (size_t j = 1; j <= 6; ++j) {
+        if (std::fabs(r[j]) <= 1e-10 * maior) r[j] = 0.0;
+        if (j != 3 && j != 4 && j != 5 && std::fabs(r[j]) > std::fabs(s.F.Int[j])) s.F.Int[j] = r[j];
+      }
+      s.casos.push_back({r[3], r[4], r[5]});
     }
-    for (size_t j = 1; j <= 6; ++j)
-      if (std::fabs(s.F.Int[j]) <= 1e-10 * maior) s.F.Int[j] = 0.0;
+    ResumeCasos(s);
     for (const Apontar* b : I.barras[a]) {
       s.bmin = std::min(s.bmin, Finito(b->Int[2]));
       s.hmin = std::min(s.hmin, Finito(b->Int[3]));
@@ -597,13 +634,179 @@ void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I, const 
   }
 }
 
-// 5. One footing grown until the soil takes it, its eccentricity given to the beams.
+// A support named as the Reactions list numbers it, with its point.
+QString NomeApoio(const SapataCalculo& s) {
+  const Ponto P = s.apoio ? s.apoio->Pontos1 : s.F.Pontos1;
+  return QStringLiteral("Support [") + QString::number(s.numeroApoio) + QStringLiteral("] (") + ValorToStr(P.x) +
+         QStringLiteral(", ") + ValorToStr(P.y) + QStringLiteral(", ") + ValorToStr(P.z) + QStringLiteral(")");
+}
+
+// A support pulled in some case, or pushed in none, is named with that load.
+void AvisosTraccao(const std::vector<SapataCalculo>& S, QStringList& mensagens) {
+  for (const SapataCalculo& s : S) {
+    if (s.traccao >= 0 && s.F.Int[3] > 0) continue;
+    mensagens << QStringLiteral("Found one foundation with negative load or zero, please correct! ") + NomeApoio(s) +
+                     QStringLiteral(": N = ") + ValorToStr(s.traccao < 0 ? s.traccao : s.F.Int[3]) +
+                     QStringLiteral(" kN");
+  }
+}
+
+// 6. The footings of the supports along one continuous support become one: centred
+// at its middle, running along it, loaded by the sum of their reactions case by
+// case with their moments about the new centre.
+void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
+  std::vector<bool> removida(S.size(), false);
+  std::vector<std::pair<double, size_t>> porX;  // support points by x
+  for (size_t i = 0; i < S.size(); ++i) porX.emplace_back(S[i].F.Pontos1.x, i);
+  std::sort(porX.begin(), porX.end());
+  for (Aponta c = ListaCalculo; c && c->Next; c = c->Next) {
+    if (c->Tipos != ApoC) continue;
+    const Ponto P1 = c->Pontos1, P2 = c->Pontos2;
+    const double x0 = std::min(P1.x, P2.x) - 0.001, x1 = std::max(P1.x, P2.x) + 0.001;
+    std::vector<size_t> juntas;
+    for (auto it = std::lower_bound(porX.begin(), porX.end(), std::make_pair(x0, size_t{0}));
+         it != porX.end() && it->first <= x1; ++it) {
+      const size_t i = it->second;
+      if (!removida[i] && !S[i].continua && PontoEntrePontos(P1, P2, S[i].F.Pontos1)) juntas.push_back(i);
+    }
+    if (juntas.empty()) continue;
+    std::sort(juntas.begin(), juntas.end());
+    SapataCalculo& K = S[juntas[0]];
+    const Ponto C{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2, (P1.z + P2.z) / 2};
+    std::vector<CasoSapata> soma(K.casos.size());
+    double R1 = 0, R2 = 0, R6 = 0;
+    QString rotulos;
+    for (size_t i : juntas) {
+      const SapataCalculo& J = S[i];
+      const double dx = J.F.Pontos1.x - C.x, dy = J.F.Pontos1.y - C.y;
+      for (size_t k = 0; k < soma.size() && k < J.casos.size(); ++k) {
+        const CasoSapata& q = J.casos[k];
+        soma[k].N += q.N;
+        soma[k].Mx += q.Mx + q.N * dy;
+        soma[k].My += q.My - q.N * dx;
+      }
+      R1 += J.F.Int[1];
+      R2 += J.F.Int[2];
+      R6 += J.F.Int[6];
+      K.bmin = std::min(K.bmin, J.bmin);
+      K.hmin = std::min(K.hmin, J.hmin);
+      rotulos = JuntaRotulos(Strng(rotulos.left(Strng::Max)), J.F.Texto[5]);
+      if (i != juntas[0]) removida[i] = true;
+    }
+    K.casos = std::move(soma);
+    ResumeCasos(K);
+    K.F.Int[1] = R1;
+    K.F.Int[2] = R2;
+    K.F.Int[6] = R6;
+    K.F.Texto[5] = rotulos.left(Strng::Max);
+    K.F.Pontos1 = C;
+    K.F.Pontos2 = P2;
+    K.continua = true;
+    K.comprimento = std::hypot(P2.x - P1.x, P2.y - P1.y);
+    if (K.comprimento > 0.001 && std::isfinite(K.comprimento)) {
+      K.ux = (P2.x - P1.x) / K.comprimento;
+      K.uy = (P2.y - P1.y) / K.comprimento;
+    } else {
+      K.comprimento = 0;
+    }
+  }
+  std::vector<SapataCalculo> restantes;
+  for (size_t i = 0; i < S.size(); ++i)
+    if (!removida[i]) restantes.push_back(std::move(S[i]));
+  S = std::move(restantes);
+}
+
+// Every case of a footing at sizes bx, by, h with the eccentricity (ex, ey) of its
+// centre, the eccentric moment N e added where no foundation beam takes it.
+struct Avaliacao {
+  bool passa = true;
+  double maxima = 0, minima = 0;  // over the cases
+  double excesso = -std::numeric_limits<double>::max();  // largest of max - soil and -min
+  size_t pior = 0;                // the case with that excess
+  PressoesBordo piores;
+  bool traccaoFalha = false;       // a case pulling the footing fails
+};
+
+Avaliacao AvaliaCasos(const SapataCalculo& s, double bx, double by, double h, double ex, double ey, bool fx,
+                      bool fy, double solo) {
+  Avaliacao a;
+  a.maxima = -std::numeric_limits<double>::max();
+  a.minima = std::numeric_limits<double>::max();
+  const bool excentrica = std::fabs(ex) > 0.001 || std::fabs(ey) > 0.001;
+  for (size_t k = 0; k < s.casos.size(); ++k) {
+    const CasoSapata& c = s.casos[k];
+    const double mu = excentrica && !fx && ex != 0 ? std::fabs(c.N * ex) : 0.0;
+    const double mv = excentrica && !fy && ey != 0 ? std::fabs(c.N * ey) : 0.0;
+    const PressoesBordo p = PressoesCaso(c, s.ux, s.uy, bx, by, h, mu, mv);
+    a.maxima = std::max(a.maxima, p.maxima);
+    a.minima = std::min(a.minima, p.minima);
+    const double excesso = std::max(p.maxima - solo, -p.minima);
+    if (excesso > 0) {
+      a.passa = false;
+      if (c.N < 0) a.traccaoFalha = true;
+    }
+    if (excesso > a.excesso) {
+      a.excesso = excesso;
+      a.pior = k;
+      a.piores = p;
+    }
+  }
+  if (s.casos.empty()) a.maxima = a.minima = PesoBetao * h;
+  return a;
+}
+
+// A footing pulled in some case that its own weight does not hold down (it stopped
+// at the largest size) is named.
+void AvisoPesoProprio(const SapataCalculo& s, const Avaliacao& a, QStringList& mensagens) {
+  if (!a.traccaoFalha) return;
+  const Apontar& F = s.F;
+  const double peso = PesoBetao * F.Int[7] * F.Int[8] * F.Int[9];
+  mensagens << NomeApoio(s) + QStringLiteral(": the foundation's own weight ") + ValorToStr(peso) +
+                   QStringLiteral(" kN does not hold the tension ") + ValorToStr(-s.traccao) + QStringLiteral(" kN!");
+}
+
+double AlturaContinua(const SapataCalculo& s, double bx, double by) {
+  return std::max(0.3, std::max((bx - s.comprimento - s.bmin) / 2, (by - s.hmin) / 2) / 2);
+}
+
+// A footing along a continuous support: the support's length plus a margin at
+// each end, widened (or, when a case lifts an end, lengthened) 0.1 m a pass until
+// every case stands on the soil within the allowed stress.
+void DimensionaContinua(SapataCalculo& s, double solo, QStringList& mensagens) {
+  Apontar& F = s.F;
+  double bx = s.comprimento + std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
+  double h = AlturaContinua(s, bx, by);
+  Avaliacao a = AvaliaCasos(s, bx, by, h, 0, 0, false, false, solo);
+  for (bool fim = false; !fim;) {
+    if (a.piores.minima < 0 && a.piores.su >= a.piores.sv) bx += 0.1;
+    else by += 0.1;
+    h = AlturaContinua(s, bx, by);
+    a = AvaliaCasos(s, bx, by, h, 0, 0, false, false, solo);
+    fim = a.passa;
+    if (by > LadoMaximo || bx - s.comprimento > LadoMaximo) {
+      mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
+      fim = true;
+    }
+  }
+  F.Int[7] = bx;
+  F.Int[8] = by;
+  F.Int[9] = h;
+  F.Int[10] = a.maxima;
+  F.Int[15] = F.Int[16] = 0;
+  AvisoPesoProprio(s, a, mensagens);
+}
+
+// 5. One footing grown until the soil takes every case, its eccentricity given to
+// the beams.
 void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const GrelhaPontos<int>& extremos,
                       const std::vector<const Apontar*>& barras, double solo, bool pedeRelacao,
                       QStringList& mensagens) {
+  if (s.continua) {
+    DimensionaContinua(s, solo, mensagens);
+    return;
+  }
   Apontar& F = s.F;
   const double N = F.Int[3], Mx = F.Int[4], My = F.Int[5];
-  if (N <= 0) mensagens << QStringLiteral("Found one foundation with negative load or zero, please correct!");
   const double r = pedeRelacao ? PedeRelacao(N, Mx, My) : 1.5;
   const DadosExcentricidade d = DadosDe(I, F.Pontos1);
   if (!d.apoio) mensagens << QStringLiteral("Erro na procura de apoio!");
@@ -620,46 +823,45 @@ void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const
 
   double bx = std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
   double h = AlturaSapata(bx, by, s.bmin, s.hmin);
-  double s0 = solo + 1, sx = 0, sy = 0, ex = 0, ey = 0;
+  double ex = 0, ey = 0;
+  Excentricidade(d, bx, by, ex, ey);
+  Avaliacao a = AvaliaCasos(s, bx, by, h, ex, ey, vigas.fx, vigas.fy, solo);
   F.Int[7] = bx;
   F.Int[8] = by;
   F.Int[9] = h;
+  bool fim = false;
   if (bx > LadoMaximo || by > LadoMaximo) {
     // Too large from the start (a support without bars): left at the first size.
-    Excentricidade(d, bx, by, ex, ey);
-    F.Int[10] = PressaoSapata(N, bx, by, h, 0, 0);
+    F.Int[10] = a.maxima;
     mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
-    s0 = sx = sy = 0;
+    fim = true;
   }
-  while (s0 + sx + sy > solo || s0 - sx - sy < 0) {
-    Excentricidade(d, bx, by, ex, ey);
-    double Mx1 = std::fabs(Mx), My1 = std::fabs(My);
-    if (std::fabs(ex) > 0.001 || std::fabs(ey) > 0.001) {
-      AvisoExcentricidade(k);
-      if (!vigas.fx && ex != 0) My1 = std::fabs(My) + std::fabs(N * ex);
-      if (!vigas.fy && ey != 0) Mx1 = std::fabs(Mx) + std::fabs(N * ey);
-    }
-    const double e1 = N > 0 ? My1 / std::fabs(N) : 0.0, e2 = N > 0 ? Mx1 / std::fabs(N) : 0.0;
+  // Each pass grows one side by 0.1 m, chosen by the case that fails most (at the
+  // first pass the most loaded), then checks every case at the new sizes.
+  while (!fim) {
+    if (std::fabs(ex) > 0.001 || std::fabs(ey) > 0.001) AvisoExcentricidade(k);
+    const double Nc = s.casos.empty() ? 0.0 : std::fabs(s.casos[a.pior].N);
+    const double e1 = Nc > 0 ? a.piores.Mu / Nc : 0.0, e2 = Nc > 0 ? a.piores.Mv / Nc : 0.0;
     if ((e1 >= e2 && r * by > bx) || r * bx < by) bx += 0.1;
     else by += 0.1;
-    const double A = bx * by;
-    s0 = (PesoBetao * h * A + N) / A;
-    sx = 6 * N * e1 / (A * bx);
-    sy = 6 * N * e2 / (A * by);
-    F.Int[7] = bx;
-    F.Int[8] = by;
+    Excentricidade(d, bx, by, ex, ey);
     h = AlturaSapata(bx, by, s.bmin, s.hmin);
     if (ex != 0) h = MaiorRealFundacoes(h, (std::fabs(ex) + bx - s.bmin) / 4);
     if (ey != 0) h = MaiorRealFundacoes(h, (std::fabs(ey) + by - s.hmin) / 4);
+    a = AvaliaCasos(s, bx, by, h, ex, ey, vigas.fx, vigas.fy, solo);
+    F.Int[7] = bx;
+    F.Int[8] = by;
     F.Int[9] = h;
-    F.Int[10] = s0 + sx + sy;
+    F.Int[10] = a.maxima;
     F.Int[15] = ex;
     F.Int[16] = ey;
+    fim = a.passa;
     if (bx > LadoMaximo || by > LadoMaximo) {
       mensagens << QStringLiteral("Found foundation with excentricity impossible, maximum dimension is 20m!");
-      s0 = sx = sy = 0;
+      fim = true;
     }
   }
+  AvisoPesoProprio(s, a, mensagens);
   // The final eccentricity; the foundation beams take the eccentric moment.
   Excentricidade(d, bx, by, ex, ey);
   AvisoExcentricidade(k);
@@ -669,60 +871,6 @@ void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const
   F.Int[16] = ey;
 }
 
-// 6. The footings along one continuous support become one, placed at its middle.
-void JuntaApoiosContinuos(std::vector<SapataCalculo>& S, QStringList& mensagens) {
-  std::vector<bool> removida(S.size(), false);
-  {
-    std::vector<std::pair<double, size_t>> porX;  // unmoved centres by x
-    for (size_t i = 0; i < S.size(); ++i) porX.emplace_back(S[i].F.Pontos1.x, i);
-    std::sort(porX.begin(), porX.end());
-    std::vector<size_t> movidas;
-    for (Aponta c = ListaCalculo; c && c->Next; c = c->Next) {
-      if (c->Tipos != ApoC) continue;
-      const Ponto P1 = c->Pontos1, P2 = c->Pontos2;
-      const double x0 = std::min(P1.x, P2.x) - 0.001, x1 = std::max(P1.x, P2.x) + 0.001;
-      std::vector<size_t> cand;
-      for (auto it = std::lower_bound(porX.begin(), porX.end(), std::make_pair(x0, size_t{0}));
-           it != porX.end() && it->first <= x1; ++it)
-        cand.push_back(it->second);
-      cand.insert(cand.end(), movidas.begin(), movidas.end());
-      std::sort(cand.begin(), cand.end());
-      cand.erase(std::unique(cand.begin(), cand.end()), cand.end());
-      long guardada = -1;
-      for (size_t i : cand) {
-        if (removida[i] || !PontoEntrePontos(P1, P2, S[i].F.Pontos1)) continue;
-        if (guardada < 0) {
-          guardada = static_cast<long>(i);
-          continue;
-        }
-        Apontar& K = S[static_cast<size_t>(guardada)].F;
-        Apontar& L = S[i].F;
-        if (K.Int[7] + K.Int[8] >= L.Int[7] + L.Int[8]) {
-          removida[i] = true;
-          K.Texto[5] = JuntaRotulos(K.Texto[5], L.Texto[5]);
-        } else {
-          removida[static_cast<size_t>(guardada)] = true;
-          L.Texto[5] = JuntaRotulos(K.Texto[5], L.Texto[5]);
-          guardada = static_cast<long>(i);
-        }
-      }
-      if (guardada < 0) continue;
-      Apontar& K = S[static_cast<size_t>(guardada)].F;
-      const double dx = std::fabs(P2.x - P1.x), dy = std::fabs(P2.y - P1.y);
-      if (dx > dy && K.Int[7] > K.Int[8]) mensagens << QStringLiteral("Continuous foundation oversized");
-      if (dx < 0.001) K.Int[8] = K.Int[7];
-      K.Pontos1 = Ponto{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2, (P1.z + P2.z) / 2};
-      K.Pontos2 = P2;
-      movidas.push_back(static_cast<size_t>(guardada));
-    }
-  }
-  {
-    std::vector<SapataCalculo> restantes;
-    for (size_t i = 0; i < S.size(); ++i)
-      if (!removida[i]) restantes.push_back(S[i]);
-    S = std::move(restantes);
-  }
-}
 
 // 7. Each footing shifted by its eccentricity.
 void DesviaPelaExcentricidade(std::vector<SapataCalculo>& S) {
@@ -734,16 +882,24 @@ void DesviaPelaExcentricidade(std::vector<SapataCalculo>& S) {
   }
 }
 
-// 8-9. The bars of each footing in both directions for the bar tension fs (MPa), cover c (m).
+// 8-9. The bars of each footing in both directions for the bar tension fs (MPa),
+// cover c (m). A footing along a continuous support is tied across it; along it
+// it takes a fifth of the cross steel per metre.
 void ArmaSapatas(std::vector<SapataCalculo>& S, double fs, double c) {
   for (SapataCalculo& s : S) {
     Apontar& F = s.F;
     const double bx = F.Int[7], by = F.Int[8], h = F.Int[9];
     const double P = F.Int[10] * bx * by;
-    const double Tx = (bx - s.bmin) * P / (std::fabs(F.Int[15]) > 0.001 ? 4 : 8);
-    const double Ty = (by - s.hmin) * P / (std::fabs(F.Int[16]) > 0.001 ? 4 : 8);
     const double d = h - c;
-    const double Ax = d != 0 ? Tx / d / fs / 1000 * 10000 : 0.0, Ay = d != 0 ? Ty / d / fs / 1000 * 10000 : 0.0;
+    const double Ty = (by - s.hmin) * P / (std::fabs(F.Int[16]) > 0.001 ? 4 : 8);
+    const double Ay = d != 0 ? Ty / d / fs / 1000 * 10000 : 0.0;
+    double Ax;
+    if (s.continua) {
+      Ax = bx > 0 ? 0.2 * Ay * by / bx : 0.0;
+    } else {
+      const double Tx = (bx - s.bmin) * P / (std::fabs(F.Int[15]) > 0.001 ? 4 : 8);
+      Ax = d != 0 ? Tx / d / fs / 1000 * 10000 : 0.0;
+    }
     int n = 0, D = 0;
     double esp = 0;
     EscolheArmaduraSapata(8, n, D, esp, by, Ax, c, EspacamentoMaximo);
@@ -760,8 +916,22 @@ void NumeraSapatas(std::vector<SapataCalculo>& S) {
   for (size_t i = 0; i < S.size(); ++i) S[i].F.Texto[2] = QString::number(i + 1);
 }
 
-// 11. Standard types for the footings of continuous supports.
-void TiposApoiosContinuos(std::vector<SapataCalculo>& S) {
+// The largest edge pressure of a continuous footing at sizes bx, by, h with its
+// centre moved by (dx, dy) from the support's middle; below 0 when a case fails.
+double PressaoTipo(const SapataCalculo& s, double bx, double by, double h, double dx, double dy, double solo) {
+  double maxima = -std::numeric_limits<double>::max();
+  for (const CasoSapata& c : s.casos) {
+    const CasoSapata m{c.N, c.Mx - c.N * dy, c.My + c.N * dx};
+    const PressoesBordo p = PressoesCaso(m, s.ux, s.uy, bx, by, h);
+    if (p.maxima > solo || p.minima < 0) return -1;
+    maxima = std::max(maxima, p.maxima);
+  }
+  return s.casos.empty() ? PesoBetao * h : maxima;
+}
+
+// 11. Standard types for the footings of continuous supports. A footing takes a
+// type, or makes a new one, only when every case still passes with its sizes.
+void TiposApoiosContinuos(std::vector<SapataCalculo>& S, double solo) {
   std::vector<Apontar> tipos;
   const IndiceApoios Iapoios(ListaCalculo);
   for (SapataCalculo& s : S) {
@@ -771,6 +941,8 @@ void TiposApoiosContinuos(std::vector<SapataCalculo>& S) {
     for (Apontar& T : tipos) {
       const double dbx = T.Int[7] - F.Int[7], dby = T.Int[8] - F.Int[8];
       if (!(dbx > 0 && dbx < 1 && dby > 0 && dby < 1)) continue;
+      const double p = PressaoTipo(s, T.Int[7], T.Int[8], T.Int[9], 0, 0, solo);
+      if (p < 0) continue;
       achou = true;
       F.Int[7] = T.Int[7];
       F.Int[8] = T.Int[8];
@@ -778,30 +950,32 @@ void TiposApoiosContinuos(std::vector<SapataCalculo>& S) {
       F.Texto[2] = T.Texto[2];
       for (int j : {11, 13}) T.Int[j] = F.Int[j] = std::max(T.Int[j], F.Int[j]);
       for (int j : {12, 14}) T.Int[j] = F.Int[j] = std::min(T.Int[j], F.Int[j]);
-      F.Int[10] = PressaoSapata(F.Int[3], F.Int[7], F.Int[8], F.Int[9], F.Int[15], F.Int[16]);
+      F.Int[10] = p;
     }
     if (achou) continue;
-    F.Int[7] += 0.5;
-    F.Int[8] += 0.5;
-    F.Int[9] += 0.2;
+    double dx = 0, dy = 0;
     const Ponto centro{F.Pontos1.x - F.Int[15], F.Pontos1.y - F.Int[16], F.Pontos1.z};
     const int a = Iapoios.ApoioEm(centro);
     if (a >= 0) {
       const Apontar& A = *Iapoios.apoios[static_cast<size_t>(a)];
-      auto move = [&](double dx, double dy) {
-        F.Int[15] += dx;
-        F.Int[16] += dy;
-        F.Pontos1.x += dx;
-        F.Pontos1.y += dy;
-        F.Pontos2.x += dx;
-        F.Pontos2.y += dy;
-      };
-      if (A.Int[9] == 1) move(0.25, 0);
-      if (A.Int[10] == 1) move(-0.25, 0);
-      if (A.Int[11] == 1) move(0, 0.25);
-      if (A.Int[12] == 1) move(0, -0.25);
+      if (A.Int[9] == 1) dx += 0.25;
+      if (A.Int[10] == 1) dx -= 0.25;
+      if (A.Int[11] == 1) dy += 0.25;
+      if (A.Int[12] == 1) dy -= 0.25;
     }
-    F.Int[10] = PressaoSapata(F.Int[3], F.Int[7], F.Int[8], F.Int[9], F.Int[15], F.Int[16]);
+    const double bx = F.Int[7] + 0.5, by = F.Int[8] + 0.5, h = F.Int[9] + 0.2;
+    const double p = PressaoTipo(s, bx, by, h, dx, dy, solo);
+    if (p < 0) continue;  // its own sizes stand
+    F.Int[7] = bx;
+    F.Int[8] = by;
+    F.Int[9] = h;
+    F.Int[15] += dx;
+    F.Int[16] += dy;
+    F.Pontos1.x += dx;
+    F.Pontos1.y += dy;
+    F.Pontos2.x += dx;
+    F.Pontos2.y += dy;
+    F.Int[10] = p;
     Apontar T;
     for (int j = 7; j <= 16; ++j) T.Int[j] = F.Int[j];
     T.Texto[2] = F.Texto[2];
@@ -811,24 +985,23 @@ void TiposApoiosContinuos(std::vector<SapataCalculo>& S) {
 
 // 12. Final names: footings of the same size share one.
 void NomesFinais(std::vector<SapataCalculo>& S) {
-  {
-    int proximo = 0;
-    GrelhaPontos<size_t> iguais(0.001);
-    for (size_t i = 0; i < S.size(); ++i) {
-      Apontar& F = S[i].F;
-      const Ponto medidas{F.Int[7], F.Int[8], F.Int[9]};
-      const size_t* j = iguais.ProcuraCom(medidas, [&](const Ponto& Q) {
-        return std::fabs(Q.x - medidas.x) < 0.001 && std::fabs(Q.y - medidas.y) < 0.001 &&
-               std::fabs(Q.z - medidas.z) < 0.001;
-      });
-      if (j) F.Texto[2] = S[*j].F.Texto[2];
-      else F.Texto[2] = QString::number(++proximo);
-      iguais.Junta(medidas, i);
-    }
+  int proximo = 0;
+  GrelhaPontos<size_t> iguais(0.001);
+  for (size_t i = 0; i < S.size(); ++i) {
+    Apontar& F = S[i].F;
+    const Ponto medidas{F.Int[7], F.Int[8], F.Int[9]};
+    const size_t* j = iguais.ProcuraCom(medidas, [&](const Ponto& Q) {
+      return std::fabs(Q.x - medidas.x) < 0.001 && std::fabs(Q.y - medidas.y) < 0.001 &&
+             std::fabs(Q.z - medidas.z) < 0.001;
+    });
+    if (j) F.Texto[2] = S[*j].F.Texto[2];
+    else F.Texto[2] = QString::number(++proximo);
+    iguais.Junta(medidas, i);
   }
 }
 
-// 13. The footings join the calculation list (the stage flags stay).
+// 13. The footings join the calculation list (the stage flags stay): Pontos1 and
+// Pontos2 the ends of bx, Int[2] by, Int[3] h.
 void AcrescentaAoCalculo(const std::vector<SapataCalculo>& S) {
   Aponta fim = FimDaLista(ListaCalculo);
   for (const SapataCalculo& s : S) {
@@ -838,34 +1011,54 @@ void AcrescentaAoCalculo(const std::vector<SapataCalculo>& S) {
     r.Visivel = true;
     r.Calcular = false;
     const Apontar& F = s.F;
-    r.Pontos1 = Ponto{F.Pontos1.x - F.Int[7] / 2, F.Pontos1.y, F.Pontos1.z};
-    r.Pontos2 = Ponto{F.Pontos1.x + F.Int[7] / 2, F.Pontos1.y, F.Pontos1.z};
+    const double a = F.Int[7] / 2;
+    r.Pontos1 = Ponto{F.Pontos1.x - a * s.ux, F.Pontos1.y - a * s.uy, F.Pontos1.z};
+    r.Pontos2 = Ponto{F.Pontos1.x + a * s.ux, F.Pontos1.y + a * s.uy, F.Pontos1.z};
     r.Int[2] = F.Int[8];
     r.Int[3] = F.Int[9];
     fim = AcrescentaNoFim(fim, r);
   }
 }
 
-// 14. The bars of every footing, cover c (m).
+// 14. The bars of every footing, cover c (m), in two layers on the base: the bars
+// along bx below, those along by on them. Each bar lies inside the concrete with
+// the cover on every side.
 void BarrasSapatas(const std::vector<SapataCalculo>& S, double c, QStringList& mensagens) {
   ListaArmadurasFundacoes = new ArmaduraP();
   Armadura fimBarras = ListaArmadurasFundacoes;
   for (const SapataCalculo& s : S) {
     const Apontar& F = s.F;
     const double bx = F.Int[7], by = F.Int[8], x = F.Pontos1.x, y = F.Pontos1.y;
-    const double z = F.Pontos1.z - F.Int[9] / 2 + c;
+    const double ux = s.ux, uy = s.uy, vx = -uy, vy = ux;
+    auto ponto = [&](double a, double b, double z) { return Ponto{x + a * ux + b * vx, y + a * uy + b * vy, z}; };
+    const double base = F.Pontos1.z - F.Int[9] / 2;
+    const double D1 = F.Int[11] / 1000, D2 = F.Int[13] / 1000;
     const QString nome = F.Texto[2].toQString();
+    // Offsets from the first, D beyond the cover, every spacing while the bar's far
+    // side stays within the cover of the other face.
+    auto posicoes = [&](double largura, double D, double esp, auto&& lanca) {
+      const double primeiro = -largura / 2 + c + D, ultimo = largura / 2 - c - D / 2 + 1e-9;
+      for (long i = 0;; ++i) {
+        const double p = primeiro + static_cast<double>(i) * esp;
+        if (!(p <= ultimo)) break;
+        lanca(p);
+      }
+    };
+    bool camada1 = false;
     if (F.Int[12] > 0) {
-      for (double y0 = -by / 2 + c + F.Int[11] / 1000; by / 2 > y0; y0 += F.Int[12])
-        AcrescentaBarra(fimBarras, Ponto{x - bx / 2 + c, y + y0, z}, Ponto{x + bx / 2 - c, y + y0, z},
-                        static_cast<int>(F.Int[11]));
+      const double z = base + c + D1 / 2;
+      posicoes(by, D1, F.Int[12], [&](double b0) {
+        camada1 = true;
+        AcrescentaBarra(fimBarras, ponto(-bx / 2 + c, b0, z), ponto(bx / 2 - c, b0, z), static_cast<int>(F.Int[11]));
+      });
     } else {
       mensagens << QStringLiteral("Foundation ") + nome + QStringLiteral(": no bar fits along x, no bars laid!");
     }
     if (F.Int[14] > 0) {
-      for (double x0 = -bx / 2 + c + F.Int[13] / 1000; bx / 2 > x0; x0 += F.Int[14])
-        AcrescentaBarra(fimBarras, Ponto{x + x0, y - by / 2 + c, z}, Ponto{x + x0, y + by / 2 - c, z},
-                        static_cast<int>(F.Int[13]));
+      const double z = base + c + (camada1 ? D1 : 0.0) + D2 / 2;
+      posicoes(bx, D2, F.Int[14], [&](double a0) {
+        AcrescentaBarra(fimBarras, ponto(a0, -by / 2 + c, z), ponto(a0, by / 2 - c, z), static_cast<int>(F.Int[13]));
+      });
     } else {
       mensagens << QStringLiteral("Foundation ") + nome + QStringLiteral(": no bar fits along y, no bars laid!");
     }
@@ -874,12 +1067,17 @@ void BarrasSapatas(const std::vector<SapataCalculo>& S, double c, QStringList& m
 }  // namespace
 
 bool DimensionaFundacoes(double escala, QStringList& mensagens) {
-  // Results of the present calculation list, as many rows as bars.
-  const bool envolvente = NumColunas == 2;
-  const bool haResultados = envolvente ? EnvolventeActual() && NumCasos >= 1 : NumCasos >= 1 && EsforcosActuais();
+  // Results of the present calculation list, as many rows as bars: the single case
+  // while the store holds at most one case, else the envelope's combinations.
+  const bool envolvente = NumCasos > 1;
+  const bool haResultados = envolvente ? EnvolventeActual() : EsforcosActuais();
   if (!haResultados) {
     MensagemErro(TextoErroResultados);
     return false;
+  }
+  if (envolvente) {
+    NumCasos = ContaCombinacoes(ListaCalculo);
+    NumColunas = 2;
   }
 
   Corrida k;
@@ -891,12 +1089,14 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
   RepoeCopia(k, barras);
   RetiraSapatasAnteriores();
 
-  const std::vector<LinhaReaccao> R = ReaccoesFundacoes(envolvente);
   const IndiceApoios I(ListaCalculo);
+  const std::vector<std::vector<LinhaReaccao>> R = ReaccoesFundacoes(envolvente, I.apoios.size());
   const NumeracaoBarras numeros(ListaCalculo);
   const GrelhaPontos<int> extremos = ExtremosDasBarras(barras);
   std::vector<SapataCalculo>& S = ListaSapatas;
   ListaDeSapatas(S, I, R);
+  AvisosTraccao(S, mensagens);
+  JuntaApoiosContinuos(S);
 
   // 4. Prompts.
   const double solo = PedeNumeroPositivo(QStringLiteral("Maximum Soil Compression [kPa] :"), QStringLiteral("200"));
@@ -914,13 +1114,12 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
   if (!envolvente) CalculaEqu();
   GuardaCorrigidas(k);
 
-  JuntaApoiosContinuos(S, mensagens);
   DesviaPelaExcentricidade(S);
   const double fs = PedeNumeroPositivo(QStringLiteral("Reinforcement bar tension [MPa] :"), QStringLiteral("435"));
   const double c = RecobrimentoSapata / 1000.0;
   ArmaSapatas(S, fs, c);
   NumeraSapatas(S);
-  TiposApoiosContinuos(S);
+  TiposApoiosContinuos(S, solo);
   NomesFinais(S);
   AcrescentaAoCalculo(S);
   BarrasSapatas(S, c, mensagens);
@@ -946,16 +1145,15 @@ void Poligono(ListaFolhas& L, const Ponto2D_1* p, int n) {
   for (int i = 0; i < n; ++i) LinhaContornoFolha(L, p[i].x, p[i].y, p[(i + 1) % n].x, p[(i + 1) % n].y);
 }
 
-// A footing's outline and its name on the plan.
-void DesenhaSapataPlanta(ListaFolhas& L, const Apontar& F) {
+// A footing's outline and its name on the plan: bx along its direction (along a
+// continuous support, else x).
+void DesenhaSapataPlanta(ListaFolhas& L, const SapataCalculo& s) {
   const Projeccao3D& P = ProjeccaoPlanta();
-  double ux = 1, uy = 0;  // direction of bx
-  if (F.Texto[1] == "ApoioContinuo") {
-    const double dx = F.Pontos2.x - F.Pontos1.x, dy = F.Pontos2.y - F.Pontos1.y, l = std::hypot(dx, dy);
-    if (l > 0.0001 && std::isfinite(l)) {
-      ux = dx / l;
-      uy = dy / l;
-    }
+  const Apontar& F = s.F;
+  double ux = s.ux, uy = s.uy;
+  if (!std::isfinite(ux) || !std::isfinite(uy) || std::fabs(std::hypot(ux, uy) - 1) > 1e-6) {
+    ux = 1;
+    uy = 0;
   }
   const double a = F.Int[7] / 2, b = F.Int[8] / 2;
   const double cantos[4][2] = {{-a, -b}, {a, -b}, {a, b}, {-a, b}};
@@ -1012,7 +1210,7 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     auto sapata = [&](size_t i) {
       if (desenhada[i]) return;
       desenhada[i] = true;
-      DesenhaSapataPlanta(L, sapatas[i].F);
+      DesenhaSapataPlanta(L, sapatas[i]);
     };
     // A run of bars with one label: its text at the middle of the first ends.
     QString rotulo;

@@ -13,16 +13,43 @@
 #include <QStringList>
 #include <vector>
 
+// One load case of a footing: N = R3, Mx = R4, My = R5 of its support (kN, kNm);
+// for a footing along a continuous support, the sum over its supports with the
+// moments taken about its centre.
+struct CasoSapata {
+  double N = 0, Mx = 0, My = 0;
+};
+
 // One footing of a run. F uses the record's slots: Pontos1 the centre, Pontos2 the
 // far end of a merged continuous support, Texto[1] the support kind, Texto[2] the
 // type name, Texto[4] the story, Texto[5] the labels of the bars on it, Int[1..6]
-// the reaction, Int[7..9] bx, by, h, Int[10] the largest soil pressure, Int[11..14]
-// diameter and spacing of the bars along x and along y, Int[15..16] ex, ey.
+// the reaction over the cases (Int[3] the most compressive N, the others each the
+// value of largest magnitude with its sign), Int[7..9] bx, by, h, Int[10] the
+// largest edge pressure of the cases, Int[11..14] diameter and spacing of the bars
+// along bx and along by, Int[15..16] ex, ey. A footing of a continuous support
+// runs along it: bx along the support, by across, its centre at the middle.
 struct SapataCalculo {
   Apontar F;
   double bmin = 100, hmin = 100;  // smallest b and h of the bars at the support (m)
   const Apontar* apoio = nullptr;  // the support it stands on
+  int numeroApoio = 0;             // its ordinal among the supports (the Reactions list's [k])
+  std::vector<CasoSapata> casos;   // the single case, or every combination and state
+  double traccao = 0;              // most tensile N of the cases (kN), 0 when none pulls
+  double ux = 1, uy = 0;           // plan direction of bx
+  double comprimento = 0;          // length of the continuous support it covers (m)
+  bool continua = false;           // merged along a continuous support
 };
+
+// Largest and smallest edge pressure (kPa) of one case under a footing bx (along
+// u) x by x h with eccentric moments mu, mv (kNm, about the footing's axes) added
+// to the case's own: (25 h A + N)/A +- 6 Mu/(A bx) +- 6 Mv/(A by).
+struct PressoesBordo {
+  double maxima = 0, minima = 0;
+  double Mu = 0, Mv = 0;  // the moments taken, eccentric parts included
+  double su = 0, sv = 0;  // 6 Mu/(A bx), 6 Mv/(A by)
+};
+PressoesBordo PressoesCaso(const CasoSapata& c, double ux, double uy, double bx, double by, double h,
+                           double mu = 0, double mv = 0);
 
 // The footings of the last run, in support order (merged ones removed).
 extern std::vector<SapataCalculo> ListaSapatas;

@@ -3,6 +3,8 @@
 #include "analysis/core/CombinacoesCarga.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/Reaccoes.h"
 #include "analysis/ui/Combinacoes.h"
 #include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
@@ -140,6 +142,17 @@ TEST_F(ResultadosJanela, EnvelopeButtonReactionsAndDiagrams) {
     }
   EXPECT_EQ(entradas, 4);
   EXPECT_TRUE(caixas.SemRespostas());
+
+  // After "Effort" the store holds the single case; the envelope's reactions make
+  // the envelope the results again, polynomials included, for what reads them next.
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  ASSERT_EQ(NumColunas, 1);
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  Form1->Reaccoes1Click();
+  EXPECT_EQ(NumCasos, 1);
+  EXPECT_EQ(NumColunas, 2);
+  EXPECT_TRUE(TabelaActual());
+  EXPECT_EQ(Form1->ListBox1->count(), 2);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Envolvente.h"
 #include "analysis/core/Esforcos.h"
+#include "analysis/core/Reaccoes.h"
 #include "analysis/core/Rigidez.h"
 #include "design_frames/core/Dxf.h"
 #include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "support/CalculoTeste.h"
 #include "support/LeitorDxf.h"
+#include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 
 #include <QFile>
@@ -115,15 +117,15 @@ TEST_F(Fundacoes, CentredAndBentFootingsSizedAndReinforcedAsByHand) {
   EXPECT_EQ(ContaBarras(0, false), 8);
   EXPECT_EQ(F.Texto[2], "1");
   EXPECT_EQ(F.Texto[5], "Colmn 1");
-  // The bars lie c above the base: z = 0 - 0.425/2 + 0.025.
-  EXPECT_NEAR(ListaArmadurasFundacoes->P1.z, -0.425 / 2 + 0.025, 1e-12);
+  // The bars along x lie on the cover: their axis at z = 0 - 0.425/2 + 0.025 + 0.005.
+  EXPECT_NEAR(ListaArmadurasFundacoes->P1.z, -0.425 / 2 + 0.025 + 0.005, 1e-12);
   const QStringList avisos = caixas.Mensagens();
   EXPECT_TRUE(avisos.contains("The program calculates only vertical reactions on foundations!"));
   EXPECT_EQ(ContaSapatas(), 1);
 
-  // N 400 kN with My 80 kNm: e1 = 0.2 m, sizes 2.2 x 1.5 reached from 2.1 x 1.5 (h
-  // 0.45 then): 400/3.3 + 25 x 0.45 + 6 x 400 x 0.2 / (3.3 x 2.2) = 198.578 kPa;
-  // the stored h is that of 2.2 x 1.5, (2.2 - 0.3)/4 = 0.475.
+  // N 400 kN with My 80 kNm: e1 = 0.2 m, sizes 2.2 x 1.5 reached from 2.1 x 1.5
+  // (400/3.15 + 25 x 0.45 + 480/(3.15 x 2.1) = 210.8 kPa): h = (2.2 - 0.3)/4 = 0.475
+  // and 400/3.3 + 25 x 0.475 + 6 x 400 x 0.2 / (3.3 x 2.2) = 199.203 kPa.
   ReiniciaEstadoAnalise();
   ReiniciaEstadoPlacas();
   Pilar({0, 0, 0});
@@ -136,7 +138,7 @@ TEST_F(Fundacoes, CentredAndBentFootingsSizedAndReinforcedAsByHand) {
   EXPECT_NEAR(G.Int[7], 2.2, 1e-9);
   EXPECT_NEAR(G.Int[8], 1.5, 1e-9);
   EXPECT_NEAR(G.Int[9], 0.475, 1e-9);
-  EXPECT_NEAR(G.Int[10], 400 / 3.3 + 25 * 0.45 + 6 * 400 * 0.2 / (3.3 * 2.2), 1e-6);
+  EXPECT_NEAR(G.Int[10], 400 / 3.3 + 25 * 0.475 + 6 * 400 * 0.2 / (3.3 * 2.2), 1e-6);
 }
 
 TEST_F(Fundacoes, BarChoiceTable) {
@@ -295,8 +297,9 @@ TEST_F(Fundacoes, EnvelopeReactionsTakeTheLargestValueAndCorrectEveryCombination
   Carga({0, 0, 3}, {0, 0, -500}, "Dead");
   Junta(CargaNodal({0, 0, 3}, "Q", "Live", {0, 0, -100}));
   GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1", "1", "0", "0"}, {"Q", "", ""}});
   ASSERT_TRUE(ExecutaRigidez());
-  ASSERT_EQ(Envolvente(), 1);
+  ASSERT_EQ(Envolvente(), 2);
   const auto antes = EsforcosCombinacoes;
   QStringList m;
   ASSERT_TRUE(Corre(m));
@@ -311,9 +314,11 @@ TEST_F(Fundacoes, EnvelopeReactionsTakeTheLargestValueAndCorrectEveryCombination
   EXPECT_EQ(EsforcosCombinacoes, depois);
 }
 
-TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoTheLargestAndTakeAStandardType) {
-  // Three point supports of one continuous support along x under equal columns:
-  // one footing remains, centred on the support, labels joined.
+TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoOneAndTakeAStandardType) {
+  // Three point supports of one continuous support along x under 300, 600 and 300
+  // kN: one footing, centred on the support, labels joined, 1200 kN without moment.
+  // 4.4 long (margins 0.2), widened to 1.5: 1200/6.6 + 25 x 0.3 = 189.3 kPa (1.4:
+  // 202.3); a new standard type adds 0.5, 0.5, 0.2: 4.9 x 2.0 x 0.5, 1200/9.8 + 12.5.
   Apontar c;
   c.Tipos = ApoC;
   c.Pontos1 = {0, 0, 0};
@@ -331,14 +336,16 @@ TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoTheLargestAndTakeAStandardTy
   const Apontar& F = ListaSapatas[0].F;
   EXPECT_NEAR(F.Pontos1.x, 2.0, 1e-12);
   EXPECT_NEAR(F.Pontos2.x, 4.0, 1e-12);
-  // 2 is larger than 1 and takes 1's labels before its own; 3 joins 2.
   EXPECT_EQ(F.Texto[5], "Colmn 1, Colmn 2, Colmn 3");
-  // A new standard type: the largest footing (600 kN) + 0.5, 0.5, 0.2.
-  const double A = F.Int[7] - 0.5, B = F.Int[8] - 0.5;
-  EXPECT_GT(A * B, 600.0 / 200 - 0.1);
-  EXPECT_NEAR(F.Int[10], (25 * F.Int[9] * F.Int[7] * F.Int[8] + F.Int[3]) / (F.Int[7] * F.Int[8]), 1e-9);
+  EXPECT_NEAR(F.Int[3], 1200, 1e-6);
+  EXPECT_NEAR(F.Int[5], 0, 1e-6);
+  EXPECT_NEAR(F.Int[7], 4.9, 1e-9);
+  EXPECT_NEAR(F.Int[8], 2.0, 1e-9);
+  EXPECT_NEAR(F.Int[9], 0.5, 1e-9);
+  EXPECT_NEAR(F.Int[10], 1200 / 9.8 + 12.5, 1e-9);
   EXPECT_EQ(F.Texto[2], "1");
   EXPECT_EQ(ContaSapatas(), 1);
+  EXPECT_TRUE(m.isEmpty());
 }
 
 TEST_F(Fundacoes, EqualFootingsShareTheFirstName) {
@@ -530,7 +537,9 @@ TEST_F(Fundacoes, BadInputIsRefusedOrAskedAgain) {
   // Zero soil stress and a negative bar stress are each answered before the prompt returns.
   EXPECT_EQ(caixas.Mensagens().count("Maximum Soil Compression must be positive!"), 1);
   EXPECT_EQ(caixas.Mensagens().count("Reinforcement bar tension must be positive!"), 1);
-  EXPECT_EQ(m.count("Found one foundation with negative load or zero, please correct!"), 2);
+  EXPECT_EQ(m.filter("Found one foundation with negative load or zero, please correct! Support [").size(), 2);
+  EXPECT_TRUE(m.contains("Found one foundation with negative load or zero, please correct! Support [1] (0.000, 0.000, "
+                         "0.000): N = -500.000 kN"));
   EXPECT_EQ(m.count("Found foundation with excentricity impossible, maximum dimension is 20m!"), 1);
   ASSERT_EQ(ListaSapatas.size(), 2u);
   // The uplifted footing grows until its weight balances 500 kN; the pressure stays finite.
@@ -558,6 +567,287 @@ TEST_F(Fundacoes, NoBarFitsLaysNoBarsAndSaysWhere) {
   EXPECT_LE(F.Int[12], 0);
   EXPECT_TRUE(m.contains("Foundation 1: no bar fits along x, no bars laid!"));
   EXPECT_EQ(ContaBarras(0, true), 0);
+}
+
+
+// Edge pressures of a case (N, Mx, My about the centre) under a footing bx x by x h
+// with bx along x: (25 h A + N)/A +- 6 |My|/(A bx) +- 6 |Mx|/(A by).
+std::pair<double, double> Bordos(double N, double Mx, double My, double bx, double by, double h) {
+  const double A = bx * by, s0 = (25 * h * A + N) / A, m = 6 * std::fabs(My) / (A * bx) + 6 * std::fabs(Mx) / (A * by);
+  return {s0 + m, s0 - m};
+}
+
+TEST_F(Fundacoes, EnvelopeFootingIsSizedForEveryCombinationWhateverTheMomentSign) {
+  // Dead 400 kN; the live moments +10 and +20 kNm give reactions Mx -15, My -30 in
+  // C1 (1.35 G + 1.5 Q: N 540) and -10, -20 in C2 (G + Q: N 400); state 1: 400.
+  // Sized for N 540 alone (moments dropped) the footing was 2.1 x 1.4 x 0.45 with
+  // 245.9 kPa under C1. For every case: bx first to 2.3 x 1.5 (C1: 209.1 kPa), then
+  // 2.3 x 1.6, h = (2.3 - 0.3)/4 = 0.5: C1 gives 12.5 + 540/3.68 + 180/8.464 +
+  // 90/5.888 = 195.79 kPa.
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -400}, "Dead");
+  Junta(CargaNodal({0, 0, 3}, "Q", "Live", {0, 0, 0, 10, 20, 0}));
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1", "1", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 2);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  ASSERT_EQ(s.casos.size(), 4u);
+  EXPECT_NEAR(F.Int[3], 540, 1e-6);
+  EXPECT_NEAR(F.Int[4], -15, 1e-6);  // the largest moments keep their sign
+  EXPECT_NEAR(F.Int[5], -30, 1e-6);
+  EXPECT_NEAR(F.Int[7], 2.3, 1e-9);
+  EXPECT_NEAR(F.Int[8], 1.6, 1e-9);
+  EXPECT_NEAR(F.Int[9], 0.5, 1e-9);
+  EXPECT_NEAR(F.Int[10], 12.5 + 540 / 3.68 + 180 / 8.464 + 90 / 5.888, 1e-6);
+  const double casos[][3] = {{400, 0, 0}, {540, -15, -30}, {400, -10, -20}};
+  for (const auto& c : casos) {
+    const auto [maxima, minima] = Bordos(c[0], c[1], c[2], 2.3, 1.6, 0.5);
+    EXPECT_LE(maxima, 200);
+    EXPECT_GE(minima, 0);
+  }
+  EXPECT_GT(Bordos(540, -15, -30, 2.3, 1.5, 0.5).first, 200);  // one size less fails
+}
+
+TEST_F(Fundacoes, OneCombinationIsTheSingleCaseAndEnvelopeReactionsTakeTheEnvelope) {
+  // With one combination the store holds one case: the footing reads the last
+  // solve (the combination, 1.35 x 500 + 1.5 x 100 = 825) and asks nothing of the
+  // envelope; after a second combination the envelope's reactions make it the
+  // store again, polynomials and all.
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -500}, "Dead");
+  Junta(CargaNodal({0, 0, 3}, "Q", "Live", {0, 0, -100}));
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 1);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  EXPECT_FALSE(caixas.Mensagens().contains("Reactions from envelope (only maximum values)"));
+  EXPECT_NEAR(ListaSapatas[0].F.Int[3], 825, 1e-6);
+  EXPECT_EQ(NumCasos, 1);
+
+  GravaCombinacao({}, Combinacao{"C2", {"1", "1", "0", "0"}, {"Q", "", ""}});
+  ASSERT_EQ(Envolvente(), 2);
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EXPECT_EQ(NumCasos, 1);
+  ASSERT_TRUE(TomaEnvolvente());
+  EXPECT_EQ(NumCasos, 2);
+  EXPECT_EQ(NumColunas, 2);
+  ASSERT_EQ(TabelaEquacoes.size(), 3u);
+  // The column's axial force polynomial of C2 (G + Q): -600 kN.
+  EXPECT_NEAR(std::fabs(TabelaEquacoes[2][2][1].Axial.c), 600, 1e-6);
+  caixas.Limpa();
+  ASSERT_TRUE(Corre(m));
+  EXPECT_TRUE(caixas.Mensagens().contains("Reactions from envelope (only maximum values)"));
+  EXPECT_NEAR(ListaSapatas[0].F.Int[3], 825, 1e-6);
+}
+
+TEST_F(Fundacoes, ContinuousSupportFootingCarriesTheSumOfItsReactionsAlongItsWholeLength) {
+  // Columns of 100, 200 and 300 kN at x = 0, 2 and 4 of a continuous support: 600 kN
+  // with My = -(100 x -2 + 300 x 2) = -400 kNm about the middle. The footing runs
+  // from x = -0.2 to 4.2 (margins 0.2): 4.4 long, widened to 1.4 (h 0.3): 97.40 +
+  // 7.5 + 2400/(6.16 x 4.4) = 193.45 kPa (1.3 wide: 207.76). Its standard type adds
+  // 0.5, 0.5, 0.2: 4.9 x 1.9 x 0.5, 600/9.31 + 12.5 + 2400/(9.31 x 4.9) = 129.56 kPa.
+  // Before: one 300 kN footing centred at x = 2, under neither end column.
+  Apontar c;
+  c.Tipos = ApoC;
+  c.Pontos1 = {0, 0, 0};
+  c.Pontos2 = {4, 0, 0};
+  Junta(c);
+  const double cargas[] = {100, 200, 300};
+  for (int i = 0; i < 3; ++i) {
+    const double x = 2.0 * i;
+    Apoio({x, 0, 0})->Texto[1] = "ApoioContinuo";
+    Pilar({x, 0, 0}, "Colmn");
+    Carga({x, 0, 3}, {0, 0, -cargas[i]});
+  }
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  EXPECT_TRUE(s.continua);
+  EXPECT_NEAR(F.Int[3], 600, 1e-6);
+  EXPECT_NEAR(F.Int[5], -400, 1e-6);
+  EXPECT_NEAR(F.Pontos1.x, 2.0, 1e-12);
+  EXPECT_NEAR(F.Int[7], 4.9, 1e-9);
+  EXPECT_NEAR(F.Int[8], 1.9, 1e-9);
+  EXPECT_NEAR(F.Int[9], 0.5, 1e-9);
+  EXPECT_NEAR(F.Int[10], 600 / 9.31 + 12.5 + 2400 / (9.31 * 4.9), 1e-6);
+  EXPECT_NEAR(Bordos(600, 0, -400, 4.4, 1.3, 0.3).first, 207.76, 0.01);
+  // The Sapata record spans the support and its margins.
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Sapata) {
+      EXPECT_NEAR(e->Pontos1.x, -0.45, 1e-9);
+      EXPECT_NEAR(e->Pontos2.x, 4.45, 1e-9);
+    }
+  // The same support along y: the footing turns with it, its bars too.
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoPlacas();
+  c.Pontos2 = {0, 4, 0};
+  Junta(c);
+  for (int i = 0; i < 3; ++i) {
+    const double y = 2.0 * i;
+    Apoio({0, y, 0})->Texto[1] = "ApoioContinuo";
+    Pilar({0, y, 0}, "Colmn");
+    Carga({0, y, 3}, {0, 0, -cargas[i]});
+  }
+  Analisa();
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  EXPECT_NEAR(ListaSapatas[0].F.Int[7], 4.9, 1e-9);
+  EXPECT_NEAR(ListaSapatas[0].F.Int[8], 1.9, 1e-9);
+  int aoLongo = 0;
+  for (Armadura a = ListaArmadurasFundacoes; a && a->Next; a = a->Next) {
+    const bool longitudinal = std::fabs(a->P1.x - a->P2.x) < 1e-9;  // along y, the support
+    aoLongo += longitudinal;
+    const double r = longitudinal ? a->Dn / 2000.0 : 0.0;
+    for (const Ponto& P : {a->P1, a->P2}) {
+      EXPECT_LE(std::fabs(P.x) + r, 0.95 - 0.025 + 1e-9);
+      EXPECT_LE(std::fabs(P.y - 2), 2.45 - 0.025 + 1e-9);
+    }
+  }
+  EXPECT_GT(aoLongo, 0);
+  // The plan lies as the framing plans do (a model point (x, y) at (y, -x) in the
+  // file): the support (0, 0)-(0, 4) runs along the file's x, and so do the
+  // footing's long sides, 4.9 long at y = -+0.95.
+  QTemporaryDir dir;
+  PastaTemporaria = dir.path() + "/";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_Fund_2D_2.dxf");
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf f = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
+  EXPECT_TRUE(TemLinhaDxf(f, -0.45, -0.95, 4.45, -0.95));
+  EXPECT_TRUE(TemLinhaDxf(f, -0.45, 0.95, 4.45, 0.95));
+  EXPECT_TRUE(TemLinhaDxf(f, -0.45, -0.95, -0.45, 0.95));
+}
+
+TEST_F(Fundacoes, UpliftIsNamedAndHeldByTheFootingsOwnWeight) {
+  // A column pulled up by 100 kN of dead load, 10 kN of live load down: N -100 in
+  // state 1, -120 in C1 (1.35, 1.5), -90 in C2. Before, the envelope kept 0 and
+  // laid the smallest footing. Now it grows (ratio 1.5) until its weight holds
+  // 120 kN: 3.1 x 2.1 x 0.7 weighs 113.9 kN, 3.2 x 2.1 x 0.725 weighs 121.8 kN.
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, 100}, "Dead");
+  Junta(CargaNodal({0, 0, 3}, "Q", "Live", {0, 0, -10}));
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1", "1", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 2);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  const SapataCalculo& s = ListaSapatas[0];
+  EXPECT_NEAR(s.traccao, -120, 1e-6);
+  EXPECT_NEAR(s.F.Int[3], -90, 1e-6);
+  EXPECT_EQ(m, QStringList{"Found one foundation with negative load or zero, please correct! Support [1] (0.000, "
+                           "0.000, 0.000): N = -120.000 kN"});
+  EXPECT_NEAR(s.F.Int[7], 3.2, 1e-9);
+  EXPECT_NEAR(s.F.Int[8], 2.1, 1e-9);
+  EXPECT_NEAR(s.F.Int[9], 0.725, 1e-9);
+
+  // 100,000 kN of tension: the footing stops at 20 m and says its weight does not hold.
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoPlacas();
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, 100000});
+  Analisa();
+  m.clear();
+  ASSERT_TRUE(Corre(m));
+  const Apontar& G = ListaSapatas[0].F;
+  EXPECT_GT(G.Int[7], 20);
+  const double peso = 25 * G.Int[7] * G.Int[8] * G.Int[9];
+  EXPECT_LT(peso, 100000);
+  EXPECT_TRUE(m.contains("Support [1] (0.000, 0.000, 0.000): the foundation's own weight " + ValorToStr(peso) +
+                         " kN does not hold the tension 100000.000 kN!"));
+}
+
+TEST_F(Fundacoes, EveryFootingOfAFrameStandsWithinTheSoilStressAndHoldsItsBarsInside) {
+  // A portal on two columns with a side load, and a wall of three columns on a
+  // continuous support, under two combinations: every case of every footing, from
+  // the analysis's own end forces, within 0 and 200 kPa; every bar inside its
+  // footing with the cover.
+  Pilar({0, 0, 0}, "Colmn 1");
+  Pilar({5, 0, 0}, "Colmn 2");
+  Viga({0, 0, 3}, {5, 0, 3}, "1");
+  Apoio({0, 0, 0});
+  Apoio({5, 0, 0});
+  Apontar c;
+  c.Tipos = ApoC;
+  c.Pontos1 = {0, 6, 0};
+  c.Pontos2 = {6, 6, 0};
+  Junta(c);
+  for (double x : {0.0, 3.0, 6.0}) {
+    Apoio({x, 6, 0})->Texto[1] = "ApoioContinuo";
+    Pilar({x, 6, 0}, "Colmn 3");
+    Carga({x, 6, 3}, {0, 0, x == 6.0 ? -350.0 : -120.0}, "Dead");
+    Junta(CargaNodal({x, 6, 3}, "W", "Wind", {0, 20, 0}));
+  }
+  Carga({0, 0, 3}, {0, 0, -300}, "Dead");
+  Carga({5, 0, 3}, {0, 0, -200}, "Dead");
+  Junta(CargaNodal({0, 0, 3}, "W", "Wind", {40, -25, 0}));
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "0", "1.5", "0"}, {"W", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1", "0", "-1.5", "0"}, {"W", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 2);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 3u);
+  int k = 0;
+  for (const SapataCalculo& s : ListaSapatas) {
+    SCOPED_TRACE(s.numeroApoio);
+    const Apontar& F = s.F;
+    for (size_t cb = 1; cb <= 2; ++cb)
+      for (size_t e = 1; e <= 2; ++e) {
+        const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[cb][e], false);
+        // Sum of the supports under the footing, moments about its centre.
+        double N = 0, Mx = 0, My = 0;
+        int a = 0;
+        for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+          if (r->Tipos != ::Apoio) continue;
+          ++a;
+          const bool sob = s.continua ? std::fabs(r->Pontos1.y - 6) < 1e-9 : a == s.numeroApoio;
+          if (!sob) continue;
+          const auto& q = R[static_cast<size_t>(a)];
+          N += q[3];
+          Mx += q[4] + q[3] * (r->Pontos1.y - F.Pontos1.y);
+          My += q[5] - q[3] * (r->Pontos1.x - F.Pontos1.x);
+        }
+        const auto [maxima, minima] = Bordos(N, Mx, My, F.Int[7], F.Int[8], F.Int[9]);
+        EXPECT_LE(maxima, 200 + 1e-9);
+        EXPECT_GE(minima, -1e-9);
+      }
+    ++k;
+  }
+  // Bars: inside the outline less the cover, each layer on the base's cover.
+  for (Armadura b = ListaArmadurasFundacoes; b && b->Next; b = b->Next) {
+    const double r = b->Dn / 2000.0;
+    bool dentro = false;
+    for (const SapataCalculo& s : ListaSapatas) {
+      const Apontar& F = s.F;
+      const double ax = F.Int[7] / 2 - 0.025, ay = F.Int[8] / 2 - 0.025;
+      auto cabe = [&](const Ponto& P) {
+        return std::fabs(P.x - F.Pontos1.x) <= ax + 1e-9 && std::fabs(P.y - F.Pontos1.y) <= ay + 1e-9;
+      };
+      const bool aoLongoX = std::fabs(b->P1.y - b->P2.y) < 1e-9;
+      const double lado = aoLongoX ? std::fabs(b->P1.y - F.Pontos1.y) + r : std::fabs(b->P1.x - F.Pontos1.x) + r;
+      if (cabe(b->P1) && cabe(b->P2) && lado <= (aoLongoX ? ay : ax) + 1e-9 &&
+          b->P1.z - r >= F.Pontos1.z - F.Int[9] / 2 + 0.025 - 1e-9)
+        dentro = true;
+    }
+    EXPECT_TRUE(dentro) << b->P1.x << "," << b->P1.y << " - " << b->P2.x << "," << b->P2.y;
+  }
 }
 
 }  // namespace
