@@ -1,10 +1,13 @@
 // "Prepare Structure" on the 12 x 12 bay, 20-story frame with a floor on every bay of the first
-// one, two or four stories (144, 288 or 576 floors meshed at 1.0 m): the grillage bars replace
-// the beams under the floors, and the time must grow no faster than the floors.
+// one, two or four stories (144, 288 or 576 floors meshed at 1.0 m), loaded as a user loads it
+// (dead and live loads on every beam and every floor, wind at the nodes of one face) or bare: the
+// grillage bars replace the beams under the floors, the beams' loads go onto them, and the time
+// must grow no faster than the floors.
 #include "../tests/support/GeraPortico.h"
 #include "../tests/support/ListaTeste.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "bench/ModeloCarregado.h"
 #include "bench/Principal.h"
 #include "bench/CaixasBanco.h"
 #include "workspace/core/Caixas.h"
@@ -58,6 +61,10 @@ void PreparaEstrutura(benchmark::State& state) {
   ReiniciaEstadoWorkspace();
   ReiniciaEstadoAnalise();
   Modelo(static_cast<int>(state.range(0)));
+  if (state.range(1) != 0) {
+    CargasUtilizador(ListaModelo);
+    FimListaModelo = FimDaLista(ListaModelo);
+  }
   bool ok = true;
   for (auto _ : state) ok = ::PreparaEstrutura();
   if (!ok) state.SkipWithError("Prepare Structure failed");
@@ -72,8 +79,16 @@ void PreparaEstrutura(benchmark::State& state) {
   ReiniciaEstadoWorkspace();
   DefineCaixas(antes);
 }
-// Stories with floors: 144, 288 and 576 floors.
-BENCHMARK(PreparaEstrutura)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kSecond)->Iterations(1);
+// Stories with floors (144, 288 and 576 floors), loaded (1) or bare (0).
+BENCHMARK(PreparaEstrutura)
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Args({4, 0})
+    ->Unit(benchmark::kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 
