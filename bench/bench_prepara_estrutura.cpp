@@ -15,6 +15,9 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -69,7 +72,20 @@ void PreparaEstrutura(benchmark::State& state) {
   for (auto _ : state) ok = ::PreparaEstrutura();
   if (!ok) state.SkipWithError("Prepare Structure failed");
   int barras = 0;
-  for (Aponta e = ListaCalculo; e->Next; e = e->Next) barras += e->Tipos == Elmnt;
+  // A fingerprint of the prepared list (records in order, ends, values and texts), printed in full so
+  // that two builds can be compared.
+  double impressao = 0.0;
+  std::size_t textos = 0, registos = 0;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) {
+    barras += e->Tipos == Elmnt;
+    const double peso = static_cast<double>(++registos % 97 + 1);
+    impressao += peso * (e->Tipos + 1) *
+                 (e->Pontos1.x + 2 * e->Pontos1.y + 3 * e->Pontos1.z + 5 * e->Pontos2.x + 7 * e->Pontos2.y +
+                  11 * e->Pontos2.z + 13 * e->Ang);
+    for (int k = 1; k <= 16; ++k) impressao += peso * k * e->Int[k];
+    for (int k = 1; k <= 6; ++k) textos = textos * 31 + std::hash<std::string>{}(e->Texto[k].latin1());
+  }
+  std::fprintf(stderr, "prepared list: %zu records, fingerprint %.17g / %zx\n", registos, impressao, textos);
   state.counters["floors"] = 144.0 * static_cast<double>(state.range(0));
   state.counters["bars_after"] = barras;
   struct rusage ru {};
