@@ -1,9 +1,12 @@
 // The slab design run on square floors of growing size (a 0.5 m grillage with a
 // moment on every bar), and on the 12 x 12 bay, 20 story concrete frame with a floor
-// on every bay of 1, 2 and 4 stories (144 to 576 floors, a 1.0 m grillage): the run
-// must stay linear in the bars of the calculation list and in the floors, and keep
-// no more memory per floor than its sheets and bars.
+// on every bay of 1, 2 and 4 stories (144 to 576 floors, a 1.0 m grillage), loaded as
+// a user loads it (dead and live loads on every beam and floor, wind, self weight) with
+// the envelope of nine combinations, or with one made-up result case: the run must stay
+// linear in the bars of the calculation list and in the floors, and keep no more
+// memory per floor than its sheets and bars.
 #include "../tests/support/ModeloDimensionamento.h"
+#include "bench/ModeloCarregado.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_slabs/core/DimPlacas.h"
@@ -12,6 +15,7 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sys/resource.h>
@@ -105,13 +109,29 @@ double ResultadosMB() {
 
 void DimensionaPlacasPortico(benchmark::State& state) {
   const int andares = static_cast<int>(state.range(0));
+  const bool carregado = state.range(1) != 0;
+  QTemporaryDir dir;
   ReiniciaEstadoWorkspace();
+  PastaTemporaria = dir.path() + "/";
   ReiniciaEstadoAnalise();
   ReiniciaEstadoEsforcos();
   ReiniciaEstadoPlacas();
   ReiniciaConfiguracao();
-  if (!GeraPorticoComLajes(12, 12, 20, 1, andares, "1.0")) state.SkipWithError("floor division failed");
-  EsforcosInventados();
+  if (!carregado) {
+    if (!GeraPorticoComLajes(12, 12, 20, 1, andares, "1.0")) state.SkipWithError("floor division failed");
+    EsforcosInventados();
+  } else {
+    GeraPorticoBetao(ListaModelo, 12, 12, 20);
+    GeraLajes(ListaModelo, 12, 12, 1, andares);
+    CargasUtilizador(ListaModelo);
+    FimListaModelo = FimDaLista(ListaModelo);
+    CaixasModelo caixas("1.0");
+    Caixas* antes = DefineCaixas(&caixas);
+    CopiaEstrutura();
+    if (!DividirLaje()) state.SkipWithError("floor division failed");
+    DefineCaixas(antes);
+    if (!EnvolventeUtilizador()) state.SkipWithError("envelope failed");
+  }
   const double antes = PicoMemoriaMB(), actual = MemoriaActualMB();
   QStringList folhas;
   for (auto _ : state) folhas = DimensionaPlacas(150);
@@ -120,6 +140,7 @@ void DimensionaPlacasPortico(benchmark::State& state) {
   state.counters["floors"] = 144 * andares;
   state.counters["bars"] = ContaElementos(ListaCalculo);
   state.counters["grillage_bars"] = interiores;
+  state.counters["cases"] = NumCasos;
   state.counters["sheets"] = folhas.size();
   state.counters["results_MB"] = ResultadosMB();
   state.counters["peak_growth_MB"] = PicoMemoriaMB() - antes;
@@ -129,10 +150,12 @@ void DimensionaPlacasPortico(benchmark::State& state) {
   ReiniciaEstadoAnalise();
   ReiniciaEstadoWorkspace();
 }
+// Stories with floors (144, 288 and 576 floors), loaded with the envelope (1) or one made-up case (0).
 BENCHMARK(DimensionaPlacasPortico)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Args({4, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -1,10 +1,13 @@
 // "Prepare Structure" on the 12 x 12 bay, 20-story frame with a floor on every bay of the first
-// one, two or four stories (144, 288 or 576 floors meshed at 1.0 m): the grillage bars replace
-// the beams under the floors, and the time must grow no faster than the floors.
+// one, two or four stories (144, 288 or 576 floors meshed at 1.0 m), loaded as a user loads it
+// (dead and live loads on every beam and every floor, wind at the nodes of one face) or bare: the
+// grillage bars replace the beams under the floors, the beams' loads go onto them, and the time
+// must grow no faster than the floors.
 #include "../tests/support/GeraPortico.h"
 #include "../tests/support/ListaTeste.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "bench/ModeloCarregado.h"
 #include "bench/Principal.h"
 #include "bench/CaixasBanco.h"
 #include "workspace/core/Caixas.h"
@@ -12,6 +15,9 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -58,11 +64,28 @@ void PreparaEstrutura(benchmark::State& state) {
   ReiniciaEstadoWorkspace();
   ReiniciaEstadoAnalise();
   Modelo(static_cast<int>(state.range(0)));
+  if (state.range(1) != 0) {
+    CargasUtilizador(ListaModelo);
+    FimListaModelo = FimDaLista(ListaModelo);
+  }
   bool ok = true;
   for (auto _ : state) ok = ::PreparaEstrutura();
   if (!ok) state.SkipWithError("Prepare Structure failed");
   int barras = 0;
-  for (Aponta e = ListaCalculo; e->Next; e = e->Next) barras += e->Tipos == Elmnt;
+  // A fingerprint of the prepared list (records in order, ends, values and texts), printed in full so
+  // that two builds can be compared.
+  double impressao = 0.0;
+  std::size_t textos = 0, registos = 0;
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) {
+    barras += e->Tipos == Elmnt;
+    const double peso = static_cast<double>(++registos % 97 + 1);
+    impressao += peso * (e->Tipos + 1) *
+                 (e->Pontos1.x + 2 * e->Pontos1.y + 3 * e->Pontos1.z + 5 * e->Pontos2.x + 7 * e->Pontos2.y +
+                  11 * e->Pontos2.z + 13 * e->Ang);
+    for (int k = 1; k <= 16; ++k) impressao += peso * k * e->Int[k];
+    for (int k = 1; k <= 6; ++k) textos = textos * 31 + std::hash<std::string>{}(e->Texto[k].latin1());
+  }
+  std::fprintf(stderr, "prepared list: %zu records, fingerprint %.17g / %zx\n", registos, impressao, textos);
   state.counters["floors"] = 144.0 * static_cast<double>(state.range(0));
   state.counters["bars_after"] = barras;
   struct rusage ru {};
@@ -72,8 +95,16 @@ void PreparaEstrutura(benchmark::State& state) {
   ReiniciaEstadoWorkspace();
   DefineCaixas(antes);
 }
-// Stories with floors: 144, 288 and 576 floors.
-BENCHMARK(PreparaEstrutura)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kSecond)->Iterations(1);
+// Stories with floors (144, 288 and 576 floors), loaded (1) or bare (0).
+BENCHMARK(PreparaEstrutura)
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Args({4, 0})
+    ->Unit(benchmark::kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

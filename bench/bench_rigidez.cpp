@@ -71,8 +71,44 @@ void ColunasPrimeiro(Aponta lista) {
     for (const Apontar& r : *grupo) fim = AcrescentaNoFim(fim, r);
 }
 
-// CHOLMOD with its default orderings on the matrix the program assembled, one solve.
-double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<double>& x, double& cpu) {
+// The upper triangle of K on the full pattern of the node blocks: every pair of equations of the two ends of
+// some bar, the exact zeros of the blocks kept (value 0). K itself leaves those zeros out.
+MatrizEsparsa PadraoNos(const MatrizEsparsa& K, const MTRZ_Type1& codigos, int barras) {
+  const int n = K.n;
+  std::vector<std::vector<int>> colunas(static_cast<size_t>(n) + 1);
+  for (int b = 1; b <= barras && b < static_cast<int>(codigos.size()); ++b)
+    for (int a = 1; a <= 12; ++a)
+      for (int c = 1; c <= 12; ++c) {
+        const int i = codigos[static_cast<size_t>(b)][static_cast<size_t>(a)];
+        const int j = codigos[static_cast<size_t>(b)][static_cast<size_t>(c)];
+        if (i > 0 && j > 0 && i <= j) colunas[static_cast<size_t>(j)].push_back(i);
+      }
+  MatrizEsparsa P;
+  P.n = n;
+  P.inicio.assign(static_cast<size_t>(n) + 1, 0);
+  std::vector<double> denso(static_cast<size_t>(n) + 1, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    auto& col = colunas[static_cast<size_t>(j)];
+    std::sort(col.begin(), col.end());
+    col.erase(std::unique(col.begin(), col.end()), col.end());
+    for (std::int64_t e = K.inicio[static_cast<size_t>(j) - 1]; e < K.inicio[static_cast<size_t>(j)]; ++e)
+      denso[static_cast<size_t>(K.linha[static_cast<size_t>(e)])] = K.valor[static_cast<size_t>(e)];
+    for (int i : col) {
+      P.linha.push_back(i);
+      P.valor.push_back(denso[static_cast<size_t>(i)]);
+    }
+    for (std::int64_t e = K.inicio[static_cast<size_t>(j) - 1]; e < K.inicio[static_cast<size_t>(j)]; ++e)
+      denso[static_cast<size_t>(K.linha[static_cast<size_t>(e)])] = 0.0;
+    P.inicio[static_cast<size_t>(j)] = static_cast<std::int64_t>(P.linha.size());
+    std::vector<int>().swap(col);
+  }
+  return P;
+}
+
+// CHOLMOD with its default orderings on an upper triangle, one solve; `entradas` is the number of entries of
+// its factor.
+double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<double>& x, double& cpu,
+                  double& entradas) {
   UmFioNoSolver();
   cholmod_common c;
   cholmod_start(&c);
@@ -92,6 +128,7 @@ double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<doubl
   cholmod_dense* s = cholmod_solve(CHOLMOD_A, L, b, &c);
   const double tempo = Segundos(t);
   cpu = SegundosCpu() - c0;
+  entradas = c.lnz;
   x.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int i = 0; i < n; ++i) x[static_cast<size_t>(i) + 1] = -static_cast<double*>(s->x)[i];
   cholmod_free_dense(&s, &c);
@@ -100,6 +137,16 @@ double Referencia(const MatrizEsparsa& K, const MTRZ_Type3& B, std::vector<doubl
   cholmod_free_sparse(&A, &c);
   cholmod_finish(&c);
   return tempo;
+}
+
+// Normwise relative difference of two solutions (slots 1..n).
+double Diferenca(const MTRZ_Type3& X, const std::vector<double>& xr) {
+  double d = 0.0, nr = 0.0;
+  for (size_t i = 1; i < xr.size(); ++i) {
+    d += (X[i] - xr[i]) * (X[i] - xr[i]);
+    nr += xr[i] * xr[i];
+  }
+  return nr > 0 ? std::sqrt(d / nr) : 0.0;
 }
 
 void Rigidez(benchmark::State& state) {
@@ -129,7 +176,8 @@ void Rigidez(benchmark::State& state) {
   // Each figure below is the best of the iterations: on a shared machine the worst only measures the others.
   constexpr double Nada = 1e30;
   double rigidez = Nada, solucao = Nada, numeracao = Nada, esforcos = Nada, referencia = Nada, diferenca = 0.0;
-  double rigidezCpuMin = Nada, referenciaCpu = Nada;
+  double rigidezCpuMin = Nada, referenciaCpu = Nada, referenciaEscalar = Nada, referenciaEscalarCpu = Nada;
+  double primeiraBlocosCpu = 0.0, entradasBlocos = 0.0, entradasEscalar = 0.0;
   for (auto _ : state) {
     {
       const auto t = std::chrono::steady_clock::now();
@@ -153,18 +201,22 @@ void Rigidez(benchmark::State& state) {
     const auto t2 = std::chrono::steady_clock::now();
     if (!CalculaEsforcosCasoUnico()) state.SkipWithError("efforts failed");
     esforcos = std::min(esforcos, Segundos(t2));
-    // The reference on the same matrix, and the normwise difference of the two solutions.
+    // The references on the same matrix, on the full pattern of the node blocks and on the program's pattern
+    // (exact zeros left out), and the normwise difference of the solutions. The first call of each is also the
+    // first factor of its kind in the process.
     RGDGLOBAL(NumEquacoes, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria);
+    const MatrizEsparsa blocos = PadraoNos(MatrizGlobal(), NumerosCodigo, ContaRegistos(ListaCalculo));
     std::vector<double> xr;
     double cpu = 0.0;
-    referencia = std::min(referencia, Referencia(MatrizGlobal(), B0, xr, cpu));
+    const double tb = Referencia(blocos, B0, xr, cpu, entradasBlocos);
+    if (primeiraBlocosCpu == 0.0) primeiraBlocosCpu = cpu;
+    referencia = std::min(referencia, tb);
     referenciaCpu = std::min(referenciaCpu, cpu);
-    double d = 0.0, nr = 0.0;
-    for (size_t i = 1; i < xr.size(); ++i) {
-      d += (X[i] - xr[i]) * (X[i] - xr[i]);
-      nr += xr[i] * xr[i];
-    }
-    diferenca = std::max(diferenca, nr > 0 ? std::sqrt(d / nr) : 0.0);
+    diferenca = std::max(diferenca, Diferenca(X, xr));
+    const double te = Referencia(MatrizGlobal(), B0, xr, cpu, entradasEscalar);
+    referenciaEscalar = std::min(referenciaEscalar, te);
+    referenciaEscalarCpu = std::min(referenciaEscalarCpu, cpu);
+    diferenca = std::max(diferenca, Diferenca(X, xr));
     MatrizGlobal() = MatrizEsparsa{};
   }
   state.counters["equations"] = NumEquacoes;
@@ -180,6 +232,13 @@ void Rigidez(benchmark::State& state) {
   state.counters["ratio"] = referencia > 0 ? rigidez / referencia : 0.0;
   state.counters["reference_cpu_s"] = referenciaCpu;
   state.counters["ratio_cpu"] = referenciaCpu > 0 ? rigidezCpuMin / referenciaCpu : 0.0;
+  state.counters["scalar_reference_s"] = referenciaEscalar;
+  state.counters["scalar_reference_cpu_s"] = referenciaEscalarCpu;
+  state.counters["ratio_scalar_cpu"] = referenciaEscalarCpu > 0 ? rigidezCpuMin / referenciaEscalarCpu : 0.0;
+  state.counters["first_reference_cpu_s"] = primeiraBlocosCpu;
+  state.counters["ratio_first_cpu"] = primeiraBlocosCpu > 0 ? primeiraCpu / primeiraBlocosCpu : 0.0;
+  state.counters["reference_L_M"] = entradasBlocos / 1e6;
+  state.counters["scalar_reference_L_M"] = entradasEscalar / 1e6;
   state.counters["rel_difference"] = diferenca;
   state.counters["peak_MB"] = PicoMemoriaMB();
   state.counters["Tempsas_disk_MB"] = DiscoMB(PastaTemporaria + "Tempsas.tmp");

@@ -13,6 +13,7 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/MedidaLaje.h"
 
 namespace {
 PassosAnalise PassosIniciais() {
@@ -65,6 +66,8 @@ bool PreparaEstrutura() {
     return false;
   }
   CopiaEstrutura();
+  // The division measures every floor of the model, which stays as drawn: its floor edges are found once.
+  const LadosDasLajesEmUso ladosModelo(ListaModelo);
   if (!passosAnalise().DividirLaje()) {
     MensagemErro(QStringLiteral("Process incomplete...try again!"));
     return false;

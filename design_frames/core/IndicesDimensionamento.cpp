@@ -120,7 +120,8 @@ bool IndiceArmaduras::Estribos(const Ponto& lo, const Ponto& hi, std::vector<Arm
   return true;
 }
 
-IndicesDimensionamento::IndicesDimensionamento(Aponta Calculo) : barras(Calculo), anterior(activos) {
+IndicesDimensionamento::IndicesDimensionamento(Aponta Calculo)
+    : barras(Calculo), extremos(Calculo), anterior(activos) {
   activos = this;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "design_frames/core/EstadoDimensionamento.h"
+#include "workspace/core/Cadeias.h"
 #include "workspace/core/CelulaGrelha.h"
 #include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/Registos.h"
@@ -96,9 +97,9 @@ class IndiceArmaduras {
   mutable std::vector<int> indices;
 };
 
-// While one lives, the frame design's bar searches over its list, the bar numbers
-// of the sampling and the section drawings over its design list use the indexes
-// above. The design list is indexed only when asked (IndexaArmaduras), at a step
+// While one lives, the frame design's bar searches over its list (the runs' end
+// connections among them), the bar numbers of the sampling and the section drawings
+// over its design list use the indexes above. The design list is indexed only when asked (IndexaArmaduras), at a step
 // that no longer appends to it; a later step that changes it drops the index.
 class IndicesDimensionamento {
  public:
@@ -118,6 +119,7 @@ class IndicesDimensionamento {
 
  private:
   IndiceBarrasCalculo barras;
+  BarrasNosExtremos extremos;
   std::unique_ptr<IndiceArmaduras> armaduras;
   IndicesDimensionamento* anterior;
 };

@@ -3,6 +3,7 @@
 #include "workspace/core/Cadeias.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "libraries/FalhaNumerica.h"
 #include "support/ListaTeste.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,71 @@ TEST_F(Cadeias, RunVariantsCountEveryRecordOfTheKind) {
   n = 0;
   ASSERT_TRUE(ProcuraEntidadeNoExtremo(l.cabeca, {1, 0, 0}, {0, 0, 0}, X, Elmnt, p, n));
   EXPECT_EQ(n, 1);  // the record drawn 0 -> 1 does not run from A to B
+}
+
+// With the bars' ends indexed, every search from every record of the list gives the walk's record and count:
+// a grid of bars with loads between them, runs along and across it, each variant, a list with a bar end
+// that is not a number (walked), and a search from a record of another list (walked).
+TEST_F(Cadeias, RunSearchesWithTheEndsIndexedMatchTheWalk) {
+  ListaTeste l;
+  const char* papeis[3] = {"", "Contorno", "N Contorno"};
+  int k = 0;
+  for (int i = 0; i <= 3; ++i)
+    for (int j = 0; j <= 3; ++j) {
+      const double x = i, y = j;
+      l.Junta(Elmnt, {x, y, 0}, {x + 1, y, 0}, {"", "", papeis[k++ % 3]});
+      l.Junta(Cargas, {x, y, 0}, {x + 1, y, 0});
+      l.Junta(Elmnt, {x, y + 1, 0}, {x, y, 0}, {"", "", papeis[k++ % 3]});  // drawn against the axis
+      l.Junta(Elmnt, {x + 0.5, y, 0}, {x + 0.5, y, 3}, {"", "", papeis[k++ % 3]});  // a column mid-bar
+    }
+  l.Junta(Elmnt, {1.0004, 1, 0}, {1.0004, 1, -2});  // an end within 0.001 of a node
+  using Busca = bool (*)(Aponta, Ponto, Ponto, Ponto, Def_Car, Aponta&, int&);
+  const Busca buscas[3] = {ProcuraEntidadeNoExtremo, ProcuraEntidadeNoExtremoSemContorno,
+                           ProcuraEntidadeNoExtremoNContorno};
+  struct Corrida {
+    Ponto A, B, P;
+  };
+  const Corrida corridas[] = {{{0, 1, 0}, {2, 1, 0}, {2, 1, 0}}, {{0, 1, 0}, {2, 1, 0}, {0, 1, 0}},
+                              {{1, 0, 0}, {1, 3, 0}, {1, 3, 0}}, {{1.5, 1, 0}, {1.5, 1, 3}, {1.5, 1, 0}},
+                              {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}},   {{7, 7, 7}, {8, 8, 8}, {8, 8, 8}}};
+  // Every answer of every search from every record, as (record found, count).
+  const auto respostas = [&](Aponta lista) {
+    std::vector<std::pair<Aponta, int>> r;
+    for (Busca f : buscas)
+      for (const Corrida& c : corridas)
+        for (Aponta inicio = lista; inicio; inicio = inicio->Next) {
+          Apontar trabalho;
+          Aponta p = &trabalho;
+          int n = 7;
+          const bool achou = f(inicio, c.A, c.B, c.P, Elmnt, p, n);
+          r.emplace_back(achou ? trabalho.Next : nullptr, n);
+        }
+    return r;
+  };
+  const auto andando = respostas(l.cabeca);
+  int achadas = 0;
+  for (const auto& [registo, n] : andando) achadas += registo != nullptr;
+  EXPECT_GT(achadas, 100);
+  {
+    const BarrasNosExtremos indice(l.cabeca);
+    EXPECT_EQ(respostas(l.cabeca), andando);
+    ListaTeste outra;
+    outra.Junta(Elmnt, {0, 1, 0}, {2, 1, 0});
+    outra.Junta(Elmnt, {2, 1, 0}, {2, 2, 0});
+    Apontar trabalho;
+    Aponta p = &trabalho;
+    int n = 0;
+    ASSERT_TRUE(ProcuraEntidadeNoExtremo(outra.cabeca, {0, 1, 0}, {2, 1, 0}, {2, 1, 0}, Elmnt, p, n));
+    EXPECT_EQ(n, 2);
+  }
+  Aponta estranha = l.Junta(Elmnt, {nan, 0, 0}, {1, 1, 0});
+  {
+    const BarrasNosExtremos indice(l.cabeca);
+    Apontar trabalho;
+    Aponta p = &trabalho;
+    int n = 0;
+    EXPECT_THROW(ProcuraEntidadeNoExtremo(estranha, {0, 1, 0}, {2, 1, 0}, {2, 1, 0}, Elmnt, p, n), FalhaNumerica);
+  }
 }
 
 TEST_F(Cadeias, BarTouchedInsideItsLength) {

@@ -66,6 +66,22 @@ TEST(MedidaLaje, AreaCentroidAndEdges) {
     EXPECT_EQ(b[5], l2);
     EXPECT_TRUE(lados.Lados("G").empty());
     EXPECT_TRUE(lados.Lados("a name far longer than any record holds").empty());
+    // While the edges of the list are in use, measuring by name reads them: the same bits; another list
+    // is still walked.
+    ListaTeste outra;
+    JuntaLaje(outra, "F", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    {
+      const LadosDasLajesEmUso emUso(l.cabeca);
+      double u[6] = {};
+      DeterminaXGYG(l.cabeca, u[0], u[1], u[2], u[3], u[4], u[5], "F");
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(u[k], b[k]);
+      DeterminaXGYG(outra.cabeca, u[0], u[1], u[2], u[3], u[4], u[5], "F");
+      EXPECT_EQ(u[0], 4.0);
+      EXPECT_EQ(u[1], 1.0);
+      double n = 0.5;
+      DeterminaXGYG(l.cabeca, n, u[1], u[2], u[3], u[4], u[5], "G");
+      EXPECT_EQ(n, 1e-7);
+    }
   }
 }
 

@@ -107,4 +107,28 @@ TEST_F(Registos, RemoveMovesTheHead) {
   EXPECT_EQ(ListaModelo->Last, nullptr);
   EXPECT_EQ(ContaRegistos(ListaModelo), 2);
 }
+
+// The remembered end survives a scratch list freed between two appends, and is forgotten with the list it
+// belongs to (a new list at the same head is then walked again, never the freed end).
+TEST_F(Registos, RememberedEndOutlivesOtherListsOnly) {
+  Apontar r;
+  for (int i = 0; i < 3; ++i) {
+    r.Pontos1.x = i;
+    InsertPontos(ListaCalculo, &r, 0, false);
+    Aponta rascunho = NovaLista();
+    AcrescentaNoFim(FimDaLista(rascunho), r);
+    LibertaLista(rascunho);
+  }
+  EXPECT_EQ(ContaRegistos(ListaCalculo), 3);
+  EXPECT_EQ(FimLembrado(ListaCalculo), FimDaLista(ListaCalculo));
+  EXPECT_EQ(FimDaLista(ListaCalculo)->Last->Pontos1.x, 2.0);
+
+  LibertaLista(ListaCalculo);
+  ListaCalculo = NovaLista();
+  r.Pontos1.x = 7;
+  InsertPontos(ListaCalculo, &r, 0, false);
+  EXPECT_EQ(ContaRegistos(ListaCalculo), 1);
+  EXPECT_EQ(ListaCalculo->Pontos1.x, 7.0);
+  EXPECT_EQ(FimLembrado(ListaCalculo), ListaCalculo->Next);
+}
 }  // namespace

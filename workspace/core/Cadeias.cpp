@@ -5,8 +5,10 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/ComparaDistancias.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/IndiceExtremos.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -32,27 +34,66 @@ bool ElementoPorP(const Apontar& r, const Ponto& P, const Ponto* Q, const TextoP
 
 enum class Variante { Todos, SemContorno, NContorno };
 
+// Whether bar r is the next of the run A-B at P for the variant (the test of the walk below).
+bool ServeNoExtremo(Variante v, const Apontar& r, const Ponto& A, const Ponto& B, const Ponto& P, double AB) {
+  if (v == Variante::SemContorno && (r.Texto[3] == Contorno || r.Texto[3] == NContorno)) return false;
+  if (v == Variante::NContorno && !(r.Texto[3] == NContorno)) return false;
+  const double excesso =
+      AB - DistanciaPontos(r.Pontos1, A) - DistanciaPontos(B, r.Pontos2) - DistanciaPontos(r.Pontos1, r.Pontos2);
+  if (MenorOuIgual(std::fabs(excesso), 0.001)) return false;  // a piece of the run already followed
+  return DistMenor(r.Pontos1, P, 0.001) || DistMenor(r.Pontos2, P, 0.001);
+}
+
+}  // namespace
+
+struct BarrasNosExtremos::Dados {
+  bool usavel = true;                                   // every bar end a number within 1e9 m
+  IndiceExtremos extremos;                             // the bars by their ends, in list order
+  std::unordered_map<const Apontar*, int> barrasAntes;  // every record: the bars before it
+};
+
+namespace {
+
+BarrasNosExtremos* barrasEmUso = nullptr;
+const BarrasNosExtremos::Dados* dadosEmUso = nullptr;
+
+bool Moderado(const Ponto& p) {
+  return IndiceExtremos::Finito(p) && std::fabs(p.x) <= 1e9 && std::fabs(p.y) <= 1e9 && std::fabs(p.z) <= 1e9;
+}
+
 bool NoExtremo(Variante v, Aponta Primeiro, const Ponto& A, const Ponto& B, const Ponto& P, Def_Car Tipo,
                Aponta& PontAp, int& n) {
   int contador = v == Variante::SemContorno ? 0 : n;
   const double AB = DistanciaPontos(A, B);
-  for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
-    if (r->Tipos != Tipo) continue;
-    ++contador;
-    if (v == Variante::SemContorno && (r->Texto[3] == Contorno || r->Texto[3] == NContorno)) continue;
-    if (v == Variante::NContorno && !(r->Texto[3] == NContorno)) continue;
-    const double excesso = AB - DistanciaPontos(r->Pontos1, A) - DistanciaPontos(B, r->Pontos2) -
-                           DistanciaPontos(r->Pontos1, r->Pontos2);
-    if (MenorOuIgual(std::fabs(excesso), 0.001)) continue;  // a piece of the run already followed
-    if (!(DistMenor(r->Pontos1, P, 0.001) || DistMenor(r->Pontos2, P, 0.001))) continue;
-    if (PontAp) {
-      CopiaEntidade(*PontAp, *r, Tipo);
-      PontAp->Next = r->Next;
+  Aponta achado = nullptr;
+  const BarrasNosExtremos::Dados* d =
+      Tipo == Elmnt && Moderado(A) && Moderado(B) && Moderado(P) ? dadosEmUso : nullptr;
+  const auto inicio = d ? d->barrasAntes.find(Primeiro) : std::unordered_map<const Apontar*, int>::const_iterator{};
+  if (d && inicio != d->barrasAntes.end()) {
+    // Only the bars at P from Primeiro on: the earliest that serves is the walk's answer.
+    const int antes = inicio->second;
+    achado = d->extremos.Primeiro(P, 0.002, [&](const Apontar& r) {
+      return d->barrasAntes.at(&r) >= antes && ServeNoExtremo(v, r, A, B, P, AB);
+    });
+    if (!achado) return false;
+    contador += d->barrasAntes.at(achado) - antes + 1;
+  } else {
+    for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+      if (r->Tipos != Tipo) continue;
+      ++contador;
+      if (ServeNoExtremo(v, *r, A, B, P, AB)) {
+        achado = r;
+        break;
+      }
     }
-    n = contador;
-    return true;
+    if (!achado) return false;
   }
-  return false;
+  if (PontAp) {
+    CopiaEntidade(*PontAp, *achado, Tipo);
+    PontAp->Next = achado->Next;
+  }
+  n = contador;
+  return true;
 }
 
 // A list under construction that is freed unless handed over.
@@ -258,4 +299,22 @@ bool DecompoeEmElementos3(const Apontar* Pont, Aponta& PontAp) {
   if (!r) return false;
   PontAp = r;
   return true;
+}
+
+BarrasNosExtremos::BarrasNosExtremos(Aponta Primeiro) : dados(std::make_unique<Dados>()), anterior(barrasEmUso) {
+  int barras = 0;
+  for (Aponta r = Primeiro; r; r = r->Next) {
+    dados->barrasAntes.emplace(r, barras);
+    if (!r->Next || r->Tipos != Elmnt) continue;
+    ++barras;
+    dados->usavel = dados->usavel && Moderado(r->Pontos1) && Moderado(r->Pontos2);
+    dados->extremos.Junta(r);
+  }
+  barrasEmUso = this;
+  dadosEmUso = dados->usavel ? dados.get() : nullptr;
+}
+
+BarrasNosExtremos::~BarrasNosExtremos() {
+  barrasEmUso = anterior;
+  dadosEmUso = anterior && anterior->dados->usavel ? anterior->dados.get() : nullptr;
 }

@@ -8,6 +8,8 @@
 // NaN reaches a comparison; guarded ones (DeterminaDistancia) never fail.
 #pragma once
 
+#include <memory>
+
 #include "workspace/core/Consultas.h"
 #include "workspace/core/Registos.h"
 
@@ -39,6 +41,24 @@ bool ProcuraEntidadeNoExtremoSemContorno(Aponta Primeiro, Ponto A, Ponto B, Pont
 // The same among records whose Texto[3] is "N Contorno".
 bool ProcuraEntidadeNoExtremoNContorno(Aponta Primeiro, Ponto A, Ponto B, Ponto P, Def_Car Tipo,
                                        Aponta& PontAp, int& n);
+
+// While one lives, the three searches above for bars (Elmnt) over the list it was made for look only at
+// the bars with an end near P, in list order, and give the same record and count as the walk. For a run
+// of many searches over a list whose records stay as they are meanwhile (a design press); a list with a
+// bar end that is not a number or lies beyond 1e9 m, or a search from a record it does not hold, is walked.
+class BarrasNosExtremos {
+ public:
+  explicit BarrasNosExtremos(Aponta Primeiro);
+  ~BarrasNosExtremos();
+  BarrasNosExtremos(const BarrasNosExtremos&) = delete;
+  BarrasNosExtremos& operator=(const BarrasNosExtremos&) = delete;
+
+  struct Dados;
+
+ private:
+  std::unique_ptr<Dados> dados;
+  BarrasNosExtremos* anterior;
+};
 
 // First record of kind Tipo, neither lying inside the bar Pont nor sharing an end
 // with it, that has an end inside Pont (within 0.00001 m): P := that end, and

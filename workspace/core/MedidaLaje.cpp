@@ -95,10 +95,25 @@ void Mede(CadaLado cadaLado, double& Area, double& XG, double& YG, double& ZG, d
 }
 }  // namespace
 
+namespace {
+LadosDasLajesEmUso* ladosEmUso = nullptr;
+}  // namespace
+
 void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double& ZG, double& L1, double& L2,
                    const TextoProcurado& Nome) {
+  for (const LadosDasLajesEmUso* u = ladosEmUso; u; u = u->anterior)
+    if (u->lista == Primeiro) {
+      DeterminaXGYG(u->lados.Lados(Nome), Area, XG, YG, ZG, L1, L2);
+      return;
+    }
   Mede([&](auto f) { ParaCadaLado(Primeiro, Nome, f); }, Area, XG, YG, ZG, L1, L2);
 }
+
+LadosDasLajesEmUso::LadosDasLajesEmUso(Aponta Primeiro) : lista(Primeiro), lados(Primeiro), anterior(ladosEmUso) {
+  ladosEmUso = this;
+}
+
+LadosDasLajesEmUso::~LadosDasLajesEmUso() { ladosEmUso = anterior; }
 
 void DeterminaXGYG(const std::vector<const Apontar*>& Lados, double& Area, double& XG, double& YG, double& ZG,
                    double& L1, double& L2) {

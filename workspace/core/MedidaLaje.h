@@ -32,3 +32,20 @@ class LadosDasLajes {
 // The same measure of the floor whose edges are Lados (in list order).
 void DeterminaXGYG(const std::vector<const Apontar*>& Lados, double& Area, double& XG, double& YG, double& ZG,
                    double& L1, double& L2);
+
+// While one lives, DeterminaXGYG by name on the list it was made for reads the edges found here in one
+// walk (the same edges in the same order, so the same figures): for a run that measures many floors of a
+// list whose floor edges stay as they are meanwhile (the model during "Structure Prepare"). They nest.
+class LadosDasLajesEmUso {
+ public:
+  explicit LadosDasLajesEmUso(Aponta Primeiro);
+  ~LadosDasLajesEmUso();
+  LadosDasLajesEmUso(const LadosDasLajesEmUso&) = delete;
+  LadosDasLajesEmUso& operator=(const LadosDasLajesEmUso&) = delete;
+
+ private:
+  friend void DeterminaXGYG(Aponta, double&, double&, double&, double&, double&, double&, const TextoProcurado&);
+  Aponta lista;
+  LadosDasLajes lados;
+  LadosDasLajesEmUso* anterior;
+};

@@ -47,10 +47,12 @@ Aponta FimLembrado(Aponta cabeca) {
 void EsqueceFimLembrado() { cabecaLembrada = fimLembrado = nullptr; }
 
 void LibertaLista(Aponta& cabeca) {
-  EsqueceFimLembrado();
+  // Only the freeing of the remembered records forgets them: a scratch list freed between the
+  // appends to another list leaves that list's end remembered.
   Aponta p = cabeca;
   while (p) {
     Aponta seguinte = p->Next;
+    if (p == cabecaLembrada || p == fimLembrado) EsqueceFimLembrado();
     delete p;
     p = seguinte;
   }
