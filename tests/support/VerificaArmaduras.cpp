@@ -30,22 +30,6 @@ int Numero(const Apontar* r) {
   }
 }
 
-// Whether B starts a run as the design press decides it: no bar continues into it
-// from behind with the same section and the same section axes, and none meets it
-// there with another section angle.
-bool IniciaCorrida(const Apontar& B, bool pilar) {
-  const MTX3D E = EixosOuZero(B);
-  const Ponto e1 = Eixo(E, 1);
-  const Ponto P{B.Pontos1.x - 0.01 * e1.x, B.Pontos1.y - 0.01 * e1.y, B.Pontos1.z - 0.01 * e1.z};
-  Aponta F = nullptr;
-  if (!ProcuraElementoContiguo(P, F, e1.x, e1.y, e1.z) || !F) return true;
-  const double e2 = Escalar(Eixo(EixosOuZero(*F), 2), Eixo(E, 2));
-  const bool mesma = F->Int[2] == B.Int[2] && F->Int[3] == B.Int[3] && F->Int[13] == B.Int[13] &&
-                     F->Int[14] == B.Int[14];
-  if (mesma && (pilar ? e2 > 0.99 : std::fabs(e2) >= 0.99)) return false;
-  return F->Ang == B.Ang;
-}
-
 struct Faces {
   double P3 = 0, N3 = 0, P2 = 0, N2 = 0;
 };
@@ -106,14 +90,16 @@ void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, c
   compara("N2", req.N2, tem.N2);
 }
 
-void VerificaCorrida(Aponta B, VerificacaoArmaduras& r) {
-  const MTX3D E = EixosOuZero(*B);
+void VerificaCorrida(const InicioCorrida& inicio, VerificacaoArmaduras& r) {
+  Apontar primeira = PrimeiraBarraCorrida(inicio);
+  const MTX3D E = EixosOuZero(primeira);
   const Ponto dir = Eixo(E, 1);
-  const int nRun = Numero(B);
+  const int nRun = Numero(inicio.Barra);
   ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
   bool insuficiente = false;
-  CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
+  inicio.Barra->Texto[6] = Strng("Dim");
+  CalculaPontosSeccao(&primeira, sentinela, E, 0.1, E, insuficiente);
   for (PontoDimensionamento* s = ListaPontosDimensionamento; s && s->Next; s = s->Next) {
     ++r.amostras;
     const Ponto M{(s->PontoSeccao.x + s->PontoFim.x) / 2, (s->PontoSeccao.y + s->PontoFim.y) / 2,
@@ -154,12 +140,15 @@ VerificacaoArmaduras VerificaArmaduras() {
 
   for (const char* funcao : {"RC Column", "RC Beam"}) {
     for (auto& e : estados) e.first->Texto[6] = Strng("Not Dim");
-    const bool pilar = QLatin1String(funcao) == QLatin1String("RC Column");
     for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
       if (p->Tipos != Elmnt || p->Texto[3] == "N Contorno" || !(p->Texto[2] == funcao) ||
           !(p->Texto[6] == "Not Dim"))
         continue;
-      if (IniciaCorrida(*p, pilar)) VerificaCorrida(p, r);
+      const InicioCorrida inicio = ProcuraInicioCorrida(p);
+      if (AnteriorMesmoSentido(inicio) && inicio.Anterior->Ang != inicio.Barra->Ang)
+        MarcaCorrida(inicio);
+      else
+        VerificaCorrida(inicio, r);
     }
   }
 
