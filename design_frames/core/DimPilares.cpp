@@ -414,14 +414,20 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
   Apontar copia;
   Aponta cursor = ListaCalculo, achado = &copia;
   int k = 0;
+  std::vector<std::pair<Apontar, int>> membros;
   while (cursor && ProcuraEntidadeNoExtremo(cursor, PA, PB, no, Elmnt, achado, k)) {
-    double a11, a21, a31, a33;
-    AngulosConcorrencia(r.al.Eixos, k, a11, a21, a31, a33);
-    ClassificaConcorrencia(*r.B, copia, no, R, k, copia.Int[13], copia.Int[14], copia.Int[2], copia.Int[3], a11, a21,
-                           a31, a33);
+    membros.emplace_back(copia, k);
     cursor = copia.Next;
     achado = &copia;
   }
+  std::stable_sort(membros.begin(), membros.end(),
+                   [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
+  for (auto& [m, numero] : membros) {
+    double a11, a21, a31, a33;
+    AngulosConcorrencia(r.al.Eixos, numero, a11, a21, a31, a33);
+    ClassificaConcorrencia(*r.B, m, no, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
+  }
+  if (!membros.empty()) k = membros.back().second;
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, PA, PB, no, r.h, r.b, r.B->Int[14], r.B->Int[13], k, Strng("Terminal"));
   return R;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,7 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
   Aponta achado = &trabalho;
   int k = 0;
   Aponta inicio = ListaCalculo;
+  std::vector<std::pair<Apontar, int>> membros;
   for (int i = 0; inicio && i < 1000000; ++i) {
     bool encontrado = false;
     try {
@@ -74,12 +76,17 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
       encontrado = false;
     }
     if (!encontrado) break;
-    double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
-    AngulosConcorrencia(E, k, a11, a21, a31, a33);
-    ClassificaConcorrencia(B, trabalho, No, R, k, trabalho.Int[13], trabalho.Int[14], trabalho.Int[2], trabalho.Int[3],
-                           a11, a21, a31, a33);
+    membros.emplace_back(trabalho, k);
     inicio = trabalho.Next;
   }
+  std::stable_sort(membros.begin(), membros.end(),
+                   [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
+  for (auto& [m, numero] : membros) {
+    double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
+    AngulosConcorrencia(E, numero, a11, a21, a31, a33);
+    ClassificaConcorrencia(B, m, No, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
+  }
+  if (!membros.empty()) k = membros.back().second;
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
 }

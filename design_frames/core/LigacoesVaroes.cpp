@@ -555,55 +555,70 @@ void Junta() {
 // Pieces of one face bar (same kind, diameter and line) that overlap or are
 // separated by less than the sampling step become one bar: the face walks stop
 // and start again at the samples by a node, and two pieces there would each be
-// anchored past the other. Bars are grouped by their line and sorted along it, so
-// the work grows as n log n.
+// anchored past the other. Pieces on one line (directions within 1e-4, lines
+// within 1 mm) are found through a grid of the lines' points nearest the origin
+// and sorted along their line, so the work grows as n log n.
 void JuntaPecas(double Passo) {
   struct Peca {
     Armadura a;
-    double t1, t2;  // the two ends along the line's direction, t1 <= t2
+    Ponto u, f;       // the line's direction (one sense for a line) and its point nearest the origin
+    double t1, t2;    // the two ends along u, t1 <= t2
     bool p1Primeiro;  // P1 is the end at t1
   };
-  struct Chave {
-    int tipo1, tipo2, dn;
-    std::int64_t u[3], f[3];
-    bool operator<(const Chave& o) const {
-      if (tipo1 != o.tipo1) return tipo1 < o.tipo1;
-      if (tipo2 != o.tipo2) return tipo2 < o.tipo2;
-      if (dn != o.dn) return dn < o.dn;
-      for (int k = 0; k < 3; ++k)
-        if (u[k] != o.u[k]) return u[k] < o.u[k];
-      for (int k = 0; k < 3; ++k)
-        if (f[k] != o.f[k]) return f[k] < o.f[k];
-      return false;
-    }
-  };
-  std::vector<std::pair<Chave, Peca>> pecas;
+  std::vector<Peca> pecas;
   for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) {
     if (a->Tipo1 == T_T || !Finito(a->P1) || !Finito(a->P2)) continue;
     const double L = Distancia(a->P1, a->P2);
-    if (!(L >= 0.001) || !(L < 1e7)) continue;
+    if (!(L >= 0.001) || !(L < 1e7) || std::fabs(a->P1.x) + std::fabs(a->P1.y) + std::fabs(a->P1.z) > 1e7) continue;
     Ponto u = Vezes(Menos(a->P2, a->P1), 1.0 / L);
     // One sense for every bar of a line: upwards, else towards +x, else +y.
     const bool inverte = std::fabs(u.z) > 1e-6 ? u.z < 0 : std::fabs(u.x) > 1e-6 ? u.x < 0 : u.y < 0;
     if (inverte) u = Vezes(u, -1);
     const double t1 = Escalar(a->P1, u), t2 = Escalar(a->P2, u);
-    // The line's point nearest the origin, on a 2 mm grid; the direction on a 1e-3 grid.
-    const Ponto f = Menos(a->P1, Vezes(u, t1));
-    Chave k{int(a->Tipo1), int(a->Tipo2), a->Dn,
-            {std::llround(u.x * 1000), std::llround(u.y * 1000), std::llround(u.z * 1000)},
-            {std::llround(f.x / 0.002), std::llround(f.y / 0.002), std::llround(f.z / 0.002)}};
-    pecas.push_back({k, {a, std::min(t1, t2), std::max(t1, t2), t1 <= t2}});
+    pecas.push_back({a, u, Menos(a->P1, Vezes(u, t1)), std::min(t1, t2), std::max(t1, t2), t1 <= t2});
   }
-  std::stable_sort(pecas.begin(), pecas.end(), [](const auto& x, const auto& y) {
-    if (x.first < y.first) return true;
-    if (y.first < x.first) return false;
-    return x.second.t1 < y.second.t1;
+  std::vector<std::size_t> raiz(pecas.size());
+  for (std::size_t i = 0; i < raiz.size(); ++i) raiz[i] = i;
+  const auto acha = [&](std::size_t i) {
+    while (raiz[i] != i) i = raiz[i] = raiz[raiz[i]];
+    return i;
+  };
+  const double celula = 0.004;
+  const auto chave = [&](const Ponto& f) {
+    return CelulaGrelha{std::int64_t(std::floor(f.x / celula)), std::int64_t(std::floor(f.y / celula)),
+                        std::int64_t(std::floor(f.z / celula))};
+  };
+  std::unordered_map<CelulaGrelha, std::vector<std::size_t>, DispersaoCelula> grelha;
+  for (std::size_t i = 0; i < pecas.size(); ++i) {
+    const Peca& p = pecas[i];
+    const CelulaGrelha c = chave(p.f);
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy)
+        for (std::int64_t dz = -1; dz <= 1; ++dz) {
+          const auto it = grelha.find({c.x + dx, c.y + dy, c.z + dz});
+          if (it == grelha.end()) continue;
+          for (std::size_t j : it->second) {
+            const Peca& q = pecas[j];
+            if (q.a->Tipo1 != p.a->Tipo1 || q.a->Tipo2 != p.a->Tipo2 || q.a->Dn != p.a->Dn) continue;
+            if (!(Escalar(p.u, q.u) > 0.9999) || !(Distancia(p.f, q.f) < 0.001)) continue;
+            raiz[acha(i)] = acha(j);
+          }
+        }
+    grelha[c].push_back(i);
+  }
+  std::vector<std::size_t> ordem(pecas.size());
+  for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+  std::vector<std::size_t> grupo(pecas.size());
+  for (std::size_t i = 0; i < grupo.size(); ++i) grupo[i] = acha(i);
+  std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t x, std::size_t y) {
+    if (grupo[x] != grupo[y]) return grupo[x] < grupo[y];
+    return pecas[x].t1 < pecas[y].t1;
   });
-  for (std::size_t i = 0; i < pecas.size();) {
+  for (std::size_t i = 0; i < ordem.size();) {
     std::size_t j = i + 1;
-    Peca cur = pecas[i].second;
-    for (; j < pecas.size() && !(pecas[i].first < pecas[j].first) && !(pecas[j].first < pecas[i].first); ++j) {
-      const Peca& q = pecas[j].second;
+    Peca cur = pecas[ordem[i]];
+    for (; j < ordem.size() && grupo[ordem[j]] == grupo[ordem[i]]; ++j) {
+      const Peca& q = pecas[ordem[j]];
       if (q.t1 - cur.t2 >= Passo) {
         cur = q;
         continue;

@@ -12,6 +12,7 @@
 #include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -188,6 +189,19 @@ const Strng& Dimensionado() {
 constexpr int MaximoBarrasCorrida = 1000000;
 
 }  // namespace
+
+bool AntesNoNo(const Apontar& a, const Apontar& b) {
+  const auto chave = [](const Apontar& r) {
+    const auto ponto = [](const Ponto& p) {
+      const auto mm = [](double v) { return std::isfinite(v) ? std::llround(v * 1000) : 0LL; };
+      return std::array<long long, 3>{mm(p.z), mm(p.x), mm(p.y)};
+    };
+    std::array<long long, 3> p = ponto(r.Pontos1), q = ponto(r.Pontos2);
+    if (q < p) std::swap(p, q);
+    return std::pair{p, q};
+  };
+  return chave(a) < chave(b);
+}
 
 bool ContinuaCorrida(const Apontar& C, const Apontar& N) {
   if (N.Int[2] != C.Int[2] || N.Int[3] != C.Int[3] || N.Int[13] != C.Int[13] || N.Int[14] != C.Int[14]) return false;

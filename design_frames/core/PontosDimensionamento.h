@@ -58,6 +58,12 @@ Apontar PrimeiraBarraCorrida(const InicioCorrida& I);
 // Marks "Dim" the first bar and every bar that continues the run after it.
 void MarcaCorrida(const InicioCorrida& I);
 
+// Orders the members met at a run end by their place (lower end first, then the
+// other end, each by z, x, y): the classification of the node, where a later
+// member may overwrite an earlier one, then comes out the same whatever order and
+// sense the members were drawn in.
+bool AntesNoNo(const Apontar& a, const Apontar& b);
+
 // A run prepared for sampling and drawing.
 struct Alinhamento {
   MTX3D Eixos{};          // the first bar's axes
