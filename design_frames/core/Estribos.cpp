@@ -87,15 +87,17 @@ void Atilhos(const Aro& a, double O, double Largura, double Outro, double n, dou
     pontos.push_back(ponto(t * a.c, t * a.Ost, t * outro, a.c, a.Ost, std::fabs(Largura) + a.Envolve() / 1000));
 }
 
-// The run's column result: the last one starting at P along u.
+// The run's column result: the last one starting at P along u, its bar drawn
+// either way (from P along u, or ending at P against it).
 const ApontarS* ResultadoDoTroco(const Ponto& P, const Ponto& u) {
   const ApontarS* achado = nullptr;
   for (const ApontarS* r = ListaResultadosPilares; r && r->Next; r = r->Next) {
-    if (!(Distancia(r->Pontos1, P) < 0.0999)) continue;
     const double L = std::max(Distancia(r->Pontos1, r->Pontos2), 0.0001);
     const double cosseno = ((r->Pontos2.x - r->Pontos1.x) * u.x + (r->Pontos2.y - r->Pontos1.y) * u.y +
                             (r->Pontos2.z - r->Pontos1.z) * u.z) / L;
-    if (cosseno > 0.999) achado = r;
+    const bool frente = cosseno > 0.999 && Distancia(r->Pontos1, P) < 0.0999;
+    const bool tras = cosseno < -0.999 && Distancia(r->Pontos2, P) < 0.0999;
+    if (frente || tras) achado = r;
   }
   return achado;
 }
