@@ -181,10 +181,13 @@ static const std::vector<Armadura>& BarrasAVer(Armadura Lista, bool indexadas, s
   return candidatas;
 }
 
-BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, double Corte, double,
-                                  double, const PosicaoSeccao& pos) {
-  BarrasCortadas c;
-  ListaFolhas& L = FolhasDimensionamento;
+namespace {
+// Calls f(bar, cut point) for each longitudinal bar of Lista cut by the plane
+// normal to the member at Corte from its Pontos1 inside the section; in column
+// mode (Viga false) a calculation bar only when it is cut between 0.3 and 0.7 of
+// its length, unless Todas.
+template <class F>
+void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, bool Todas, double Corte, F f) {
   const Ponto C0{M.Pontos1.x + Corte * E[1][1], M.Pontos1.y + Corte * E[1][2], M.Pontos1.z + Corte * E[1][3]};
   const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
   const auto canto = [&](double s2, double s3) {
@@ -205,13 +208,31 @@ BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D&
     const double Lb = Distancia(a->P1, a->P2), d1 = Distancia(X, a->P1), d2 = Distancia(X, a->P2);
     if (!(std::fabs(d1 + d2 - Lb) < 0.003)) continue;
     if (!PontoDentroQuadrilatero(X, K1, K2, K3, K4, b, h)) continue;
-    if (!Viga && a->Tipo2 == T_Calculo && !(d1 > 0.3 * Lb && d1 < 0.7 * Lb && d2 > 0.3 * Lb && d2 < 0.7 * Lb))
+    if (!Viga && !Todas && a->Tipo2 == T_Calculo &&
+        !(d1 > 0.3 * Lb && d1 < 0.7 * Lb && d2 > 0.3 * Lb && d2 < 0.7 * Lb))
       continue;
+    f(a, X);
+  }
+}
+
+// Longitudinal steel cut at Corte (every bar cut), cm2.
+double AreaNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, double Corte, bool Todas) {
+  double A = 0;
+  BarrasNoCorte(Lista, M, E, false, Todas, Corte,
+                [&](Armadura a, const Ponto&) { A += std::numbers::pi * (a->Dn / 10.0) * (a->Dn / 10.0) / 4; });
+  return A;
+}
+
+BarrasCortadas DesenhaCortadas(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, bool Todas, double Corte,
+                               const PosicaoSeccao& pos) {
+  BarrasCortadas c;
+  ListaFolhas& L = FolhasDimensionamento;
+  BarrasNoCorte(Lista, M, E, Viga, Todas, Corte, [&](Armadura a, const Ponto& X) {
     double l2 = 0, l3 = 0;
     Local(X, M, E, l2, l3);
     // A CFlex point stands for the sheet point (-x1, -y1).
     const double x1 = -(pos.ox + l2), y1 = -(pos.Y + pos.oy + l3);
-    if (!std::isfinite(x1) || !std::isfinite(y1)) continue;
+    if (!std::isfinite(x1) || !std::isfinite(y1)) return;
     LineApo2D l = NovaLinhaFolha(L);
     l->LineType = CFlex;
     l->Dn_CFlex = a->Dn;
@@ -228,8 +249,33 @@ BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D&
       ++c.n2;
       c.D2 = a->Dn;
     }
-  }
+  });
   return c;
+}
+
+// The text of the bars label of a section.
+QString RotuloBarras(const BarrasCortadas& c) {
+  QString barras;
+  if (c.nC > 0) {
+    if (c.DMaxC == c.DUltC)
+      barras = QStringLiteral("C=") + QString::number(c.nC) + QStringLiteral(" Dn") + QString::number(c.DMaxC);
+    else
+      barras = QStringLiteral("C1= Dn") + QString::number(c.DMaxC) + QStringLiteral(" C2=") + QStringLiteral(" Dn") +
+               QString::number(c.DUltC);
+  }
+  if (c.n3 > 0)
+    barras += QStringLiteral(",") + QStringLiteral("P3=") + QString::number(c.n3) + QStringLiteral(" Dn") +
+              QString::number(c.D3);
+  if (c.n2 > 0)
+    barras += QStringLiteral(",") + QStringLiteral("P2=") + QString::number(c.n2) + QStringLiteral(" Dn") +
+              QString::number(c.D2);
+  return barras;
+}
+}  // namespace
+
+BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, double Corte, double,
+                                  double, const PosicaoSeccao& pos) {
+  return DesenhaCortadas(Lista, M, E, Viga, false, Corte, pos);
 }
 
 bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, double, double, double, double b,
@@ -276,6 +322,44 @@ bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, doub
   return true;
 }
 
+namespace {
+// A column's bars are stopped and lapped by the nodes, so the section at
+// mid-height may show less steel than is laid: the section with the most steel
+// along the piece (every bar it cuts, each 0.05 m) is drawn beside it, with its
+// outline and the height of the cut above the piece's bottom, whenever it holds
+// more than the one drawn.
+void DesenhaSeccaoMaisAco(Armadura Lista, const Apontar& M, const MTX3D& E, double comprimento, double desenhada,
+                          const PosicaoSeccao& pos) {
+  if (!(comprimento > 0.1) || !(comprimento < 1e4)) return;
+  double melhor = desenhada, corte = -1;
+  const int n = int(std::floor(comprimento / 0.05));
+  for (int i = 0; i <= n; ++i) {
+    const double t = std::clamp(0.05 * i, 0.005, comprimento - 0.005);
+    const double A = AreaNoCorte(Lista, M, E, t, true);
+    if (A > melhor + 1e-6) {
+      melhor = A;
+      corte = t;
+    }
+  }
+  if (corte < 0) return;
+  ListaFolhas& L = FolhasDimensionamento;
+  const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
+  PosicaoSeccao ao{pos.ox + b + 0.5, pos.oy, pos.Y};
+  const BarrasCortadas c = DesenhaCortadas(Lista, M, E, false, true, corte, ao);
+  const double cantos[4][2] = {{Db + b / 2, Dh - h / 2}, {Db + b / 2, Dh + h / 2}, {Db - b / 2, Dh + h / 2},
+                               {Db - b / 2, Dh - h / 2}};
+  for (int i = 0; i < 4; ++i) {
+    const auto* p = cantos[i];
+    const auto* q = cantos[(i + 1) % 4];
+    Linha(L, Contorno, ao.ox + p[0], ao.Y + ao.oy + p[1], ao.ox + q[0], ao.Y + ao.oy + q[1], true);
+  }
+  const double altura = E[1][3] >= 0 ? corte : comprimento - corte;
+  const double x = ao.ox, y = ao.Y + ao.oy;
+  Texto(L, RotuloBarras(c), x, y - 0.7 * h);
+  Texto(L, QStringLiteral("Section at %1 m").arg(altura, 0, 'f', 2), x, y + 0.7 * h);
+}
+}  // namespace
+
 void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EM,
                   const MTX3D& EP, const Apontar& M, double Ang1, double Ang2, double Y, int nBarra) {
   ListaFolhas& L = FolhasDimensionamento;
@@ -308,21 +392,7 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
 
   // Labels, from the section's own placement.
   const double x = pos.ox, y = Y + pos.oy;
-  QString barras;
-  if (c.nC > 0) {
-    if (c.DMaxC == c.DUltC)
-      barras = QStringLiteral("C=") + QString::number(c.nC) + QStringLiteral(" Dn") + QString::number(c.DMaxC);
-    else
-      barras = QStringLiteral("C1= Dn") + QString::number(c.DMaxC) + QStringLiteral(" C2=") + QStringLiteral(" Dn") +
-               QString::number(c.DUltC);
-  }
-  if (c.n3 > 0)
-    barras += QStringLiteral(",") + QStringLiteral("P3=") + QString::number(c.n3) + QStringLiteral(" Dn") +
-              QString::number(c.D3);
-  if (c.n2 > 0)
-    barras += QStringLiteral(",") + QStringLiteral("P2=") + QString::number(c.n2) + QStringLiteral(" Dn") +
-              QString::number(c.D2);
-  Texto(L, barras, x, y - 0.7 * h);
+  Texto(L, RotuloBarras(c), x, y - 0.7 * h);
   Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + ValorToStr(estribo->SarmT),
         x + b, y + 0.1 * h);
   QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
@@ -336,6 +406,7 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
   }
   Texto(L, nome, x, y + 0.7 * h);
   Texto(L, QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2), x, y - 0.95 * h);
+  if (!Viga && ComPiso) DesenhaSeccaoMaisAco(Lista, M, EM, comprimento, AreaNoCorte(Lista, M, EM, corte, false), pos);
 }
 
 void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhado, int&, int& GruposContados,

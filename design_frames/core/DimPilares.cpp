@@ -28,12 +28,12 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
 double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
 
-MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
 // What one press keeps for the column runs: the ends of every bar, the bar
 // numbers and the bar count, and the results by bar number. Rebuilt for a new
@@ -102,28 +102,10 @@ bool PilarPorP(const Apontar& r, const Ponto& P) {
          std::fabs(Distancia(r.Pontos1, r.Pontos2) - Distancia(P, r.Pontos1) - Distancia(P, r.Pontos2)) < 0.0001;
 }
 
-enum class Inicio { Nova, Continua, Erro };
-
-// Whether Barra starts a run: the bar 0.01 m below its start along the run.
-Inicio PrimeiraBarra(const Apontar& B, const MTX3D& E) {
-  const Ponto P{B.Pontos1.x - 0.01 * E[1][1], B.Pontos1.y - 0.01 * E[1][2], B.Pontos1.z - 0.01 * E[1][3]};
-  Aponta F = nullptr;
-  if (!ProcuraElementoContiguo(P, F, E[1][1], E[1][2], E[1][3]) || !F) return Inicio::Nova;
-  const MTX3D EF = Eixos(*F);
-  const double e2 = EF[2][1] * E[2][1] + EF[2][2] * E[2][2] + EF[2][3] * E[2][3];
-  if (F->Int[3] == B.Int[3] && F->Int[2] == B.Int[2] && e2 > 0.99 && F->Int[13] == B.Int[13] &&
-      F->Int[14] == B.Int[14])
-    return Inicio::Continua;
-  if (F->Ang != B.Ang) {
-    MensagemErro(QStringLiteral("Column with diferent angle at same vertical line, please correct!"));
-    return Inicio::Erro;
-  }
-  return Inicio::Nova;
-}
-
 // A run being designed or reinforced.
 struct Corrida {
-  Aponta B = nullptr;
+  Apontar primeira;    // the first bar as the run reads it
+  Aponta B = nullptr;  // &primeira
   int n = 0;
   Alinhamento al;
   PontoDimensionamento* primeiro = nullptr;
@@ -234,7 +216,9 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
   // laid at a marked sample run on to the next sample with the face's minimum mark
   // (the next node) or to the run's end, so they are chosen for the largest area
   // of that stretch: steel that rises between nodes is laid from the node on.
-  Ponto Q = p->PontoSeccao;
+  // The bars already given their result: each bar of the run gets one, at the first
+  // sample near one of its ends, whichever way it was drawn.
+  std::vector<const Apontar*> guardadas;
   const TipoA1 tipos[4] = {T_P3, T_N3, T_P2, T_N2};
   const auto areaFace = [](const PontoDimensionamento* s, int f) {
     const double a[4] = {s->AsP3, s->AsN3, s->AsP2, s->AsN2};
@@ -269,13 +253,13 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
     if (!Resultados) continue;
     const Ponto P = s->PontoSeccao;
     Aponta barra = indice.Primeira(P, [&](const Apontar& e) {
-      return PilarPorP(e, P) && e.Texto[6] == "Dim" && Distancia(e.Pontos1, Q) >= 0.0001 &&
-             Distancia(e.Pontos2, Q) >= 0.0001;
+      return PilarPorP(e, P) && e.Texto[6] == "Dim" &&
+             std::find(guardadas.begin(), guardadas.end(), &e) == guardadas.end();
     });
     if (!barra) continue;
     GuardaResultadoPilar(*barra, indice.Numero(barra), r.nBarras, r.D, r.ni[0], r.D2[0], r.ni[1], r.D2[1], r.ni[2],
                          r.D2[2], r.ni[3], r.D2[3]);
-    Q = barra->Pontos1;
+    guardadas.push_back(barra);
   }
 }
 
@@ -298,14 +282,24 @@ void VerificaEsbelteza(const Corrida& r) {
   }
 }
 
-bool Prepara(Aponta B, Corrida& r) {
-  r.B = B;
-  r.al = PreparaAlinhamento(*B);
-  switch (PrimeiraBarra(*B, r.al.Eixos)) {
-    case Inicio::Continua:
-    case Inicio::Erro: return false;
-    case Inicio::Nova: break;
+// The run through B, from the end of its column line where it starts whatever the
+// sense of its bars; B becomes the run's first bar. False when there is nothing to
+// design (the line's angle error, reported once for the line).
+bool Prepara(Aponta& B, Corrida& r) {
+  const InicioCorrida inicio = ProcuraInicioCorrida(B);
+  if (!inicio.Barra) return false;
+  if (AnteriorMesmoSentido(inicio) && inicio.Anterior->Ang != inicio.Barra->Ang) {
+    MensagemErro(QStringLiteral("Column with diferent angle at same vertical line, please correct!"));
+    MarcaCorrida(inicio);
+    return false;
   }
+  B = inicio.Barra;
+  r.primeira = PrimeiraBarraCorrida(inicio);
+  r.primeira.Next = B->Next;
+  r.primeira.Last = B->Last;
+  r.B = &r.primeira;
+  r.al = PreparaAlinhamento(r.primeira);
+  B->Texto[6] = Strng("Dim");
   r.n = Indice().Numero(B);
   r.b = B->Int[2];
   r.h = B->Int[3];
@@ -443,14 +437,20 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
   Apontar copia;
   Aponta cursor = ListaCalculo, achado = &copia;
   int k = 0;
+  std::vector<std::pair<Apontar, int>> membros;
   while (cursor && ProcuraEntidadeNoExtremo(cursor, PA, PB, no, Elmnt, achado, k)) {
-    double a11, a21, a31, a33;
-    AngulosConcorrencia(r.al.Eixos, k, a11, a21, a31, a33);
-    ClassificaConcorrencia(*r.B, copia, no, R, k, copia.Int[13], copia.Int[14], copia.Int[2], copia.Int[3], a11, a21,
-                           a31, a33);
+    membros.emplace_back(copia, k);
     cursor = copia.Next;
     achado = &copia;
   }
+  std::stable_sort(membros.begin(), membros.end(),
+                   [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
+  for (auto& [m, numero] : membros) {
+    double a11, a21, a31, a33;
+    AngulosConcorrencia(r.al.Eixos, numero, a11, a21, a31, a33);
+    ClassificaConcorrencia(*r.B, m, no, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
+  }
+  if (!membros.empty()) k = membros.back().second;
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, PA, PB, no, r.h, r.b, r.B->Int[14], r.B->Int[13], k, Strng("Terminal"));
   return R;
@@ -470,7 +470,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   Varoes(r, true, false);
   JuntaBarrasColineares();
 
-  const Apontar& B = *Barra;
+  const Apontar& B = *r.B;
   const Ponto PA = B.Pontos1, PB = r.ultimo->PontoFim;
   const ConcorreNo CN1 = No(r, PA, PB, PA), CN2 = No(r, PA, PB, PB);
   const double fsyd = B.Int[11], fcd = B.Int[12], Db = B.Int[13], Dh = B.Int[14];

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -48,21 +49,6 @@ bool EixoRodado(const MTX3D& A, const MTX3D& B) { return !(std::fabs(Produto(A, 
 
 QString Numero(int n) { return QString::number(n); }
 
-// Marks "Dim" the bars of the run that starts at B (same section, same sense, one
-// after the other), so that the press goes on past a run it cannot design.
-void MarcaCorrida(Aponta B, const MTX3D& E) {
-  const Ponto e1 = Linha(E, 1);
-  B->Texto[6] = Strng("Dim");
-  Aponta C = B;
-  for (int i = 0; i < 100000; ++i) {
-    const Ponto Q{C->Pontos2.x + 0.01 * e1.x, C->Pontos2.y + 0.01 * e1.y, C->Pontos2.z + 0.01 * e1.z};
-    Aponta N = nullptr;
-    if (!ProcuraElementoContiguo(Q, N, e1.x, e1.y, e1.z) || N == C || !MesmaSeccao(*N, *B)) return;
-    N->Texto[6] = Strng("Dim");
-    C = N;
-  }
-}
-
 // The pixel of a model point on the 3D picture.
 QPointF Pixel(const Projeccao3D& P, const VistaEstrutura3D& v, const Ponto& Q) {
   double x = 0, y = 0;
@@ -81,6 +67,7 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
   Aponta achado = &trabalho;
   int k = 0;
   Aponta inicio = ListaCalculo;
+  std::vector<std::pair<Apontar, int>> membros;
   for (int i = 0; inicio && i < 1000000; ++i) {
     bool encontrado = false;
     try {
@@ -89,12 +76,17 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
       encontrado = false;
     }
     if (!encontrado) break;
-    double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
-    AngulosConcorrencia(E, k, a11, a21, a31, a33);
-    ClassificaConcorrencia(B, trabalho, No, R, k, trabalho.Int[13], trabalho.Int[14], trabalho.Int[2], trabalho.Int[3],
-                           a11, a21, a31, a33);
+    membros.emplace_back(trabalho, k);
     inicio = trabalho.Next;
   }
+  std::stable_sort(membros.begin(), membros.end(),
+                   [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
+  for (auto& [m, numero] : membros) {
+    double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
+    AngulosConcorrencia(E, numero, a11, a21, a31, a33);
+    ClassificaConcorrencia(B, m, No, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
+  }
+  if (!membros.empty()) k = membros.back().second;
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
 }
@@ -157,9 +149,22 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
   }
 }
 
-void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmaduras, ListaFolhas& Folhas,
+void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaArmaduras, ListaFolhas& Folhas,
                     int& ContadorFolhas, const JanelaPortico& janela) {
-  if (!B) return;
+  if (!Barra) return;
+  // 3. Run start: the run through the bar, from the end of its line where it
+  // starts whatever the sense of its bars; B is its first bar as the run reads it.
+  const InicioCorrida inicio = ProcuraInicioCorrida(Barra);
+  if (!inicio.Barra) return;
+  if (AnteriorMesmoSentido(inicio) && inicio.Anterior->Ang != inicio.Barra->Ang) {
+    MensagemErro(QStringLiteral("Beam with diferent angle at same aligment, please correct!"));
+    MarcaCorrida(inicio);
+    return;
+  }
+  Apontar primeira = PrimeiraBarraCorrida(inicio);
+  primeira.Next = inicio.Barra->Next;
+  primeira.Last = inicio.Barra->Last;
+  Aponta B = inicio.Invertida ? &primeira : inicio.Barra;
   // 1. Start.
   NovaListaArmadurasCorrente();
   NovaListaPontosDimensionamento();
@@ -167,7 +172,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   const double dst = DiametroMinimoEstribo;
   int nB = 0;
   try {
-    nB = IndiceEntidade(ListaCalculo, B, Elmnt);
+    nB = IndiceEntidade(ListaCalculo, inicio.Barra, Elmnt);
   } catch (const FalhaNumerica&) {
     nB = 0;
   }
@@ -177,28 +182,15 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   const Ponto e1 = Linha(E, 1);
   const double b = B->Int[2], h = B->Int[3], fsyd = B->Int[11], fcd = B->Int[12];
   const double Db = B->Int[13], Dh = B->Int[14];
-  // 3. Run start.
-  {
-    const Ponto Q{B->Pontos1.x - 0.01 * e1.x, B->Pontos1.y - 0.01 * e1.y, B->Pontos1.z - 0.01 * e1.z};
-    Aponta anterior = nullptr;
-    MTX3D EA;
-    if (ProcuraElementoContiguo(Q, anterior, e1.x, e1.y, e1.z) && EixosBarra(*anterior, EA)) {
-      const bool continua = MesmaSeccao(*anterior, *B) && !EixoRodado(EA, E);
-      if (continua) return;
-      if (anterior->Ang != B->Ang) {
-        MensagemErro(QStringLiteral("Beam with diferent angle at same aligment, please correct!"));
-        return;
-      }
-    }
-  }
   if (!(b > 0) || !(h > 0) || !(fcd > 0) || !(fsyd > 0) || !std::isfinite(b + h + fcd + fsyd + Db + Dh)) {
     MensagemErro("Element " + Numero(nB) + " without section or material strengths, not designed!");
-    MarcaCorrida(B, E);
+    MarcaCorrida(inicio);
     return;
   }
-  // 4. Sampling.
+  // 4. Sampling; the first bar is designed here even when the walk passes it.
   bool insuficiente = false;
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+  inicio.Barra->Texto[6] = Strng("Dim");
   CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
   if (insuficiente) MensagemErro("Element " + Numero(nB) + " with not enought section!");
   // 5. Extremes.
@@ -211,7 +203,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
     // inside it after the sampling has already marked it designed.
     Aponta C = nullptr;
     MTX3D EC;
-    if (ProcuraElementoParalelo(ListaCalculo, ultima->PontoSeccao, C, e1.x, e1.y, e1.z) && C != B &&
+    if (ProcuraElementoParalelo(ListaCalculo, ultima->PontoSeccao, C, e1.x, e1.y, e1.z) && C != inicio.Barra &&
         MesmaSeccao(*C, *B) && EixosBarra(*C, EC) && EixoRodado(EC, E) && C->Texto[6] == "Dim") {
       int nC = 0;
       try {

@@ -28,11 +28,15 @@ struct Aro {
   Ponto u{};
   double Dh = 0, Db = 0, c = 0, Ost = 0, b = 0, h = 0, OL = 0;
 
+  // How far the hoop reaches out round the main bars (mm): never more than its own
+  // diameter, so that its centre line keeps at least the cover plus half its
+  // diameter from the faces.
+  double Envolve() const { return std::min(OL, Ost); }
   // Corner (sh, sb) at O.
   Ponto Canto(double O, double sh, double sb) const {
     Ponto P;
-    VerificaPontoArmadura(Base, E, P, sh * c, sh * Ost, sb * c, sb * Ost, O, u.x, u.y, u.z, sh * (h + OL / 1000),
-                          sb * (b + OL / 1000), Dh, Db);
+    VerificaPontoArmadura(Base, E, P, sh * c, sh * Ost, sb * c, sb * Ost, O, u.x, u.y, u.z,
+                          sh * (h + Envolve() / 1000), sb * (b + Envolve() / 1000), Dh, Db);
     return P;
   }
   Ponto Ponto3(double O, double c3, double d3, double c2, double d2, double e3, double e2) const {
@@ -61,7 +65,7 @@ void Atilhos(const Aro& a, double O, double Largura, double Outro, double n, dou
   if (!std::isfinite(razao)) return;
   const int nt = static_cast<int>(std::min(std::trunc(razao), MaximoPassos));
   if (nt <= 0) return;
-  const double outro = Outro + a.OL / 1000;
+  const double outro = Outro + a.Envolve() / 1000;
   // A point with the term across the spacing direction `e` and along it `f`.
   const auto ponto = [&](double ce, double de, double e, double cf, double df, double f) {
     return Transposto ? a.Ponto3(O, cf, df, ce, de, f, e) : a.Ponto3(O, ce, de, cf, df, e, f);
@@ -79,18 +83,21 @@ void Atilhos(const Aro& a, double O, double Largura, double Outro, double n, dou
       t = 1;
     }
   }
-  if (Fecha) pontos.push_back(ponto(t * a.c, t * a.Ost, t * outro, a.c, a.Ost, std::fabs(Largura) + a.OL / 1000));
+  if (Fecha)
+    pontos.push_back(ponto(t * a.c, t * a.Ost, t * outro, a.c, a.Ost, std::fabs(Largura) + a.Envolve() / 1000));
 }
 
-// The run's column result: the last one starting at P along u.
+// The run's column result: the last one starting at P along u, its bar drawn
+// either way (from P along u, or ending at P against it).
 const ApontarS* ResultadoDoTroco(const Ponto& P, const Ponto& u) {
   const ApontarS* achado = nullptr;
   for (const ApontarS* r = ListaResultadosPilares; r && r->Next; r = r->Next) {
-    if (!(Distancia(r->Pontos1, P) < 0.0999)) continue;
     const double L = std::max(Distancia(r->Pontos1, r->Pontos2), 0.0001);
     const double cosseno = ((r->Pontos2.x - r->Pontos1.x) * u.x + (r->Pontos2.y - r->Pontos1.y) * u.y +
                             (r->Pontos2.z - r->Pontos1.z) * u.z) / L;
-    if (cosseno > 0.999) achado = r;
+    const bool frente = cosseno > 0.999 && Distancia(r->Pontos1, P) < 0.0999;
+    const bool tras = cosseno < -0.999 && Distancia(r->Pontos2, P) < 0.0999;
+    if (frente || tras) achado = r;
   }
   return achado;
 }

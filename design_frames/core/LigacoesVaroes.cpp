@@ -5,6 +5,7 @@
 
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Vectores.h"
+#include "workspace/core/Configuracao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,8 +129,31 @@ struct NovaCadeia {
 // How the slab strips differ from the frame members.
 struct Modo {
   bool Placas = false;
-  double c = 0;  // slab cover, m
+  double c = 0;  // slab cover, m; the frame's cover for beams and columns
+  double Dh = 0, Db = 0;  // the run's section offsets (frames)
+  // A frame run's anchorage: every leg kept the cover inside the concrete.
+  bool Dentro = false;
 };
+
+// Room along the outward direction u beyond a bar point E at the node of R for a
+// bar of diameter Dn (mm) to stay the cover inside the concrete there: the member
+// met at the node reaches its own length along u when it continues the run, else
+// its half width seen along u. Frames only; 0 when there is no room.
+double Folga(const ConcorreNo& R, const Ponto& u, const Ponto& E, double Dn, double c) {
+  const double a1 = std::fabs(Escalar(u, Linha(R.Eixos, 1)));
+  const double alcance = a1 > 0.99 ? R.L
+                                   : std::fabs(Escalar(u, Linha(R.Eixos, 2))) * R.B / 2 +
+                                         std::fabs(Escalar(u, Linha(R.Eixos, 3))) * R.H / 2;
+  const double r = alcance - c - Dn / 2000.0 - Escalar(Menos(E, R.P), u);
+  return std::isfinite(r) && r > 0 ? r : 0.0;
+}
+
+// A leg of length t along u from E kept inside: shortened to the room there, never
+// pushed out.
+double Encurta(double t, const ConcorreNo& R, const Ponto& u, const Ponto& E, double Dn, const Modo& m) {
+  if (!m.Dentro) return t;
+  return std::min(t, Folga(R, u, E, Dn, m.c));
+}
 
 bool FaceB(TipoA1 t) { return t == T_P3 || t == T_N3; }
 bool FaceH(TipoA1 t) { return t == T_P2 || t == T_N2; }
@@ -143,19 +167,30 @@ Amarracao Gancho(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, co
                  double F, double b, double h, const Ponto& E, const Modo& m) {
   const Ponto M1 = Linha(Eixos, 1);
   Ponto M3 = Linha(Eixos, 3);
+  // The centre of the run's section at the node.
+  const Ponto centro = Mais(Mais(R.P, Vezes(Linha(Eixos, 3), m.Dh)), Vezes(Linha(Eixos, 2), m.Db));
   if (FaceH(Barra.Tipo1)) {  // rows 2 and 3 exchanged, and b with h
     M3 = Linha(Eixos, 2);
     h = b;
   }
-  const double perna = m.Placas ? h - 2 * m.c - 2 * Barra.Dn / 1000.0 : 0.81 * h;
+  double perna = m.Placas ? h - 2 * m.c - 2 * Barra.Dn / 1000.0 : 0.81 * h;
   double N = 0.9 * std::fabs(Escalar(M1, Linha(R.Eixos, 2))) * R.B / 2 +
              0.9 * std::fabs(Escalar(M1, Linha(R.Eixos, 3))) * R.H / 2;
   if (!m.Placas && F == 0) N = 0;
   const double s1 = NoInicial ? -1 : 1;
   double s3 = (Barra.Tipo1 == T_P3 || Barra.Tipo1 == T_N2) ? -1 : 1;
   if (m.Placas) s3 = -s3;
+  double avanco = F + N;
+  if (m.Dentro) {
+    // The bend stays the cover inside the member met at the node, and the leg
+    // across stops the cover short of the run's opposite face.
+    avanco = std::max(0.0, Encurta(avanco, R, Vezes(M1, s1), E, Barra.Dn, m));
+    const double alem = s3 * Escalar(Menos(E, centro), M3);
+    const double espaco = h / 2 - alem - m.c - Barra.Dn / 2000.0;
+    perna = std::clamp(std::isfinite(espaco) ? espaco : 0.0, 0.0, perna);
+  }
   NovaCadeia cadeia;
-  const Ponto A = Combina(E, s1 * (F + N), M1);
+  const Ponto A = Combina(E, s1 * avanco, M1);
   cadeia.Junta(A);
   cadeia.Junta(Combina(A, s3 * perna, M3));
   const double a = lb - F - perna;
@@ -191,7 +226,7 @@ Amarracao Terminal(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, 
   if (std::fabs(Escalar(Linha(Eixos, 2), Linha(R.Eixos, 2))) < 0.99 || SeccaoDiferente(R, Barra.Tipo1, b, h))
     return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
   NovaCadeia cadeia;
-  cadeia.Junta(Combina(E, lb, u));
+  cadeia.Junta(Combina(E, Encurta(lb, R, u, E, Barra.Dn, m), u));
   return cadeia.Fecha();
 }
 
@@ -208,11 +243,13 @@ Amarracao Continuo(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, 
   double x1 = std::sin(teta) == 0 ? 1.0 : 0.9 * std::fabs(2 * d * std::cos(teta) / std::sin(teta));
   double x2 = std::cos(teta / 2) == 0 ? 0.45 * h : 0.9 * std::fabs(d * std::sin(teta / 2) / std::cos(teta / 2));
   if (DobraParaDentro(NoInicial, w, A1) != (Escalar(w, A3) < 0)) std::swap(x1, x2);
-  const double x = Barra.Tipo1 == T_P3 ? x1 : Barra.Tipo1 == T_N3 ? x2 : std::min(x1, x2);
+  double x = Barra.Tipo1 == T_P3 ? x1 : Barra.Tipo1 == T_N3 ? x2 : std::min(x1, x2);
+  const Ponto saida = SaidaNo(ExtremoNo, OutroExtremo);
+  if (m.Dentro) x = std::max(0.0, Encurta(x, R, saida, E, Barra.Dn, m));
   NovaCadeia cadeia;
-  const Ponto A = Combina(E, x, SaidaNo(ExtremoNo, OutroExtremo));
+  const Ponto A = Combina(E, x, saida);
   cadeia.Junta(A);
-  cadeia.Junta(Combina(A, lb, w));
+  cadeia.Junta(Combina(A, m.Dentro ? std::min(lb, std::max(0.0, R.L - m.c)) : lb, w));
   return cadeia.Fecha();
 }
 
@@ -223,11 +260,15 @@ Amarracao Perpendicular(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInic
   if (SeccaoDiferente(R, Barra.Tipo1, b, h) || !DireccaoDobra(R, w))
     return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
   double g = F + 0.9 * b / 4;
-  if (DobraParaDentro(NoInicial, w, Linha(Eixos, 1))) g = -g;
+  const Ponto saida = SaidaNo(ExtremoNo, OutroExtremo);
+  const bool paraDentro = DobraParaDentro(NoInicial, w, Linha(Eixos, 1));
+  // The leg into the member met stays the cover inside it.
+  if (m.Dentro) g = std::max(0.0, Encurta(g, R, paraDentro ? Vezes(saida, -1) : saida, E, Barra.Dn, m));
+  if (paraDentro) g = -g;
   NovaCadeia cadeia;
-  const Ponto A = Combina(E, g, SaidaNo(ExtremoNo, OutroExtremo));
+  const Ponto A = Combina(E, g, saida);
   cadeia.Junta(A);
-  cadeia.Junta(Combina(A, lb, w));
+  cadeia.Junta(Combina(A, m.Dentro ? std::min(lb, std::max(0.0, R.L - m.c)) : lb, w));
   return cadeia.Fecha();
 }
 
@@ -301,7 +342,7 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
       const Ponto& noRun = inicial ? PA : PB;
       const Ponto& outro = inicial ? PB : PA;
       if (lb <= F) {
-        AvancaPonto(saida.x, saida.y, saida.z, lb, E);
+        AvancaPonto(saida.x, saida.y, saida.z, std::max(0.0, Encurta(lb, R, saida, E, s->Dn, m)), E);
         return NovaAmarracao();
       }
       if (R.Tipo == "Terminal") return Gancho(R, *s, inicial, Eixos, lb, F, b, h, E, m);
@@ -461,7 +502,8 @@ class IndiceLinhas {
 
 }  // namespace
 
-void JuntaBarrasColineares() {
+namespace {
+void Junta() {
   IndiceLinhas indice(ListaArmadurasCorrente);
   std::unordered_set<Armadura> retiradas;
   const auto retira = [&](Armadura a) {
@@ -510,7 +552,111 @@ void JuntaBarrasColineares() {
   }
 }
 
-void JuntaBarrasColinearesPlacas() { JuntaBarrasColineares(); }
+// Pieces of one face bar (same kind, diameter and line) that overlap or are
+// separated by less than the sampling step become one bar: the face walks stop
+// and start again at the samples by a node, and two pieces there would each be
+// anchored past the other. Pieces on one line (directions within 1e-4, lines
+// within 1 mm) are found through a grid of the lines' points nearest the origin
+// and sorted along their line, so the work grows as n log n.
+void JuntaPecas(double Passo) {
+  struct Peca {
+    Armadura a;
+    Ponto u, f;       // the line's direction (one sense for a line) and its point nearest the origin
+    double t1, t2;    // the two ends along u, t1 <= t2
+    bool p1Primeiro;  // P1 is the end at t1
+  };
+  std::vector<Peca> pecas;
+  for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) {
+    if (a->Tipo1 == T_T || !Finito(a->P1) || !Finito(a->P2)) continue;
+    const double L = Distancia(a->P1, a->P2);
+    if (!(L >= 0.001) || !(L < 1e7) || std::fabs(a->P1.x) + std::fabs(a->P1.y) + std::fabs(a->P1.z) > 1e7) continue;
+    Ponto u = Vezes(Menos(a->P2, a->P1), 1.0 / L);
+    // One sense for every bar of a line: upwards, else towards +x, else +y.
+    const bool inverte = std::fabs(u.z) > 1e-6 ? u.z < 0 : std::fabs(u.x) > 1e-6 ? u.x < 0 : u.y < 0;
+    if (inverte) u = Vezes(u, -1);
+    const double t1 = Escalar(a->P1, u), t2 = Escalar(a->P2, u);
+    pecas.push_back({a, u, Menos(a->P1, Vezes(u, t1)), std::min(t1, t2), std::max(t1, t2), t1 <= t2});
+  }
+  std::vector<std::size_t> raiz(pecas.size());
+  for (std::size_t i = 0; i < raiz.size(); ++i) raiz[i] = i;
+  const auto acha = [&](std::size_t i) {
+    while (raiz[i] != i) i = raiz[i] = raiz[raiz[i]];
+    return i;
+  };
+  const double celula = 0.004;
+  const auto chave = [&](const Ponto& f) {
+    return CelulaGrelha{std::int64_t(std::floor(f.x / celula)), std::int64_t(std::floor(f.y / celula)),
+                        std::int64_t(std::floor(f.z / celula))};
+  };
+  std::unordered_map<CelulaGrelha, std::vector<std::size_t>, DispersaoCelula> grelha;
+  for (std::size_t i = 0; i < pecas.size(); ++i) {
+    const Peca& p = pecas[i];
+    const CelulaGrelha c = chave(p.f);
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy)
+        for (std::int64_t dz = -1; dz <= 1; ++dz) {
+          const auto it = grelha.find({c.x + dx, c.y + dy, c.z + dz});
+          if (it == grelha.end()) continue;
+          for (std::size_t j : it->second) {
+            const Peca& q = pecas[j];
+            if (q.a->Tipo1 != p.a->Tipo1 || q.a->Tipo2 != p.a->Tipo2 || q.a->Dn != p.a->Dn) continue;
+            if (!(Escalar(p.u, q.u) > 0.9999) || !(Distancia(p.f, q.f) < 0.001)) continue;
+            raiz[acha(i)] = acha(j);
+          }
+        }
+    grelha[c].push_back(i);
+  }
+  std::vector<std::size_t> ordem(pecas.size());
+  for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+  std::vector<std::size_t> grupo(pecas.size());
+  for (std::size_t i = 0; i < grupo.size(); ++i) grupo[i] = acha(i);
+  std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t x, std::size_t y) {
+    if (grupo[x] != grupo[y]) return grupo[x] < grupo[y];
+    return pecas[x].t1 < pecas[y].t1;
+  });
+  for (std::size_t i = 0; i < ordem.size();) {
+    std::size_t j = i + 1;
+    Peca cur = pecas[ordem[i]];
+    for (; j < ordem.size() && grupo[ordem[j]] == grupo[ordem[i]]; ++j) {
+      const Peca& q = pecas[ordem[j]];
+      if (q.t1 - cur.t2 >= Passo) {
+        cur = q;
+        continue;
+      }
+      if (q.t2 > cur.t2) {
+        // cur's far end moves to q's far end, with q's ratio there.
+        const Ponto& fim = q.p1Primeiro ? q.a->P2 : q.a->P1;
+        const double razao = q.p1Primeiro ? q.a->As_Calc_Efc2 : q.a->As_Calc_Efc1;
+        if (cur.p1Primeiro) {
+          cur.a->P2 = fim;
+          cur.a->As_Calc_Efc2 = razao;
+        } else {
+          cur.a->P1 = fim;
+          cur.a->As_Calc_Efc1 = razao;
+        }
+        cur.t2 = q.t2;
+      }
+      RetiraArmadura(q.a);
+    }
+    i = j;
+  }
+}
+
+}  // namespace
+
+void JuntaBarrasColineares() {
+  Junta();
+  JuntaPecas(0.1);
+  // A face walk that starts and stops at one sample leaves a bar of no length: it
+  // is no bar to lay, list or draw.
+  for (Armadura a = ListaArmadurasCorrente; a && a->Next;) {
+    Armadura seguinte = a->Next;
+    if (a->Tipo1 != T_T && Distancia(a->P1, a->P2) < 0.001) RetiraArmadura(a);
+    a = seguinte;
+  }
+}
+
+void JuntaBarrasColinearesPlacas() { Junta(); }
 
 // ---- Node connections ------------------------------------------------------------
 
@@ -565,7 +711,8 @@ void AmarracaoVaroes(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, con
                      const MTX3D& Eixos) {
   (void)Comprimento;
   (void)nB;
-  Amarra(PA, PB, R1, R2, h, b, Dh, Db, fsyd, fcd, Eixos, 0.9 * h / 2, 0.9 * b / 2, Modo{});
+  Amarra(PA, PB, R1, R2, h, b, Dh, Db, fsyd, fcd, Eixos, 0.9 * h / 2, 0.9 * b / 2,
+         Modo{false, Recobrimento / 1000.0, Dh, Db, true});
 }
 
 void AmarracaoVaroesPlacas(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const ConcorreNo& R2,

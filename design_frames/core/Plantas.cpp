@@ -82,49 +82,53 @@ struct Andar {
   bool iniciado = false;
 };
 
-// The plan of one story on the current sheet.
+// The plan of one story on the current sheet: every member's outline, a column's
+// label at each column and a beam's label once, at the middle of the whole beam
+// (its bars in any order in the list and drawn in either sense), written after
+// the beam's last bar.
 void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
-  Strng L;            // the label of the current run
-  Ponto2D_1 S{};      // where the current run starts
-  Ponto2D_1 ultimoE2{};
-  bool desenhou = false, pendente = false;
-  const auto rotuloViga = [&](const Ponto2D_1& E2) {
-    EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + E2.x) / 2, (S.y + E2.y) / 2 + 0.25);
+  struct Viga {
+    Ponto2D_1 a{}, b{};  // the two ends of the beam seen so far
+    std::size_t ultimo = 0;  // its last member on the plan
   };
-  for (Aponta m : andar.membros) {
-    m->Texto[6] = Dimensionado;
-    MembroProjectado e;
-    if (!ProjectaMembro(*m, P, e)) continue;
-    DesenhaPrisma(F, e);
-    if (!desenhou || !(m->Texto[5] == L)) {
-      // A run held back for a bar that did not come (another story's bar came
-      // between) still gets its label.
-      if (pendente) rotuloViga(ultimoE2);
-      pendente = false;
-      L = m->Texto[5];
-      S = e.E1;
+  std::vector<MembroProjectado> projectados(andar.membros.size());
+  std::vector<char> visivel(andar.membros.size(), 0);
+  std::unordered_map<QString, Viga> vigas;
+  const auto d2 = [](const Ponto2D_1& p, const Ponto2D_1& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+  const auto coluna = [](const Apontar& m) { return m.Texto[5].toQString().contains(QStringLiteral("Colmn")); };
+  for (std::size_t i = 0; i < andar.membros.size(); ++i) {
+    const Apontar& m = *andar.membros[i];
+    if (!ProjectaMembro(m, P, projectados[i])) continue;
+    visivel[i] = 1;
+    if (coluna(m)) continue;
+    const MembroProjectado& e = projectados[i];
+    const auto [it, novo] = vigas.try_emplace(m.Texto[5].toQString(), Viga{e.E1, e.E2, i});
+    Viga& v = it->second;
+    v.ultimo = i;
+    if (novo) continue;
+    for (const Ponto2D_1& p : {e.E1, e.E2}) {
+      const double ab = d2(v.a, v.b), pa = d2(p, v.a), pb = d2(p, v.b);
+      if (pa > ab && pa >= pb)
+        v.b = p;
+      else if (pb > ab)
+        v.a = p;
     }
-    desenhou = true;
-    ultimoE2 = e.E2;
-    const bool coluna = L.toQString().contains(QStringLiteral("Colmn"));
-    // The next bar of the list continues the run; loads and other records between
-    // (a beam's own load carries its label) do not count.
-    Aponta seguinte = m->Next;
-    while (seguinte && seguinte->Next && seguinte->Tipos != Elmnt) seguinte = seguinte->Next;
-    if (!coluna && seguinte && seguinte->Next && seguinte->Texto[5] == L) {
-      pendente = true;
+  }
+  for (std::size_t i = 0; i < andar.membros.size(); ++i) {
+    Aponta m = andar.membros[i];
+    m->Texto[6] = Dimensionado;
+    if (!visivel[i]) continue;
+    const MembroProjectado& e = projectados[i];
+    DesenhaPrisma(F, e);
+    const QString L = m->Texto[5].toQString();
+    if (coluna(*m)) {
+      EscreveTextoFolha(F, L, e.E1.x - 0.25, e.E1.y - 0.25);
       continue;
     }
-    pendente = false;
-    if (coluna)
-      EscreveTextoFolha(F, L.toQString(), e.E1.x - 0.25, e.E1.y - 0.25);
-    else
-      rotuloViga(e.E2);
+    const Viga& v = vigas.at(L);
+    if (v.ultimo == i)
+      EscreveTextoFolha(F, QStringLiteral("Beam ") + L, (v.a.x + v.b.x) / 2, (v.a.y + v.b.y) / 2 + 0.25);
   }
-  // A beam run still open at the end of the story (column labels are never held
-  // back) is labelled at its middle.
-  if (desenhou && pendente)
-    EscreveTextoFolha(F, QStringLiteral("Beam ") + L.toQString(), (S.x + ultimoE2.x) / 2, (S.y + ultimoE2.y) / 2);
 }
 
 // The sheet a plan or the table is drawn on: the current one (a new one when the

@@ -12,6 +12,7 @@
 #include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -147,6 +148,108 @@ bool ProcuraElementoNoPonto(Aponta Primeiro, const Ponto& P, Aponta& Barra) {
       return true;
     }
   return false;
+}
+
+namespace {
+
+Ponto Unitario(const Apontar& r) {
+  const double L = Dist(r.Pontos1, r.Pontos2);
+  if (!(L > 1e-9)) return {};
+  return {(r.Pontos2.x - r.Pontos1.x) / L, (r.Pontos2.y - r.Pontos1.y) / L, (r.Pontos2.z - r.Pontos1.z) / L};
+}
+
+// The sense in which a line's runs are read: upwards, else towards +x, else +y.
+bool SentidoDaCorrida(const Ponto& u) {
+  constexpr double t = 1e-6;
+  if (std::fabs(u.z) > t) return u.z > 0;
+  if (std::fabs(u.x) > t) return u.x > 0;
+  return u.y > 0;
+}
+
+// The collinear bar (either sense, "N Contorno" bars skipped) 0.01 m beyond the end
+// of C that the run's direction d leaves by (Frente) or enters by.
+Aponta Vizinho(const Apontar& C, bool Frente) {
+  const Ponto u = Unitario(C);
+  const bool mesmo = SentidoDaCorrida(u);
+  const Ponto d = mesmo ? u : Ponto{-u.x, -u.y, -u.z};
+  const Ponto& extremo = (mesmo == Frente) ? C.Pontos2 : C.Pontos1;
+  const double k = Frente ? 0.01 : -0.01;
+  const Ponto Q{extremo.x + k * d.x, extremo.y + k * d.y, extremo.z + k * d.z};
+  Aponta F = nullptr;
+  if (!Procura(ListaCalculo, Q, F, d.x, d.y, d.z, Sentido::Qualquer, true) || F == &C) return nullptr;
+  return F;
+}
+
+const Strng& Dimensionado() {
+  static const Strng t("Dim");
+  return t;
+}
+
+// Longest line followed, so that a corrupt list cannot make a search endless.
+constexpr int MaximoBarrasCorrida = 1000000;
+
+}  // namespace
+
+bool AntesNoNo(const Apontar& a, const Apontar& b) {
+  const auto chave = [](const Apontar& r) {
+    const auto ponto = [](const Ponto& p) {
+      const auto mm = [](double v) { return std::isfinite(v) ? std::llround(v * 1000) : 0LL; };
+      return std::array<long long, 3>{mm(p.z), mm(p.x), mm(p.y)};
+    };
+    std::array<long long, 3> p = ponto(r.Pontos1), q = ponto(r.Pontos2);
+    if (q < p) std::swap(p, q);
+    return std::pair{p, q};
+  };
+  return chave(a) < chave(b);
+}
+
+bool ContinuaCorrida(const Apontar& C, const Apontar& N) {
+  if (N.Int[2] != C.Int[2] || N.Int[3] != C.Int[3] || N.Int[13] != C.Int[13] || N.Int[14] != C.Int[14]) return false;
+  return std::fabs(Produto(Eixos(C), 2, Eixos(N), 2)) >= 0.99;
+}
+
+InicioCorrida ProcuraInicioCorrida(Aponta B) {
+  InicioCorrida r;
+  if (!B) return r;
+  Aponta C = B;
+  for (int i = 0; i < MaximoBarrasCorrida; ++i) {
+    Aponta F = Vizinho(*C, false);
+    if (!F || F == B || F->Texto[6] == Dimensionado()) break;
+    if (!ContinuaCorrida(*C, *F)) {
+      r.Anterior = F;
+      break;
+    }
+    C = F;
+  }
+  r.Barra = C;
+  r.Invertida = !SentidoDaCorrida(Unitario(*C));
+  return r;
+}
+
+bool AnteriorMesmoSentido(const InicioCorrida& I) {
+  if (!I.Barra || !I.Anterior) return false;
+  const Ponto a = Unitario(*I.Barra), b = Unitario(*I.Anterior);
+  return a.x * b.x + a.y * b.y + a.z * b.z > 0;
+}
+
+Apontar PrimeiraBarraCorrida(const InicioCorrida& I) {
+  Apontar r;
+  if (!I.Barra) return r;
+  CopiaDadosEntidade(r, *I.Barra);
+  if (I.Invertida) std::swap(r.Pontos1, r.Pontos2);
+  return r;
+}
+
+void MarcaCorrida(const InicioCorrida& I) {
+  Aponta C = I.Barra;
+  if (!C) return;
+  C->Texto[6] = Dimensionado();
+  for (int i = 0; i < MaximoBarrasCorrida; ++i) {
+    Aponta F = Vizinho(*C, true);
+    if (!F || F == I.Barra || F->Texto[6] == Dimensionado() || !ContinuaCorrida(*C, *F)) return;
+    F->Texto[6] = Dimensionado();
+    C = F;
+  }
 }
 
 Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra) {

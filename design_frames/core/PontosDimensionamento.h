@@ -35,6 +35,35 @@ bool ProcuraElementoSeguinte(Aponta Primeiro, const Ponto& P, Aponta& Barra, dou
 // The first bar whose ends A, B give ||AB| - |PA| - |PB|| < 0.001 m.
 bool ProcuraElementoNoPonto(Aponta Primeiro, const Ponto& P, Aponta& Barra);
 
+// The run through a bar. A run is formed along a member line whatever the sense in
+// which its bars were drawn: the collinear bars that continue one another
+// (ContinuaCorrida) make one run, read from the end its direction leaves upwards
+// (else towards +x, else towards +y), so that the same building drawn in any order
+// and sense gets the same runs. A bar already designed ("Dim") ends the search.
+struct InicioCorrida {
+  Aponta Barra = nullptr;     // the run's first bar (nullptr for no bar)
+  bool Invertida = false;     // drawn against the run's direction
+  Aponta Anterior = nullptr;  // the collinear bar before the run that does not continue it
+};
+InicioCorrida ProcuraInicioCorrida(Aponta B);
+// N continues the run of C: same b, h, Db and Dh, and sections not turned (axes 2
+// parallel in either sense).
+bool ContinuaCorrida(const Apontar& C, const Apontar& N);
+// Whether Anterior lies in the first bar's own sense (the bars behind a run that
+// are compared by their section angle).
+bool AnteriorMesmoSentido(const InicioCorrida& I);
+// The first bar as the run reads it: a copy with its ends exchanged when it was
+// drawn against the run's direction.
+Apontar PrimeiraBarraCorrida(const InicioCorrida& I);
+// Marks "Dim" the first bar and every bar that continues the run after it.
+void MarcaCorrida(const InicioCorrida& I);
+
+// Orders the members met at a run end by their place (lower end first, then the
+// other end, each by z, x, y): the classification of the node, where a later
+// member may overwrite an earlier one, then comes out the same whatever order and
+// sense the members were drawn in.
+bool AntesNoNo(const Apontar& a, const Apontar& b);
+
 // A run prepared for sampling and drawing.
 struct Alinhamento {
   MTX3D Eixos{};          // the first bar's axes

@@ -113,7 +113,9 @@ TEST_F(Estribos, HoopsFollowTheStretchesAndSitAtTheCornerOffsets) {
   ASSERT_EQ(aros.size(), 3u);
   EXPECT_EQ(FimListaArmadurasCorrente, aros.back()->Next);
   const double z[] = {0, 0.25, 0.5};
-  // Offsets: e3 0.516/2 - 0.025 - 0.006 = 0.227, e2 0.316/2 - 0.031 = 0.127.
+  // Offsets: the hoop reaches out round the 16 mm bars by no more than its own 6 mm,
+  // so its centre line stays 28 mm from the faces: e3 0.506/2 - 0.025 - 0.006 =
+  // 0.222, e2 0.306/2 - 0.031 = 0.122.
   for (int i = 0; i < 3; ++i) {
     const Armadura a = aros[i];
     EXPECT_EQ(a->Tipo1, T_T);
@@ -121,19 +123,19 @@ TEST_F(Estribos, HoopsFollowTheStretchesAndSitAtTheCornerOffsets) {
     EXPECT_EQ(a->Dn, 6);
     EXPECT_DOUBLE_EQ(a->SarmT, 0.25);
     EXPECT_EQ(a->n, 7);
-    EXPECT_NEAR(a->P1.x, -0.227, 1e-12);
-    EXPECT_NEAR(a->P1.y, 0.127, 1e-12);
+    EXPECT_NEAR(a->P1.x, -0.222, 1e-12);
+    EXPECT_NEAR(a->P1.y, 0.122, 1e-12);
     EXPECT_NEAR(a->P1.z, z[i], 1e-12);
-    EXPECT_NEAR(a->P2.x, 0.227, 1e-12);
-    EXPECT_NEAR(a->P2.y, 0.127, 1e-12);
+    EXPECT_NEAR(a->P2.x, 0.222, 1e-12);
+    EXPECT_NEAR(a->P2.y, 0.122, 1e-12);
     const auto c = Cadeia(a);
     ASSERT_EQ(c.size(), 3u);
-    EXPECT_NEAR(c[0].x, 0.227, 1e-12);
-    EXPECT_NEAR(c[0].y, -0.127, 1e-12);
-    EXPECT_NEAR(c[1].x, -0.227, 1e-12);
-    EXPECT_NEAR(c[1].y, -0.127, 1e-12);
-    EXPECT_NEAR(c[2].x, -0.227, 1e-12);
-    EXPECT_NEAR(c[2].y, 0.127, 1e-12);
+    EXPECT_NEAR(c[0].x, 0.222, 1e-12);
+    EXPECT_NEAR(c[0].y, -0.122, 1e-12);
+    EXPECT_NEAR(c[1].x, -0.222, 1e-12);
+    EXPECT_NEAR(c[1].y, -0.122, 1e-12);
+    EXPECT_NEAR(c[2].x, -0.222, 1e-12);
+    EXPECT_NEAR(c[2].y, 0.122, 1e-12);
     ASSERT_TRUE(a->AmarrarP1);
     EXPECT_FALSE(a->AmarrarP1->Next);
   }
@@ -168,7 +170,7 @@ TEST_F(Estribos, WideColumnsGetWidthTiesFromTheirResult) {
   // W = 0.5 - 0.05 - 0.006 - 0.032 = 0.412, g = 0.206 (m = 1), nt = 1;
   // y = 0.206 + 0.016 - 0.016, leg at e2 = 0.044 - 0.031 = 0.013; 0.032 is not
   // below 0.25 - 0.025 - 0.206 = 0.019, so no mirrored tie; the closing point
-  // goes back to the corner (e3 -0.127, e2 0.227).
+  // goes back to the corner (e3 -0.122, e2 0.222: the hoop 28 mm from the faces).
   Apontar coluna;
   coluna.Pontos2 = {0, 0, 3};
   GuardaResultadoPilar(coluna, 1, 4, 16, 1, 16, 0, 16, 0, 16, 0, 16);
@@ -178,12 +180,12 @@ TEST_F(Estribos, WideColumnsGetWidthTiesFromTheirResult) {
   ASSERT_EQ(aros.size(), 1u);
   const auto c = Cadeia(aros[0]);
   ASSERT_EQ(c.size(), 6u);
-  EXPECT_NEAR(c[3].x, -0.127, 1e-12);
+  EXPECT_NEAR(c[3].x, -0.122, 1e-12);
   EXPECT_NEAR(c[3].y, 0.013, 1e-12);
-  EXPECT_NEAR(c[4].x, 0.127, 1e-12);
+  EXPECT_NEAR(c[4].x, 0.122, 1e-12);
   EXPECT_NEAR(c[4].y, 0.013, 1e-12);
-  EXPECT_NEAR(c[5].x, 0.127, 1e-12);
-  EXPECT_NEAR(c[5].y, 0.227, 1e-12);
+  EXPECT_NEAR(c[5].x, 0.122, 1e-12);
+  EXPECT_NEAR(c[5].y, 0.222, 1e-12);
 
   // 0.4 m wide: no ties at all, whatever the counts.
   IniciaDimensionamentoPortico();

@@ -145,11 +145,37 @@ TEST_F(LigacoesVaroes, JoiningToleratesDegenerateAndNonFiniteBars) {
   Armadura nan = Barra({NAN, 0, 0}, {2, 0, 0});
   Armadura a = Barra({0, 0, 0}, {2, 0, 0});
   JuntaBarrasColineares();
-  EXPECT_EQ(Barras(), (std::vector<Armadura>{zero, nan, a}));
+  // The bar of no length is no bar: it goes.
+  EXPECT_EQ(Barras(), (std::vector<Armadura>{nan, a}));
+  (void)zero;
   // An empty list is fine too.
   NovaListaArmadurasCorrente();
   JuntaBarrasColineares();
   EXPECT_EQ(ListaArmadurasCorrente, FimListaArmadurasCorrente);
+}
+
+TEST_F(LigacoesVaroes, PiecesOfOneFaceBarBecomeOneBar) {
+  // A column face bar laid in pieces by the face walks: 0-2.999 and 3.0-6 (1 mm
+  // apart at the node), and 5.0-9 drawn downwards over the second: one bar 0-9,
+  // its end ratios those of the pieces' outer ends. A piece 0.15 m further on
+  // (more than the 0.1 m step) and one of another diameter on a line 40 mm away
+  // stay as they are.
+  const auto barra = [&](Ponto a, Ponto b, int Dn, double r1, double r2) {
+    Armadura x = Barra(a, b, r1, r2);
+    x->Dn = Dn;
+    return x;
+  };
+  Armadura p1 = barra({0.1, 0.1, 0}, {0.1, 0.1, 2.999}, 16, 0.2, 0.3);
+  barra({0.1, 0.1, 3.0}, {0.1, 0.1, 6}, 16, 0.4, 0.5);
+  barra({0.1, 0.1, 9}, {0.1, 0.1, 5.0}, 16, 0.6, 0.7);
+  Armadura longe = barra({0.1, 0.1, 9.15}, {0.1, 0.1, 10}, 16, 0, 0);
+  Armadura outro = barra({0.06, 0.1, 2.95}, {0.06, 0.1, 3.05}, 20, 0, 0);
+  JuntaBarrasColineares();
+  EXPECT_EQ(Barras(), (std::vector<Armadura>{p1, longe, outro}));
+  PontoIgual(p1->P1, 0.1, 0.1, 0);
+  PontoIgual(p1->P2, 0.1, 0.1, 9);
+  EXPECT_EQ(p1->As_Calc_Efc1, 0.2);
+  EXPECT_EQ(p1->As_Calc_Efc2, 0.6);
 }
 
 // The join compared with a plain pairwise walk of the same rules (each bar in list
@@ -233,7 +259,8 @@ TEST_F(LigacoesVaroes, IndexedJoinGivesTheBarsOfThePairwiseWalk) {
       Barra(b.P1, b.P2, b.r1, b.r2);
     }
     JuntaReferencia(ref);
-    JuntaBarrasColineares();
+    // The plain join (the slabs'); the frames' then also joins the pieces of a face bar.
+    JuntaBarrasColinearesPlacas();
     std::vector<BarraRef> vivas;
     for (const BarraRef& b : ref)
       if (b.viva) vivas.push_back(b);
@@ -599,8 +626,12 @@ TEST_F(LigacoesVaroes, RunBarsEndingAtAColumnGetTheHook) {
   // Beam (0,0,0)-(4,0,0), b 0.3, h 0.5, on the column of Pilar() at its end. A T_P3
   // bar ending at x = 4: F = the distance at the stop of the slide, sqrt(0.025^2 +
   // 0.01^2) (the bar lies 0.025 m below the sliding line z = 0.225, level with
-  // t = 0.005); lb = 0.64 (Dn 16, capped). Hook: A = E + (F + 0.18) x,
-  // B = A - 0.405 z; a = 0.64 - F - 0.405 > 0.1, so C = E - (a - F) x - 0.405 z.
+  // t = 0.005); lb = 0.64 (Dn 16, capped). Hook: the bend at F + 0.9 x 0.2 =
+  // 0.207 past the node would lie beyond the column's far face (0.2 m): it is
+  // shortened to keep the cover (25 mm) to the bar's side, 0.2 - 0.025 - 0.008 =
+  // 0.167, so A = E + 0.167 x; B = A - 0.405 z (0.012 m above the beam's bottom
+  // face less 0.033 = 0.417 of room); a = 0.64 - F - 0.405 > 0.1, so
+  // C = E - (a - F) x - 0.405 z.
   const MTX3D A = Eixos(0, 0);
   ConcorreNo R1;
   R1.P = {0, 0, 0};
@@ -610,7 +641,17 @@ TEST_F(LigacoesVaroes, RunBarsEndingAtAColumnGetTheHook) {
   const double F = std::sqrt(0.025 * 0.025 + 0.01 * 0.01);
   const double a = 0.64 - F - 0.405;
   PontoIgual(s->P2, 4, 0.005, 0.2);
-  CadeiaIgual(s->AmarrarP2, {{4 + F + 0.18, 0.005, 0.2}, {4 + F + 0.18, 0.005, -0.205}, {4 - (a - F), 0.005, -0.205}});
+  CadeiaIgual(s->AmarrarP2, {{4.167, 0.005, 0.2}, {4.167, 0.005, -0.205}, {4 - (a - F), 0.005, -0.205}});
+  // A shallower beam, 0.3 deep (bar at 0.1): the leg across, 0.81 x 0.3 = 0.243,
+  // would end 0.043 from the bottom face; it stops 0.033 short of it: 0.1 + 0.15 -
+  // 0.033 = 0.217.
+  Armadura t = Barra({0.5, 0.005, 0.1}, {4, 0.005, 0.1}, 0, 1, T_P3, 16);
+  ListaArmadurasCorrente = t;
+  AmarracaoVaroes({0, 0, 0}, {4, 0, 0}, R1, R2, 0.3, 0.3, 0, 0, 4, 400, 20, 1, A);
+  const std::vector<Ponto> q = Pontos(t->AmarrarP2);
+  ASSERT_GE(q.size(), 2u);
+  PontoIgual(q[0], 4.167, 0.005, 0.1);
+  PontoIgual(q[1], 4.167, 0.005, 0.1 - 0.217);
   // The start end (ratio 0, lb = 0.45 <= 0.5 m available) ran on straight.
   PontoIgual(s->P1, 0.05, 0.005, 0.2);
   EXPECT_TRUE(Pontos(s->AmarrarP1).empty());

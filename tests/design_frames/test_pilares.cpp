@@ -285,13 +285,20 @@ void BarrasDoPiso(double z0, double z1, int calculo = 0) {
   FimListaArmadurasCorrente = n;
 }
 
+// The lines of a sheet; those of a section drawn beside a storey's (its section
+// with the most steel, right of x = 0.5 m) go to `mais`.
 struct LinhasFolha {
-  std::vector<LineApo2D> contorno, circulos, estribo, textos;
+  std::vector<LineApo2D> contorno, circulos, estribo, textos, mais;
   int zeros = 0;
 };
 LinhasFolha Le(const FolhaDesenho* f) {
   LinhasFolha r;
   for (LineApo2D l = f->PrimeiraLinha->Next; l && l->Next; l = l->Next) {
+    const double x = l->LineType == Dados ? l->TexPos.x : l->LineType == CFlex ? -l->Pontos.x1 : l->Pontos.x1;
+    if (l->LineType != Transv && x > 0.5) {
+      r.mais.push_back(l);
+      continue;
+    }
     switch (l->LineType) {
       case Contorno: r.contorno.push_back(l); break;
       case CFlex: r.circulos.push_back(l); break;
@@ -358,6 +365,19 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
       "C=4 Dn16",           "E 8//0.125", "Colmn 1 (2)Story[]",  "0.30 x 0.30",
       "C=4 Dn16",           "E 8//0.125", "Colmn 1 (1)Story[2]", "0.30 x 0.30"};
   EXPECT_EQ(t, esperado);
+  // The middle storey's calculation bar is cut outside the middle of its length,
+  // so the sheet also shows that storey's section with the most steel, beside it
+  // (0.3 + 0.5 m to the right), cut where that bar starts, 0.9 m up the storey.
+  int contornos = 0, barras = 0;
+  std::vector<QString> m;
+  for (LineApo2D l : f.mais) {
+    contornos += l->LineType == Contorno;
+    barras += l->LineType == CFlex;
+    if (l->LineType == Dados) m.push_back(l->Texto);
+  }
+  EXPECT_EQ(contornos, 4);
+  EXPECT_EQ(barras, 5);
+  EXPECT_EQ(m, (std::vector<QString>{"C=4 Dn16,P3=1 Dn12", "Section at 0.90 m"}));
   EXPECT_NEAR(f.textos[2]->TexPos.y, 0.21, 1e-12);   // name at 0.7 h
   EXPECT_NEAR(f.textos[7]->TexPos.y, 0.8 - 0.285, 1e-12);  // dimensions at -0.95 h
   EXPECT_NEAR(f.textos[1]->TexPos.x, 0.3, 1e-12);    // stirrup at + b

@@ -172,7 +172,7 @@ TEST(Plantas, SectionOutlinesFollowTheMemberAxesAndOffsets) {
   }
 }
 
-TEST(Plantas, BeamLabelsMarkEachRunOfConsecutiveBarsOnce) {
+TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
   const auto rotulos = [](ListaTeste& lista) {
     Folhas f;
     DesenhaPlantas(f.n, f.L, lista.cabeca);
@@ -198,22 +198,20 @@ TEST(Plantas, BeamLabelsMarkEachRunOfConsecutiveBarsOnce) {
     EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 3@0.000,-2.750", "1:Colmn 1@-0.250,-0.250"}));
   }
   {
-    // The same bars apart in the list: each piece is labelled.
+    // The same bars apart in the list, the second drawn the other way: still one
+    // label, at the middle of the whole beam (0, -2), after its last bar.
     ListaTeste lista;
     lista.Junta(Viga({0, 0, 3}, {2, 0, 3}, "1", "3"));
     lista.Junta(Pilar({0, 0, 0}, {0, 0, 3}, "1", "Colmn 1"));
-    lista.Junta(Viga({2, 0, 3}, {4, 0, 3}, "1", "3"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 3@0.000,-0.750", "1:Colmn 1@-0.250,-0.250",
-                                                        "1:Beam 3@0.000,-2.750"}));
+    lista.Junta(Viga({4, 0, 3}, {2, 0, 3}, "1", "3"));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Colmn 1@-0.250,-0.250", "1:Beam 3@0.000,-1.750"}));
   }
   {
-    // Beam 4 on two stories, listed one after the other: on the first plan the
-    // run is still open when the story ends, so it is labelled at its middle
-    // without the raise; the second plan labels it as usual.
+    // Beam 4 on two stories, listed one after the other: each plan labels it once.
     ListaTeste lista;
     lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "4"));
     lista.Junta(Viga({0, 0, 6}, {4, 0, 6}, "2", "4"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 4@0.000,-2.000", "2:Beam 4@0.000,-1.750"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 4@0.000,-1.750", "2:Beam 4@0.000,-1.750"}));
   }
   {
     // Each beam followed by its own load, which numbering gives the beam's label:

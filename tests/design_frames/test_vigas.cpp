@@ -333,8 +333,9 @@ TEST_F(VigasTeste, RunStartRulesByPrecedingBar) {
     Aponta b = Junta(r);
     Resultados();
     Prepara();
+    // As the press does: a bar already designed by an earlier run is not handed over.
     Desenha(b);
-    Desenha(a);
+    if (a->Texto[6] == "Not Dim") Desenha(a);
     if (b->Texto[6] == "Not Dim") Desenha(b);
     EXPECT_EQ(contador - 1, c.folhas) << c.nome;
     EXPECT_EQ(caixas.Mensagens().contains(angulo), c.mensagem) << c.nome;

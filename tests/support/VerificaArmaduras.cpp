@@ -2,6 +2,7 @@
 // required areas, sample by sample and face by face, and the frames it runs on.
 #include "support/VerificaArmaduras.h"
 
+#include "design_frames/core/Armaduras.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -28,22 +30,6 @@ int Numero(const Apontar* r) {
   } catch (...) {
     return 0;
   }
-}
-
-// Whether B starts a run as the design press decides it: no bar continues into it
-// from behind with the same section and the same section axes, and none meets it
-// there with another section angle.
-bool IniciaCorrida(const Apontar& B, bool pilar) {
-  const MTX3D E = EixosOuZero(B);
-  const Ponto e1 = Eixo(E, 1);
-  const Ponto P{B.Pontos1.x - 0.01 * e1.x, B.Pontos1.y - 0.01 * e1.y, B.Pontos1.z - 0.01 * e1.z};
-  Aponta F = nullptr;
-  if (!ProcuraElementoContiguo(P, F, e1.x, e1.y, e1.z) || !F) return true;
-  const double e2 = Escalar(Eixo(EixosOuZero(*F), 2), Eixo(E, 2));
-  const bool mesma = F->Int[2] == B.Int[2] && F->Int[3] == B.Int[3] && F->Int[13] == B.Int[13] &&
-                     F->Int[14] == B.Int[14];
-  if (mesma && (pilar ? e2 > 0.99 : std::fabs(e2) >= 0.99)) return false;
-  return F->Ang == B.Ang;
 }
 
 struct Faces {
@@ -106,14 +92,16 @@ void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, c
   compara("N2", req.N2, tem.N2);
 }
 
-void VerificaCorrida(Aponta B, VerificacaoArmaduras& r) {
-  const MTX3D E = EixosOuZero(*B);
+void VerificaCorrida(const InicioCorrida& inicio, VerificacaoArmaduras& r) {
+  Apontar primeira = PrimeiraBarraCorrida(inicio);
+  const MTX3D E = EixosOuZero(primeira);
   const Ponto dir = Eixo(E, 1);
-  const int nRun = Numero(B);
+  const int nRun = Numero(inicio.Barra);
   ListaPontosDimensionamento = FimListaPontosDimensionamento = NovoPontoDimensionamento();
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
   bool insuficiente = false;
-  CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
+  inicio.Barra->Texto[6] = Strng("Dim");
+  CalculaPontosSeccao(&primeira, sentinela, E, 0.1, E, insuficiente);
   for (PontoDimensionamento* s = ListaPontosDimensionamento; s && s->Next; s = s->Next) {
     ++r.amostras;
     const Ponto M{(s->PontoSeccao.x + s->PontoFim.x) / 2, (s->PontoSeccao.y + s->PontoFim.y) / 2,
@@ -154,12 +142,15 @@ VerificacaoArmaduras VerificaArmaduras() {
 
   for (const char* funcao : {"RC Column", "RC Beam"}) {
     for (auto& e : estados) e.first->Texto[6] = Strng("Not Dim");
-    const bool pilar = QLatin1String(funcao) == QLatin1String("RC Column");
     for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
       if (p->Tipos != Elmnt || p->Texto[3] == "N Contorno" || !(p->Texto[2] == funcao) ||
           !(p->Texto[6] == "Not Dim"))
         continue;
-      if (IniciaCorrida(*p, pilar)) VerificaCorrida(p, r);
+      const InicioCorrida inicio = ProcuraInicioCorrida(p);
+      if (AnteriorMesmoSentido(inicio) && inicio.Anterior->Ang != inicio.Barra->Ang)
+        MarcaCorrida(inicio);
+      else
+        VerificaCorrida(inicio, r);
     }
   }
 
@@ -189,14 +180,15 @@ void GeraPorticoBetao(const PorticoGerado& g) {
   }
   std::mt19937 aleatorio(g.semente);
   if (g.Baralha) std::shuffle(barras.begin(), barras.end(), aleatorio);
+  if (g.PilaresPrimeiro) std::stable_partition(barras.begin(), barras.end(), [](const Barra& x) { return x.pilar; });
   std::uniform_real_distribution<double> u(0, 1);
   for (Barra& x : barras)
     if (u(aleatorio) < g.Inverte) std::swap(x.a, x.b);
 
   Aponta fim = FimDaLista(ListaCalculo);
   for (const Barra& x : barras) {
-    const double b = x.pilar ? 0.4 : 0.3, h = x.pilar ? 0.4 : 0.5;
-    const double J = x.pilar ? 0.0036 : 0.0028;
+    const double b = x.pilar ? g.bPilar : g.bViga, h = x.pilar ? g.hPilar : g.hViga;
+    const double J = 0.2 * std::min(b, h) * std::min(b, h) * std::min(b, h) * std::max(b, h);
     fim = AcrescentaBarra(fim, x.a, x.b, b * h, b * h * h * h / 12, h * b * b * b / 12, J);
     Aponta r = fim->Last;
     r->Visivel = true;
@@ -220,4 +212,165 @@ void GeraPorticoBetao(const PorticoGerado& g) {
   const double fixo[6] = {1, 1, 1, 1, 1, 1};
   for (int j = 0; j <= g.ny; ++j)
     for (int i = 0; i <= g.nx; ++i) fim = AcrescentaApoio(fim, {i * g.vao, j * g.vao, 0.0}, fixo);
+}
+
+namespace {
+
+struct Prisma {
+  const Apontar* m;
+  Ponto P1, e1, e2, e3;  // the section centre at Pontos1, the axes
+  double L, b, h, ext1 = 0, ext2 = 0;
+};
+
+double MeiaLargura(const Prisma& o, const Ponto& u) {
+  return std::fabs(Escalar(u, o.e2)) * o.b / 2 + std::fabs(Escalar(u, o.e3)) * o.h / 2;
+}
+
+std::vector<Prisma> Prismas() {
+  std::vector<Prisma> v;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt || !(r->Int[2] > 0) || !(r->Int[3] > 0)) continue;
+    const MTX3D E = EixosOuZero(*r);
+    Prisma p{r, {}, Eixo(E, 1), Eixo(E, 2), Eixo(E, 3), Comprimento(Menos(r->Pontos2, r->Pontos1)), r->Int[2],
+             r->Int[3]};
+    p.P1 = {r->Pontos1.x + r->Int[13] * p.e2.x + r->Int[14] * p.e3.x,
+            r->Pontos1.y + r->Int[13] * p.e2.y + r->Int[14] * p.e3.y,
+            r->Pontos1.z + r->Int[13] * p.e2.z + r->Int[14] * p.e3.z};
+    v.push_back(p);
+  }
+  // A node on a support stands on its footing: concrete below it (1 m taken).
+  std::vector<Ponto> apoios;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Apoio) apoios.push_back(r->Pontos1);
+  for (Prisma& p : v)
+    for (const Ponto& a : apoios) {
+      if (Comprimento(Menos(p.m->Pontos1, a)) < 1e-3) p.ext1 = std::max(p.ext1, 1.0);
+      if (Comprimento(Menos(p.m->Pontos2, a)) < 1e-3) p.ext2 = std::max(p.ext2, 1.0);
+    }
+  for (Prisma& p : v)
+    for (const Prisma& o : v) {
+      if (&o == &p) continue;
+      for (int k = 0; k < 2; ++k) {
+        const Ponto& n = k == 0 ? p.m->Pontos1 : p.m->Pontos2;
+        if (Comprimento(Menos(n, o.m->Pontos1)) < 1e-3 || Comprimento(Menos(n, o.m->Pontos2)) < 1e-3)
+          (k == 0 ? p.ext1 : p.ext2) = std::max(k == 0 ? p.ext1 : p.ext2, MeiaLargura(o, p.e1));
+      }
+    }
+  return v;
+}
+
+// How deep Q lies inside the concrete (the deepest of the prisms).
+double Profundidade(const std::vector<Prisma>& prismas, const Ponto& Q) {
+  double melhor = -1e9;
+  for (const Prisma& p : prismas) {
+    const Ponto d = Menos(Q, p.P1);
+    const double t = Escalar(d, p.e1), v = Escalar(d, p.e2), w = Escalar(d, p.e3);
+    const double f = std::min({p.b / 2 - std::fabs(v), p.h / 2 - std::fabs(w), t + p.ext1, p.L + p.ext2 - t});
+    melhor = std::max(melhor, f);
+  }
+  return melhor;
+}
+
+long Mm(double v) { return std::lround(v * 1000); }
+
+}  // namespace
+
+GeometriaArmaduras VerificaGeometriaArmaduras() {
+  GeometriaArmaduras g;
+  const std::vector<Prisma> prismas = Prismas();
+  const double c = Recobrimento / 1000.0;
+  std::vector<std::pair<double, QString>> fora;
+  const auto ponto = [&](const Ponto& Q, const ArmaduraP& a, const char* onde) {
+    ++g.pontos;
+    const double d = Profundidade(prismas, Q);
+    g.menorProfundidade = std::min(g.menorProfundidade, d);
+    if (d < c - 1e-6)
+      fora.push_back({d, QStringLiteral("run %1 bar Dn%2 %3 (%4, %5, %6): %7 mm inside")
+                             .arg(a.n)
+                             .arg(a.Dn)
+                             .arg(QLatin1String(onde))
+                             .arg(Q.x, 0, 'f', 3)
+                             .arg(Q.y, 0, 'f', 3)
+                             .arg(Q.z, 0, 'f', 3)
+                             .arg(d * 1000, 0, 'f', 1)});
+  };
+  std::vector<Armadura> longitudinais;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    ponto(a->P1, *a, "end");
+    ponto(a->P2, *a, "end");
+    for (Amarracao q = a->AmarrarP1; q && q->Next; q = q->Next) ponto(q->P, *a, "chain");
+    for (Amarracao q = a->AmarrarP2; q && q->Next; q = q->Next) ponto(q->P, *a, "chain");
+    if (a->Tipo1 != T_T) longitudinais.push_back(a);
+    // The list of bars, each end rounded to the millimetre, the lower end first.
+    long e[2][3] = {{Mm(a->P1.x), Mm(a->P1.y), Mm(a->P1.z)}, {Mm(a->P2.x), Mm(a->P2.y), Mm(a->P2.z)}};
+    if (std::lexicographical_compare(e[1], e[1] + 3, e[0], e[0] + 3)) std::swap(e[0], e[1]);
+    const double L = Comprimento(Menos(a->P2, a->P1)) + ComprimentoCadeia(a->P1, a->AmarrarP1) +
+                     ComprimentoCadeia(a->P2, a->AmarrarP2);
+    char t[160];
+    std::snprintf(t, sizeof t, "%ld,%ld,%ld|%ld,%ld,%ld|%s|%d|%ld", e[0][0], e[0][1], e[0][2], e[1][0], e[1][1],
+                  e[1][2], a->Tipo1 == T_T ? "T" : "L", int(a->Dn), Mm(L) / 10);
+    g.barras.push_back(t);
+  }
+  std::sort(g.barras.begin(), g.barras.end());
+  std::sort(fora.begin(), fora.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (const auto& f : fora) g.foraDoBetao.push_back(f.second);
+
+  // Cuts of every member every 0.1 m, and at mid-length for the runs.
+  for (const Prisma& p : prismas) {
+    std::vector<Armadura> aqui;
+    for (Armadura a : longitudinais) {
+      const Ponto d = Menos(a->P2, a->P1);
+      const double L = Comprimento(d);
+      if (!(L > 1e-6) || std::fabs(Escalar(d, p.e1)) / L < 0.999) continue;
+      const Ponto m = Menos(a->P1, p.P1);
+      if (std::fabs(Escalar(m, p.e2)) > p.b / 2 || std::fabs(Escalar(m, p.e3)) > p.h / 2) continue;
+      aqui.push_back(a);
+    }
+    const auto corte = [&](double t, std::vector<std::pair<Armadura, Ponto>>& r) {
+      r.clear();
+      for (Armadura a : aqui) {
+        const double t1 = Escalar(Menos(a->P1, p.P1), p.e1), t2 = Escalar(Menos(a->P2, p.P1), p.e1);
+        if (t < std::min(t1, t2) || t > std::max(t1, t2) || std::fabs(t2 - t1) < 1e-9) continue;
+        const double s = (t - t1) / (t2 - t1);
+        const Ponto X{a->P1.x + s * (a->P2.x - a->P1.x), a->P1.y + s * (a->P2.y - a->P1.y),
+                      a->P1.z + s * (a->P2.z - a->P1.z)};
+        const bool junta = std::fabs(t - t1) < 0.01 || std::fabs(t - t2) < 0.01;
+        r.push_back({junta ? nullptr : a, X});
+      }
+    };
+    std::vector<std::pair<Armadura, Ponto>> r;
+    for (double t = 0.05; t < p.L; t += 0.1) {
+      ++g.cortes;
+      corte(t, r);
+      for (std::size_t i = 0; i < r.size(); ++i)
+        for (std::size_t j = i + 1; j < r.size(); ++j) {
+          if (!r[i].first || !r[j].first) continue;
+          const double d = Comprimento(Menos(r[i].second, r[j].second));
+          const double minimo = std::max({r[i].first->Dn / 1000.0, r[j].first->Dn / 1000.0, 0.02});
+          if (d < minimo - 1e-6)
+            (d < 0.001 ? g.sobrepostas : g.juntas).push_back(QStringLiteral("member (%1, %2, %3) at %4: Dn%5 and Dn%6 %7 mm apart")
+                                   .arg(p.m->Pontos1.x)
+                                   .arg(p.m->Pontos1.y)
+                                   .arg(p.m->Pontos1.z)
+                                   .arg(t, 0, 'f', 2)
+                                   .arg(r[i].first->Dn)
+                                   .arg(r[j].first->Dn)
+                                   .arg(d * 1000, 0, 'f', 1));
+        }
+    }
+    corte(p.L / 2, r);
+    std::set<int> corridas;
+    for (const auto& x : r)
+      if (x.first) corridas.insert(x.first->n);
+    if (corridas.size() > 1)
+      g.duplicados.push_back(QStringLiteral("member (%1, %2, %3)-(%4, %5, %6): %7 runs")
+                                 .arg(p.m->Pontos1.x)
+                                 .arg(p.m->Pontos1.y)
+                                 .arg(p.m->Pontos1.z)
+                                 .arg(p.m->Pontos2.x)
+                                 .arg(p.m->Pontos2.y)
+                                 .arg(p.m->Pontos2.z)
+                                 .arg(corridas.size()));
+  }
+  return g;
 }

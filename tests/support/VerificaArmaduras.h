@@ -24,6 +24,31 @@ struct VerificacaoArmaduras {
   double PiorRazao() const;  // smallest laid / required over the short faces, 1 when none
 };
 
+// The bars of a frame design against its concrete, from the design bar list
+// ListaArmaduras and the members of ListaCalculo (each a prism b x h about its
+// axis moved by Db, Dh, lengthened at each end node by the half width, seen along
+// its axis, of the widest other member there: the joint's concrete).
+struct GeometriaArmaduras {
+  // Every bar point (ends, and the points of the anchorage chains and hoops)
+  // at least the cover option inside some member's concrete.
+  int pontos = 0;
+  std::vector<QString> foraDoBetao;  // the points with less, worst first
+  double menorProfundidade = 1e9;    // m
+  // Cuts of every member every 0.1 m (between the samples): two straight bars of
+  // the section closer than max(D, 20 mm) centre to centre, neither ending
+  // within 0.01 m of the cut (a joint); a node stands on its footing where a
+  // support is.
+  int cortes = 0;
+  std::vector<QString> juntas;
+  std::vector<QString> sobrepostas;  // of those, two bars in one place (under 1 mm)
+  // Members whose mid-length cut crosses bars of more than one run.
+  std::vector<QString> duplicados;
+  // Every bar as "ends|Dn|length with its chains", ends in mm in a fixed order,
+  // the list sorted: the same building gets the same list.
+  std::vector<std::string> barras;
+};
+GeometriaArmaduras VerificaGeometriaArmaduras();
+
 // Runs the beam and column runs as a design press forms them (columns first, then
 // beams, in list order, each from its first bar) over the result store, and checks
 // every sample against the bars of the design bar list ListaArmaduras. The steel
@@ -36,16 +61,18 @@ struct VerificacaoArmaduras {
 VerificacaoArmaduras VerificaArmaduras();
 
 // A frame of nx x ny bays of `vao` m and `andares` stories of `altura` m on
-// fixed supports, concrete columns b x h = 0.4 x 0.4 and beams 0.3 x 0.5, each
+// fixed supports, concrete columns bPilar x hPilar and beams bViga x hViga, each
 // beam with a vertical load and a horizontal one across it, and a horizontal
 // load in x and in y at every node of every floor. With Baralha the bars go in
-// a shuffled order (else story by story, columns first, then the beams along x,
-// then along y); a fraction Inverte of the bars (by the seed) is drawn from its
-// second end to its first.
+// a shuffled order, with PilaresPrimeiro every column before every beam (else
+// story by story, columns first, then the beams along x, then along y); a
+// fraction Inverte of the bars (by the seed) is drawn from its second end to its
+// first.
 struct PorticoGerado {
   int nx = 3, ny = 2, andares = 4;
   double vao = 5.0, altura = 3.0;
-  bool Baralha = false;
+  double bPilar = 0.4, hPilar = 0.4, bViga = 0.3, hViga = 0.5;
+  bool Baralha = false, PilaresPrimeiro = false;
   double Inverte = 0.4;
   unsigned semente = 1;
   double cargaVertical = 20, cargaLateralVigas = 8, forcaNos = 12;  // kN/m, kN/m, kN
