@@ -177,6 +177,13 @@ const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome
 void AngulosPlanta(const Apontar& S, double& H, double& V) {
   const Ponto n = Linha(EixosBarra(S), 3);
   const double pi = std::numbers::pi;
+  // A level floor is seen as the framing plans see their stories, so that the plans
+  // of one building lie over one another.
+  if (std::fabs(n.z) >= 0.999 * std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z)) {
+    H = 0;
+    V = pi / 2;
+    return;
+  }
   H = std::fabs(n.x) <= 0.001 ? pi / 2 : std::atan(n.y / n.x);
   if (n.x < -0.001) H -= pi;
   const double r = std::sqrt(n.x * n.x + n.y * n.y);

@@ -40,7 +40,8 @@ class ContextoPlantas {
 };
 
 // View angles (radians) of the plan of S's floor: the view looks along the floor's
-// normal, row 3 of S's own axes.
+// normal, row 3 of S's own axes; a level floor is seen as the framing plans see a
+// story (0, pi/2), so that the plans of one building overlay.
 void AngulosPlanta(const Apontar& S, double& H, double& V);
 
 // The general plan of floor NomeLaje on the current slab sheet, before its first
