@@ -64,6 +64,12 @@ double ComprimentoAmarracaoLaje(const Ponto& E, Amarracao c);
 // when a number is not finite.
 double PesoArmaduraLaje(const ArmaduraP& a);
 
+// Concrete per square metre of a floor (m3/m2) from its first edge: its h (Int[1]);
+// for a ribbed floor ("Nervurada", block "BAwxh" or "BPwxh" in cm) h less the
+// blocks, which fill (Delta - bw) / Delta of each direction of the ribs (both
+// directions unless the floor has one, Int[2] = 1).
+double EspessuraMediaLaje(const Apontar& Laje);
+
 // One row of the slab quantity table.
 struct QuantidadeLaje {
   QString Nome;

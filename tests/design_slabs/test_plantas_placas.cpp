@@ -478,6 +478,38 @@ TEST_F(PlantasPlacas, QuantitiesOfAFloorEitherWayRound) {
   }
 }
 
+// The concrete of a ribbed floor is its topping and ribs: "Nervurada BA68x25xN15xH30"
+// (ribs 0.15 m every 0.83 m, blocks 0.25 m high) of h 0.30 on 20 m2 leaves the
+// blocks (0.68 / 0.83) of each direction: two-way 0.30 - 0.25 x 0.8193^2 = 0.1322
+// m3/m2 (2.644 m3), one-way 0.30 - 0.25 x 0.8193 = 0.0952 (1.904 m3); a solid floor
+// of the same h 6.000 m3.
+TEST_F(PlantasPlacas, RibbedFloorVolumeCountsToppingAndRibs) {
+  struct Caso {
+    const char* produto;
+    double direccoes, volume;
+  };
+  const double v = 0.68 / 0.83;
+  for (const Caso& k : {Caso{"Nervurada BA68x25xN15xH30", 2, 20 * (0.30 - 0.25 * v * v)},
+                        Caso{"Nervurada BA68x25xN15xH30", 1, 20 * (0.30 - 0.25 * v)},
+                        Caso{"", 2, 6.0}}) {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    const Ponto c[5] = {{0, 0, 0}, {5, 0, 0}, {5, 4, 0}, {0, 4, 0}, {0, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      Apontar a = Aresta(c[i], c[i + 1], "L1", 0.30);
+      a.Texto[4] = k.produto;
+      a.Int[2] = k.direccoes;
+      Calc(a);
+      Modelo(a);
+    }
+    BarrasTeste b;
+    const auto q = CalculaQuantidadesLajes(ListaCalculo, ListaModelo, b.Primeira());
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_NEAR(q[0].Volume, k.volume, 1e-9) << k.produto << " " << k.direccoes;
+  }
+  EXPECT_NEAR(20 * (0.30 - 0.25 * v * v), 2.644, 0.001);
+}
+
 TEST_F(PlantasPlacas, SteelCountsBothAnchoragesAndGoesByBarNumber) {
   const Ponto c[5] = {{0, 0, 0}, {5, 0, 0}, {5, 4, 0}, {0, 4, 0}, {0, 0, 0}};
   for (int i = 0; i < 4; ++i) Calc(Aresta(c[i], c[i + 1], "L1"));
