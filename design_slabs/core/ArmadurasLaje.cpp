@@ -122,8 +122,10 @@ CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double
   k.Dn = Dn;
   k.Face = Face;
   // A floor narrower than the strip (or none) is taken as wide as the strip.
-  Min = std::min(Min, u0 - b / 2);
-  Max = std::max(Max, u0 + b / 2);
+  if (!(Max - Min >= b)) {
+    Min = std::min(Min, u0 - b / 2);
+    Max = std::max(Max, u0 + b / 2);
+  }
   k.FaceMin = Min + c - u0;
   k.FaceMax = Max - c - u0;
   // The outer strips reach the floor's edge: nothing lies between them and it.

@@ -125,8 +125,10 @@ Ponto DireccaoVaoLaje(const QString& Nome) {
 
 std::vector<double> PosicoesVigotas(double u0, double Min, double Max, double b, double Delta) {
   std::vector<double> v;
-  Min = std::min(Min, u0 - b / 2);
-  Max = std::max(Max, u0 + b / 2);
+  if (!(Max - Min >= b)) {
+    Min = std::min(Min, u0 - b / 2);
+    Max = std::max(Max, u0 + b / 2);
+  }
   const double W = Max - Min;
   if (!Positivo(Delta) || !std::isfinite(W) || !(W / Delta < 1e6)) return v;
   const long n = std::max(1L, long(std::floor(W / Delta + 1e-9)));

@@ -5,6 +5,7 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "design_frames/core/LigacoesVaroes.h"
+#include "design_frames/core/SeccaoBetao.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
 #include "support/PlacasTeste.h"
@@ -215,6 +216,67 @@ TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
     }
     for (const QString& l : EstadoJanelaPlacas.ListBox1) EXPECT_FALSE(l.startsWith("Elemento="));
   }
+}
+
+// A ribbed floor "Nervurada BA68x25xN15xH30" (ribs 0.15 m every 0.83 m), h 0.30,
+// 2 x 2 m, one strip on the rib at y = 1 (b 0.83): the bottom bars lie in the rib,
+// round(0.15 / 0.2 + 1) = 2 of 10 mm at 1 +- (0.075 - 0.025 - 0.005) = +-0.045; the top
+// bars in the topping across b on the floor's 0.2 m spacing: the floor's 10 bars
+// at 0.1 .. 1.9 give the strip's share (1 +- 0.415) those at 0.7, 0.9, 1.1, 1.3.
+TEST_F(DimPlacas, RibbedStripHasItsBottomBarsInTheRibAndTopBarsAcrossTheTopping) {
+  const char* produto = "Nervurada BA68x25xN15xH30";
+  Aresta({0, 0, 0}, {2, 0, 0}, "L1", produto);
+  Aresta({2, 0, 0}, {2, 2, 0}, "L1");
+  Aresta({2, 2, 0}, {0, 2, 0}, "L1");
+  Aresta({0, 2, 0}, {0, 0, 0}, "L1");
+  Aponta S = Interior({0, 1, 0}, {2, 1, 0}, 0.30);
+  S->Int[2] = 0.83;
+  Resultados();
+  Barra(1).Flector.Dir3.c = 10;  // flat sagging: standard bars only
+  DimensionaPlacas(150);
+  std::vector<double> topo, fundo;
+  for (Armadura a : Barras(ListaArmadurasPlacas)) {
+    if (a->Tipo1 == T_N3) {
+      topo.push_back(a->P1.y);
+      EXPECT_NEAR(a->P1.z, 0.15 - 0.025 - 0.005, 1e-12);
+    } else if (a->Tipo1 == T_P3) {
+      fundo.push_back(a->P1.y);
+      EXPECT_NEAR(a->P1.z, -0.12, 1e-12);
+    }
+  }
+  std::sort(topo.begin(), topo.end());
+  std::sort(fundo.begin(), fundo.end());
+  ASSERT_EQ(topo.size(), 4u);
+  ASSERT_EQ(fundo.size(), 2u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(topo[i], 0.7 + 0.2 * double(i), 1e-9);
+  EXPECT_NEAR(fundo[0], 1 - 0.045, 1e-9);
+  EXPECT_NEAR(fundo[1], 1 + 0.045, 1e-9);
+}
+
+// The hogging moment of a ribbed floor is carried by the rib: its top steel is the
+// section design of the rib (0.15 x 0.30), more than that of a solid 0.83 x 0.30
+// strip; the sagging steel stays that of the strip width, whose topping is in
+// compression.
+TEST_F(DimPlacas, RibbedHoggingIsDesignedOnTheRibWidth) {
+  Aresta({0, 0, 0}, {2, 0, 0}, "L1", "Nervurada BA68x25xN15xH30");
+  Aponta S = Interior({0, 1, 0}, {2, 1, 0}, 0.30);
+  S->Int[2] = 0.83;
+  Resultados();
+  double B = 0, A = 0, Asw = 0, M = 0;
+  Apontar nervura = *S, macica = *S;
+  nervura.Int[2] = 0.15;
+  double t = 0, cmp = 0, tm = 0, cm = 0;
+  Barra(1).Flector.Dir3.c = -20;  // hogging
+  EnvolventeFaixa3(1, *S, 0.5, B, A, Asw, M);
+  ArmaduraFlexaoComposta(nervura, t, cmp, -20, 0);
+  ArmaduraFlexaoComposta(macica, tm, cm, -20, 0);
+  EXPECT_NEAR(B, t * 1e4, 1e-9);
+  EXPECT_GT(t, tm);
+  EXPECT_EQ(A, cmp * 1e4);
+  Barra(1).Flector.Dir3.c = 20;  // sagging
+  EnvolventeFaixa3(1, *S, 0.5, B, A, Asw, M);
+  ArmaduraFlexaoComposta(macica, tm, cm, 20, 0);
+  EXPECT_NEAR(A, tm * 1e4, 1e-9);
 }
 
 TEST_F(DimPlacas, FloorsOfOnePlaneShareASheetAndEachPlaneStartsANewOne) {
