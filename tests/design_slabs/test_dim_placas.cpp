@@ -279,6 +279,24 @@ TEST_F(DimPlacas, RibbedHoggingIsDesignedOnTheRibWidth) {
   EXPECT_NEAR(A, tm * 1e4, 1e-9);
 }
 
+// A floor without standard spacings tells it once per press, not once per strip
+// and layer.
+TEST_F(DimPlacas, AFloorWithoutStandardBarsIsToldOnce) {
+  Aponta e = Aresta({0, 0, 0}, {2, 0, 0});
+  e->Int[14] = e->Int[16] = 0;
+  Aresta({2, 0, 0}, {2, 2, 0});
+  Aresta({2, 2, 0}, {0, 2, 0});
+  Aresta({0, 2, 0}, {0, 0, 0});
+  for (double y : {0.5, 1.0, 1.5}) Interior({0, y, 0}, {2, y, 0});
+  Resultados();
+  for (int n : {1, 2, 3}) Barra(n).Flector.Dir3.c = 10;
+  const QString texto = QStringLiteral("No base bars on slab, please insert slab L1");
+  for (int vez = 1; vez <= 2; ++vez) {
+    DimensionaPlacas(150);
+    EXPECT_EQ(caixas.Mensagens().count(texto), vez);
+  }
+}
+
 TEST_F(DimPlacas, FloorsOfOnePlaneShareASheetAndEachPlaneStartsANewOne) {
   // L1 and L2 at z = 0, L3 at z = 3 listed between them: L2 joins L1's sheet, L3
   // is found by the next pass.
