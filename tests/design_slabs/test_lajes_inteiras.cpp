@@ -44,7 +44,7 @@ const TipoLaje Tipos[4] = {
 // What the check found: samples short of steel, points outside the concrete.
 struct Achado {
   int amostras = 0, barras = 0, reforcos = 0, vigotas = 0;
-  QStringList curtas, fora;
+  QStringList curtas, fora, juntas;
 };
 
 class LajesInteiras : public CalculoTeste {
@@ -125,7 +125,9 @@ class LajesInteiras : public CalculoTeste {
     // The building's outer faces: the edge beams (0.3 wide) around 0..10 m.
     const double bordaMin = -0.15 + c, bordaMax = 10.15 - c;
     ContextoFaixas contexto(ListaCalculo);
-    for (const QString& l : EstadoJanelaPlacas.ListBox1) {
+    // (A copy: walking a strip again may add its lines to the list.)
+    const QStringList linhas = EstadoJanelaPlacas.ListBox1;
+    for (const QString& l : linhas) {
       if (!l.startsWith(QStringLiteral("Elemento="))) continue;
       const int NS = l.section('=', 1, 1).section(',', 0, 0).toInt();
       Aponta S = barras.at(std::size_t(NS));
@@ -170,6 +172,24 @@ class LajesInteiras : public CalculoTeste {
         falta("bottom", p->AsN3, inferior);
         falta("top", p->AsP3, superior);
       }
+      // Two bars of one face overlapping along the strip stand at least max(D, 20 mm)
+      // clear of each other across it.
+      for (std::size_t i = 0; i < suas.size(); ++i)
+        for (std::size_t j = i + 1; j < suas.size(); ++j) {
+          const Armadura p = suas[i], q = suas[j];
+          if (p->Dn <= 0 || q->Dn <= 0 || p->Tipo1 != q->Tipo1 || (p->Tipo1 != T_P3 && p->Tipo1 != T_N3)) continue;
+          const double p1 = Escalar(p->P1, a), p2 = Escalar(p->P2, a), q1 = Escalar(q->P1, a), q2 = Escalar(q->P2, a);
+          if (std::min(std::max(p1, p2), std::max(q1, q2)) - std::max(std::min(p1, p2), std::min(q1, q2)) <= 1e-6)
+            continue;
+          const double livre = std::fabs(Escalar(Menos(p->P1, q->P1), e2)) - (p->Dn + q->Dn) / 2000.0;
+          if (livre < std::max({p->Dn, q->Dn, 20}) / 1000.0 - 1e-9)
+            ach.juntas << QStringLiteral("%1 bar %2: %3 and %4 mm bars %5 mm clear")
+                              .arg(S->Texto[1].toQString())
+                              .arg(NS)
+                              .arg(p->Dn)
+                              .arg(q->Dn)
+                              .arg(livre * 1000);
+        }
       // Every point of every bar inside the concrete, with the cover to its surface.
       const double h = S->Int[3];
       for (Armadura b : suas) {
@@ -213,8 +233,8 @@ class LajesInteiras : public CalculoTeste {
   }
 
   static QString Resumo(const Achado& a) {
-    return QStringLiteral("%1 short, %2 out\n").arg(a.curtas.size()).arg(a.fora.size()) +
-           (a.curtas.mid(0, 10) + a.fora.mid(0, 10)).join('\n');
+    return QStringLiteral("%1 short, %2 out, %3 too close\n").arg(a.curtas.size()).arg(a.fora.size()).arg(a.juntas.size()) +
+           (a.curtas.mid(0, 10) + a.fora.mid(0, 10) + a.juntas.mid(0, 10)).join('\n');
   }
 };
 
@@ -235,6 +255,7 @@ TEST_F(LajesInteiras, EveryStripZoneCoveredAndEveryBarInsideItsConcrete) {
       EnvolventeCalculada = true;
     }
     ASSERT_TRUE(ResultadosPlacasDisponiveis());
+    EstadoJanelaPlacas.ListBox1.clear();  // as the window's press starts its list
     DimensionaPlacas(150);
     const Achado a = Verifica();
     EXPECT_GT(a.amostras, 1000) << estado;
@@ -243,7 +264,7 @@ TEST_F(LajesInteiras, EveryStripZoneCoveredAndEveryBarInsideItsConcrete) {
     // The joist floor L3 (x 0..5, y 5..10): joists 0.6 m apart along x only,
     // floor(5 / 0.6) = 8 of them.
     EXPECT_EQ(a.vigotas, 8) << estado;
-    EXPECT_TRUE(a.curtas.isEmpty() && a.fora.isEmpty()) << estado << ": " << Resumo(a).toStdString();
+    EXPECT_TRUE(a.curtas.isEmpty() && a.fora.isEmpty() && a.juntas.isEmpty()) << estado << ": " << Resumo(a).toStdString();
   }
 }
 
