@@ -227,7 +227,6 @@ void ColocaArmaduraBase(const Apontar& S, const QString& Nome, const PontoDimens
   double Min = u0, Max = u0;
   ExtensaoLaje(Nome, across, Min, Max);
   const bool nervurada = bw < b - 1e-9;
-  Superior = Inferior = CamadaFaixa{};
   int nSup = 0, DnSup = 0, nInf = 0, DnInf = 0;
   double sSup = 0, sInf = 0;
   // The count of the strip alone tells whether the floor has standard bars at all.
@@ -237,14 +236,19 @@ void ColocaArmaduraBase(const Apontar& S, const QString& Nome, const PontoDimens
   LeArmaduraBase(false, Nome, D, Ssup);
   LeArmaduraBase(true, Nome, D, Sinf);
   const double face = h / 2 - c;
-  if (sup) Superior = CamadaGrelhaLaje(u0, Min, Max, b, c, DnSup, Ssup, face);
-  else Superior.Face = face, Superior.FaceMin = -b / 2 + c, Superior.FaceMax = b / 2 - c, Superior.Inicio = -b / 2,
-       Superior.Fim = b / 2;
-  if (inf && nervurada) Inferior = CamadaNervura(bw, c, nInf, DnInf, -face);
-  else if (inf) Inferior = CamadaGrelhaLaje(u0, Min, Max, b, c, DnInf, Sinf, -face);
-  else if (nervurada) Inferior = CamadaNervura(bw, c, 0, 0, -face);
-  else Inferior.Face = -face, Inferior.FaceMin = -b / 2 + c, Inferior.FaceMax = b / 2 - c, Inferior.Inicio = -b / 2,
-       Inferior.Fim = b / 2;
+  // A layer without standard bars still gives the added bars the strip's room.
+  const auto vazia = [&](double Face) {
+    CamadaFaixa k;
+    k.Face = Face;
+    k.FaceMin = -b / 2 + c;
+    k.FaceMax = b / 2 - c;
+    k.Inicio = -b / 2;
+    k.Fim = b / 2;
+    return k;
+  };
+  Superior = sup ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnSup, Ssup, face) : vazia(face);
+  if (nervurada) Inferior = CamadaNervura(bw, c, inf ? nInf : 0, inf ? DnInf : 0, -face);
+  else Inferior = inf ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnInf, Sinf, -face) : vazia(-face);
   if (!Primeiro || !Ultimo) return;
   const Ponto P0 = Primeiro->PontoSeccao, PE = Ultimo->PontoFim;
   for (const CamadaFaixa* k : {&Superior, &Inferior}) {
