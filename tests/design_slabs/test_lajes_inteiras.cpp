@@ -102,7 +102,7 @@ class LajesInteiras : public CalculoTeste {
         q.Texto[1] = nome;
         q.Texto[2] = "Q";
         q.Texto[3] = "Live";
-        q.Int[1] = q.Int[2] = 20;  // heavy enough for added bars over the supports and spans
+        q.Int[1] = q.Int[2] = 40;  // heavy enough for added bars over the supports and spans
         fim = AcrescentaNoFim(fim, q);
       }
     FimListaModelo = fim;
@@ -173,7 +173,8 @@ class LajesInteiras : public CalculoTeste {
         falta("top", p->AsP3, superior);
       }
       // Two bars of one face overlapping along the strip stand at least max(D, 20 mm)
-      // clear of each other across it.
+      // clear of each other across it, unless they lap on one line (the anchorages of
+      // two zones' bars running into each other).
       for (std::size_t i = 0; i < suas.size(); ++i)
         for (std::size_t j = i + 1; j < suas.size(); ++j) {
           const Armadura p = suas[i], q = suas[j];
@@ -181,7 +182,9 @@ class LajesInteiras : public CalculoTeste {
           const double p1 = Escalar(p->P1, a), p2 = Escalar(p->P2, a), q1 = Escalar(q->P1, a), q2 = Escalar(q->P2, a);
           if (std::min(std::max(p1, p2), std::max(q1, q2)) - std::max(std::min(p1, p2), std::min(q1, q2)) <= 1e-6)
             continue;
-          const double livre = std::fabs(Escalar(Menos(p->P1, q->P1), e2)) - (p->Dn + q->Dn) / 2000.0;
+          const double lado = std::fabs(Escalar(Menos(p->P1, q->P1), e2));
+          if (lado < 1e-6) continue;
+          const double livre = lado - (p->Dn + q->Dn) / 2000.0;
           if (livre < std::max({p->Dn, q->Dn, 20}) / 1000.0 - 1e-9)
             ach.juntas << QStringLiteral("%1 bar %2: %3 and %4 mm bars %5 mm clear")
                               .arg(S->Texto[1].toQString())
