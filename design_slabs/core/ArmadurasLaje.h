@@ -48,10 +48,11 @@ bool ExtensaoLaje(const QString& Nome, const Ponto& d, double& Min, double& Max)
 // The layer of the floor's standard bars of Dn mm at centre spacing S that falls to
 // a strip whose line lies at u0 across the floor [Min, Max] and whose width is b:
 // the floor-wide bars, max(1, floor(W / S)) of them S apart centred in the floor's
-// width W (continued beyond it for the neighbours), whose centres lie in the strip's share
-// (u0 +- b/2, reaching the floor's edge for an outer strip), at least the cover c
-// plus half a bar inside the floor. Face: the signed distance along row 3 from the
-// strip's line to the layer's face less the cover.
+// width W, whose centres lie in the strip's share (u0 +- b/2, reaching the floor's
+// edge for an outer strip) and at least the cover c plus half a bar inside the
+// floor; the nearest floor bars beyond the share are its neighbours. Face: the
+// signed distance along row 3 from the strip's line to the layer's face less the
+// cover.
 CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double c, int Dn, double S, double Face);
 // A rib's bottom layer: n bars of Dn mm spread evenly between the rib's sides less
 // the cover (one bar in the middle).
