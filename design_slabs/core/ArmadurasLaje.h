@@ -8,6 +8,7 @@
 #include "workspace/core/Registos.h"
 
 #include <QString>
+#include <vector>
 
 // One strip bar from P0 to PE moved by t3 = X1/2 - X3 - Y1/1000 along row 3 of A and
 // t2 = X2/2 - X4 - Y2/1000 along row 2; efficiencies A1/A3 and A2/A3, at most 1,
@@ -25,11 +26,56 @@ void LeArmaduraBase(bool Inferior, const QString& Nome, double& Diametro, double
 // returns false with the outputs unchanged. A layer of one bar has spacing 0.
 bool CalculaArmaduraBase(bool Inferior, const QString& Nome, int& n, double L, double c, double d0, int& Dn,
                          double& s);
-// Lays the standard layers of the strip S between the first and last samples.
+// One layer of a strip across its width, in metres along row 2 of the strip axes
+// from the strip's line: its standard bars, the standard bars of the neighbouring
+// strips next to it, and the room the bars of the layer may take.
+struct CamadaFaixa {
+  int n = 0, Dn = 0;             // standard bars of the strip and their diameter (mm)
+  bool Nervura = false;          // a rib's bottom layer (else a layer on the floor's grid)
+  std::vector<double> Base;      // centres of the strip's standard bars, ascending
+  std::vector<double> Vizinhas;  // the nearest standard bars beyond the strip on either side
+  double Inicio = 0, Fim = 0;    // the strip's share of the layer: centres in [Inicio, Fim)
+  double FaceMin = 0, FaceMax = 0;  // no bar surface beyond these (the concrete less the cover)
+  double Face = 0;               // along row 3: the layer's face less the cover, with its sign
+  // Depth along row 3 of the centre of a bar of Dn mm touching the cover.
+  double Profundidade(int Diametro) const;
+};
+
+// Extent [Min, Max] of floor Nome along the direction d (its edges' ends); false
+// when the floor has no edge.
+bool ExtensaoLaje(const QString& Nome, const Ponto& d, double& Min, double& Max);
+
+// The layer of the floor's standard bars of Dn mm at centre spacing S that falls to
+// a strip whose line lies at u0 across the floor [Min, Max] and whose width is b:
+// the floor-wide bars, max(1, floor(W / S)) of them S apart centred in the floor's
+// width W, whose centres lie in the strip's share (u0 +- b/2, reaching the floor's
+// edge for an outer strip) and at least the cover c plus half a bar inside the
+// floor; the nearest floor bars beyond the share are its neighbours. Face: the
+// signed distance along row 3 from the strip's line to the layer's face less the
+// cover.
+CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double c, int Dn, double S, double Face);
+// A rib's bottom layer: n bars of Dn mm spread evenly between the rib's sides less
+// the cover (one bar in the middle).
+CamadaFaixa CamadaNervura(double bw, double c, int n, int Dn, double Face);
+
+// Centres of r added bars of d mm in a layer, between its standard bars: the gaps
+// are split into 1 to 4 parts and the r places are spread over those inside the
+// strip's share and the cover; every added bar keeps a clear distance of at least
+// max(d, Dn, 20 mm) from every standard bar and from the other added bars, and, on
+// a floor grid, the minimum spacing option. Ascending; false when none fits.
+bool PosicoesReforco(const CamadaFaixa& Camada, int r, int d, std::vector<double>& Posicoes);
+
+// Forgets which floors have been told that they have no standard bars (once per
+// floor and design run).
+void EsqueceAvisosArmaduraBase();
+
+// The standard layers of the strip S between the first and last samples: the top
+// layer (T_N3) on the floor's grid across the strip width b; the bottom layer
+// (T_P3) on the grid across b, or in the rib of a ribbed floor (rib width bw < b).
+// Bars lie at the cover from the faces. The layers are returned for the added bars.
 void ColocaArmaduraBase(const Apontar& S, const QString& Nome, const PontoDimensionamento* Primeiro,
-                        const PontoDimensionamento* Ultimo, const MTX3D& A, TipoA1 TipoSuperior,
-                        TipoA1 TipoInferior, double c, int NS, double b, double h, int& nSup, int& DnSup,
-                        int& nInf, int& DnInf);
+                        const PontoDimensionamento* Ultimo, const MTX3D& A, double c, int NS, double b, double bw,
+                        double h, CamadaFaixa& Superior, CamadaFaixa& Inferior);
 
 // Chooses the added diameter d and count r over nb bars of Db for the area As (m2)
 // on width w with cover c; false, with the insufficient line, when none fits.
@@ -42,15 +88,26 @@ bool NumeroBarrasReforco(int nb, int Db, int d, double d0, double c, double w, d
 // MarcaMinN3), otherwise the top face (AsP3, MarcaMinP3).
 struct ZonaReforco {
   bool Positiva = true;
-  int nb = 0, Db = 0;       // base layer under the added bars
-  double y = 1, c = 0;      // sign and cover as the strip passes them
+  CamadaFaixa Camada;       // the standard layer under the added bars
+  double c = 0;             // cover (m)
   int NS = 0;
   TipoA1 Tipo = T_P3;
-  double Largura = 0, Altura = 0;
+  double Largura = 0;       // width of the section the zone's demand is read on
   double Extremo = 0;       // the strip's extreme of the face, cm2
+  std::vector<double> Posicoes;  // set by ColocaArmaduraReforco: the added bars' centres, outer pairs first
 };
+// Chooses the added diameter d and count r over the layer for the area As (m2) and
+// the bars' centres (PosicoesReforco); false, with the insufficient line, when none fits.
+bool EscolheReforcoCamada(const QString& Nome, const CamadaFaixa& Camada, double As, int& d, int& r,
+                          std::vector<double>& Posicoes);
 void ColocaArmaduraReforco(const QString& Nome, PontoDimensionamento* Z, PontoDimensionamento* Ultimo,
-                           const MTX3D& A, const ZonaReforco& zona, double As);
+                           const MTX3D& A, ZonaReforco zona, double As);
 // The two halves of one zone with d, r chosen: towards the strip's start and end.
 void ColocaReforcoPositivo(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int d, int r);
 void ColocaReforcoNegativo(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int d, int r);
+
+// Joins the bars of the strip's list (ListaArmadurasCorrente) that lie on one line
+// along the strip (same kind, origin and diameter, within 1e-7 m across and through
+// the depth) and overlap or touch, the first of them taking the far end of the
+// others; bars laid side by side in a layer are never joined.
+void JuntaBarrasFaixa(const MTX3D& A);

@@ -19,6 +19,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <cmath>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -84,6 +85,85 @@ void ClassificaExtremo(const Apontar& S, int NS, const MTX3D& A, const Ponto& P,
   if (R.Tipo == nada) PreencheConcorreNoPlacas(R, S.Pontos1, S.Pontos2, P, S.Int[3], S.Int[2], NS, "Terminal");
 }
 
+// How far (m) the concrete reaches beyond the strip end P along the outward
+// direction `fora`, less the cover: unbounded (a large number) when a floor's
+// interior bar goes on beyond P; otherwise half the width of the widest edge bar
+// through P that crosses the strip, or nothing when there is none.
+double BetaoAlemDoExtremo(const Ponto& P, const Ponto& fora, double c) {
+  const Ponto alem = Mais(P, Vezes(fora, 0.02));
+  Aponta continua = nullptr;
+  if (ProcuraElementoLaje(alem, continua, fora)) return 1e9;
+  std::vector<Aponta> candidatos;
+  if (ContextoFaixas* k = ContextoFaixas::Activo()) {
+    k->Candidatos(P, false, candidatos);
+  } else {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt && !(r->Texto[3] == NContorno)) candidatos.push_back(r);
+  }
+  double meia = 0;
+  for (Aponta r : candidatos) {
+    if (r->Tipos != Elmnt || r->Texto[3] == NContorno) continue;
+    const double L = DeterminaDistancia(r->Pontos1, r->Pontos2);
+    if (!(L > 0.001) || L - DeterminaDistancia(r->Pontos1, P) - DeterminaDistancia(P, r->Pontos2) < -0.0012) continue;
+    const Ponto u = Vezes(Menos(r->Pontos2, r->Pontos1), 1 / L);
+    if (std::fabs(Escalar(u, fora)) > 0.99) continue;  // along the strip: carries nothing across it
+    if (std::isfinite(r->Int[2]) && r->Int[2] > 0) meia = std::max(meia, r->Int[2] / 2);
+  }
+  return meia - c;
+}
+
+// Pulls every point of the strip's bars and anchorages back inside the concrete:
+// no bar surface within the cover of the slab's faces, nor beyond the support at a
+// strip end where the floor stops. A straight anchorage cut short there bends into
+// the slab's depth for the length it lost.
+void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const Ponto& Fim, double c, double h) {
+  const Ponto a = Linha(A, 1), e3 = Linha(A, 3);
+  const Ponto fora0 = Vezes(a, -1), fora1 = a;
+  const double alem0 = BetaoAlemDoExtremo(Inicio, fora0, c), alem1 = BetaoAlemDoExtremo(Fim, fora1, c);
+  for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) {
+    if (s->Dn <= 0 || (s->Tipo1 != T_P3 && s->Tipo1 != T_N3)) continue;
+    const double r = s->Dn / 2000.0;
+    const double fundo = h / 2 - c - r;
+    double cortado = 0;
+    const auto acerta = [&](Ponto& Q) {
+      double perdido = 0;
+      for (const auto& [No, fora, alem] : {std::tuple{Inicio, fora0, alem0}, std::tuple{Fim, fora1, alem1}}) {
+        const double excesso = Escalar(Menos(Q, No), fora) - (alem - r);
+        if (excesso > 0) {
+          Q = Mais(Q, Vezes(fora, -excesso));
+          perdido = std::max(perdido, excesso);
+        }
+      }
+      const double t = Escalar(Menos(Q, S.Pontos1), e3);
+      if (t > fundo) Q = Mais(Q, Vezes(e3, fundo - t));
+      if (t < -fundo) Q = Mais(Q, Vezes(e3, -fundo - t));
+      return perdido;
+    };
+    acerta(s->P1);
+    acerta(s->P2);
+    for (Amarracao* cadeia : {&s->AmarrarP1, &s->AmarrarP2}) {
+      if (!*cadeia) continue;
+      int pontos = 0;
+      cortado = 0;
+      Amarracao ultimo = nullptr;
+      for (Amarracao m = *cadeia; m && m->Next; m = m->Next) {
+        ++pontos;
+        cortado = std::max(cortado, acerta(m->P));
+        ultimo = m;
+      }
+      // A straight extension cut at the support bends into the depth.
+      if (pontos == 1 && cortado > 1e-6 && ultimo && ultimo->Next && s->AmarrarP1 != s->AmarrarP2) {
+        const double perna = std::min(cortado, std::max(0.0, 2 * fundo));
+        const double sinal = s->Tipo1 == T_P3 ? 1 : -1;
+        Amarracao novo = NovaAmarracao();
+        ultimo->Next->P = Mais(ultimo->P, Vezes(e3, sinal * perna));
+        ultimo->Next->Next = novo;
+        novo->Last = ultimo->Next;
+      }
+    }
+  }
+}
+
 void NovaFolhaPlacas(int& Contador) {
   ++Contador;
   NovaFolha(FolhasPlacas, Contador, QString());
@@ -106,6 +186,8 @@ bool ResultadosPlacasDisponiveis() {
 }
 
 void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
+  // Joists are laid on the floor's own spacing, so no place carries from strip to strip.
+  (void)di_VG;
   if (!S) return;
   const QString nome = S->Texto[1].toQString();
   // 1. Number, new sample list and strip bar list.
@@ -144,23 +226,35 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   const double b = S->Int[2], h = S->Int[3];
   // 5. Product.
   QString P = TipoDeLaje(nome);
-  // 6. Joist floors: joists only, checked against the joist's resisting moment.
+  const Ponto across = Linha(A, 2);
+  const double u0 = Escalar(S->Pontos1, across);
+  // 6. Joist floors: joists only, along the floor's span, each checked against its
+  // resisting moment with the strip's moment shared over the joists of its width.
   if (P.contains(QLatin1Char('V'))) {
-    double Mrd = 0, espacamento = 1;
-    int porNervura = 1;
-    DadosVigota(P, Mrd, espacamento, porNervura);
-    for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
-      const bool pico = (p->MarcaMaxN3 && std::fabs(EN3) > 0.001) || (p->MarcaMaxP3 && std::fabs(EP3) > 0.001);
-      if (pico && std::fabs(p->MomentoFaixa3()) > Mrd && P.size() <= 25) P += QStringLiteral(" Insuficiente");
+    if (std::fabs(Escalar(a, DireccaoVaoLaje(nome))) > 0.99) {
+      double Mrd = 0, espacamento = 1;
+      int porNervura = 1;
+      DadosVigota(P, Mrd, espacamento, porNervura);
+      const double porVigota = b > 0 ? espacamento / b : 1.0;
+      for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
+        const bool pico = (p->MarcaMaxN3 && std::fabs(EN3) > 0.001) || (p->MarcaMaxP3 && std::fabs(EP3) > 0.001);
+        if (pico && std::fabs(p->MomentoFaixa3()) * porVigota > Mrd && P.size() <= 25)
+          P += QStringLiteral(" Insuficiente");
+      }
+      double Min = u0, Max = u0;
+      ExtensaoLaje(nome, across, Min, Max);
+      DesenhaVigotasFaixa(h, PosicoesVigotas(u0, Min, Max, b, espacamento), S->Pontos1, Z->PontoFim, A, NS,
+                          P.left(25));
     }
-    DesenhaVigotas(h, b, espacamento, porNervura, di_VG, S->Pontos1, Z->PontoFim, A, NS, P.left(25));
     JuntaListaFaixa(Lista, Fim);
     return;
   }
   // 7. Ribbed floors: the blocks of the strips that run across the floor's axis 3.
   double bw = b, Delta = 0;
-  VerificaDeltaFaixa(*S, bw, Delta);
-  if (P.contains(QLatin1String("Nervurada"))) {
+  const bool nervurada = P.contains(QLatin1String("Nervurada"));
+  if (nervurada) VerificaDeltaFaixa(*S, bw, Delta);
+  if (!(bw > 0) || bw > b) bw = b;
+  if (nervurada) {
     const MTX3D F = EixosLajeFaixa(nome);
     const Ponto d{S->Pontos2.x - S->Pontos1.x, S->Pontos2.y - S->Pontos1.y, S->Pontos2.z - S->Pontos1.z};
     const double Ld = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -172,32 +266,36 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
       DesenhaBlocos(inicio, Z->PontoFim, A, P, NS, passo3, passo2, bw, h);
     }
   }
-  // 8. Standard bars along the whole strip.
-  int nSup = 0, DnSup = 0, nInf = 0, DnInf = 0;
+  // 8. Standard bars along the whole strip: the top layer in the slab (the topping
+  // of a ribbed floor) across b, the bottom layer across b or in the rib.
+  CamadaFaixa superior, inferior;
   if (std::fabs(EN3) > 0.001 || std::fabs(EP3) > 0.001)
-    ColocaArmaduraBase(*S, nome, primeiro, Z, A, T_N3, T_P3, c, NS, b, h, nSup, DnSup, nInf, DnInf);
-  // 9-10. Added bars over each peak.
+    ColocaArmaduraBase(*S, nome, primeiro, Z, A, c, NS, b, bw, h, superior, inferior);
+  // 9-10. Added bars over each peak, between the standard bars of their layer.
   for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
-    // Bottom bars over the base bottom layer, top bars over the base top layer.
     if (p->MarcaMaxN3 && std::fabs(EN3) > 0.001) {
-      const ZonaReforco z{.Positiva = true, .nb = nInf, .Db = DnInf, .y = -1, .c = -c, .NS = NS, .Tipo = T_P3,
-                          .Largura = -p->BBarra, .Altura = -p->HBarra, .Extremo = EN3};
+      ZonaReforco z;
+      z.Positiva = true, z.Camada = inferior, z.c = c, z.NS = NS, z.Tipo = T_P3;
+      z.Largura = bw < b ? bw : p->BBarra, z.Extremo = EN3;
       ColocaArmaduraReforco(nome, p, Z, A, z, p->AsN3 / 10000);
     }
     if (p->MarcaMaxP3 && std::fabs(EP3) > 0.001) {
-      const ZonaReforco z{.Positiva = false, .nb = nSup, .Db = DnSup, .y = 1, .c = c, .NS = NS, .Tipo = T_N3,
-                          .Largura = -bw, .Altura = p->HBarra, .Extremo = EP3};
+      ZonaReforco z;
+      z.Positiva = false, z.Camada = superior, z.c = c, z.NS = NS, z.Tipo = T_N3;
+      z.Largura = p->BBarra, z.Extremo = EP3;
       ColocaArmaduraReforco(nome, p, Z, A, z, p->AsP3 / 10000);
     }
   }
-  // 11. Collinear overlapping bars joined (the two halves of each added bar).
-  JuntaBarrasColinearesPlacas();
+  // 11. The two halves of each added bar joined; bars side by side stay apart.
+  JuntaBarrasFaixa(A);
   // 12. How the interior bars meeting each strip end continue it.
   ConcorreNo R1, R2;
   ClassificaExtremo(*S, NS, A, S->Pontos1, S->Pontos1, Z->PontoFim, R1);
   ClassificaExtremo(*S, NS, A, Z->PontoFim, S->Pontos1, Z->PontoFim, R2);
   // 13. Anchorages.
   AmarracaoVaroesPlacas(S->Pontos1, S->Pontos2, R1, R2, A, NS, 1, c, S->Int[12], S->Int[11], L, b, h);
+  // Every bar and anchorage kept inside the concrete with its cover.
+  DentroDoBetao(*S, A, S->Pontos1, Z->PontoFim, c, h);
   // 14. The strip's bars on the window's 3D view.
   if (MostraArmadurasFaixa) MostraArmadurasFaixa(ListaArmadurasCorrente);
   // 15. The strip on the current sheet, and its report.
@@ -219,6 +317,7 @@ QStringList DimensionaPlacas(double Escala) {
   NovaFolhaPlacas(contador);
   // 3. The slab-wide bar list.
   ListaArmadurasPlacas = FimListaArmadurasPlacas = NovaArmadura();
+  EsqueceAvisosArmaduraBase();
   // 4. Every mark reset; interior bars without section or materials are left out,
   // one line per floor.
   std::vector<QString> semMateriais;

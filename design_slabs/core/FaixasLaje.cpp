@@ -1,5 +1,6 @@
 // Slab strips: searches, the strip walk with its envelopes, and the zone marks.
 #include "design_slabs/core/FaixasLaje.h"
+#include "design_slabs/core/VigotasLaje.h"
 
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_frames/core/PontosDimensionamento.h"
@@ -100,6 +101,14 @@ namespace {
 
 double Finita(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// The rib width of a ribbed floor's bar (its own b for any other floor).
+double LarguraNervura(const Apontar& C) {
+  if (!TipoDeLaje(C.Texto[1].toQString()).contains(QLatin1String("Nervurada"))) return C.Int[2];
+  double bw = C.Int[2], Delta = 0;
+  VerificaDeltaFaixa(C, bw, Delta);
+  return bw > 0 && bw < C.Int[2] ? bw : C.Int[2];
+}
+
 // The slab envelope of one direction at x: Dir3 takes Flector.Dir3 as stored,
 // otherwise Flector.Dir2 with its sign turned.
 void EnvolventeFaixa(int n, const Apontar& C, double x, bool Dir3, double& B, double& A, double& Asw,
@@ -122,8 +131,12 @@ void EnvolventeFaixa(int n, const Apontar& C, double x, bool Dir3, double& B, do
   double t1 = 0, c1 = 0, t2 = 0, c2 = 0;
   ArmaduraFlexaoComposta(C, t1, c1, Mmax, Nmais);
   if (Nmenos != 0) ArmaduraFlexaoComposta(C, t1, c1, Mmax, Nmenos);
-  ArmaduraFlexaoComposta(C, t2, c2, Mmin, Nmais);
-  if (Nmenos != 0) ArmaduraFlexaoComposta(C, t2, c2, Mmin, Nmenos);
+  // A ribbed floor bends the other way on its ribs alone: in direction 3 the
+  // hogging moment (Mmin) has its compression at the soffit, in the rib's width.
+  Apontar Cw = C;
+  if (Dir3) Cw.Int[2] = LarguraNervura(C);
+  ArmaduraFlexaoComposta(Cw, t2, c2, Mmin, Nmais);
+  if (Nmenos != 0) ArmaduraFlexaoComposta(Cw, t2, c2, Mmin, Nmenos);
   if (Dir3) {
     A = std::max(t1, c2);
     B = std::max(c1, t2);

@@ -1,6 +1,8 @@
 // Slab plans and slab quantities drawn on the slab window's sheets.
 #include "design_slabs/core/PlantasPlacas.h"
 
+#include "analysis/core/Nervuras.h"
+
 #include "analysis/core/GrelhaPontos.h"
 
 #include "design_frames/core/Armaduras.h"
@@ -19,6 +21,8 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/MedidaLaje.h"
+
+#include <QRegularExpression>
 
 #include <array>
 #include <algorithm>
@@ -177,6 +181,13 @@ const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome
 void AngulosPlanta(const Apontar& S, double& H, double& V) {
   const Ponto n = Linha(EixosBarra(S), 3);
   const double pi = std::numbers::pi;
+  // A level floor is seen as the framing plans see their stories, so that the plans
+  // of one building lie over one another.
+  if (std::fabs(n.z) >= 0.999 * std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z)) {
+    H = 0;
+    V = pi / 2;
+    return;
+  }
   H = std::fabs(n.x) <= 0.001 ? pi / 2 : std::atan(n.y / n.x);
   if (n.x < -0.001) H -= pi;
   const double r = std::sqrt(n.x * n.x + n.y * n.y);
@@ -380,6 +391,24 @@ void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeL
   }
 }
 
+double EspessuraMediaLaje(const Apontar& Laje) {
+  const double h = Laje.Int[1];
+  const QString produto = Laje.Texto[4].toQString();
+  if (!produto.contains(QLatin1String("Nervurada"))) return h;
+  // The block: "BA68x25" or "BP70x20", width and height in cm.
+  static const QRegularExpression bloco(QStringLiteral("B[AP](\\d+)x(\\d+)"));
+  const QRegularExpressionMatch m = bloco.match(produto);
+  double Delta = 0, bw = 0;
+  VerificaDeltaLaje(Laje, Delta, bw);
+  if (!m.hasMatch() || !(Delta > 0) || !(bw > 0) || bw >= Delta) return h;
+  const double hb = m.captured(2).toDouble() / 100;
+  if (!(hb > 0) || !(hb < h)) return h;
+  // Blocks fill (Delta - bw) of every Delta, both ways on a two-way floor.
+  const double vazio = (Delta - bw) / Delta;
+  const double fraccao = Laje.Int[2] == 1 ? vazio : vazio * vazio;
+  return h - hb * fraccao;
+}
+
 std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Modelo, Armadura Barras) {
   std::vector<QuantidadeLaje> linhas;
   std::unordered_map<std::string, std::size_t> linhaDoNome;
@@ -399,7 +428,7 @@ std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Model
     }
     // A floor drawn clockwise has a negative signed area; 1e-7 says it encloses none.
     q.Area = std::isfinite(area) && area != 1e-7 ? std::fabs(area) : 0.0;
-    q.Volume = q.Area * r->Int[1];
+    q.Volume = q.Area * EspessuraMediaLaje(*r);
     if (!std::isfinite(q.Volume)) q.Volume = 0;
     q.Cofragem = q.Area;
     linhas.push_back(q);

@@ -40,7 +40,8 @@ class ContextoPlantas {
 };
 
 // View angles (radians) of the plan of S's floor: the view looks along the floor's
-// normal, row 3 of S's own axes.
+// normal, row 3 of S's own axes; a level floor is seen as the framing plans see a
+// story (0, pi/2), so that the plans of one building overlay.
 void AngulosPlanta(const Apontar& S, double& H, double& V);
 
 // The general plan of floor NomeLaje on the current slab sheet, before its first
@@ -62,6 +63,12 @@ double ComprimentoAmarracaoLaje(const Ponto& E, Amarracao c);
 // Steel weight (kg) of a bar with its anchorages: 7700 kg/m3, pi taken as 3.14; 0
 // when a number is not finite.
 double PesoArmaduraLaje(const ArmaduraP& a);
+
+// Concrete per square metre of a floor (m3/m2) from its first edge: its h (Int[1]);
+// for a ribbed floor ("Nervurada", block "BAwxh" or "BPwxh" in cm) h less the
+// blocks, which fill (Delta - bw) / Delta of each direction of the ribs (both
+// directions unless the floor has one, Int[2] = 1).
+double EspessuraMediaLaje(const Apontar& Laje);
 
 // One row of the slab quantity table.
 struct QuantidadeLaje {

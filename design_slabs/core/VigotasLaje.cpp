@@ -99,6 +99,60 @@ void DesenhaVigotas(double H, double B, double Delta, int, double& di_VG, const 
   }
 }
 
+Ponto DireccaoVaoLaje(const QString& Nome) {
+  const MTX3D F = EixosLajeFaixa(Nome);
+  const double x = std::fabs(F[1][1]), y = std::fabs(F[1][2]), z = std::fabs(F[1][3]);
+  Ponto e1{1, 0, 0}, e2{0, 1, 0};
+  if (z >= x && z >= y) {
+  } else if (x >= y && x >= z) {
+    e1 = {0, 1, 0}, e2 = {0, 0, 1};
+  } else {
+    e2 = {0, 0, 1};
+  }
+  bool outra = false;
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
+    if (Aponta r = c->PrimeiraAresta(Nome)) outra = r->Int[4] == 1;
+  } else {
+    const Strng nome(Nome);
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Lajes && r->Texto[1] == nome) {
+        outra = r->Int[4] == 1;
+        break;
+      }
+  }
+  return outra ? e2 : e1;
+}
+
+std::vector<double> PosicoesVigotas(double u0, double Min, double Max, double b, double Delta) {
+  std::vector<double> v;
+  if (!(Max - Min >= b)) {
+    Min = std::min(Min, u0 - b / 2);
+    Max = std::max(Max, u0 + b / 2);
+  }
+  const double W = Max - Min;
+  if (!Positivo(Delta) || !std::isfinite(W) || !(W / Delta < 1e6)) return v;
+  const long n = std::max(1L, long(std::floor(W / Delta + 1e-9)));
+  const double primeira = Min + (W - double(n - 1) * Delta) / 2;
+  const double inicio = u0 - Min <= b + 1e-6 ? Min : u0 - b / 2;
+  const double fim = Max - u0 <= b + 1e-6 ? Max + 1e-9 : u0 + b / 2;
+  for (long k = std::max(0L, long(std::ceil((inicio - primeira) / Delta - 1e-9))); k < n; ++k) {
+    const double x = primeira + double(k) * Delta;
+    if (x >= fim - 1e-9) break;
+    if (x >= inicio - 1e-9) v.push_back(x - u0);
+  }
+  return v;
+}
+
+void DesenhaVigotasFaixa(double H, const std::vector<double>& Posicoes, const Ponto& Pont0, const Ponto& PontF,
+                         const MTX3D& EixosPont, int Ordem, const QString& VigotaTipo) {
+  const QString tipo = VigotaTipo.left(25);
+  for (double t2 : Posicoes) {
+    const Ponto P1 = Mais(Mais(Pont0, -H / 2, EixosPont, 3), t2, EixosPont, 2);
+    const Ponto P2 = Mais(Mais(PontF, -H / 2, EixosPont, 3), t2, EixosPont, 2);
+    NovaArmaduraFaixa(P1, P2, Ordem, T_VG, T_Calculo, 0, tipo);
+  }
+}
+
 void ReparteMomento(const MTX3D& F, double& Passo3, double& Delta) {
   const double x = std::fabs(F[1][1]), y = std::fabs(F[1][2]), z = std::fabs(F[1][3]);
   int i = 1, j = 2;  // x and y

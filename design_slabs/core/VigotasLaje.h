@@ -7,6 +7,7 @@
 #include "workspace/core/Registos.h"
 
 #include <QString>
+#include <vector>
 
 // Texto[4] of the first floor edge named Nome; empty when there is none.
 QString TipoDeLaje(const QString& Nome);
@@ -22,6 +23,20 @@ void DadosVigota(const QString& Designacao, double& Mrd, double& Espacamento, in
 // positive number lays nothing.
 void DesenhaVigotas(double H, double B, double Delta, int T1, double& di_VG, const Ponto& Pont0, const Ponto& PontF,
                     const MTX3D& EixosPont, int Ordem, const QString& VigotaTipo);
+
+// The direction the joists or ribs of floor Nome span: in the floor's plane, the
+// first of its two global axes, or the second when the floor is marked "Other
+// Direction" (Int[4] = 1), as the grillage of a one-way floor runs.
+Ponto DireccaoVaoLaje(const QString& Nome);
+
+// Offsets across a strip (m along row 2 of its axes, from its line at u0) of the
+// joists that fall to it: the floor [Min, Max] holds max(1, floor(W / Delta))
+// joists Delta apart, centred in its width W; a strip takes those within u0 +- b/2,
+// the outer strips also those out to the floor's edge.
+std::vector<double> PosicoesVigotas(double u0, double Min, double Max, double b, double Delta);
+// Lays one joist at each offset across the strip from Pont0 to PontF, at depth -H/2.
+void DesenhaVigotasFaixa(double H, const std::vector<double>& Posicoes, const Ponto& Pont0, const Ponto& PontF,
+                         const MTX3D& EixosPont, int Ordem, const QString& VigotaTipo);
 
 // Block steps across (Passo3) and along (Passo2, from Delta) the strip from the
 // floor axes F and the rib spacing Delta.

@@ -5,6 +5,7 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "design_frames/core/LigacoesVaroes.h"
+#include "design_frames/core/SeccaoBetao.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
 #include "support/PlacasTeste.h"
@@ -37,10 +38,13 @@ class DimPlacas : public TestePlacas {
   }
 };
 
-TEST_F(DimPlacas, AddedBarsOfAZoneStopInPairsAndLieOnOneLineBothWays) {
-  // AsN3 along five samples of 0.1 m; the peak of 6 cm2 over 4 bars of 10 mm
-  // (3.14 cm2) on 0.5 m takes 2 x 16 mm. At 5 cm2 one added bar would do, an odd
-  // difference, so both bars run on until the strip's ends.
+TEST_F(DimPlacas, AddedBarsOfAZoneLieBetweenTheStandardBarsAndJoinAlongTheirLine) {
+  // A strip 0.5 m wide in the middle of a 4 m floor with bottom bars of 10 mm at
+  // 0.2 m: the floor's bars at -1.9 + 0.2 k give the strip two (y = -0.1, 0.1,
+  // 1.571 cm2) with neighbours at -0.3 and 0.3. The peak of 6 cm2 over five samples
+  // {3, 5, 6, 5, 3}: 10 mm would take 6 bars and 12 mm 4, which only fit a third of
+  // a gap apart (clear 0.067 - d < 75 mm); 16 mm takes 3 (7.60 cm2), one in the middle
+  // of each gap: y = -0.2, 0, 0.2, 0.087 m clear of the standard bars.
   Amostras({3, 5, 6, 5, 3});
   PontoDimensionamento* ultimo = nullptr;
   double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
@@ -51,43 +55,98 @@ TEST_F(DimPlacas, AddedBarsOfAZoneStopInPairsAndLieOnOneLineBothWays) {
   MTX3D A;
   Eixos3D(A, 0, 0, 0);
   ZonaReforco z;
-  z.nb = 4;
-  z.Db = 10;
-  z.y = -1;
-  z.c = -0.025;
+  z.Camada = CamadaGrelhaLaje(0, -2, 2, 0.5, 0.025, 10, 0.2, -0.075);
+  ASSERT_EQ(z.Camada.Base.size(), 2u);
+  EXPECT_NEAR(z.Camada.Base[0], -0.1, 1e-12);
+  EXPECT_NEAR(z.Camada.Base[1], 0.1, 1e-12);
+  z.c = 0.025;
   z.NS = 3;
   z.Tipo = T_P3;
-  z.Largura = -0.5;
-  z.Altura = -0.2;
+  z.Largura = 0.5;
   z.Extremo = EN3;
   ColocaArmaduraReforco("L1", Z, ultimo, A, z, 6e-4);
   const auto v = Barras(ListaArmadurasCorrente);
-  ASSERT_EQ(v.size(), 4u);
-  // Backward: from Z's end (0.3) to the start of the sample after the first (0.101);
-  // forward: from Z's start (0.201) to the end of the sample before the last (0.4).
-  const double s = (0.5 - 0.05 - 0.002 - 0.032) / 3;  // clear spacing of 2 x 16 mm
-  const double y1 = -0.25 + 0.001 + 0.025 + s + 0.008;  // centre of bar 1
-  const double Ap = (std::numbers::pi * 100 * 4 / 4 + std::numbers::pi * 256 * 2 / 4) / 100;
-  for (int i = 0; i < 4; ++i) {
-    const bool atras = i < 2;
+  // At 5 cm2 two bars would do (an odd difference): all three run on to the first
+  // and last samples. Backward: from Z's end (0.3) to the start of the sample after
+  // the first (0.101); forward: from Z's start (0.201) to the end of the one before
+  // the last (0.4). Outer pair first.
+  ASSERT_EQ(v.size(), 6u);
+  const double y[3] = {-0.2, 0.2, 0};
+  const double Ap = (std::numbers::pi * 100 * 2 / 4 + std::numbers::pi * 256 * 3 / 4) / 100;  // 7.603 cm2
+  for (int i = 0; i < 6; ++i) {
+    const bool atras = i < 3;
     EXPECT_NEAR(v[i]->P1.x, atras ? 0.3 : 0.201, 1e-12) << i;
     EXPECT_NEAR(v[i]->P2.x, atras ? 0.101 : 0.4, 1e-12) << i;
-    EXPECT_NEAR(v[i]->P1.y, i % 2 == 0 ? y1 : -y1, 1e-12) << i;
-    EXPECT_NEAR(v[i]->P1.z, -0.1 + 0.025 + 0.001, 1e-12);
+    EXPECT_NEAR(v[i]->P1.y, y[i % 3], 1e-12) << i;
+    EXPECT_NEAR(v[i]->P1.z, -0.1 + 0.025 + 0.008, 1e-12);  // the cover to the bar's surface
     EXPECT_EQ(v[i]->Dn, 16);
-    EXPECT_EQ(v[i]->Tipo1, T_P3);
     EXPECT_EQ(v[i]->Tipo2, T_Calculo);
     EXPECT_NEAR(v[i]->As_Calc_Efc1, 6 / Ap, 1e-12);
     EXPECT_NEAR(v[i]->As_Calc_Efc2, 3 / Ap, 1e-12);
   }
-  // The two halves of each bar lie on one line and join into one bar over the zone.
-  JuntaBarrasColinearesPlacas();
+  // The two halves of each bar join into one bar over the zone.
+  JuntaBarrasFaixa(A);
   const auto juntas = Barras(ListaArmadurasCorrente);
-  ASSERT_EQ(juntas.size(), 2u);
+  ASSERT_EQ(juntas.size(), 3u);
   for (Armadura a : juntas) {
     EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.101, 1e-12);
     EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 0.4, 1e-12);
   }
+}
+
+// Where the added bars of a layer go: (standard bars of the strip, neighbours,
+// added count and diameter) -> centres, or none. Clear distances are to the bar
+// surfaces; the floor's minimum spacing (75 mm) holds on a grid layer.
+TEST_F(DimPlacas, AddedBarsKeepClearOfEveryStandardBar) {
+  struct Caso {
+    CamadaFaixa camada;
+    int r, d;
+    std::vector<double> esperado;  // empty: does not fit
+  };
+  const std::vector<Caso> casos = {
+      // 10 mm at 0.2 on a 0.5 m strip in a wide floor: one bar mid-gap each.
+      {CamadaGrelhaLaje(0, -2, 2, 0.5, 0.025, 10, 0.2, 0.075), 2, 12, {-0.2, 0.2}},
+      {CamadaGrelhaLaje(0, -2, 2, 0.5, 0.025, 10, 0.2, 0.075), 3, 12, {-0.2, 0, 0.2}},
+      // four would need thirds of a gap: 0.0667 - 0.011 < 0.075.
+      {CamadaGrelhaLaje(0, -2, 2, 0.5, 0.025, 10, 0.2, 0.075), 4, 12, {}},
+      // 10 mm at 0.15: the gap leaves 0.075 - 0.0115 = 0.0635 < 0.075, nothing fits.
+      {CamadaGrelhaLaje(0, -2, 2, 0.5, 0.025, 10, 0.15, 0.075), 1, 12, {}},
+      // An outer strip (line 0.5 m from the floor's edge at 0): its share reaches the
+      // edge; bars 0.1, 0.3, 0.5, 0.7; added bars mid-gap from 0.2 on, inside 0.75.
+      {CamadaGrelhaLaje(0.5, 0, 4, 0.5, 0.025, 10, 0.2, 0.075), 2, 12, {-0.3, 0.1}},
+      // A rib 0.15 m wide, two 10 mm bars at +-0.045: one 20 mm bar in the middle,
+      // 0.045 - 0.005 - 0.010 = 0.030 m clear (>= 20 mm, no grid spacing in a rib).
+      {CamadaNervura(0.15, 0.025, 2, 10, -0.1), 1, 20, {0}},
+      // two would stand at thirds of the gap, 0.0317 - 0.015 < 0.02 from the bars.
+      {CamadaNervura(0.15, 0.025, 2, 10, -0.1), 2, 20, {}},
+  };
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    std::vector<double> p;
+    const bool cabe = PosicoesReforco(casos[i].camada, casos[i].r, casos[i].d, p);
+    EXPECT_EQ(cabe, !casos[i].esperado.empty()) << i;
+    if (!cabe) continue;
+    ASSERT_EQ(p.size(), casos[i].esperado.size()) << i;
+    for (std::size_t k = 0; k < p.size(); ++k) EXPECT_NEAR(p[k], casos[i].esperado[k], 1e-9) << i << " " << k;
+  }
+}
+
+// A standard bar and an added bar 4 mm apart along one strip are two bars: the join
+// keeps both, and still joins the two halves of one added bar.
+TEST_F(DimPlacas, JoinNeverMergesBarsLaidSideBySide) {
+  NovaListaArmadurasCorrente();
+  MTX3D A;
+  Eixos3D(A, 0, 0, 0);
+  NovaArmaduraFaixa({0, 0.1, -0.07}, {5, 0.1, -0.07}, 1, T_P3, T_Construtiva, 10);
+  NovaArmaduraFaixa({2.6, 0.104, -0.07}, {1.0, 0.104, -0.07}, 1, T_P3, T_Calculo, 10);
+  NovaArmaduraFaixa({2.4, 0.104, -0.07}, {4.0, 0.104, -0.07}, 1, T_P3, T_Calculo, 10);
+  JuntaBarrasFaixa(A);
+  const auto v = Barras(ListaArmadurasCorrente);
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_NEAR(v[0]->P1.x, 0, 1e-12);
+  EXPECT_NEAR(v[0]->P2.x, 5, 1e-12);
+  EXPECT_NEAR(std::min(v[1]->P1.x, v[1]->P2.x), 1.0, 1e-12);
+  EXPECT_NEAR(std::max(v[1]->P1.x, v[1]->P2.x), 4.0, 1e-12);
+  EXPECT_NEAR(v[1]->P1.y, 0.104, 1e-12);
 }
 
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
@@ -97,41 +156,145 @@ TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   Barra(1).Flector.Dir3.c = 10;  // a flat demand of 1.178 cm2: no peak, no added bar
   EXPECT_EQ(DimensionaPlacas(150), QStringList({"1", "2"}));
   const auto v = Barras(ListaArmadurasPlacas);
-  ASSERT_EQ(v.size(), 8u);
-  // Top layer over bw = b = 0.5: 4 bars of 10 mm, clear spacing 0.136, from -b/2.
-  for (int i = 0; i < 4; ++i) {
+  // A floor no wider than the strip (0.5 m): 10 mm at 0.2 m gives it floor(0.5 / 0.2)
+  // = 2 bars a layer, centred (y = -0.1, 0.1; 1.571 cm2, the user's spacing), their
+  // surfaces at the 25 mm cover: z = +-(0.1 - 0.025 - 0.005).
+  ASSERT_EQ(v.size(), 4u);
+  for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(v[i]->Tipo1, T_N3);
     EXPECT_EQ(v[i]->Tipo2, T_Construtiva);
-    EXPECT_NEAR(v[i]->P1.y, -0.25 + 0.026 + i * 0.146, 1e-9);
-    EXPECT_NEAR(v[i]->P1.z, 0.074, 1e-12);
+    EXPECT_NEAR(v[i]->P1.y, -0.1 + i * 0.2, 1e-9);
+    EXPECT_NEAR(v[i]->P1.z, 0.07, 1e-12);
     EXPECT_NEAR(v[i]->As_Calc_Efc1, 1, 1e-12);
-    EXPECT_EQ(v[4 + i]->Tipo1, T_P3);
-    EXPECT_NEAR(v[4 + i]->P1.y, 0.25 - 0.026 - i * 0.146, 1e-9);
-    EXPECT_NEAR(v[4 + i]->P1.z, -0.074, 1e-12);
+    EXPECT_EQ(v[2 + i]->Tipo1, T_P3);
+    EXPECT_NEAR(v[2 + i]->P1.y, -0.1 + i * 0.2, 1e-9);
+    EXPECT_NEAR(v[2 + i]->P1.z, -0.07, 1e-12);
   }
-  EXPECT_TRUE(EstadoJanelaPlacas.ListBox1.contains(QStringLiteral("Elemento=1, N.º de Armaduras=8")));
+  EXPECT_TRUE(EstadoJanelaPlacas.ListBox1.contains(QStringLiteral("Elemento=1, N.º de Armaduras=4")));
 }
 
-TEST_F(DimPlacas, JoistFloorIsMarkedInsufficientOncePerPeakAboveItsMoment) {
-  Aresta({0, 0, 0}, {2, 0, 0}, "L1", "V1-48x12-15");
-  Interior({0, 0, 0}, {1, 0, 0});
-  Interior({1, 0, 0}, {2, 0, 0});
+// The joists of a strip carry the strip's moment shared over them: moment per
+// joist = strip moment x joist spacing / strip width. A 2 x 1 m floor of
+// "V1-48x12-15" (Mrd 7.6 kNm, 0.6 m) with one strip 0.5 m wide along x: one joist
+// (floor(1 / 0.6) = 1, in the middle). (peak strip moment, "Other Direction") ->
+// joists, designation.
+TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
+  struct Caso {
+    double M;
+    double outra;
+    int joists;
+    const char* designacao;
+  };
+  const std::vector<Caso> casos = {
+      {6.0, 0, 1, "V1-48x12-15"},                 // 6.0 x 0.6 / 0.5 = 7.2 <= 7.6
+      {7.0, 0, 1, "V1-48x12-15 Insuficiente"},    // 8.4 > 7.6 (the strip's 7.0 is below Mrd)
+      {7.0, 1, 0, ""},                            // the floor spans along y: no joist along x
+  };
+  for (const Caso& k : casos) {
+    Limpa();
+    DiametroMinimoLaje = 10, DiametroMaximoLaje = 25, EspacamentoMinimoLaje = 75, RecobrimentoLaje = 25;
+    Aresta({0, 0, 0}, {2, 0, 0}, "L1", "V1-48x12-15")->Int[4] = k.outra;
+    Aresta({2, 0, 0}, {2, 1, 0}, "L1");
+    Aresta({2, 1, 0}, {0, 1, 0}, "L1");
+    Aresta({0, 1, 0}, {0, 0, 0}, "L1");
+    Interior({0, 0.5, 0}, {1, 0.5, 0});
+    Interior({1, 0.5, 0}, {2, 0.5, 0});
+    Resultados();
+    // 4 M x (1 - x) on each bar: a peak of M in the middle of each.
+    for (int n : {1, 2}) {
+      Barra(n).Flector.Dir3.a1 = 4 * k.M;
+      Barra(n).Flector.Dir3.a2 = -4 * k.M;
+    }
+    DimensionaPlacas(150);
+    const auto v = Barras(ListaArmadurasPlacas);
+    ASSERT_EQ(int(v.size()), k.joists) << k.M;
+    for (Armadura a : v) {
+      EXPECT_EQ(a->Tipo1, T_VG);
+      EXPECT_EQ(a->LajeTipo.toQString().trimmed(), k.designacao);
+      EXPECT_NEAR(a->P1.y, 0.5, 1e-12);
+      EXPECT_NEAR(a->P2.x, 2, 1e-12);
+    }
+    for (const QString& l : EstadoJanelaPlacas.ListBox1) EXPECT_FALSE(l.startsWith("Elemento="));
+  }
+}
+
+// A ribbed floor "Nervurada BA68x25xN15xH30" (ribs 0.15 m every 0.83 m), h 0.30,
+// 2 x 2 m, one strip on the rib at y = 1 (b 0.83): the bottom bars lie in the rib,
+// round(0.15 / 0.2 + 1) = 2 of 10 mm at 1 +- (0.075 - 0.025 - 0.005) = +-0.045; the top
+// bars in the topping across b on the floor's 0.2 m spacing: the floor's 10 bars
+// at 0.1 .. 1.9 give the strip's share (1 +- 0.415) those at 0.7, 0.9, 1.1, 1.3.
+TEST_F(DimPlacas, RibbedStripHasItsBottomBarsInTheRibAndTopBarsAcrossTheTopping) {
+  const char* produto = "Nervurada BA68x25xN15xH30";
+  Aresta({0, 0, 0}, {2, 0, 0}, "L1", produto);
+  Aresta({2, 0, 0}, {2, 2, 0}, "L1");
+  Aresta({2, 2, 0}, {0, 2, 0}, "L1");
+  Aresta({0, 2, 0}, {0, 0, 0}, "L1");
+  Aponta S = Interior({0, 1, 0}, {2, 1, 0}, 0.30);
+  S->Int[2] = 0.83;
   Resultados();
-  // 40 x (1 - x) on each bar: a peak of 10 kNm (> 7.6) in the middle of each.
-  for (int n : {1, 2}) {
-    Barra(n).Flector.Dir3.a1 = 40;
-    Barra(n).Flector.Dir3.a2 = -40;
-  }
+  Barra(1).Flector.Dir3.c = 10;  // flat sagging: standard bars only
   DimensionaPlacas(150);
-  const auto v = Barras(ListaArmadurasPlacas);
-  ASSERT_EQ(v.size(), 2u);  // 0.6 m apart: two joists per metre of floor
-  for (Armadura a : v) {
-    EXPECT_EQ(a->Tipo1, T_VG);
-    EXPECT_EQ(a->LajeTipo, "V1-48x12-15 Insuficiente ");
-    EXPECT_NEAR(a->P2.x, 2, 1e-12);
+  std::vector<double> topo, fundo;
+  for (Armadura a : Barras(ListaArmadurasPlacas)) {
+    if (a->Tipo1 == T_N3) {
+      topo.push_back(a->P1.y);
+      EXPECT_NEAR(a->P1.z, 0.15 - 0.025 - 0.005, 1e-12);
+    } else if (a->Tipo1 == T_P3) {
+      fundo.push_back(a->P1.y);
+      EXPECT_NEAR(a->P1.z, -0.12, 1e-12);
+    }
   }
-  // No bar report for a joist strip.
-  for (const QString& l : EstadoJanelaPlacas.ListBox1) EXPECT_FALSE(l.startsWith("Elemento="));
+  std::sort(topo.begin(), topo.end());
+  std::sort(fundo.begin(), fundo.end());
+  ASSERT_EQ(topo.size(), 4u);
+  ASSERT_EQ(fundo.size(), 2u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(topo[i], 0.7 + 0.2 * double(i), 1e-9);
+  EXPECT_NEAR(fundo[0], 1 - 0.045, 1e-9);
+  EXPECT_NEAR(fundo[1], 1 + 0.045, 1e-9);
+}
+
+// The hogging moment of a ribbed floor is carried by the rib: its top steel is the
+// section design of the rib (0.15 x 0.30), more than that of a solid 0.83 x 0.30
+// strip; the sagging steel stays that of the strip width, whose topping is in
+// compression.
+TEST_F(DimPlacas, RibbedHoggingIsDesignedOnTheRibWidth) {
+  Aresta({0, 0, 0}, {2, 0, 0}, "L1", "Nervurada BA68x25xN15xH30");
+  Aponta S = Interior({0, 1, 0}, {2, 1, 0}, 0.30);
+  S->Int[2] = 0.83;
+  Resultados();
+  double B = 0, A = 0, Asw = 0, M = 0;
+  Apontar nervura = *S, macica = *S;
+  nervura.Int[2] = 0.15;
+  double t = 0, cmp = 0, tm = 0, cm = 0;
+  Barra(1).Flector.Dir3.c = -20;  // hogging
+  EnvolventeFaixa3(1, *S, 0.5, B, A, Asw, M);
+  ArmaduraFlexaoComposta(nervura, t, cmp, -20, 0);
+  ArmaduraFlexaoComposta(macica, tm, cm, -20, 0);
+  EXPECT_NEAR(B, t * 1e4, 1e-9);
+  EXPECT_GT(t, tm);
+  EXPECT_EQ(A, cmp * 1e4);
+  Barra(1).Flector.Dir3.c = 20;  // sagging
+  EnvolventeFaixa3(1, *S, 0.5, B, A, Asw, M);
+  ArmaduraFlexaoComposta(macica, tm, cm, 20, 0);
+  EXPECT_NEAR(A, tm * 1e4, 1e-9);
+}
+
+// A floor without standard spacings tells it once per press, not once per strip
+// and layer.
+TEST_F(DimPlacas, AFloorWithoutStandardBarsIsToldOnce) {
+  Aponta e = Aresta({0, 0, 0}, {2, 0, 0});
+  e->Int[14] = e->Int[16] = 0;
+  Aresta({2, 0, 0}, {2, 2, 0});
+  Aresta({2, 2, 0}, {0, 2, 0});
+  Aresta({0, 2, 0}, {0, 0, 0});
+  for (double y : {0.5, 1.0, 1.5}) Interior({0, y, 0}, {2, y, 0});
+  Resultados();
+  for (int n : {1, 2, 3}) Barra(n).Flector.Dir3.c = 10;
+  const QString texto = QStringLiteral("No base bars on slab, please insert slab L1");
+  for (int vez = 1; vez <= 2; ++vez) {
+    DimensionaPlacas(150);
+    EXPECT_EQ(caixas.Mensagens().count(texto), vez);
+  }
 }
 
 TEST_F(DimPlacas, FloorsOfOnePlaneShareASheetAndEachPlaneStartsANewOne) {
@@ -165,7 +328,8 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
   QStringList linhas;
   for (const QString& l : EstadoJanelaPlacas.ListBox1)
     if (l.startsWith("Elemento=")) linhas << l;
-  EXPECT_EQ(linhas, QStringList({"Elemento=1, N.º de Armaduras=8", "Elemento=2, N.º de Armaduras=8"}));
+  // Each 1 m floor: 5 bars a layer at 0.2 m (0.1 .. 0.9 across).
+  EXPECT_EQ(linhas, QStringList({"Elemento=1, N.º de Armaduras=10", "Elemento=2, N.º de Armaduras=10"}));
   for (Armadura a : Barras(ListaArmadurasPlacas)) {
     const double x0 = a->n == 1 ? 0.0 : 1.0;
     EXPECT_GE(std::min(a->P1.x, a->P2.x), x0 - 1e-9) << a->n;
@@ -180,8 +344,10 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
   const qsizetype i1 = textos.indexOf("L1"), i2 = textos.indexOf("L2");
   ASSERT_GE(i1, 0);
   ASSERT_GE(i2, 0);
-  EXPECT_EQ(textos[i1 + 4], textos[i2 + 4]);
-  EXPECT_NE(textos[i1 + 4], "0.00 kg");
+  // (L1's bars stop at the cover of its free edge at x = 0, L2's 1 mm past the joint.)
+  const double aco1 = textos[i1 + 4].section(' ', 0, 0).toDouble(), aco2 = textos[i2 + 4].section(' ', 0, 0).toDouble();
+  EXPECT_NEAR(aco1, aco2, 0.02);
+  EXPECT_GT(aco1, 8);
 }
 
 TEST_F(DimPlacas, AFloorWithoutStripsIsNamed) {
@@ -268,7 +434,8 @@ TEST_F(DimPlacas, APressNeedsResultsForEveryBar) {
 }  // namespace
 
 // A 3 x 2 m floor on four beams divided at 0.5 m by "Prepare Structure": each
-// interior grid line is one strip of 0.5 x 0.2 with its two standard layers.
+// interior grid line is one strip of 0.5 x 0.2 with its share of the floor's two
+// standard layers.
 TEST_F(DimPlacas, GrillageOfADividedFloorIsDesignedLineByLine) {
   const std::vector<Ponto> c = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -305,8 +472,12 @@ TEST_F(DimPlacas, GrillageOfADividedFloorIsDesignedLineByLine) {
   QStringList linhas;
   for (const QString& l : EstadoJanelaPlacas.ListBox1)
     if (l.startsWith("Elemento=")) linhas << l.section(',', 1);
-  // Lines x = 0.5 .. 2.5 and y = 0.5 .. 1.5.
-  EXPECT_EQ(linhas, QStringList(8, QStringLiteral(" N.º de Armaduras=8")));
+  // Lines y = 0.5, 1, 1.5 share the floor's 10 bars a layer at 0.2 m (0.1 .. 1.9):
+  // 4, 2, 4; lines x = 0.5 .. 2.5 its 15 (0.1 .. 2.9): 4, 2, 3, 2, 4; the outer
+  // strips out to the floor's edges.
+  QStringList esperado;
+  for (int n : {8, 4, 8, 8, 4, 6, 4, 8}) esperado << QStringLiteral(" N.º de Armaduras=%1").arg(n);
+  EXPECT_EQ(linhas, esperado);
   for (Aponta r = ListaCalculo; r->Next; r = r->Next)
     if (r->Tipos == Elmnt && r->Texto[3] == "N Contorno") {
       EXPECT_EQ(r->Texto[6], "Dim");

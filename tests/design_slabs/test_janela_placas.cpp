@@ -60,7 +60,8 @@ TEST_F(JanelaPlacas, CalculateDesignsListsTheSheetsAndDrawsTheBars) {
   Form11->DimensionaButton->click();
   EXPECT_TRUE(caixas.Mensagens().isEmpty());
   EXPECT_EQ(Itens(Form11->ListBox2), QStringList({"1", "2"}));
-  EXPECT_TRUE(Itens(Form11->ListBox1).contains(QStringLiteral("Elemento=1, N.º de Armaduras=8")));
+  // Two bars a layer: the 10 mm bars at 0.2 m of a floor as wide as the 0.5 m strip.
+  EXPECT_TRUE(Itens(Form11->ListBox1).contains(QStringLiteral("Elemento=1, N.º de Armaduras=4")));
   // The bars are drawn in blue over the view: looking from angle 0 along x the strip
   // shows its layers as points across y.
   const QImage& img = Form11->ImagemVista;

@@ -148,12 +148,19 @@ class PlantasPlacas : public TesteAnalise {
   CaixasTeste caixas;
 };
 
-// The plan looks down the floor's normal: a model point (x, y, 0) lands at (-x, y).
+// The plan looks down the floor's normal; a level floor as the framing plans look
+// at a story, so that a model point lands where the framing plan puts it.
 TEST_F(PlantasPlacas, PlanViewLooksAlongTheFloorNormal) {
   double H, V;
   AngulosPlanta(Faixa(), H, V);
-  EXPECT_NEAR(H, std::numbers::pi / 2, 1e-12);
-  EXPECT_NEAR(V, -std::numbers::pi / 2, 1e-12);
+  const Projeccao3D laje(H, V), portico(0.0, std::numbers::pi / 2);
+  for (const Ponto& p : {Ponto{1, 0, 0}, Ponto{0, 1, 0}, Ponto{3, -2, 0}}) {
+    double x1, y1, x2, y2;
+    laje.Projecta(p, x1, y1);
+    portico.Projecta(p, x2, y2);
+    EXPECT_NEAR(x1, x2, 1e-12);
+    EXPECT_NEAR(y1, y2, 1e-12);
+  }
   // A wall floor in the plane x = 2: the strip runs along y, its normal is along x.
   Apontar parede = Barra({2, 0, 0}, {2, 0.5, 0}, "N Contorno", "");
   parede.Ang = 90;
@@ -176,16 +183,17 @@ TEST_F(PlantasPlacas, GeneralPlanDrawsEachEdgeBandWithItsBeamLabel) {
   int contornos = 0;
   for (LineApo2D l : ls) contornos += l->LineType == Contorno;
   EXPECT_EQ(contornos, 4 * 12);
-  // The band of the first edge, 0.3 m wide, around (0,0)-(-5,0) on the sheet.
-  EXPECT_TRUE(TemLinha(ls, Contorno, 0, 0.15, -5, 0.15));
-  EXPECT_TRUE(TemLinha(ls, Contorno, 0, -0.15, -5, -0.15));
-  // The right edge (5,0)-(5,4) runs down the sheet at x = -5 +- 0.15.
-  EXPECT_TRUE(TemLinha(ls, Contorno, -4.85, 0, -4.85, 4));
+  // The band of the first edge, 0.3 m wide, around (0,0)-(0,-5) on the sheet (the
+  // framing plans' view: sheet x is the model's y, sheet y the model's -x).
+  EXPECT_TRUE(TemLinha(ls, Contorno, 0.15, 0, 0.15, -5));
+  EXPECT_TRUE(TemLinha(ls, Contorno, -0.15, 0, -0.15, -5));
+  // The right edge (5,0)-(5,4) runs across the sheet at y = -5 +- 0.15.
+  EXPECT_TRUE(TemLinha(ls, Contorno, 0, -4.85, 4, -4.85));
   // Labels at the middle of each beam, as texts on lines of no length.
   const struct {
     const char* texto;
     double x, y;
-  } esperados[4] = {{"Beam 1", -2.5, 0}, {"Beam 2", -5, 2}, {"Beam 3", -2.5, 4}, {"Beam 4", 0, 2}};
+  } esperados[4] = {{"Beam 1", 0, -2.5}, {"Beam 2", 2, -5}, {"Beam 3", 4, -2.5}, {"Beam 4", 2, 0}};
   for (const auto& e : esperados) {
     int n = 0;
     for (LineApo2D l : Textos()) {
@@ -204,8 +212,8 @@ TEST_F(PlantasPlacas, GeneralPlanDrawsEachEdgeBandWithItsBeamLabel) {
                 QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!")),
             4);
   // The sheet's extents hold the bands.
-  EXPECT_NEAR(FolhasPlacas.LimitesActuais->XMin, -5.15, 1e-9);
-  EXPECT_NEAR(FolhasPlacas.LimitesActuais->YMax, 4.15, 1e-9);
+  EXPECT_NEAR(FolhasPlacas.LimitesActuais->YMin, -5.15, 1e-9);
+  EXPECT_NEAR(FolhasPlacas.LimitesActuais->XMax, 4.15, 1e-9);
 }
 
 TEST_F(PlantasPlacas, ColumnGroupLabelStandsWithoutBeamPrefix) {
@@ -252,27 +260,27 @@ TEST_F(PlantasPlacas, StripPlanWritesTitlesAndLabelledBarsOfEachKind) {
       if (l->Texto == t) return l;
     return nullptr;
   };
-  // Titles at the projected centroid (2.5, 2) and 0.1 m above it.
+  // Titles at the projected centroid (2.5, 2) -> (2, -2.5) and 0.1 m above it.
   LineApo2D t1 = texto(QStringLiteral("Laje : L1, h : 0.200"));
   LineApo2D t2 = texto(QStringLiteral("Laje Piso : 3, Maciça"));
   ASSERT_NE(t1, nullptr);
   ASSERT_NE(t2, nullptr);
-  EXPECT_NEAR(t1->TexPos.x, -2.5, 1e-9);
-  EXPECT_NEAR(t1->TexPos.y, 2, 1e-9);
-  EXPECT_NEAR(t2->TexPos.y, 1.9, 1e-9);
+  EXPECT_NEAR(t1->TexPos.x, 2, 1e-9);
+  EXPECT_NEAR(t1->TexPos.y, -2.5, 1e-9);
+  EXPECT_NEAR(t2->TexPos.y, -2.6, 1e-9);
   EXPECT_EQ(t1->LineType, Dados);
 
   LineApo2D inferior = texto(QStringLiteral("1f12 L(Lt)=4.000(4.550)"));
   ASSERT_NE(inferior, nullptr);
   EXPECT_EQ(inferior->LineType, FlexaoLP);
   EXPECT_EQ(inferior->LajeType, Base);
-  EXPECT_NEAR(inferior->Pontos.x1, -0.5, 1e-9);
-  EXPECT_NEAR(inferior->Pontos.x2, -4.5, 1e-9);
-  EXPECT_NEAR(inferior->TexPos.x, -2.5, 1e-9);
-  EXPECT_NEAR(inferior->TexPos.y, 1, 1e-9);
+  EXPECT_NEAR(inferior->Pontos.y1, -0.5, 1e-9);
+  EXPECT_NEAR(inferior->Pontos.y2, -4.5, 1e-9);
+  EXPECT_NEAR(inferior->TexPos.y, -2.5, 1e-9);
+  EXPECT_NEAR(inferior->TexPos.x, 1, 1e-9);
   // Its chains come first, with the bar's kind.
-  EXPECT_TRUE(TemLinha(ls, FlexaoLP, -0.5, 1, -0.2, 1));
-  EXPECT_TRUE(TemLinha(ls, FlexaoLP, -4.5, 1, -4.75, 1));
+  EXPECT_TRUE(TemLinha(ls, FlexaoLP, 1, -0.5, 1, -0.2));
+  EXPECT_TRUE(TemLinha(ls, FlexaoLP, 1, -4.5, 1, -4.75));
 
   LineApo2D superior = texto(QStringLiteral("1f10 L(Lt)=2.000(2.000)"));
   ASSERT_NE(superior, nullptr);
@@ -280,8 +288,8 @@ TEST_F(PlantasPlacas, StripPlanWritesTitlesAndLabelledBarsOfEachKind) {
   EXPECT_EQ(superior->LajeType, Reforco);
   // The joist is not drawn.
   for (LineApo2D l : ls) EXPECT_FALSE(l->Texto.startsWith(QStringLiteral("1f0")));
-  EXPECT_FALSE(TemLinha(ls, FlexaoLP, 0, 3, -5, 3));
-  EXPECT_FALSE(TemLinha(ls, FlexaoLN, 0, 3, -5, 3));
+  EXPECT_FALSE(TemLinha(ls, FlexaoLP, 3, 0, 3, -5));
+  EXPECT_FALSE(TemLinha(ls, FlexaoLN, 3, 0, 3, -5));
 }
 
 TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
@@ -311,14 +319,14 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
     }
   }
   EXPECT_EQ(ContextoPlantas::Activo(), nullptr);
-  EXPECT_TRUE(TemLinha(ls, Contorno, 0.15, 0, 0.15, 2));
-  EXPECT_TRUE(TemLinha(ls, Contorno, -0.15, 2, -0.15, 4));
-  EXPECT_TRUE(TemLinha(ls, Contorno, -4.85, 0, -4.85, 2));
-  EXPECT_FALSE(TemLinha(ls, Contorno, 0, 0.15, -5, 0.15));   // bottom edge
-  EXPECT_FALSE(TemLinha(ls, Contorno, -4.85, 2, -4.85, 4));  // not visible
+  EXPECT_TRUE(TemLinha(ls, Contorno, 0, 0.15, 2, 0.15));
+  EXPECT_TRUE(TemLinha(ls, Contorno, 2, -0.15, 4, -0.15));
+  EXPECT_TRUE(TemLinha(ls, Contorno, 0, -4.85, 2, -4.85));
+  EXPECT_FALSE(TemLinha(ls, Contorno, 0.15, 0, 0.15, -5));   // bottom edge
+  EXPECT_FALSE(TemLinha(ls, Contorno, 2, -4.85, 4, -4.85));  // not visible
   for (LineApo2D l : ls) {
     if (l->LineType == Contorno) {
-      EXPECT_GE(l->Pontos.y1, -1e-9);
+      EXPECT_GE(l->Pontos.x1, -1e-9);
     }
   }
 }
@@ -330,7 +338,7 @@ TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
   BarrasTeste b;
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
   const auto ls = Linhas();
-  // Sheet x is the model's -x. Outer edges meet at the L's outer corner, inner
+  // Sheet x is the model's y, sheet y its -x. Outer edges meet at the L's outer corner, inner
   // edges at its inner corner; the corner ends lose their outlines.
   auto perto = [](double a, double b) { return std::abs(a - b) < 1e-9; };
   auto tem = [&](double x1, double y1, double x2, double y2) {
@@ -341,13 +349,13 @@ TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
     }
     return false;
   };
-  EXPECT_TRUE(tem(2, 2.15, -0.15, 2.15));
-  EXPECT_TRUE(tem(2, 1.85, 0.15, 1.85));
-  EXPECT_TRUE(tem(-0.15, 2.15, -0.15, 0));
-  EXPECT_TRUE(tem(0.15, 1.85, 0.15, 0));
+  EXPECT_TRUE(tem(2.15, 2, 2.15, -0.15));
+  EXPECT_TRUE(tem(1.85, 2, 1.85, 0.15));
+  EXPECT_TRUE(tem(2.15, -0.15, 0, -0.15));
+  EXPECT_TRUE(tem(1.85, 0.15, 0, 0.15));
   for (LineApo2D l : ls) {
     for (auto [x, y] : {std::pair{l->Pontos.x1, l->Pontos.y1}, std::pair{l->Pontos.x2, l->Pontos.y2}}) {
-      EXPECT_FALSE(perto(x, 0) && (perto(y, 1.85) || perto(y, 2.15)));
+      EXPECT_FALSE(perto(y, 0) && (perto(x, 1.85) || perto(x, 2.15)));
       EXPECT_FALSE(perto(std::abs(x), 0.15) && perto(y, 2));
     }
   }
@@ -364,8 +372,8 @@ TEST_F(PlantasPlacas, MissingFloorGivesEmptyTitlesAndNoCrash) {
 // "Bottom bars (+)" and "Top bars (-)" hide the bars of their kind on the sheet.
 TEST_F(PlantasPlacas, BarCheckBoxesHideTheirBarsOnTheSheet) {
   BarrasTeste b;
-  b.Junta(1, {-1, 0.5, 0}, {-3, 0.5, 0}, 12, T_P3, T_Construtiva);  // sheet y 0.5, x 1..3
-  b.Junta(1, {-1, 1.5, 0}, {-3, 1.5, 0}, 12, T_N3, T_Calculo);      // sheet y 1.5
+  b.Junta(1, {-0.5, 1, 0}, {-0.5, 3, 0}, 12, T_P3, T_Construtiva);  // sheet y 0.5, x 1..3
+  b.Junta(1, {-1.5, 1, 0}, {-1.5, 3, 0}, 12, T_N3, T_Calculo);      // sheet y 1.5
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
   // Scale 100, no pan: the bars run from x = 100 to 300 at y = 50 and 150.
   auto pinta = [&](bool inferiores, bool superiores) {
@@ -427,17 +435,17 @@ TEST_F(PlantasPlacas, WrittenPlanHasTheFloorCornersWhereTheyBelong) {
   const FicheiroDxf f = LeDxf(ficheiro.readAll());
   ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
   // The band of the edge (5,0)-(5,4), inner side x = 4.85, and of (5,4)-(0,4),
-  // inner side y = 3.85: both run to the corner (5, 4) at (-5, -4).
-  EXPECT_TRUE(TemLinhaDxf(f, -4.85, 0, -4.85, -4));
-  EXPECT_TRUE(TemLinhaDxf(f, -5, -3.85, 0, -3.85));
-  EXPECT_FALSE(TemLinhaDxf(f, -4.85, 0, -4.85, 4));  // the mirror image
+  // inner side y = 3.85: both run to the corner (5, 4) at (4, 5).
+  EXPECT_TRUE(TemLinhaDxf(f, 0, 4.85, 4, 4.85));
+  EXPECT_TRUE(TemLinhaDxf(f, 3.85, 5, 3.85, 0));
+  EXPECT_FALSE(TemLinhaDxf(f, 0, -4.85, 4, -4.85));  // the mirror image
   // "Beam 3" at the middle of the edge y = 4, its top at the point as on screen.
   bool viga3 = false;
   for (const EntidadeDxf& e : f.entidades)
     if (e.tipo == "TEXT" && e.Texto(1) == "Beam 3") {
       viga3 = true;
-      EXPECT_NEAR(e.Real(10), -2.5, 1e-9);
-      EXPECT_NEAR(e.Real(20), -4 - 0.05, 1e-9);
+      EXPECT_NEAR(e.Real(10), 4, 1e-9);
+      EXPECT_NEAR(e.Real(20), 2.5 - 0.05, 1e-9);
     }
   EXPECT_TRUE(viga3);
 }
@@ -468,6 +476,38 @@ TEST_F(PlantasPlacas, QuantitiesOfAFloorEitherWayRound) {
     EXPECT_NEAR(q[0].AcoLongitudinal, 0.012 * 0.012 * 4 * 3.14 / 4 * 7700, 1e-9);
     EXPECT_EQ(q[0].AcoTransversal, 0);
   }
+}
+
+// The concrete of a ribbed floor is its topping and ribs: "Nervurada BA68x25xN15xH30"
+// (ribs 0.15 m every 0.83 m, blocks 0.25 m high) of h 0.30 on 20 m2 leaves the
+// blocks (0.68 / 0.83) of each direction: two-way 0.30 - 0.25 x 0.8193^2 = 0.1322
+// m3/m2 (2.644 m3), one-way 0.30 - 0.25 x 0.8193 = 0.0952 (1.904 m3); a solid floor
+// of the same h 6.000 m3.
+TEST_F(PlantasPlacas, RibbedFloorVolumeCountsToppingAndRibs) {
+  struct Caso {
+    const char* produto;
+    double direccoes, volume;
+  };
+  const double v = 0.68 / 0.83;
+  for (const Caso& k : {Caso{"Nervurada BA68x25xN15xH30", 2, 20 * (0.30 - 0.25 * v * v)},
+                        Caso{"Nervurada BA68x25xN15xH30", 1, 20 * (0.30 - 0.25 * v)},
+                        Caso{"", 2, 6.0}}) {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    const Ponto c[5] = {{0, 0, 0}, {5, 0, 0}, {5, 4, 0}, {0, 4, 0}, {0, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      Apontar a = Aresta(c[i], c[i + 1], "L1", 0.30);
+      a.Texto[4] = k.produto;
+      a.Int[2] = k.direccoes;
+      Calc(a);
+      Modelo(a);
+    }
+    BarrasTeste b;
+    const auto q = CalculaQuantidadesLajes(ListaCalculo, ListaModelo, b.Primeira());
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_NEAR(q[0].Volume, k.volume, 1e-9) << k.produto << " " << k.direccoes;
+  }
+  EXPECT_NEAR(20 * (0.30 - 0.25 * v * v), 2.644, 0.001);
 }
 
 TEST_F(PlantasPlacas, SteelCountsBothAnchoragesAndGoesByBarNumber) {

@@ -1,0 +1,274 @@
+// Whole floors checked as the engineer who signs them would: a concrete frame with a
+// solid, a ribbed and a joist floor analysed for one case and for the envelope, then
+// every sample of every designed strip against the steel laid through it, every bar
+// inside its concrete with the cover, and every joist along the span inside its floor.
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/Envolvente.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/Vectores.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_slabs/core/DimPlacas.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/core/FaixasLaje.h"
+#include "design_slabs/core/VigotasLaje.h"
+#include "support/CalculoTeste.h"
+#include "support/ModeloDimensionamento.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+struct TipoLaje {
+  const char* tipo;
+  const char* produto;
+  double h, direccoes;
+};
+// One floor of each kind on the bays of a 2 x 2 bay frame (5 m bays, 3 m story).
+const TipoLaje Tipos[4] = {
+    {"Maciça", "", 0.20, 2},
+    {"Nervurada Bloco Amovivel", "Nervurada BA68x25xN15xH30", 0.30, 2},
+    {"Vigota Simples", "V3-48x12-15", 0.20, 2},  // a two-way mesh: the joists still span one way
+    {"Maciça", "", 0.20, 2},
+};
+
+// What the check found: samples short of steel, points outside the concrete.
+struct Achado {
+  int amostras = 0, barras = 0, reforcos = 0, vigotas = 0;
+  QStringList curtas, fora, juntas;
+};
+
+class LajesInteiras : public CalculoTeste {
+ protected:
+  void SetUp() override {
+    CalculoTeste::SetUp();
+    ReiniciaEstadoEsforcos();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoPlacas();
+    ReiniciaConfiguracao();
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    ReiniciaEstadoPlacas();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoEsforcos();
+    CalculoTeste::TearDown();
+  }
+
+  static void Modelo() {
+    GeraPorticoBetao(ListaModelo, 2, 2, 1);
+    for (Aponta e = ListaModelo; e && e->Next; e = e->Next)
+      if (e->Tipos == Elmnt) e->Texto[4] = "1";  // the story
+    Aponta fim = FimDaLista(ListaModelo);
+    int k = 0;
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i) {
+        const TipoLaje& t = Tipos[k];
+        const Strng nome(QStringLiteral("L%1").arg(++k));
+        const double x = 5.0 * i, y = 5.0 * j;
+        const Ponto c[4] = {{x, y, 3}, {x + 5, y, 3}, {x + 5, y + 5, 3}, {x, y + 5, 3}};
+        for (int a = 0; a < 4; ++a) {
+          Apontar e;
+          e.Tipos = Lajes;
+          e.Gravar = e.Visivel = e.Calcular = true;
+          e.Pontos1 = c[a];
+          e.Pontos2 = c[(a + 1) % 4];
+          e.Texto[1] = nome;
+          e.Int[13] = e.Int[15] = 10;
+          e.Int[14] = e.Int[16] = 0.2;
+          if (a == 0) {
+            e.Int[1] = t.h, e.Int[2] = t.direccoes, e.Int[3] = 1, e.Int[5] = 5, e.Int[6] = 1;
+            e.Int[7] = 6000, e.Int[8] = 3e7, e.Int[11] = 435, e.Int[12] = 20;
+            e.Texto[3] = t.tipo;
+            e.Texto[4] = t.produto;
+            e.Texto[5] = "0";
+          }
+          fim = AcrescentaNoFim(fim, e);
+        }
+        Apontar q;
+        q.Tipos = CargasLaje;
+        q.Gravar = q.Visivel = q.Calcular = true;
+        q.Pontos1 = c[0];
+        q.Pontos2 = c[2];
+        q.Texto[1] = nome;
+        q.Texto[2] = "Q";
+        q.Texto[3] = "Live";
+        q.Int[1] = q.Int[2] = 40;  // heavy enough for added bars over the supports and spans
+        fim = AcrescentaNoFim(fim, q);
+      }
+    FimListaModelo = fim;
+  }
+
+  // The n-th bar of the calculation list (its bar number).
+  static std::vector<Aponta> Barras() {
+    std::vector<Aponta> v{nullptr};
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt) v.push_back(r);
+    return v;
+  }
+
+  static Achado Verifica() {
+    Achado ach;
+    const std::vector<Aponta> barras = Barras();
+    std::map<int, std::vector<Armadura>> porFaixa;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) porFaixa[a->n].push_back(a);
+    const double c = RecobrimentoLaje / 1000.0;
+    // The building's outer faces: the edge beams (0.3 wide) around 0..10 m.
+    const double bordaMin = -0.15 + c, bordaMax = 10.15 - c;
+    ContextoFaixas contexto(ListaCalculo);
+    // (A copy: walking a strip again may add its lines to the list.)
+    const QStringList linhas = EstadoJanelaPlacas.ListBox1;
+    for (const QString& l : linhas) {
+      if (!l.startsWith(QStringLiteral("Elemento="))) continue;
+      const int NS = l.section('=', 1, 1).section(',', 0, 0).toInt();
+      Aponta S = barras.at(std::size_t(NS));
+      const QString produto = TipoDeLaje(S->Texto[1].toQString());
+      double bw = S->Int[2], Delta = 0;
+      if (produto.contains(QLatin1String("Nervurada"))) VerificaDeltaFaixa(*S, bw, Delta);
+      MTX3D A;
+      double H = 0, V = 0;
+      ProjectaFaixa(*S, A, H, V);
+      const Ponto a = Linha(A, 1), e2 = Linha(A, 2), e3 = Linha(A, 3);
+      const std::vector<Armadura>& suas = porFaixa[NS];
+      // The samples of the strip, as the design walked them.
+      NovaListaPontosDimensionamento();
+      PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+      PercorreFaixa(S, sentinela, A, 0.1, A);
+      for (PontoDimensionamento* p = ListaPontosDimensionamento; p && p->Next; p = p->Next) {
+        ++ach.amostras;
+        // The middle of the sample's stretch; the stretch of 1 mm past the strip's
+        // end is read at the end it snaps back to.
+        const bool fim = Distancia(p->PontoSeccao, p->PontoFim) < 0.01;
+        const double s = Escalar(fim ? p->PontoFim : Vezes(Mais(p->PontoSeccao, p->PontoFim), 0.5), a);
+        const double folga = fim ? 1e-6 : -1e-9;
+        double inferior = 0, superior = 0;
+        for (Armadura b : suas) {
+          if (b->Dn <= 0 || (b->Tipo1 != T_P3 && b->Tipo1 != T_N3)) continue;
+          const double s1 = Escalar(b->P1, a), s2 = Escalar(b->P2, a);
+          if (s <= std::min(s1, s2) - folga || s >= std::max(s1, s2) + folga) continue;
+          const double area = std::numbers::pi * b->Dn * b->Dn / 400.0;
+          (b->Tipo1 == T_P3 ? inferior : superior) += area;
+        }
+        const auto falta = [&](const char* face, double requerida, double colocada) {
+          if (colocada + 1e-6 < requerida)
+            ach.curtas << QStringLiteral("%1 bar %2 at (%3, %4): %5 needs %6, has %7")
+                              .arg(S->Texto[1].toQString())
+                              .arg(NS)
+                              .arg(p->PontoSeccao.x)
+                              .arg(p->PontoSeccao.y)
+                              .arg(face)
+                              .arg(requerida)
+                              .arg(colocada);
+        };
+        falta("bottom", p->AsN3, inferior);
+        falta("top", p->AsP3, superior);
+      }
+      // Two bars of one face overlapping along the strip stand at least max(D, 20 mm)
+      // clear of each other across it, unless they lap on one line (the anchorages of
+      // two zones' bars running into each other).
+      for (std::size_t i = 0; i < suas.size(); ++i)
+        for (std::size_t j = i + 1; j < suas.size(); ++j) {
+          const Armadura p = suas[i], q = suas[j];
+          if (p->Dn <= 0 || q->Dn <= 0 || p->Tipo1 != q->Tipo1 || (p->Tipo1 != T_P3 && p->Tipo1 != T_N3)) continue;
+          const double p1 = Escalar(p->P1, a), p2 = Escalar(p->P2, a), q1 = Escalar(q->P1, a), q2 = Escalar(q->P2, a);
+          if (std::min(std::max(p1, p2), std::max(q1, q2)) - std::max(std::min(p1, p2), std::min(q1, q2)) <= 1e-6)
+            continue;
+          const double lado = std::fabs(Escalar(Menos(p->P1, q->P1), e2));
+          if (lado < 1e-6) continue;
+          const double livre = lado - (p->Dn + q->Dn) / 2000.0;
+          if (livre < std::max({p->Dn, q->Dn, 20}) / 1000.0 - 1e-9)
+            ach.juntas << QStringLiteral("%1 bar %2: %3 and %4 mm bars %5 mm clear")
+                              .arg(S->Texto[1].toQString())
+                              .arg(NS)
+                              .arg(p->Dn)
+                              .arg(q->Dn)
+                              .arg(livre * 1000);
+        }
+      // Every point of every bar inside the concrete, with the cover to its surface.
+      const double h = S->Int[3];
+      for (Armadura b : suas) {
+        if (b->Dn <= 0 || (b->Tipo1 != T_P3 && b->Tipo1 != T_N3)) continue;
+        ++ach.barras;
+        ach.reforcos += b->Tipo2 == T_Calculo;
+        const double r = b->Dn / 2000.0;
+        std::vector<Ponto> pontos{b->P1, b->P2};
+        for (Amarracao m : {b->AmarrarP1, b->AmarrarP2})
+          for (; m && m->Next; m = m->Next) pontos.push_back(m->P);
+        for (const Ponto& Q : pontos) {
+          double excesso = std::fabs(Escalar(Menos(Q, S->Pontos1), e3)) + r - (h / 2 - c);
+          for (double u : {Q.x, Q.y}) excesso = std::max({excesso, bordaMin - (u - r), (u + r) - bordaMax});
+          // A ribbed floor's bottom bars lie in the rib.
+          if (bw < S->Int[2] && b->Tipo1 == T_P3)
+            excesso = std::max(excesso, std::fabs(Escalar(Menos(Q, S->Pontos1), e2)) + r - (bw / 2 - c));
+          if (excesso > 1e-6)
+            ach.fora << QStringLiteral("%1 bar %2 (%3 mm) point (%4, %5, %6) %7 mm out")
+                            .arg(S->Texto[1].toQString())
+                            .arg(NS)
+                            .arg(b->Dn)
+                            .arg(Q.x)
+                            .arg(Q.y)
+                            .arg(Q.z)
+                            .arg(excesso * 1000);
+        }
+      }
+    }
+    // Joists: inside their floor, along its span (x), laid once each.
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Tipo1 != T_VG) continue;
+      ++ach.vigotas;
+      const double L = Distancia(a->P1, a->P2);
+      const bool ao_longo = L > 0 && std::fabs(a->P2.x - a->P1.x) / L > 0.99;
+      const bool dentro = std::min(a->P1.y, a->P2.y) > 5 && std::max(a->P1.y, a->P2.y) < 10 &&
+                          std::min(a->P1.x, a->P2.x) > -1e-9 && std::max(a->P1.x, a->P2.x) < 5 + 1e-9;
+      if (!ao_longo || !dentro)
+        ach.fora << QStringLiteral("joist (%1, %2)-(%3, %4)").arg(a->P1.x).arg(a->P1.y).arg(a->P2.x).arg(a->P2.y);
+    }
+    return ach;
+  }
+
+  static QString Resumo(const Achado& a) {
+    return QStringLiteral("%1 short, %2 out, %3 too close\n").arg(a.curtas.size()).arg(a.fora.size()).arg(a.juntas.size()) +
+           (a.curtas.mid(0, 10) + a.fora.mid(0, 10) + a.juntas.mid(0, 10)).join('\n');
+  }
+};
+
+TEST_F(LajesInteiras, EveryStripZoneCoveredAndEveryBarInsideItsConcrete) {
+  Modelo();
+  caixas.RespondeEntrada(QStringLiteral("0.5"));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);  // no search for unconnected crossings
+  ASSERT_TRUE(PreparaEstrutura());
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1.0", "0", "0", "0"}, {"", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  for (const char* estado : {"single case", "envelope"}) {
+    if (QString(estado) == "single case") {
+      ASSERT_TRUE(CalculaEsforcosCasoUnico());
+      EsforcosCalculados = true;  // as the toolbar's Effort records it
+    } else {
+      ASSERT_GT(Envolvente(), 0);
+      EnvolventeCalculada = true;
+    }
+    ASSERT_TRUE(ResultadosPlacasDisponiveis());
+    EstadoJanelaPlacas.ListBox1.clear();  // as the window's press starts its list
+    DimensionaPlacas(150);
+    const Achado a = Verifica();
+    EXPECT_GT(a.amostras, 1000) << estado;
+    EXPECT_GT(a.barras, 100) << estado;
+    EXPECT_GT(a.reforcos, 0) << estado;
+    // The joist floor L3 (x 0..5, y 5..10): joists 0.6 m apart along x only,
+    // floor(5 / 0.6) = 8 of them.
+    EXPECT_EQ(a.vigotas, 8) << estado;
+    EXPECT_TRUE(a.curtas.isEmpty() && a.fora.isEmpty() && a.juntas.isEmpty()) << estado << ": " << Resumo(a).toStdString();
+  }
+}
+
+}  // namespace
