@@ -9,6 +9,7 @@
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/EscolhaVaroes.h"
 #include "design_frames/core/Estribos.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/ResultadosPilares.h"
@@ -333,7 +334,7 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, 
   Corrida r;
   if (!Prepara(Barra, r)) return;
   const Apontar& B = *Barra;
-  const QString n = QString::number(r.n);
+  const QString n = QString::number(NumeroVistaDimensionamento(Barra));
   if (FalhaEsbelteza(Distancia(B.Pontos1, B.Pontos2), B.Int[4], B.Int[5], B.Int[6], B.Int[2], B.Int[3],
                      EsforcosExtremosPilar(r.n)))
     MensagemDimensionamento(QStringLiteral("Cloumn ") + n +
@@ -399,14 +400,14 @@ void DesenhaCorrida(Armadura lista, int n, QImage* imagem, const VistaEstrutura3
       anterior = a->P;
     }
   };
-  const QString N = QString::number(n);
+  const QString N = QString::number(NumeroVistaDimensionamento(n));
   for (Armadura a = lista; a && a->Next; a = a->Next) {
     if (p) {
       p->setPen(QPen(Qt::blue, 1));
       p->drawLine(pixel(a->P1), pixel(a->P2));
       p->drawText(pixel(a->P1), QString::number(a->Dn));
     }
-    cadeia(a->P1, a->AmarrarP1, Qt::green, QStringLiteral("Could be a problems on tying the element ") + N +
+    cadeia(a->P1, a->AmarrarP1, QColor(0, 128, 0), QStringLiteral("Could be a problems on tying the element ") + N +
                                                 QStringLiteral(" !"));
     cadeia(a->P2, a->AmarrarP2, Qt::red, QStringLiteral("Could be problems on tying the element ") + N +
                                              QStringLiteral(" !"));
@@ -440,7 +441,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   NovaListaArmadurasCorrente();
   Corrida r;
   if (!Prepara(Barra, r)) return;
-  const QString n = QString::number(r.n);
+  const QString n = QString::number(NumeroVistaDimensionamento(Barra));
   if (!Amostra(r, QStringLiteral("Element ") + n + QStringLiteral(" with no enough section!"),
                QStringLiteral("Found an error on element"), true))
     return;

@@ -7,6 +7,7 @@
 #include "design_frames/core/DimPilares.h"
 #include "design_frames/core/EscolhaVaroes.h"
 #include "design_frames/core/Estribos.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "workspace/core/Auxiliares.h"
@@ -151,8 +152,8 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
         p.drawText(q1, QString::number(a->Dn));
       }
     }
-    cadeia(a->P1, a->AmarrarP1, Qt::green, QStringLiteral("Could be a problem at bar tying"));
-    cadeia(a->P2, a->AmarrarP2, Qt::red, "Could be a problem at bar tying for element " + Numero(nB) + " !");
+    cadeia(a->P1, a->AmarrarP1, QColor(0, 128, 0), QStringLiteral("Could be a problem at bar tying"));
+    cadeia(a->P2, a->AmarrarP2, Qt::red, "Could be a problem at bar tying for element " + Numero(NumeroVistaDimensionamento(nB)) + " !");
     if (p.isActive()) p.setPen(QPen(Qt::black, 1));
   }
 }
@@ -192,7 +193,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
     }
   }
   if (!(b > 0) || !(h > 0) || !(fcd > 0) || !(fsyd > 0) || !std::isfinite(b + h + fcd + fsyd + Db + Dh)) {
-    MensagemErro("Element " + Numero(nB) + " without section or material strengths, not designed!");
+    MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " without section or material strengths, not designed!");
     MarcaCorrida(B, E);
     return;
   }
@@ -200,7 +201,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   bool insuficiente = false;
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
   CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
-  if (insuficiente) MensagemErro("Element " + Numero(nB) + " with not enought section!");
+  if (insuficiente) MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " with not enought section!");
   // 5. Extremes.
   PontoDimensionamento* ultima = nullptr;
   double AP3 = 0, AN3 = 0, AP2 = 0, AN2 = 0;
@@ -213,12 +214,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
     MTX3D EC;
     if (ProcuraElementoParalelo(ListaCalculo, ultima->PontoSeccao, C, e1.x, e1.y, e1.z) && C != B &&
         MesmaSeccao(*C, *B) && EixosBarra(*C, EC) && EixoRodado(EC, E) && C->Texto[6] == "Dim") {
-      int nC = 0;
-      try {
-        nC = IndiceEntidade(ListaCalculo, C, Elmnt);
-      } catch (const FalhaNumerica&) {
-      }
-      MensagemDimensionamento("Element " + Numero(nC) + " with diferent angle at same aligment, not designed!");
+      MensagemDimensionamento("Element " + Numero(NumeroVistaDimensionamento(C)) + " with diferent angle at same aligment, not designed!");
     }
   }
   const Ponto P2 = ultima->PontoFim;
@@ -291,7 +287,7 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   // 18. Report.
   int barras = 0;
   for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) ++barras;
-  MensagemDimensionamento("Element type beam =" + Numero(nB) + " calculated, N.º of bars =" + Numero(barras));
+  MensagemDimensionamento("Element type beam =" + Numero(NumeroVistaDimensionamento(B)) + " calculated, N.º of bars =" + Numero(barras));
   // 19. Release of the samples (their records stay in the press's storage).
   NovaListaPontosDimensionamento();
   // 20. Hand-over.

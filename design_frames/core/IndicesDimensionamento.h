@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -115,9 +116,12 @@ class IndicesDimensionamento {
 
   void IndexaArmaduras(Armadura Primeira);
   void LargaArmaduras();
+  // The view numbers of the bars of the indexed list, built at the first call.
+  const NumeracaoVista& NumerosVista() const;
 
  private:
   IndiceBarrasCalculo barras;
+  mutable std::optional<NumeracaoVista> vista;
   std::unique_ptr<IndiceArmaduras> armaduras;
   IndicesDimensionamento* anterior;
 };
@@ -126,3 +130,9 @@ class IndicesDimensionamento {
 // IndiceEntidade gives it), 0 when it has none; from the active indexes when they
 // index the calculation list.
 int NumeroBarraDimensionamento(const Apontar* barra);
+// The number the main view shows for a bar of the calculation list (NumeracaoVista),
+// the name a design press gives a bar in its messages and sheets; from the active
+// indexes when they index the calculation list.
+int NumeroVistaDimensionamento(const Apontar* barra);
+// The same for the bar of calculation number n.
+int NumeroVistaDimensionamento(int n);

@@ -99,6 +99,11 @@ TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   const auto v = Barras(ListaArmadurasPlacas);
   ASSERT_EQ(v.size(), 8u);
   // Top layer over bw = b = 0.5: 4 bars of 10 mm, clear spacing 0.136, from -b/2.
+  // Every base bar runs the strip's whole 1 m, from its very end (not 1 mm in).
+  for (Armadura a : v) {
+    EXPECT_NEAR(a->P1.x, 0, 1e-12);
+    EXPECT_NEAR(a->P2.x, 1, 1e-12);
+  }
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(v[i]->Tipo1, T_N3);
     EXPECT_EQ(v[i]->Tipo2, T_Construtiva);
