@@ -29,9 +29,9 @@ ProgressoCalculo& progresso();
 ProgressoCalculo* DefineProgresso(ProgressoCalculo* p);
 
 // Progress of a press that is usually short (the design presses): the reports open
-// only once the press has run longer than the delay, then follow the work done at most once per interval (each report lets the window
-// handle its pending events); they close when the object goes, however the press
-// ended.
+// only once the press has run longer than the delay, then follow the work done at
+// most once per interval (each report lets the window handle its pending events);
+// they close when the object goes, however the press ended.
 class ProgressoPrensa {
  public:
   // `paravel`: the press checks Parado() and ends early when asked; the window then

@@ -153,7 +153,8 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
       }
     }
     cadeia(a->P1, a->AmarrarP1, QColor(0, 128, 0), QStringLiteral("Could be a problem at bar tying"));
-    cadeia(a->P2, a->AmarrarP2, Qt::red, "Could be a problem at bar tying for element " + Numero(NumeroVistaDimensionamento(nB)) + " !");
+    cadeia(a->P2, a->AmarrarP2, Qt::red,
+           "Could be a problem at bar tying for element " + Numero(NumeroVistaDimensionamento(nB)) + " !");
     if (p.isActive()) p.setPen(QPen(Qt::black, 1));
   }
 }
@@ -193,7 +194,8 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
     }
   }
   if (!(b > 0) || !(h > 0) || !(fcd > 0) || !(fsyd > 0) || !std::isfinite(b + h + fcd + fsyd + Db + Dh)) {
-    MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " without section or material strengths, not designed!");
+    MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) +
+                 " without section or material strengths, not designed!");
     MarcaCorrida(B, E);
     return;
   }
@@ -214,7 +216,8 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
     MTX3D EC;
     if (ProcuraElementoParalelo(ListaCalculo, ultima->PontoSeccao, C, e1.x, e1.y, e1.z) && C != B &&
         MesmaSeccao(*C, *B) && EixosBarra(*C, EC) && EixoRodado(EC, E) && C->Texto[6] == "Dim") {
-      MensagemDimensionamento("Element " + Numero(NumeroVistaDimensionamento(C)) + " with diferent angle at same aligment, not designed!");
+      MensagemDimensionamento("Element " + Numero(NumeroVistaDimensionamento(C)) +
+                              " with diferent angle at same aligment, not designed!");
     }
   }
   const Ponto P2 = ultima->PontoFim;
@@ -287,7 +290,8 @@ void DimensionaViga(Aponta B, Armadura& FimListaArmaduras, Armadura& ListaArmadu
   // 18. Report.
   int barras = 0;
   for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) ++barras;
-  MensagemDimensionamento("Element type beam =" + Numero(NumeroVistaDimensionamento(B)) + " calculated, N.º of bars =" + Numero(barras));
+  MensagemDimensionamento("Element type beam =" + Numero(NumeroVistaDimensionamento(B)) +
+                          " calculated, N.º of bars =" + Numero(barras));
   // 19. Release of the samples (their records stay in the press's storage).
   NovaListaPontosDimensionamento();
   // 20. Hand-over.

@@ -178,7 +178,8 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
   if (!verificada) return;
   s = sVerificado;
   if (std::fabs(s) < 0.02 || std::fabs(s) < std::max(D1, D2) / 1000.0) {
-    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) + QLatin1String(P.Aviso));
+    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
+                            QLatin1String(P.Aviso));
     MensagemDimensionamento(QStringLiteral("[bxh] ") + ValorToStr(verificada->BBarra) + QStringLiteral("x") +
                             ValorToStr(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
                             QString::number(nc) + QStringLiteral("Dn ") + QString::number(D1) + QStringLiteral(" + ") +
