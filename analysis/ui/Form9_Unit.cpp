@@ -65,14 +65,6 @@ void TForm9::Inicia(double total, const QString& tamanho) {
   parar = false;
   PararButton->hide();
   PararButton->setEnabled(true);
-  // Above the window that started the job; that window and the main window stay
-  // where they are.
-  QWidget* dono = QApplication::activeWindow();
-  if (dono && dono != this) {
-    winId();
-    dono->winId();
-    if (windowHandle() && dono->windowHandle()) windowHandle()->setTransientParent(dono->windowHandle());
-  }
   FormActivate();
   escalaBarra = total > INT_MAX / 2 ? total / (INT_MAX / 2) : 1.0;
   ProgressBar1->setVisible(true);
@@ -82,7 +74,26 @@ void TForm9::Inicia(double total, const QString& tamanho) {
   Label2->setText(tamanho);
   Label3->setText(QString());
   Label4->setText(QString());
-  show();
+  // Above the window that started the job; that window and the main window stay
+  // where they are.
+  QWidget* dono = QApplication::activeWindow();
+  if (!dono || dono == this || !dono->isVisible()) {
+    // No active window shown (the desktop gave the focus elsewhere): the one shown.
+    dono = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->isVisible() && w->isWindow() && !(w->windowFlags() & Qt::Popup)) {
+        if (dono) {  // more than one: none is sure to be the one that started the job
+          dono = nullptr;
+          break;
+        }
+        dono = w;
+      }
+  }
+  show();  // before the owner is set: showing a dialog picks a transient parent of its own
+  if (dono) {
+    dono->winId();
+    if (windowHandle() && dono->windowHandle()) windowHandle()->setTransientParent(dono->windowHandle());
+  }
   raise();
   activateWindow();
   // Painted now, before the work holds the event loop.

@@ -528,6 +528,7 @@ TEST_F(JanelasDimensionamento, StopInTheProgressWindowEndsTheFrameDesign) {
   int relatos = 0;
   p.durante = [&] {
     EXPECT_TRUE(p.PararButton->isVisible());
+    EXPECT_TRUE(Form10->isVisible());  // the design window stays shown
     if (++relatos == 2) ClicaComRato(p.PararButton);
   };
   caixas.Limpa();
