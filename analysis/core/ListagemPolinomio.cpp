@@ -4,6 +4,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/NumeracaoBarras.h"
 
 QStringList ListaPolinomio(const Polinomio& p, int barra, int d, double L) {
   const bool deformada = TipoDiagrama == 7;
@@ -41,6 +42,7 @@ QStringList ListaEquacoesElemento(const Apontar& barra) {
   const int i = IndiceEntidade(ListaCalculo, &barra, Elmnt);
   if (i < 1) return linhas;
   const double L = DeterminaDistancia(barra.Pontos1, barra.Pontos2);
+  const int nome = NumeroVistaBarra(&barra);  // the lines name the bar as the view does
   for (int caso = 1; caso <= NumCasos && static_cast<size_t>(caso) < TabelaEquacoes.size(); ++caso)
     for (int col = 1; col <= NumColunas && static_cast<size_t>(col) < TabelaEquacoes[static_cast<size_t>(caso)].size();
          ++col) {
@@ -48,15 +50,15 @@ QStringList ListaEquacoesElemento(const Apontar& barra) {
       if (static_cast<size_t>(i) >= linha.size()) continue;
       const Equacoes& e = linha[static_cast<size_t>(i)];
       switch (TipoDiagrama) {
-        case 1: linhas << ListaPolinomio(e.Axial, i, 1, L); break;
-        case 2: linhas << ListaPolinomio(e.Transv.Dir2, i, 2, L); break;
-        case 3: linhas << ListaPolinomio(e.Transv.Dir3, i, 3, L); break;
-        case 4: linhas << ListaPolinomio(e.Flector.Dir2, i, 2, L); break;
-        case 5: linhas << ListaPolinomio(e.Flector.Dir3, i, 3, L); break;
-        case 6: linhas << ListaPolinomio(e.Torcao, i, 0, L); break;
+        case 1: linhas << ListaPolinomio(e.Axial, nome, 1, L); break;
+        case 2: linhas << ListaPolinomio(e.Transv.Dir2, nome, 2, L); break;
+        case 3: linhas << ListaPolinomio(e.Transv.Dir3, nome, 3, L); break;
+        case 4: linhas << ListaPolinomio(e.Flector.Dir2, nome, 2, L); break;
+        case 5: linhas << ListaPolinomio(e.Flector.Dir3, nome, 3, L); break;
+        case 6: linhas << ListaPolinomio(e.Torcao, nome, 0, L); break;
         case 7:
-          linhas << ListaPolinomio(e.Deform.Dir1, i, 1, L) << ListaPolinomio(e.Deform.Dir2, i, 2, L)
-                 << ListaPolinomio(e.Deform.Dir3, i, 3, L);
+          linhas << ListaPolinomio(e.Deform.Dir1, nome, 1, L) << ListaPolinomio(e.Deform.Dir2, nome, 2, L)
+                 << ListaPolinomio(e.Deform.Dir3, nome, 3, L);
           break;
         default: break;
       }

@@ -62,8 +62,8 @@ RitmoProgresso& RitmoPrensas() {
   return r;
 }
 
-ProgressoPrensa::ProgressoPrensa(double total)
-    : total_(std::isfinite(total) && total > 0 ? total : 1.0), t0_(AgoraDias()) {}
+ProgressoPrensa::ProgressoPrensa(double total, bool paravel)
+    : total_(std::isfinite(total) && total > 0 ? total : 1.0), t0_(AgoraDias()), paravel_(paravel) {}
 
 ProgressoPrensa::~ProgressoPrensa() {
   if (mostrado_) progresso().Termina();
@@ -77,6 +77,7 @@ void ProgressoPrensa::Avanca(double feito) {
     if (s < RitmoPrensas().atraso) return;
     mostrado_ = true;
     progresso().Inicia(total_, QString::number(std::llround(total_)));
+    if (paravel_) progresso().OfereceParar();
   } else if (s - ultimo_ < RitmoPrensas().intervalo) {
     return;
   }

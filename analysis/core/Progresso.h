@@ -14,8 +14,13 @@ class ProgressoCalculo {
   virtual void Mensagens(int n, int k, double n_oper, double n_oper0, double t0) = 0;
   // A loop of n_oper_totais operations with n_oper_k_faltam left, started at t0.
   virtual void MensagensEnvolvente(double n_oper_k_faltam, double n_oper_totais, double t0) = 0;
-  // After the loop, however it ended: bar hidden, main window shown, progress hidden.
+  // After the loop, however it ended: bar hidden, progress hidden.
   virtual void Termina() = 0;
+  // Offers the user a way to stop the job (a press that can end early asks for it
+  // after Inicia; Termina takes it away).
+  virtual void OfereceParar() {}
+  // Whether the user asked to stop since Inicia.
+  virtual bool PedidoParar() const { return false; }
 };
 
 // The reports in use (a silent one until a window installs itself).
@@ -29,7 +34,9 @@ ProgressoCalculo* DefineProgresso(ProgressoCalculo* p);
 // they close when the object goes, however the press ended.
 class ProgressoPrensa {
  public:
-  explicit ProgressoPrensa(double total);
+  // `paravel`: the press checks Parado() and ends early when asked; the window then
+  // offers its stop button.
+  explicit ProgressoPrensa(double total, bool paravel = false);
   ~ProgressoPrensa();
   ProgressoPrensa(const ProgressoPrensa&) = delete;
   ProgressoPrensa& operator=(const ProgressoPrensa&) = delete;
@@ -38,10 +45,13 @@ class ProgressoPrensa {
   // Adds one unit of work.
   void Passo() { Avanca(feito_ + 1); }
   bool Mostrado() const { return mostrado_; }
+  // Whether the user asked from the progress window to stop the press (only once it
+  // is shown); the press then ends after the item in hand.
+  bool Parado() const { return paravel_ && mostrado_ && progresso().PedidoParar(); }
 
  private:
   double total_, feito_ = 0.0, t0_, ultimo_ = 0.0;
-  bool mostrado_ = false;
+  bool paravel_, mostrado_ = false;
 };
 
 // Seconds before a press shows its progress, and between two reports.

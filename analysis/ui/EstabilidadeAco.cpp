@@ -24,9 +24,8 @@ void TForm1::VerificaEstabilidadeAco() {
   LeVista();
   const double passo = EscalaDesenho > 0 && std::isfinite(EscalaDesenho) ? 1.0 / EscalaDesenho : 0.0;
   const NumeracaoBarras numeros(ListaCalculo);
-  // The list names a bar by the number the view shows for it: the model bar with
-  // the same ends (meshing a floor adds bars to the calculation list only).
-  const NumeracaoBarras numerosVista(ListaModelo);
+  // The list names a bar by the number the view shows for it.
+  const NumeracaoVista numerosVista(ListaModelo, ListaCalculo);
   CorridaAco corrida;
   bool algumaVerificada = false;
   std::optional<QPainter> p;
@@ -40,13 +39,7 @@ void TForm1::VerificaEstabilidadeAco() {
       continue;  // a bar without finite ends has no results
     }
     if (numero < 1) continue;
-    int numeroVista = 0;
-    try {
-      numeroVista = numerosVista.Numero(e);
-    } catch (const FalhaNumerica&) {
-      numeroVista = 0;  // a model record without finite ends: the calculation number
-    }
-    const ResultadoAco r = VerificaBarraAco(*e, numero, passo, corrida, numeroVista);
+    const ResultadoAco r = VerificaBarraAco(*e, numero, passo, corrida, numerosVista.Numero(e));
     algumaVerificada = algumaVerificada || r.Verificada;
     ListBox1->addItems(r.Linhas);
     if (r.Colorir && p) DesenhaUtilizacao(*p, *e, 100, 100 * r.u);

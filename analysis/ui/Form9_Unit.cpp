@@ -2,13 +2,15 @@
 #include "analysis/ui/Form9_Unit.h"
 
 #include "workspace/core/EstadoWorkspace.h"
-#include "workspace/ui/Teste3d.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QWindow>
 #include <climits>
 #include <cmath>
 
@@ -32,6 +34,17 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setGeometry(104, 80, 201, 17);
   ProgressBar1->setTextVisible(false);
+  PararButton = new QPushButton(QStringLiteral("Stop"), this);
+  PararButton->setObjectName(QStringLiteral("PararButton"));
+  PararButton->setGeometry(320, 76, 75, 25);
+  PararButton->hide();
+  connect(PararButton, &QPushButton::clicked, this, [this] {
+    parar = true;
+    PararButton->setEnabled(false);
+  });
+  // While it shows, the other windows take no input (the work runs inside the
+  // event handler that started it).
+  setWindowModality(Qt::ApplicationModal);
   anterior = DefineProgresso(this);
 }
 
@@ -49,17 +62,48 @@ void TForm9::changeEvent(QEvent* e) {
 void TForm9::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void TForm9::Inicia(double total, const QString& tamanho) {
-  // A design press runs with the main window already put away: it stays so after.
-  devolvePrincipal = !Form1 || Form1->isVisible();
-  if (Form1) Form1->hide();
+  parar = false;
+  PararButton->hide();
+  PararButton->setEnabled(true);
   FormActivate();
-  show();
   escalaBarra = total > INT_MAX / 2 ? total / (INT_MAX / 2) : 1.0;
   ProgressBar1->setVisible(true);
   ProgressBar1->setRange(0, static_cast<int>(std::lround(total / escalaBarra)));
   ProgressBar1->setValue(0);
+  Label1->setText(QString());
   Label2->setText(tamanho);
   Label3->setText(QString());
+  Label4->setText(QString());
+  // Above the window that started the job; that window and the main window stay
+  // where they are.
+  QWidget* dono = QApplication::activeWindow();
+  if (!dono || dono == this || !dono->isVisible()) {
+    // No active window shown (the desktop gave the focus elsewhere): the one shown.
+    dono = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->isVisible() && w->isWindow() && !(w->windowFlags() & Qt::Popup)) {
+        if (dono) {  // more than one: none is sure to be the one that started the job
+          dono = nullptr;
+          break;
+        }
+        dono = w;
+      }
+  }
+  show();  // before the owner is set: showing a dialog picks a transient parent of its own
+  if (dono) {
+    dono->winId();
+    if (windowHandle() && dono->windowHandle()) windowHandle()->setTransientParent(dono->windowHandle());
+  }
+  raise();
+  activateWindow();
+  // Painted now, before the work holds the event loop.
+  repaint();
+  QCoreApplication::processEvents();
+}
+
+void TForm9::OfereceParar() {
+  PararButton->show();
+  repaint();
 }
 
 void TForm9::Mensagens(int n, int k, double n_oper, double /*n_oper0*/, double t0) {
@@ -84,9 +128,7 @@ void TForm9::MensagensEnvolvente(double n_oper_k_faltam, double n_oper_totais, d
 
 void TForm9::Termina() {
   ProgressBar1->setVisible(false);
-  if (Form1 && devolvePrincipal) {
-    Form1->setEnabled(true);
-    Form1->show();
-  }
+  PararButton->hide();
   hide();
+  if (QWindow* w = windowHandle()) w->setTransientParent(nullptr);
 }

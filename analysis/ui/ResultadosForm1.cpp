@@ -90,6 +90,14 @@ void TForm1::Reaccoes1Click(QObject*) {
 // ---- Diagrams ----
 void TForm1::EsforcoTransverso2Click(QObject* Sender) {
   if (Sender && Sender == EstabilidadeAco1) {
+    // As for a diagram, the bars' transformation matrices are rebuilt first, so that
+    // they follow the calculation list for whatever reads them next.
+    try {
+      DeterminaT(MatrizesT);
+    } catch (const FalhaNumerica& f) {
+      MensagemErro(QString::fromStdString(f.what()));
+      return;
+    }
     VerificaEstabilidadeAco();
     return;
   }

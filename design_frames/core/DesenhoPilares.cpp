@@ -398,7 +398,7 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
   QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
                       : QStringLiteral("Colmn") + QStringLiteral(" ") + QString::number(Grupo);
   if (ComPiso) {
-    const int n = nBarra > 0 ? nBarra : Indice().Numero(&M);
+    const int n = NumeroVistaDimensionamento(nBarra > 0 ? nBarra : Indice().Numero(&M));
     bool ok = false;
     const int piso = M.Texto[4].toQString().trimmed().toInt(&ok);
     nome += QStringLiteral(" (") + QString::number(n) + QStringLiteral(")") + QStringLiteral("Story[") +

@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/DesenhoPilares.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Vista3D.h"
@@ -394,7 +395,9 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
   Eixos3D(Elev, a1, 0.0, 0.0);
   Eixos3D(EB, a1, a2, B.Ang * std::numbers::pi / 180);
   EstadoJanelaDim.OrigemDim = {0, 0, 0};
-  F.FolhaActual->Titulo = (B.Texto[4].toQString() + " " + B.Texto[2].toQString() + " " + QString::number(nB)).left(25);
+  F.FolhaActual->Titulo =
+      (B.Texto[4].toQString() + " " + B.Texto[2].toQString() + " " + QString::number(NumeroVistaDimensionamento(nB)))
+          .left(25);
   (void)Fim;
 
   const Alcado A(a1, 0.0);

@@ -9,6 +9,7 @@
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/EscolhaVaroes.h"
 #include "design_frames/core/Estribos.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/ResultadosPilares.h"
@@ -276,7 +277,7 @@ void VerificaEsbelteza(const Corrida& r) {
                                                   B->Int[6], B->Int[2], B->Int[3], EsforcosExtremosPilar(s->NumBarra));
     for (const auto& [falha, direccao] : {std::pair{f.Dir2, "2"}, std::pair{f.Dir3, "3"}})
       if (falha)
-        MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(s->NumBarra) +
+        MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(NumeroVistaDimensionamento(s->NumBarra)) +
                                 QStringLiteral(" not follows Art.61 for instability, please change it! (direction ") +
                                 QLatin1String(direccao) + QStringLiteral(")"));
   }
@@ -353,7 +354,7 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, 
   if (!Barra) return;
   Corrida r;
   if (!Prepara(Barra, r)) return;
-  const QString n = QString::number(r.n);
+  const QString n = QString::number(NumeroVistaDimensionamento(r.n));
   if (!Amostra(r, QStringLiteral("Element ") + n + QStringLiteral(" with not enought section!"),
                QStringLiteral("Find a element with error"), false))
     return;
@@ -416,14 +417,14 @@ void DesenhaCorrida(Armadura lista, int n, QImage* imagem, const VistaEstrutura3
       anterior = a->P;
     }
   };
-  const QString N = QString::number(n);
+  const QString N = QString::number(NumeroVistaDimensionamento(n));
   for (Armadura a = lista; a && a->Next; a = a->Next) {
     if (p) {
       p->setPen(QPen(Qt::blue, 1));
       p->drawLine(pixel(a->P1), pixel(a->P2));
       p->drawText(pixel(a->P1), QString::number(a->Dn));
     }
-    cadeia(a->P1, a->AmarrarP1, Qt::green, QStringLiteral("Could be a problems on tying the element ") + N +
+    cadeia(a->P1, a->AmarrarP1, QColor(0, 128, 0), QStringLiteral("Could be a problems on tying the element ") + N +
                                                 QStringLiteral(" !"));
     cadeia(a->P2, a->AmarrarP2, Qt::red, QStringLiteral("Could be problems on tying the element ") + N +
                                              QStringLiteral(" !"));
@@ -463,7 +464,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   NovaListaArmadurasCorrente();
   Corrida r;
   if (!Prepara(Barra, r)) return;
-  const QString n = QString::number(r.n);
+  const QString n = QString::number(NumeroVistaDimensionamento(Barra));
   if (!Amostra(r, QStringLiteral("Element ") + n + QStringLiteral(" with no enough section!"),
                QStringLiteral("Found an error on element"), true))
     return;

@@ -19,6 +19,21 @@ namespace {
 
 bool NContorno(const Apontar& r) { return r.Texto[3] == "N Contorno"; }
 
+void ListaFolhasFeitas(ResultadoDimensionamentoPortico& res) {
+  for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f && f->Next; f = f->Next)
+    res.folhas << QString::number(f->NumFolha);
+}
+
+// A press the user stopped from the progress window: the sheets made so far stay
+// listed, the members go back to "Not Dim".
+ResultadoDimensionamentoPortico Parada(ResultadoDimensionamentoPortico& res) {
+  MarcaNaoDimensionados(ListaCalculo);
+  MensagemErro(QStringLiteral("Design stopped: the members not reached, the framing plans and the quantity table "
+                              "were not made."));
+  ListaFolhasFeitas(res);
+  return res;
+}
+
 double Angulo(const QString& texto) {
   double v = 0;
   if (!LerNumero(texto, v)) v = 0;
@@ -56,7 +71,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   // The bars by place and their numbers, for every search of the press.
   IndicesDimensionamento indices(ListaCalculo);
   // Four passes over the list (column design, column bars, column drawings, beams) and the plans.
-  ProgressoPrensa prog(4.0 * ContaRegistos(ListaCalculo) + 1);
+  ProgressoPrensa prog(4.0 * ContaRegistos(ListaCalculo) + 1, true);
   // 1-2. View angles and the 3D view.
   janela.Vista.H = Angulo(EstadoJanelaDim.Edit1);
   janela.Vista.V = Angulo(EstadoJanelaDim.Edit2);
@@ -77,24 +92,26 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   const auto pilarPorDimensionar = [&](const Apontar& r) {
     return r.Tipos == Elmnt && !NContorno(r) && r.Texto[2] == pilar && r.Texto[6] == naoDim;
   };
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo())
+  for (Aponta r = ListaCalculo; r && r->Next && !prog.Parado(); r = r->Next, prog.Passo())
     if (pilarPorDimensionar(*r)) {
       Aponta barra = r;
       FolhaDesenho* folha = F.FolhaActual;
       DimensionaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha, janela.ImagemVista, &janela.Vista,
                       janela.AreaAco3, janela.AreaAco2);
     }
+  if (prog.Parado()) return Parada(res);
   UniformizaPilares();
   // 8. A new design bar list.
   ListaArmaduras = FimListaArmaduras = NovaArmadura();
   // 9-10. Column bars.
   MarcaNaoDimensionados(ListaCalculo);
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo())
+  for (Aponta r = ListaCalculo; r && r->Next && !prog.Parado(); r = r->Next, prog.Passo())
     if (pilarPorDimensionar(*r)) {
       Aponta barra = r;
       FolhaDesenho* folha = F.FolhaActual;
       ArmaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha, janela.ImagemVista, &janela.Vista);
     }
+  if (prog.Parado()) return Parada(res);
   // 11-13. Column drawings; the group sheet replaces the empty current sheet when
   // it holds a section, and a new sheet follows it.
   MarcaNaoDimensionados(ListaCalculo, "RC Column");
@@ -103,7 +120,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   {
     double X = 0;
     int grupos = 0, naoUsado = 0;
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo()) {
+    for (Aponta r = ListaCalculo; r && r->Next && !prog.Parado(); r = r->Next, prog.Passo()) {
       if (r->Tipos != Elmnt || !(r->Texto[2] == pilar)) continue;
       double a1 = 0, a2 = 0;
       try {
@@ -119,6 +136,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
     }
   }
   indices.LargaArmaduras();
+  if (prog.Parado()) return Parada(res);
   LigaFolhaPilares(contador);
   // 14-16. Beam labels and numbers.
   MarcaNaoDimensionados(ListaCalculo);
@@ -132,10 +150,11 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   // 17. Beam design.
   {
     const Strng viga("RC Beam");
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, prog.Passo())
+    for (Aponta r = ListaCalculo; r && r->Next && !prog.Parado(); r = r->Next, prog.Passo())
       if (r->Tipos == Elmnt && !NContorno(*r) && r->Texto[2] == viga && r->Texto[6] == naoDim)
         DimensionaViga(r, FimListaArmaduras, ListaArmaduras, F, contador, janela);
   }
+  if (prog.Parado()) return Parada(res);
   // 18. The states back to "Not Dim".
   MarcaNaoDimensionados(ListaCalculo);
   // 19. Framing plans, a new sheet after each.
@@ -144,6 +163,6 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   MapaQuantidades(contador, janela.Vista.escala, F);
   prog.Passo();
   // 21. The sheets to list: all but the last.
-  for (FolhaDesenho* f = F.PrimeiraFolha; f && f->Next; f = f->Next) res.folhas << QString::number(f->NumFolha);
+  ListaFolhasFeitas(res);
   return res;
 }

@@ -7,6 +7,7 @@
 #include "design_frames/core/DimPilares.h"
 #include "design_frames/core/EscolhaVaroes.h"
 #include "design_frames/core/Estribos.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "workspace/core/Auxiliares.h"
@@ -143,8 +144,9 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
         p.drawText(q1, QString::number(a->Dn));
       }
     }
-    cadeia(a->P1, a->AmarrarP1, Qt::green, QStringLiteral("Could be a problem at bar tying"));
-    cadeia(a->P2, a->AmarrarP2, Qt::red, "Could be a problem at bar tying for element " + Numero(nB) + " !");
+    cadeia(a->P1, a->AmarrarP1, QColor(0, 128, 0), QStringLiteral("Could be a problem at bar tying"));
+    cadeia(a->P2, a->AmarrarP2, Qt::red,
+           "Could be a problem at bar tying for element " + Numero(NumeroVistaDimensionamento(nB)) + " !");
     if (p.isActive()) p.setPen(QPen(Qt::black, 1));
   }
 }
@@ -183,7 +185,7 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   const double b = B->Int[2], h = B->Int[3], fsyd = B->Int[11], fcd = B->Int[12];
   const double Db = B->Int[13], Dh = B->Int[14];
   if (!(b > 0) || !(h > 0) || !(fcd > 0) || !(fsyd > 0) || !std::isfinite(b + h + fcd + fsyd + Db + Dh)) {
-    MensagemErro("Element " + Numero(nB) + " without section or material strengths, not designed!");
+    MensagemErro("Element " + Numero(NumeroVistaDimensionamento(nB)) + " without section or material strengths, not designed!");
     MarcaCorrida(inicio);
     return;
   }
@@ -192,7 +194,7 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
   inicio.Barra->Texto[6] = Strng("Dim");
   CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
-  if (insuficiente) MensagemErro("Element " + Numero(nB) + " with not enought section!");
+  if (insuficiente) MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " with not enought section!");
   // 5. Extremes.
   PontoDimensionamento* ultima = nullptr;
   double AP3 = 0, AN3 = 0, AP2 = 0, AN2 = 0;
@@ -205,12 +207,8 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
     MTX3D EC;
     if (ProcuraElementoParalelo(ListaCalculo, ultima->PontoSeccao, C, e1.x, e1.y, e1.z) && C != inicio.Barra &&
         MesmaSeccao(*C, *B) && EixosBarra(*C, EC) && EixoRodado(EC, E) && C->Texto[6] == "Dim") {
-      int nC = 0;
-      try {
-        nC = IndiceEntidade(ListaCalculo, C, Elmnt);
-      } catch (const FalhaNumerica&) {
-      }
-      MensagemDimensionamento("Element " + Numero(nC) + " with diferent angle at same aligment, not designed!");
+      MensagemDimensionamento("Element " + Numero(NumeroVistaDimensionamento(C)) +
+                              " with diferent angle at same aligment, not designed!");
     }
   }
   const Ponto P2 = ultima->PontoFim;
@@ -283,7 +281,8 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   // 18. Report.
   int barras = 0;
   for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) ++barras;
-  MensagemDimensionamento("Element type beam =" + Numero(nB) + " calculated, N.º of bars =" + Numero(barras));
+  MensagemDimensionamento("Element type beam =" + Numero(NumeroVistaDimensionamento(B)) +
+                          " calculated, N.º of bars =" + Numero(barras));
   // 19. Release of the samples (their records stay in the press's storage).
   NovaListaPontosDimensionamento();
   // 20. Hand-over.

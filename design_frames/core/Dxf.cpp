@@ -283,11 +283,12 @@ CentrosCFlex CentroCFlex(double x1, double y1, double escala, double panX, doubl
 }
 
 namespace {
-bool Grava(const QString& nome, const QByteArray& bytes) {
+// `depois`: what the failure leaves unwritten besides this file (empty: nothing).
+bool Grava(const QString& nome, const QByteArray& bytes, const QString& depois = QString()) {
   const QString caminho = PastaTemporaria + nome;
   QString erro;
   if (EscreveFicheiroSeguro(caminho, bytes, erro)) return true;
-  MensagemErro(QStringLiteral("Error on writing ") + caminho + QStringLiteral("!\n") + erro);
+  MensagemErro(QStringLiteral("Error on writing ") + caminho + QStringLiteral("!\n") + erro + depois);
   return false;
 }
 
@@ -311,10 +312,20 @@ void ComandoDxf(JanelaDxf j, Aponta lista, const ListaFolhas& L, const LarguraTe
   }
   if (!Pergunta(pergunta2D)) return;
   QString camada;  // carried from one sheet to the next
+  const FolhaDesenho* ultima = nullptr;  // the last sheet to write
+  for (const FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next) ultima = f;
   for (const FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next) {
     int omitidas = 0;
     const QString nome = NomeDxfFolha(j, f->NumFolha);
-    if (!Grava(nome, DxfFolha(*f, j, camada, largura, omitidas))) return;
+    // A failure stops the press: the sheets after this one keep whatever files of
+    // theirs an earlier press left, and the message says so.
+    QString depois;
+    if (f != ultima) {
+      depois = QStringLiteral("\nThe later sheets (") + QString::number(f->Next->NumFolha) +
+               (ultima != f->Next ? QStringLiteral(" to ") + QString::number(ultima->NumFolha) : QString()) +
+               QStringLiteral(") were not written: their files, if any, are from an earlier press.");
+    }
+    if (!Grava(nome, DxfFolha(*f, j, camada, largura, omitidas), depois)) return;
     if (omitidas > 0)
       mensagens.append(QStringLiteral("Sheet %1: %2 entities with a number out of range left out of ")
                            .arg(f->NumFolha)

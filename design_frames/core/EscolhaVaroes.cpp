@@ -3,6 +3,7 @@
 #include "design_frames/core/EscolhaVaroes.h"
 
 #include "design_frames/core/Armaduras.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 
@@ -80,7 +81,7 @@ double BarrasQueCabem(int nc, int D1, int D2, double W, double c, double dst) {
 // bars. A layout that fits but with a gap below the rule's keeps its warnings.
 bool FaceSemSeccao(bool FaceH, int nB, int nc, int D1, int ni, int D2, double W, double c, double dst) {
   if (!(ni > BarrasQueCabem(nc, D1, D2, W, c, dst))) return false;
-  MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(nB) +
+  MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
                           (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) +
                           QStringLiteral(", with not enought section!"));
   return true;
@@ -177,7 +178,8 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
   if (!verificada) return;
   s = sVerificado;
   if (std::fabs(s) < 0.02 || std::fabs(s) < std::max(D1, D2) / 1000.0) {
-    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(nB) + QLatin1String(P.Aviso));
+    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
+                            QLatin1String(P.Aviso));
     MensagemDimensionamento(QStringLiteral("[bxh] ") + ValorToStr(verificada->BBarra) + QStringLiteral("x") +
                             ValorToStr(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
                             QString::number(nc) + QStringLiteral("Dn ") + QString::number(D1) + QStringLiteral(" + ") +

@@ -5,6 +5,7 @@
 #include "analysis/core/Vectores.h"
 #include "libraries/FalhaNumerica.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,4 +153,23 @@ int NumeroBarraDimensionamento(const Apontar* barra) {
   } catch (const FalhaNumerica&) {
     return 0;
   }
+}
+
+const NumeracaoVista& IndicesDimensionamento::NumerosVista() const {
+  if (!vista) vista.emplace(ListaModelo, barras.Lista());
+  return *vista;
+}
+
+int NumeroVistaDimensionamento(const Apontar* barra) {
+  if (const IndicesDimensionamento* i = IndicesDimensionamento::Activos();
+      i && IndicesDimensionamento::Barras(ListaCalculo))
+    return i->NumerosVista().Numero(barra);
+  return NumeroVistaBarra(barra);
+}
+
+int NumeroVistaDimensionamento(int n) {
+  if (const IndicesDimensionamento* i = IndicesDimensionamento::Activos();
+      i && IndicesDimensionamento::Barras(ListaCalculo))
+    return i->NumerosVista().NumeroDoCalculo(n);
+  return NumeracaoVista(ListaModelo, ListaCalculo).NumeroDoCalculo(n);
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -116,10 +117,13 @@ class IndicesDimensionamento {
 
   void IndexaArmaduras(Armadura Primeira);
   void LargaArmaduras();
+  // The view numbers of the bars of the indexed list, built at the first call.
+  const NumeracaoVista& NumerosVista() const;
 
  private:
   IndiceBarrasCalculo barras;
   BarrasNosExtremos extremos;
+  mutable std::optional<NumeracaoVista> vista;
   std::unique_ptr<IndiceArmaduras> armaduras;
   IndicesDimensionamento* anterior;
 };
@@ -128,3 +132,9 @@ class IndicesDimensionamento {
 // IndiceEntidade gives it), 0 when it has none; from the active indexes when they
 // index the calculation list.
 int NumeroBarraDimensionamento(const Apontar* barra);
+// The number the main view shows for a bar of the calculation list (NumeracaoVista),
+// the name a design press gives a bar in its messages and sheets; from the active
+// indexes when they index the calculation list.
+int NumeroVistaDimensionamento(const Apontar* barra);
+// The same for the bar of calculation number n.
+int NumeroVistaDimensionamento(int n);

@@ -7,12 +7,14 @@
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/VistaRegistos.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -182,8 +184,12 @@ double MassaArmadura(const ArmaduraP& a) {
   return d * d * L * 3.14 / 4 * 7700;
 }
 
-MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras) {
+MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras, Aponta modelo) {
   MapaDeQuantidades q;
+  // A beam of the model that the calculation copy cut into pieces counts its section
+  // once, at its first piece.
+  const NumeracaoVista pecas(modelo, lista);
+  std::unordered_set<int> vigasContadas;
   for (Aponta r = lista; r && r->Next; r = r->Next) {
     const bool pilar = r->Texto[2] == PilarBetao;
     if (!pilar && !(r->Texto[2] == VigaBetao)) continue;
@@ -195,7 +201,8 @@ MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras) {
     const double cofragem = pilar ? (b + h) * 2 * L : (2 * h + b) * L;
     if (!std::isfinite(A) || !std::isfinite(A * L) || !std::isfinite(cofragem)) continue;
     Quantidades& s = pilar ? q.Pilares : q.Vigas;
-    Soma(s.Seccoes, A);
+    const int viga = pilar || !modelo ? 0 : pecas.NumeroNoModelo(r);
+    if (viga == 0 || vigasContadas.insert(viga).second) Soma(s.Seccoes, A);
     Soma(s.Volume, A * L);
     Soma(s.Cofragem, cofragem);
   }
@@ -221,8 +228,9 @@ MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras) {
   return q;
 }
 
-void MapaQuantidades(int& NumFolha, double escala, ListaFolhas& Folhas, Aponta lista, Armadura barras) {
-  const MapaDeQuantidades q = CalculaQuantidades(lista, barras);
+void MapaQuantidades(int& NumFolha, double escala, ListaFolhas& Folhas, Aponta lista, Armadura barras,
+                     Aponta modelo) {
+  const MapaDeQuantidades q = CalculaQuantidades(lista, barras, modelo);
   const double s = std::isfinite(escala) && escala > 0.00001 ? escala : EscalaInicialDim;
   const double c = 25 / s, d = 15 / s;
   IniciaFolha(NumFolha, Folhas);

@@ -24,8 +24,10 @@ void DesenhaPlantas(int& NumFolha, ListaFolhas& Folhas, Aponta lista = ListaCalc
 // followed by a new empty sheet numbered ++NumFolha. `escala` is the window's scale
 // in pixels per metre: rows are 25 pixels high, texts 15 pixels above their row's
 // lower ruling.
+// A beam of `modelo` (the model list) that the calculation copy cut into pieces
+// counts its section once.
 void MapaQuantidades(int& NumFolha, double escala, ListaFolhas& Folhas, Aponta lista = ListaCalculo,
-                     Armadura barras = ListaArmaduras);
+                     Armadura barras = ListaArmaduras, Aponta modelo = ListaModelo);
 
 // The sums of the table.
 struct Quantidades {
@@ -36,7 +38,7 @@ struct MapaDeQuantidades {
 };
 // The sums alone, without drawing. A bar record whose number is outside the bars of
 // `lista` is left out; so is any contribution that is not a finite number.
-MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras);
+MapaDeQuantidades CalculaQuantidades(Aponta lista, Armadura barras, Aponta modelo = nullptr);
 // Mass in kg of one reinforcing bar: its length with both anchorage polylines, at
 // 7700 kg/m3 with pi taken as 3.14.
 double MassaArmadura(const ArmaduraP& a);

@@ -181,9 +181,12 @@ void Texto(QPainter& p, QPointF canto, const QString& t) {
 void Cadeia(QPainter& p, const Projeccao3D& P, const VistaEstrutura3D& v, QPointF origem, Amarracao c,
             const QColor& cor) {
   p.setPen(QPen(cor, 1));
+  QPointF anterior = origem;
   for (Amarracao a = c; a && a->Next; a = a->Next) {
     const QPointF q = Pixel(P, v, a->P);
-    if (Desenhavel(q)) p.drawLine(origem, q);
+    if (!Desenhavel(q)) return;  // the rest of the chain has no place to start from
+    p.drawLine(anterior, q);
+    anterior = q;
   }
 }
 
@@ -596,5 +599,7 @@ void DesenhaArmadurasPlacas(QImage& imagem, Armadura lista, const VistaEstrutura
     p.setPen(QPen(t == T_NR ? QColor(Qt::black) : QColor(Qt::blue), 1));
     p.drawLine(q1, q2);
     Texto(p, q1, t == T_VG || t == T_NR ? a->LajeTipo.toQString() : QString::number(a->Dn));
+    Cadeia(p, P, v, q1, a->AmarrarP1, Verde);
+    Cadeia(p, P, v, q2, a->AmarrarP2, Vermelho);
   }
 }

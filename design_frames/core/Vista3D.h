@@ -143,8 +143,8 @@ void DesenhaAreaAco2(QImage& imagem, PontoDimensionamento* lista, const VistaEst
 void DesenhaPontoAreaAco(QPainter& p, const Projeccao3D& P, const VistaEstrutura3D& v, const Ponto& A,
                          const Ponto& B, const Ponto& A1, const Ponto& B1);
 
-// The bars of a list: blue bar with its diameter, green anchorage chain from P1,
-// red from P2.
+// The bars of a list: blue bar with its diameter, then each anchorage chain as a
+// polyline through its points in turn, green from P1, red from P2.
 void DesenhaArmaduras3D(QImage& imagem, Armadura lista, const VistaEstrutura3D& v);
 
 // Slab and column windows: edge bars (Texto[3] "Contorno") as black bands of half
@@ -167,7 +167,8 @@ inline void DesenhaBarraLarguraPilares(QPainter& p, double x1, double y1, double
 }
 // The bars of the last design: T_P3, T_P2 only with `positivas`, T_N3, T_N2 only
 // with `negativas`, the others always; black for T_NR, blue otherwise; labelled
-// LajeTipo for T_VG and T_NR, Dn otherwise.
+// LajeTipo for T_VG and T_NR, Dn otherwise; their anchorage chains as in
+// DesenhaArmaduras3D.
 void DesenhaArmadurasPlacas(QImage& imagem, Armadura lista, const VistaEstrutura3D& v, bool positivas,
                             bool negativas);
 inline void DesenhaArmadurasPilares(QImage& imagem, Armadura lista, const VistaEstrutura3D& v, bool positivas,

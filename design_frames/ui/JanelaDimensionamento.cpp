@@ -13,8 +13,10 @@
 #include "workspace/ui/VistaDesenho.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -195,6 +197,11 @@ void JanelaDimensionamento::Prensa(const std::function<void()>& corre) {
   } fim{emPrensa_};
   emPrensa_ = true;
   EntradaRetida retida(this);
+  // The press's messages are shown in one box at its end, however many members
+  // failed; when they are more than the box lists, the window's list gets them all.
+  JuntaMensagens juntas([lista = QPointer<QListWidget>(ListBox1)](const QString& linha) {
+    if (lista) lista->addItem(linha);
+  });
   corre();
 }
 

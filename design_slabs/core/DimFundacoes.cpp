@@ -181,7 +181,7 @@ VigasSapata ProcuraVigas(const std::vector<std::pair<int, const Apontar*>>& barr
       continue;
     }
     if (std::fabs(Ax[2][3]) > 0.1) {
-      v.avisos << QStringLiteral("Found a beam ") + QString::number(n) +
+      v.avisos << QStringLiteral("Found a beam ") + QString::number(NumeroVistaBarra(b)) +
                       QStringLiteral(" with the axis 2 with vertical direction, not considered!");
       continue;
     }

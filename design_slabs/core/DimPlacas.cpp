@@ -214,6 +214,10 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   PercorreFaixa(S, sentinela, A, 0.1, A);
   S->Texto[6] = Dim;  // the search moves on whatever the walk met
   PontoDimensionamento* primeiro = ListaPontosDimensionamento;
+  // The walk looks for the first bar 1 mm inside the strip; the strip, and the bars
+  // laid from its first sample, start at the strip's own end (a 4 m span is 4.000 m,
+  // not 3.999 m).
+  if (primeiro && primeiro->Next) primeiro->PontoSeccao = S->Pontos1;
   PontoDimensionamento* Z = nullptr;
   double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
   MarcaZonasMomento(primeiro, Z, EN3, EP3, EN2, EP2);

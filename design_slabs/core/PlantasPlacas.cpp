@@ -204,7 +204,7 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
   const Planta pl(S);
   const TextoProcurado nome(NomeLaje);
   Strng rotulo;
-  bool temRotulo = false;
+  bool temRotulo = false, avisou = false;
   double sx = 0, sy = 0;  // projected start of the current label's run
   // The floor's edges in list order, from the slab run's searches when it has them.
   std::vector<Aponta> arestas;
@@ -234,7 +234,11 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
     }
     const Banda b = FazBanda(pl, *barra, R->Pontos1, R->Pontos2);
     DesenhaBanda(b);
-    MensagemInfo(QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!"));
+    // The labels come from the frame design: without one, say once how to get them.
+    if (barra->Texto[5].len == 0 && !avisou) {
+      avisou = true;
+      MensagemInfo(QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!"));
+    }
 
     if (!temRotulo || !(barra->Texto[5] == rotulo)) {
       rotulo = barra->Texto[5];

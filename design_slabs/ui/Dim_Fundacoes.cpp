@@ -38,10 +38,16 @@ TForm13::TForm13(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm13(), 
 void TForm13::DimensionaButtonClick() {
   QStringList mensagens;
   bool feito = false;
+  const int antes = ListBox1->count();
   Prensa([&] { feito = DimensionaFundacoes(EscalaDimensionamento, mensagens); });
   if (!feito) return;
+  // The design's own lines replace the list; the messages that overflowed the box
+  // of this press stay after them.
+  QStringList demais;
+  for (int i = antes; i < ListBox1->count(); ++i) demais << ListBox1->item(i)->text();
   ListBox1->clear();
   ListBox1->addItems(mensagens);
+  ListBox1->addItems(demais);
   ListBox2->clear();
   ListBox2->addItems(FolhasListadas(FolhasFundacoes));
   if (ListBox2->count() > 0) ListBox2->setCurrentRow(0);

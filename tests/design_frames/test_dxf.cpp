@@ -354,4 +354,35 @@ TEST_F(ComandoDxfTeste, AFailedWriteNamesTheFileAndKeepsTheFilesBefore) {
   EXPECT_TRUE(caixas.SemRespostas());
 }
 
+// A failure halfway through the sheets says which later sheets were not written;
+// a failure at the last sheet has none to name.
+TEST_F(ComandoDxfTeste, AFailedSheetNamesTheLaterSheetsNotWritten) {
+  const struct {
+    const char* bloqueado;
+    const char* depois;  // nullptr: no later sheets
+    int escritos;
+  } casos[] = {{"FileProject01_2D_2.dxf", "The later sheets (3 to 4) were not written", 1},
+               {"FileProject01_2D_3.dxf", "The later sheets (4) were not written", 2},
+               {"FileProject01_2D_4.dxf", nullptr, 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.bloqueado);
+    QTemporaryDir pasta;
+    PastaTemporaria = pasta.path() + "/";
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(c.bloqueado));
+    ListaFolhas L;
+    for (int n = 1; n <= 5; ++n) NovaFolha(L, n, QString());  // sheets 1 to 4 and the empty last
+    caixas.Limpa();
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    caixas.RespondePergunta(RespostaCaixa::Ok);
+    ComandoDxf(JanelaDxf::Portico, ListaCalculo, L, Largura10, mensagens);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), c.escritos);
+    ASSERT_EQ(caixas.Mensagens().size(), 1);
+    const QString m = caixas.Mensagens()[0];
+    EXPECT_TRUE(m.contains(c.bloqueado)) << m.toStdString();
+    if (c.depois) EXPECT_TRUE(m.contains(c.depois)) << m.toStdString();
+    else EXPECT_FALSE(m.contains("later sheets")) << m.toStdString();
+    LibertaFolhas(L);
+  }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/GeraPortico.h"
 #include "support/Janelas16.h"
 #include "support/LeitorDxf.h"
+#include "support/ModeloDimensionamento.h"
 #include "support/ProgressoVisto.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -25,6 +26,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cmath>
@@ -455,6 +458,88 @@ TEST_F(JanelasDimensionamento, CalculateRefusesBeforeResultsThenListsTheDesignSh
   ASSERT_EQ(Form10->ListBox2->count(), 3);
   EXPECT_EQ(Form10->ListBox2->item(0)->text(), "1");
   EXPECT_TRUE(Form10->ListBox1->findItems("Element type beam =1 calculated", Qt::MatchStartsWith).size() == 1);
+}
+
+// A frame of 3 x 1 bays and 2 stories whose beams are far too small for their
+// moments: every beam run fails its section.
+void PorticoSubdimensionado() {
+  GeraPorticoBetao(ListaCalculo, 3, 1, 2);
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt && e->Texto[2] == "RC Beam") {
+      e->Int[2] = 0.05;
+      e->Int[3] = 0.08;
+    }
+  EsforcosInventados();
+}
+
+// One press with many failing members shows one box, not one per member, that lists
+// them.
+TEST_F(JanelasDimensionamento, OnePressWithManyFailingMembersShowsOneBox) {
+  PorticoSubdimensionado();
+  AbreForm10();
+  caixas.Limpa();
+  Form10->DimensionaButton->click();
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_EQ(caixas.Chamadas()[0].icone, IconeCaixa::Erro);
+  const QStringList linhas = caixas.Mensagens()[0].split(QLatin1Char('\n'));
+  const QRegularExpression falha(QStringLiteral("^Element \\d+ with not enought section!$"));
+  EXPECT_GE(linhas.filter(falha).size(), 4) << caixas.Mensagens()[0].toStdString();
+  EXPECT_TRUE(linhas[0].endsWith(QStringLiteral(" messages:"))) << linhas[0].toStdString();
+  EXPECT_GT(Form10->ListBox2->count(), 0);
+}
+
+// More messages than a box lists: the box shows the first ones and says the rest
+// are in the window's list, which gets them all.
+TEST_F(JanelasDimensionamento, MessagesBeyondTheBoxGoToTheWindowsList) {
+  QStringList lista;
+  {
+    JuntaMensagens juntas([&](const QString& l) { lista << l; });
+    for (int i = 1; i <= 25; ++i) MensagemErro(QStringLiteral("Element %1 with not enought section!").arg(i));
+    MensagemErro(QStringLiteral("Element 3 with not enought section!"));
+    EXPECT_TRUE(caixas.Mensagens().isEmpty());  // nothing shown while the press runs
+  }
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  const QStringList linhas = caixas.Mensagens()[0].split(QLatin1Char('\n'));
+  ASSERT_EQ(linhas.size(), 1 + JuntaMensagens::MaximoLinhas + 1);
+  EXPECT_EQ(linhas[0], "26 messages:");
+  EXPECT_EQ(linhas[3], "Element 3 with not enought section! (2 times)");
+  EXPECT_EQ(linhas.back(), "... and 5 more, all in the window's message list.");
+  ASSERT_EQ(lista.size(), 25);
+  EXPECT_EQ(lista[24], "Element 25 with not enought section!");
+  // A single message is shown as it is, and the list gets nothing.
+  caixas.Limpa();
+  lista.clear();
+  {
+    JuntaMensagens juntas([&](const QString& l) { lista << l; });
+    MensagemInfo(QStringLiteral("Should recalculate reinforcement!"));
+  }
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Should recalculate reinforcement!"});
+  EXPECT_EQ(caixas.Chamadas()[0].icone, IconeCaixa::Informacao);
+  EXPECT_TRUE(lista.isEmpty());
+}
+
+// "Stop" in the progress window ends a frame design after the member in hand: one
+// box says so, the sheets made so far stay listed, without the framing plans and
+// the quantity table.
+TEST_F(JanelasDimensionamento, StopInTheProgressWindowEndsTheFrameDesign) {
+  PorticoSubdimensionado();
+  AbreForm10();
+  ProgressoVisto p;
+  int relatos = 0;
+  p.durante = [&] {
+    EXPECT_TRUE(p.PararButton->isVisible());
+    EXPECT_TRUE(Form10->isVisible());  // the design window stays shown
+    if (++relatos == 2) ClicaComRato(p.PararButton);
+  };
+  caixas.Limpa();
+  Form10->DimensionaButton->click();
+  EXPECT_EQ(p.inicios, 1);
+  EXPECT_EQ(p.fins, 1);
+  EXPECT_LE(relatos, 3);  // the press ended at the report after the stop
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].contains(QStringLiteral("Design stopped"))) << caixas.Mensagens()[0].toStdString();
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_FALSE(p.PararButton->isVisible());
 }
 
 TEST_F(JanelasDimensionamento, LongPressesShowTheProgressWindowAndKeepTheDesignWindowClosedToInput) {

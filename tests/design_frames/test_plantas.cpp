@@ -371,6 +371,26 @@ TEST(Quantidades, ConcreteOfColumnsAndBeamsAndTheSteelOfTheirBars) {
   EXPECT_NEAR(q.Pilares.AcoLongitudinal, 0.016 * 0.016 * 10 * 3.14 / 4 * 7700, 1e-9);
 }
 
+// A beam of the model that the calculation copy cut into pieces (a floor's edge
+// nodes) counts its section once; its volume and formwork stay the sum of the
+// pieces. Two 4 m beams of 0.3 x 0.5 cut into 2 and 3 pieces: sections 2 x 0.15 =
+// 0.3 m2 (not 5 x 0.15), volume 2 x 0.6 = 1.2 m3.
+TEST(Quantidades, APieceOfAModelBeamCountsItsSectionOnce) {
+  ListaTeste modelo, calculo;
+  modelo.Junta(Membro("RC Beam", {0, 0, 3}, {4, 0, 3}, "1", "1"));
+  modelo.Junta(Membro("RC Beam", {0, 5, 3}, {0, 9, 3}, "1", "2"));
+  for (double x : {0.0, 2.0}) calculo.Junta(Membro("RC Beam", {x, 0, 3}, {x + 2, 0, 3}, "1", "1"));
+  const double y[4] = {5, 6, 7.5, 9};
+  for (int i = 0; i < 3; ++i) calculo.Junta(Membro("RC Beam", {0, y[i], 3}, {0, y[i + 1], 3}, "1", "2"));
+  // A beam the model does not hold (drawn in the calculation list only) counts alone.
+  const MapaDeQuantidades sem = CalculaQuantidades(calculo.cabeca, nullptr);
+  EXPECT_NEAR(sem.Vigas.Seccoes, 5 * 0.15, 1e-12);
+  const MapaDeQuantidades q = CalculaQuantidades(calculo.cabeca, nullptr, modelo.cabeca);
+  EXPECT_NEAR(q.Vigas.Seccoes, 0.3, 1e-12);
+  EXPECT_NEAR(q.Vigas.Volume, 1.2, 1e-12);
+  EXPECT_NEAR(q.Vigas.Cofragem, 2 * (2 * 0.5 + 0.3) * 4, 1e-12);
+}
+
 TEST(Quantidades, AnEmptyDesignGivesZerosAndBadNumbersStayOut) {
   ListaTeste lista;
   Apontar mau = Membro("RC Column", {0, 0, 0}, {0, 0, 3}, "1", "Colmn 1");

@@ -355,6 +355,56 @@ TEST(Vista3D, LaidBarsWithTheirChains) {
   EXPECT_EQ(vazia, Branca());
 }
 
+// A bar from (0,1,0) to (0,3,0) (pixels (30,80) to (50,80)) with a two-point hook at
+// each end, turned up away from the label: P1 -> (0,1,0.5) -> (0,1.5,0.5) (pixels
+// (30,75), (35,75)), P2 -> (0,3,0.5) -> (0,2.5,0.5) (pixels (50,75), (45,75)).
+struct BarraComGanchos {
+  AmarracaoP fim1, fim2, a1, b1, a2, b2;
+  ArmaduraP fim, barra;
+  BarraComGanchos() {
+    a1.P = {0, 1, 0.5};
+    a1.Next = &b1;
+    b1.P = {0, 1.5, 0.5};
+    b1.Next = &fim1;
+    a2.P = {0, 3, 0.5};
+    a2.Next = &b2;
+    b2.P = {0, 2.5, 0.5};
+    b2.Next = &fim2;
+    barra.P1 = {0, 1, 0};
+    barra.P2 = {0, 3, 0};
+    barra.Dn = 12;
+    barra.Tipo1 = T_T;
+    barra.AmarrarP1 = &a1;
+    barra.AmarrarP2 = &a2;
+    barra.Next = &fim;
+  }
+};
+
+// The hook is a chain: the leg from the first to the second point is drawn, and no
+// diagonal from the bar end to the second point. Every design window draws it.
+TEST(Vista3D, HooksDrawnAsChainsInEveryWindow) {
+  BarraComGanchos g;
+  const auto verifica = [](const QImage& im, const char* janela) {
+    SCOPED_TRACE(janela);
+    EXPECT_EQ(im.pixel(30, 77), Verde);     // P1 up to A
+    EXPECT_EQ(im.pixel(33, 75), Verde);     // leg A -> B, along y = 75
+    EXPECT_EQ(im.pixel(50, 77), Vermelho);  // P2 up to A
+    EXPECT_EQ(im.pixel(47, 75), Vermelho);  // leg A -> B
+    // No diagonal from P1 to B (30,80)-(35,75) nor from P2 to B (50,80)-(45,75).
+    EXPECT_EQ(im.pixel(32, 78), Branco);
+    EXPECT_EQ(im.pixel(48, 78), Branco);
+  };
+  QImage quadro = Branca();
+  DesenhaArmaduras3D(quadro, &g.barra, Vista());
+  verifica(quadro, "frame design");
+  QImage laje = Branca();
+  DesenhaArmadurasPlacas(laje, &g.barra, Vista(), true, true);
+  verifica(laje, "slab design");
+  QImage pilares = Branca();
+  DesenhaArmadurasPilares(pilares, &g.barra, Vista(), true, true);
+  verifica(pilares, "column window");
+}
+
 TEST(Vista3D, SlabViewBandsAndBarsByTheTicks) {
   ListaTeste lista;
   Apontar borda = Membro({0, 0, 0}, {0, 4, 0}, 0, 0.6);

@@ -207,13 +207,24 @@ TEST_F(PlantasPlacas, GeneralPlanDrawsEachEdgeBandWithItsBeamLabel) {
     }
     EXPECT_GE(n, 1) << e.texto;
   }
-  // The information box comes at every edge.
-  EXPECT_EQ(caixas.Mensagens().count(
-                QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!")),
-            4);
+  // The beams are numbered (the frame design ran): no box asks for that design.
+  const QString pedeNumeracao =
+      QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!");
+  EXPECT_EQ(caixas.Mensagens().count(pedeNumeracao), 0);
   // The sheet's extents hold the bands.
   EXPECT_NEAR(FolhasPlacas.LimitesActuais->YMin, -5.15, 1e-9);
   EXPECT_NEAR(FolhasPlacas.LimitesActuais->XMax, 4.15, 1e-9);
+}
+
+// Before the frame design has numbered the beams, the plan says so once, not at
+// every edge.
+TEST_F(PlantasPlacas, UnnumberedBeamsAskForTheFrameDesignOnce) {
+  const char* const rotulos[4] = {"", "", "", ""};
+  Rectangulo(rotulos);
+  ASSERT_TRUE(DesenhaPlantaGeral(Faixa(), QStringLiteral("L1")));
+  EXPECT_EQ(caixas.Mensagens().count(
+                QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!")),
+            1);
 }
 
 TEST_F(PlantasPlacas, ColumnGroupLabelStandsWithoutBeamPrefix) {
@@ -236,7 +247,7 @@ TEST_F(PlantasPlacas, EdgeWithoutCarryingBarEndsThePlan) {
   int contornos = 0;
   for (LineApo2D l : Linhas()) contornos += l->LineType == Contorno;
   EXPECT_EQ(contornos, 12);
-  EXPECT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());  // the beam is numbered: nothing to ask for
   EXPECT_EQ(EstadoJanelaPlacas.ListBox1, QStringList{QStringLiteral("Slab not found")});
 }
 

@@ -116,6 +116,36 @@ TEST_F(Rato, ProjectedBarPickFollowsTheDetourRuleAndListOrder) {
   EXPECT_EQ(FimListaSeleccao->Last->Texto[4], "first");
 }
 
+// A press picks a bar within 3 pixels of its drawn line, on either side; 4 pixels
+// off it starts a box instead.
+TEST_F(Rato, PressWithinThreePixelsOfABarPicksIt) {
+  Acrescenta(Elmnt, {0, 0, 0}, {0, 5, 0}, "1");  // pixels (200, 200) to (400, 200)
+  Form1->ProjectaPontos();
+  const struct {
+    int x, y;
+    bool pica;
+  } casos[] = {{250, 199, true}, {250, 201, true}, {250, 203, true},
+               {250, 197, true}, {250, 204, false}, {250, 196, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    LimpaSeleccao();
+    Form1->ProjectaPontos();
+    BoxActiva = false;
+    Prime(Qt::LeftButton, c.x, c.y);
+    EXPECT_EQ(ContaRegistos(ListaSeleccao), c.pica ? 1 : 0);
+    EXPECT_EQ(BoxActiva, !c.pica);
+    Larga(Qt::LeftButton, c.x, c.y);
+  }
+  // Of two bars within reach, the nearer one.
+  Acrescenta(Elmnt, {0, 0, 0.05}, {0, 5, 0.05}, "2");  // 2 pixels above
+  LimpaSeleccao();
+  Form1->ProjectaPontos();
+  Prime(Qt::LeftButton, 250, 197);
+  ASSERT_EQ(ContaRegistos(ListaSeleccao), 1);
+  EXPECT_EQ(ListaSeleccao->Texto[4], "2");
+  Larga(Qt::LeftButton, 250, 197);
+}
+
 TEST_F(Rato, PressOnBarSelectsItGreenAndAHiddenLayerDropsIt) {
   Acrescenta(Elmnt, {0, 0, 0}, {0, 5, 0}, "1");
   Form1->ProjectaPontos();
@@ -125,8 +155,9 @@ TEST_F(Rato, PressOnBarSelectsItGreenAndAHiddenLayerDropsIt) {
   Igual(ListaSeleccao->Pontos2, 0, 5, 0);
   EXPECT_EQ(Pixel(250, 200), qRgb(0, 128, 0));
   EXPECT_FALSE(BoxActiva);
-  Prime(Qt::LeftButton, 250, 200);  // green now: nothing more
-  EXPECT_EQ(ContaRegistos(ListaSeleccao), 1);
+  Prime(Qt::LeftButton, 250, 200);  // green now, and still picked: a second copy
+  EXPECT_EQ(ContaRegistos(ListaSeleccao), 2);
+  EXPECT_FALSE(BoxActiva);
   Larga(Qt::LeftButton, 250, 200);
 
   // Layer "1" unticked: the pick is dropped and the end record left empty.

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 enum class IconeCaixa { Nenhum, Erro, Informacao, Aviso, Pergunta };
@@ -43,3 +44,40 @@ Caixas* DefineCaixas(Caixas* c);
 // Shorthands.
 inline void MensagemErro(const QString& texto) { caixas().Mensagem(IconeCaixa::Erro, QString(), texto); }
 inline void MensagemInfo(const QString& texto) { caixas().Mensagem(IconeCaixa::Informacao, QString(), texto); }
+
+// While one lives, the message boxes of a press are gathered instead of shown one
+// after another (questions, inputs and file dialogs still reach the user at once);
+// when it goes they are shown once: a single message as it was, several in one box
+// that lists them, each distinct text once with how many times it came. When there
+// are more than the box lists, `lista` (a design window's message list), if given,
+// receives them all. One inside another hands its messages to the outer.
+class JuntaMensagens final : public Caixas {
+ public:
+  explicit JuntaMensagens(std::function<void(const QString&)> lista = {});
+  ~JuntaMensagens() override;
+  JuntaMensagens(const JuntaMensagens&) = delete;
+  JuntaMensagens& operator=(const JuntaMensagens&) = delete;
+
+  void Mensagem(IconeCaixa icone, const QString& titulo, const QString& texto) override;
+  RespostaCaixa Pergunta(IconeCaixa icone, const QString& titulo, const QString& texto, BotoesCaixa botoes) override;
+  std::optional<QString> Entrada(const QString& titulo, const QString& prompt, const QString& defeito) override;
+  std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
+  bool AbrirUrl(const QString& url) override;
+
+  int Quantas() const { return int(textos.size()); }
+  // The text of the one box for the messages gathered (empty when none).
+  QString TextoFinal() const;
+
+  // Distinct texts a box lists at most before it says how many more there were.
+  static constexpr int MaximoLinhas = 20;
+
+ private:
+  QString Linha(qsizetype i) const;  // text i with its count
+  Caixas* anterior;
+  std::function<void(const QString&)> lista;
+  QStringList textos;  // distinct texts in order of arrival
+  QList<int> vezes;    // how many times each came
+  IconeCaixa icone = IconeCaixa::Nenhum;
+  QString titulo;
+  int total = 0;
+};

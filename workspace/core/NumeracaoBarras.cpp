@@ -1,8 +1,10 @@
 // Bar numbers through a grid of first ends.
 #include "workspace/core/NumeracaoBarras.h"
 
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/ComparaDistancias.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,3 +106,86 @@ int NumeracaoBarras::Numero(const Apontar* barra) const {
       }
   return melhor;
 }
+
+namespace {
+constexpr double CelulaPecas = 2.0;      // m
+constexpr std::int64_t MaximoCelulas = 512;  // per bar; a longer one is tried every time
+
+std::int64_t IndicePeca(double x) { return std::int64_t(std::floor(x / CelulaPecas)); }
+
+// P on the segment A-B within 0.001 m.
+bool NoSegmento(const Ponto& A, const Ponto& B, const Ponto& P) {
+  const double dx = B.x - A.x, dy = B.y - A.y, dz = B.z - A.z;
+  const double wx = P.x - A.x, wy = P.y - A.y, wz = P.z - A.z;
+  const double dd = dx * dx + dy * dy + dz * dz;
+  const double t = dd > 0 ? std::clamp((wx * dx + wy * dy + wz * dz) / dd, 0.0, 1.0) : 0.0;
+  const double ex = wx - t * dx, ey = wy - t * dy, ez = wz - t * dz;
+  return ex * ex + ey * ey + ez * ez < Tolerancia * Tolerancia;
+}
+}  // namespace
+
+void NumeracaoVista::IndexaPecas() const {
+  pecasIndexadas = true;
+  for (int n = 1; n <= modelo.Quantas(); ++n) {
+    const Apontar& r = *modelo.Barra(n);
+    const Ponto &a = r.Pontos1, &b = r.Pontos2;
+    if (!Indexavel(a) || !Indexavel(b)) continue;  // NaN ends hold nothing
+    const double m = 2 * Tolerancia;
+    const std::int64_t i0 = IndicePeca(std::min(a.x, b.x) - m), i1 = IndicePeca(std::max(a.x, b.x) + m);
+    const std::int64_t j0 = IndicePeca(std::min(a.y, b.y) - m), j1 = IndicePeca(std::max(a.y, b.y) + m);
+    const std::int64_t k0 = IndicePeca(std::min(a.z, b.z) - m), k1 = IndicePeca(std::max(a.z, b.z) + m);
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > MaximoCelulas) {
+      globais.push_back(n);
+      continue;
+    }
+    for (std::int64_t i = i0; i <= i1; ++i)
+      for (std::int64_t j = j0; j <= j1; ++j)
+        for (std::int64_t k = k0; k <= k1; ++k) celulas[CelulaGrelha{i, j, k}].push_back(n);
+  }
+}
+
+int NumeracaoVista::NumeroNoModelo(const Apontar* barra) const {
+  if (!barra) return 0;
+  try {
+    if (const int n = modelo.Numero(barra); n > 0) return n;
+  } catch (const FalhaNumerica&) {
+    return 0;
+  }
+  if (!Indexavel(barra->Pontos1) || !Indexavel(barra->Pontos2)) return 0;
+  if (!pecasIndexadas) IndexaPecas();
+  const Ponto meio{(barra->Pontos1.x + barra->Pontos2.x) / 2, (barra->Pontos1.y + barra->Pontos2.y) / 2,
+                   (barra->Pontos1.z + barra->Pontos2.z) / 2};
+  int melhor = 0;
+  const auto tenta = [&](const std::vector<int>& candidatos) {
+    for (int n : candidatos) {  // ascending
+      if (melhor != 0 && n >= melhor) return;
+      const Apontar& r = *modelo.Barra(n);
+      if (NoSegmento(r.Pontos1, r.Pontos2, barra->Pontos1) && NoSegmento(r.Pontos1, r.Pontos2, barra->Pontos2)) {
+        melhor = n;
+        return;
+      }
+    }
+  };
+  tenta(globais);
+  const auto it = celulas.find(CelulaGrelha{IndicePeca(meio.x), IndicePeca(meio.y), IndicePeca(meio.z)});
+  if (it != celulas.end()) tenta(it->second);
+  return melhor;
+}
+
+int NumeracaoVista::Numero(const Apontar* barra) const {
+  if (const int n = NumeroNoModelo(barra); n > 0) return n;
+  try {
+    return calculo.Numero(barra);
+  } catch (const FalhaNumerica&) {
+    return 0;
+  }
+}
+
+int NumeracaoVista::NumeroDoCalculo(int n) const {
+  const Apontar* barra = calculo.Barra(n);
+  if (!barra) return n;
+  const int m = NumeroNoModelo(barra);
+  return m > 0 ? m : n;
+}
+
+int NumeroVistaBarra(const Apontar* barra) { return NumeracaoVista(ListaModelo, ListaCalculo).Numero(barra); }

@@ -12,6 +12,7 @@
 #include "workspace/core/VistaRegistos.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 bool ElementoIniciado = false;
@@ -97,17 +98,43 @@ bool JaSeleccionado(Aponta Primeiro, const Apontar* R) {
 
 void LimpaSeleccao() { EsvaziaSeleccao(); }
 
+Aponta ProcuraBarraPerto(double u, double v, double raio, std::uint8_t flag, double& x1, double& x2, double& y1,
+                         double& y2) {
+  x1 = x2 = y1 = y2 = 0.0;
+  if (!(raio > 0) || !std::isfinite(u) || !std::isfinite(v)) return nullptr;
+  Aponta melhor = nullptr;
+  double distancia = raio;
+  for (Aponta r = ListaModelo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt || !RegistoFinito(*r)) continue;
+    if (!CamadaVisivel(r->Texto[2].toQString()) || !CamadaVisivel(r->Texto[4].toQString())) continue;
+    double a1, a2, b1, b2, d1, d2;
+    bool noPlano;
+    InvertTo2D1(Vista.VectorVista1, Vista.OrigemVista, Vista.VectorVista3, Vista.VectorVista4, r, Vista.H(),
+                Vista.V(), Vista.PlanoX, Vista.PlanoY, Vista.PlanoZ, a1, a2, b1, b2, d1, d2, noPlano);
+    if (flag != 0 && (noPlano ? 1 : 0) != flag) continue;
+    // Distance from (u, v) to the projected segment.
+    const double dx = a2 - a1, dy = b2 - b1, L2 = dx * dx + dy * dy;
+    const double t = L2 > 0 ? std::clamp(((u - a1) * dx + (v - b1) * dy) / L2, 0.0, 1.0) : 0.0;
+    const double d = std::hypot(u - (a1 + t * dx), v - (b1 + t * dy));
+    if (!(d < distancia) && !(d <= raio && !melhor)) continue;  // ties keep the first in list order
+    melhor = r;
+    distancia = d;
+    x1 = a1;
+    x2 = a2;
+    y1 = b1;
+    y2 = b2;
+  }
+  if (!melhor) x1 = x2 = y1 = y2 = 0.0;
+  return melhor;
+}
+
 Aponta PicaBarra(QImage& Imagem, double u, double v, bool Projectando) {
+  if (!EscalaValida()) return nullptr;
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  const bool achou =
-      Projectando
-          ? ProcuraElmntProjectado(Vista.VectorVista1, Vista.OrigemVista, Vista.VectorVista3, Vista.VectorVista4,
-                                   ListaModelo, Vista.H(), Vista.V(), Vista.PlanoX, Vista.PlanoY, Vista.PlanoZ, u,
-                                   v, x1, x2, y1, y2, FimListaSeleccao, 0)
-          : ProcuraElmnt(Vista.VectorVista1, Vista.OrigemVista, Vista.VectorVista3, Vista.VectorVista4, ListaModelo,
-                         Vista.H(), Vista.V(), Vista.PlanoX, Vista.PlanoY, Vista.PlanoZ, u, v, x1, x2, y1, y2,
-                         FimListaSeleccao, 1);
-  if (!achou) return nullptr;
+  const Aponta achada =
+      ProcuraBarraPerto(u, v, RaioPicagemBarra / EscalaDesenho, Projectando ? 0 : 1, x1, x2, y1, y2);
+  if (!achada) return nullptr;
+  FimListaSeleccao = AcrescentaNoFim(FimListaSeleccao, *achada);
   Aponta r = FimListaSeleccao->Last;
   if (CamadaVisivel(r->Texto[2].toQString()) && CamadaVisivel(r->Texto[4].toQString())) {
     if (!(x1 == 0.0 && x2 == 0.0 && y1 == 0.0 && y2 == 0.0)) {

@@ -59,9 +59,17 @@ bool JaSeleccionado(Aponta Primeiro, const Apontar* R);
 // Frees the selection and starts a new one of one empty end record.
 void LimpaSeleccao();
 
-// The press pick of a bar: the bar under (u, v) is appended to the selection and
-// highlighted green on Imagem. A bar with a hidden layer is dropped again. Returns
-// the selection record of the kept pick, or nullptr.
+// How far from its drawn line a press still picks a bar, in pixels.
+inline constexpr double RaioPicagemBarra = 3.0;
+// The bar of the model list whose projection passes nearest the view-plane point
+// (u, v), within `raio` metres, on a visible layer and, unless flag is 0, whose
+// in-plane answer equals flag; of bars equally near, the first in list order. Its
+// projected ends go to x1, x2, y1, y2 (all 0 when none).
+Aponta ProcuraBarraPerto(double u, double v, double raio, std::uint8_t flag, double& x1, double& x2, double& y1,
+                         double& y2);
+// The press pick of a bar: the bar within RaioPicagemBarra pixels of (u, v),
+// whatever colour it is drawn in, is appended to the selection and highlighted
+// green on Imagem. Returns the selection record of the pick, or nullptr.
 Aponta PicaBarra(QImage& Imagem, double u, double v, bool Projectando);
 
 // Box selection on Imagem (see TForm1::SeleccionaBox). NovaCopia is called for each

@@ -53,13 +53,20 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
   const bool projectando = Projectar->isChecked();
 
   if (ModoSeleccao) {
-    if (CorEm(Image1->Imagem(), X, Y) == CorPixel::Preto) {
+    // A bar is picked within a few pixels of its line, whatever colour it is drawn in
+    // (black, green when selected, under a diagram); a press on a node's disc is the
+    // node's.
+    Ponto no;
+    const bool sobreNo = NoDoDisco(X, Y, no) || CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho;
+    bool picou = false;
+    if (!sobreNo) {
       if (Aponta r = PicaBarra(ImagemDesenho, u, v, projectando)) {
+        picou = true;
         MostraDesenho();
         if (TipoDiagrama != 0) ListaEquacoes(*this, *r);
       }
     }
-    if (CorEm(Image1->Imagem(), X, Y) == CorPixel::Branco && Button == Qt::LeftButton) {
+    if (!picou && CorEm(Image1->Imagem(), X, Y) == CorPixel::Branco && Button == Qt::LeftButton) {
       BoxActiva = true;
       CantoBox1 = QPoint(X, Y);
       CantoBox2 = CantoBox1;  // a release without a move selects nothing
