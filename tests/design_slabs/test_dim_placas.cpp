@@ -160,10 +160,11 @@ TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   // = 2 bars a layer, centred (y = -0.1, 0.1; 1.571 cm2, the user's spacing), their
   // surfaces at the 25 mm cover: z = +-(0.1 - 0.025 - 0.005).
   ASSERT_EQ(v.size(), 4u);
-  // Every base bar runs the strip's whole 1 m, from its very end (not 1 mm in).
+  // The strip is the whole floor: every base bar runs its 1 m less the cover and half
+  // the bar at each end (0.025 + 0.005), exactly (not a millimetre off).
   for (Armadura a : v) {
-    EXPECT_NEAR(a->P1.x, 0, 1e-12);
-    EXPECT_NEAR(a->P2.x, 1, 1e-12);
+    EXPECT_NEAR(a->P1.x, 0.03, 1e-12);
+    EXPECT_NEAR(a->P2.x, 0.97, 1e-12);
   }
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(v[i]->Tipo1, T_N3);
