@@ -276,7 +276,7 @@ TEST(ArranqueComDocumento, ShowsTheDocumentInTheCaptionAndEndsCleanlyOnRequest) 
       },
       30000);
   ASSERT_EQ(programa.state(), QProcess::Running) << "exit code " << programa.exitCode();
-  EXPECT_EQ(resposta, "Trelix is already running: " + doc);
+  EXPECT_EQ(resposta.toStdString(), ("Trelix is already running: " + doc).toStdString());
 
   ::kill(static_cast<pid_t>(programa.processId()), SIGTERM);
   ASSERT_TRUE(programa.waitForFinished(15000));
