@@ -175,7 +175,7 @@ bool ComandoGuardarComo(JanelaDocumento& j) {
   const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("Save As"), true, true));
   if (!escolhido || escolhido->isEmpty()) return false;
   const QString nome = NomeComExtensao(*escolhido);
-  if (QFileInfo::exists(nome) && !Confirma(QStringLiteral("Replace File ") + nome + QStringLiteral(" !"))) return false;
+  if (QFileInfo(nome).isFile() && !Confirma(QStringLiteral("Replace File ") + nome + QStringLiteral(" !"))) return false;
   if (!Escreve(nome)) return false;
   j.Titulo = nome;
   return true;
