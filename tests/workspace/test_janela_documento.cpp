@@ -17,6 +17,7 @@
 // From the document commands (their header's JanelaDocumento would clash with the
 // fixture's name).
 bool AlteracoesPorGuardar();
+void MarcaModeloGuardado();
 
 namespace {
 class JanelaDocumento : public ::testing::Test {
@@ -29,6 +30,7 @@ class JanelaDocumento : public ::testing::Test {
     Form1->Ler1->setText("1.");
     Form1->Ler2->setText("2.");
     Form1->ListBox1->clear();
+    MarcaModeloGuardado();  // the empty model: nothing unsaved from an earlier test
     ASSERT_TRUE(dir.isValid());
   }
   void TearDown() override {
