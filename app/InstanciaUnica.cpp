@@ -8,7 +8,12 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSocketNotifier>
 #include <QWidget>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 QString InstanciaUnica::PastaPorDefeito() {
   QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -46,6 +51,9 @@ bool InstanciaUnica::Primeira() {
       s.write("mostra\n");
       s.flush();
       s.waitForBytesWritten(1000);
+      // A first copy that answers sends one line back; an older one sends nothing.
+      if (s.canReadLine() || s.waitForReadyRead(2000))
+        resposta_ = QString::fromUtf8(s.readLine()).trimmed();
       s.disconnectFromServer();
     }
     lock_.reset();
@@ -61,6 +69,13 @@ bool InstanciaUnica::Primeira() {
       connect(c, &QLocalSocket::readyRead, this, [this, c] {
         c->readAll();
         if (AoPedido) Guarda(AoPedido);
+        if (Resposta) {
+          QString r;
+          Guarda([&] { r = Resposta(); });
+          r.replace(QLatin1Char('\n'), QLatin1Char(' '));
+          c->write(r.toUtf8() + '\n');
+          c->flush();
+        }
       });
     }
   });
@@ -74,4 +89,29 @@ void MostraJanelaVisivel() {
     w->raise();
     w->activateWindow();
   }
+}
+
+namespace {
+int tuboSinal[2] = {-1, -1};
+
+void AoSinal(int) {
+  // Only async-signal-safe work here: one byte down the pipe wakes the window thread.
+  const char c = 1;
+  [[maybe_unused]] const ssize_t n = ::write(tuboSinal[1], &c, 1);
+}
+}  // namespace
+
+void PedidoDeFimPorSinal(std::function<void()> f) {
+  if (tuboSinal[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, tuboSinal) != 0) return;
+  auto* n = new QSocketNotifier(tuboSinal[0], QSocketNotifier::Read, qApp);
+  QObject::connect(n, &QSocketNotifier::activated, n, [f = std::move(f)] {
+    char c;
+    [[maybe_unused]] const ssize_t lidos = ::read(tuboSinal[0], &c, 1);
+    Guarda(f);
+  });
+  struct sigaction sa {};
+  sa.sa_handler = AoSinal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &sa, nullptr);
 }

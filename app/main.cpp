@@ -9,6 +9,7 @@
 #include "workspace/ui/Teste3d.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 // Last line of defence: an exception that escaped a handler ends in the error box
@@ -30,11 +31,32 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName("Trelix");
   QApplication::setOrganizationName("Trelix");
 
-  // A second start shows the first copy's window and ends, making no window.
+  // A second start shows the first copy's window and ends, making no window; it
+  // prints the caption of that window (the document open there).
   // TRELIX_LOCK_DIR moves the lock (tests run copies side by side).
   InstanciaUnica instancia(qEnvironmentVariable("TRELIX_LOCK_DIR"));
-  if (!instancia.Primeira()) return 0;
-  instancia.AoPedido = MostraJanelaVisivel;
+  if (!instancia.Primeira()) {
+    const QString r = instancia.RespostaDaPrimeira();
+    if (!r.isEmpty()) std::printf("Trelix is already running: %s\n", r.toLocal8Bit().constData());
+    return 0;
+  }
+  instancia.AoPedido = [] {
+    // Asked for while the opening pictures still run: the main window comes at once.
+    if (Form15 && Form15->isVisible() && Form1 && !Form1->isVisible()) FechaIntro();
+    MostraJanelaVisivel();
+  };
+  instancia.Resposta = [] {
+    if (Form1 && Form1->isVisible()) return Form1->windowTitle();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) return w->windowTitle();
+    return QString();
+  };
+  // The session's end or a kill closes the program as the close box does: unsaved
+  // changes are asked about and the configuration is written.
+  PedidoDeFimPorSinal([] {
+    if (Form1) Form1->FormClose();
+    else TerminaPrograma();
+  });
 
   CaixasQt caixasQt;
   DefineCaixas(&caixasQt);

@@ -1,6 +1,8 @@
 // The analysis commands of the main window, headless.
 #include "analysis/core/ComandosAnalise.h"
 
+#include "workspace/core/Rato.h"
+
 #include "analysis/core/CargasGrelha.h"
 #include "analysis/core/CargasSismo.h"
 #include "analysis/core/DivisaoLaje.h"
@@ -14,6 +16,7 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/MedidaLaje.h"
+#include "workspace/core/Rato.h"
 
 namespace {
 PassosAnalise PassosIniciais() {
@@ -57,7 +60,10 @@ void CopiaEstrutura() {
   LibertaLista(ListaCalculo);
   ListaCalculo = NovaLista();
   Aponta fim = ListaCalculo;
-  for (Aponta e = ListaModelo; e && e->Next; e = e->Next) fim = AcrescentaNoFim(fim, *e);
+  // A bar being drawn, whose second end is not given yet, is no part of the structure.
+  const Aponta vivo = RegistoVivoValido() ? RegistoVivo : nullptr;
+  for (Aponta e = ListaModelo; e && e->Next; e = e->Next)
+    if (e != vivo) fim = AcrescentaNoFim(fim, *e);
 }
 
 bool PreparaEstrutura() {

@@ -16,6 +16,7 @@
 #include "design_slabs/ui/Dim_Pilares.h"
 #include "design_slabs/ui/Dim_Placas.h"
 #include "workspace/core/Caixas.h"
+#include "workspace/core/Consultas.h"
 #include "workspace/ui/Janelas.h"
 
 #include <QListWidget>
@@ -43,7 +44,11 @@ void TForm1::DividirLajeClick(QObject*, bool& Comte) {
 }
 
 // ---- Toolbar ----
-void TForm1::PrepareButtonClick(QObject*) { PreparaEstrutura(); }
+void TForm1::PrepareButtonClick(QObject*) {
+  // A new calculation copy: designs of the earlier one no longer describe it.
+  if (ContaElementos(ListaModelo) > 0) EsqueceDimensionamentos();
+  PreparaEstrutura();
+}
 
 void TForm1::RigidezButtonClick(QObject*) {
   if (!PortaoBotao(BotaoAnalise::Rigidez)) return;

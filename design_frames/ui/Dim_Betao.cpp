@@ -69,6 +69,11 @@ void TForm10::FormClose() {
 }
 
 void TForm10::DimensionaButtonClick() {
+  // The efforts must be those of the present model: every change since clears the flags.
+  if (!EsforcosCalculados && !EnvolventeCalculada) {
+    MensagemErro(QStringLiteral("Please Press Effort or Envelope!"));
+    return;
+  }
   EstadoJanelaDim.Edit1 = Edit1->text();
   EstadoJanelaDim.Edit2 = Edit2->text();
   JanelaPortico janela;

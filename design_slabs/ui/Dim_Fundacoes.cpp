@@ -5,6 +5,7 @@
 #include "design_frames/core/DesenhoFolhas.h"
 #include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
+#include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
 
@@ -36,6 +37,11 @@ TForm13::TForm13(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm13(), 
 }
 
 void TForm13::DimensionaButtonClick() {
+  // The reactions must be those of the present model: every change since clears the flags.
+  if (!EsforcosCalculados && !EnvolventeCalculada) {
+    MensagemErro(QStringLiteral("Please Press Effort or Envelope!"));
+    return;
+  }
   QStringList mensagens;
   bool feito = false;
   const int antes = ListBox1->count();

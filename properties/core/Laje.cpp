@@ -118,31 +118,10 @@ void ActivaLaje(DialogoLaje& d) {
   }
 }
 
-bool InserirLaje(const DialogoLaje& d) {
-  if (d.Nome.isEmpty()) {
-    MensagemErro(QStringLiteral("Insert floor name"));
-    return false;
-  }
-  const Strng nome(d.Nome);
-  if (NaLista(d.Nomes, nome) || PrimeiraArestaLaje(d.Nome)) {
-    MensagemErro(QStringLiteral("Floor already exists"));
-    return false;
-  }
-  if (d.Edit[1].trimmed().isEmpty() && d.Edit[2].trimmed().isEmpty() && d.Edit[3].trimmed().isEmpty()) {
-    MensagemErro(QStringLiteral("Problems with the data [Thichness,Directions,Connection] !"));
-    return false;
-  }
-  NomeNovaLaje = nome;
-  InicioLaje = FimDaLista(ListaModelo);
-  return true;
-}
-
-bool GuardaPropriedadesLaje(const DialogoLaje& d) {
-  Aponta p = PrimeiraArestaLaje(d.Nome);
-  if (!p) {
-    MensagemErro(QStringLiteral("Insert boundary of floor first"));
-    return false;
-  }
+namespace {
+// The dialog's property boxes read into the slots of a floor edge (Int, Texto[2..5]);
+// false after an error box naming the box that is not a number.
+bool LePropriedadesLaje(const DialogoLaje& d, Apontar& r) {
   struct Campo {
     int slot;
     const QString& texto;
@@ -170,12 +149,55 @@ bool GuardaPropriedadesLaje(const DialogoLaje& d) {
       return false;
     }
   }
-  for (const Campo& c : campos) p->Int[c.slot] = v[c.slot];
-  p->Int[4] = d.OutraDireccao ? 1.0 : 0.0;
-  p->Texto[2] = Strng(d.Carga);
-  p->Texto[3] = Strng(TipoLajeInterno(d.Tipo));
-  p->Texto[4] = Strng(d.Produto);
-  p->Texto[5] = d.SoCargas ? Strng("1") : Strng("0");
+  for (const Campo& c : campos) r.Int[c.slot] = v[c.slot];
+  r.Int[4] = d.OutraDireccao ? 1.0 : 0.0;
+  r.Texto[2] = Strng(d.Carga);
+  r.Texto[3] = Strng(TipoLajeInterno(d.Tipo));
+  r.Texto[4] = Strng(d.Produto);
+  r.Texto[5] = d.SoCargas ? Strng("1") : Strng("0");
+  return true;
+}
+}  // namespace
+
+bool InserirLaje(const DialogoLaje& d) {
+  if (d.Nome.isEmpty()) {
+    MensagemErro(QStringLiteral("Insert floor name"));
+    return false;
+  }
+  const Strng nome(d.Nome);
+  if (NaLista(d.Nomes, nome) || PrimeiraArestaLaje(d.Nome)) {
+    MensagemErro(QStringLiteral("Floor already exists"));
+    return false;
+  }
+  if (d.Edit[1].trimmed().isEmpty() && d.Edit[2].trimmed().isEmpty() && d.Edit[3].trimmed().isEmpty()) {
+    MensagemErro(QStringLiteral("Problems with the data [Thichness,Directions,Connection] !"));
+    return false;
+  }
+  // The edges about to be drawn take the values shown now; a floor without a
+  // thickness or a modulus would carry no weight and no stiffness.
+  Apontar propriedades;
+  if (!LePropriedadesLaje(d, propriedades)) return false;
+  if (!(propriedades.Int[1] > 0.0) || !(propriedades.Int[8] > 0.0)) {
+    MensagemErro(QStringLiteral("The floor needs a thickness h and a modulus E above zero!"));
+    return false;
+  }
+  PropriedadesNovaLaje = propriedades;
+  NomeNovaLaje = nome;
+  InicioLaje = FimDaLista(ListaModelo);
+  return true;
+}
+
+
+bool GuardaPropriedadesLaje(const DialogoLaje& d) {
+  Aponta p = PrimeiraArestaLaje(d.Nome);
+  if (!p) {
+    MensagemErro(QStringLiteral("Insert boundary of floor first"));
+    return false;
+  }
+  Apontar r = *p;
+  if (!LePropriedadesLaje(d, r)) return false;
+  for (int i = 1; i <= 16; ++i) p->Int[i] = r.Int[i];
+  for (int i = 2; i <= 5; ++i) p->Texto[i] = r.Texto[i];
   return true;
 }
 

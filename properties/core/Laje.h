@@ -51,8 +51,10 @@ Aponta PrimeiraArestaLaje(const QString& NomeLaje);
 // points kept when they read as a point or a number, "Solid Slab" selected
 // without touching the products, the name list refilled, the load list extended.
 void ActivaLaje(DialogoLaje& d);
-// "Insert": false after an error box. When accepted, NomeNovaLaje := the name cut
-// to 25 and InicioLaje := the model list's end record (the next edge goes there).
+// "Insert": false after an error box (also when a property box is not a number, or
+// h or E is not above zero). When accepted, NomeNovaLaje := the name cut to 25,
+// PropriedadesNovaLaje := the property boxes read (every edge drawn takes them) and
+// InicioLaje := the model list's end record (the next edge goes there).
 bool InserirLaje(const DialogoLaje& d);
 // "Save Properties" into the floor's first edge. False after an error box (no
 // boundary, or a property box that is not a number) with nothing written.

@@ -159,6 +159,19 @@ TextosGeometria TextosDaBarra(const Apontar& barra) {
   return t;
 }
 
+bool BarraSemPropriedades(const Apontar& barra) {
+  return barra.Tipos == Elmnt && barra.Int[2] == 0.0 && barra.Int[3] == 0.0 && barra.Int[4] == 0.0 &&
+         barra.Int[7] == 0.0;
+}
+
+std::optional<TextosMaterial> MaterialDaFuncao(const QString& funcao) {
+  if (funcao.contains(QLatin1String("Steel")))
+    return TextosMaterial{QStringLiteral("200.0"), QStringLiteral("80.0"), QStringLiteral("78.5")};
+  if (funcao.contains(QLatin1String("RC")))
+    return TextosMaterial{QStringLiteral("32.000"), QStringLiteral("12.000"), QStringLiteral("25.0")};
+  return std::nullopt;
+}
+
 std::array<bool, 18> CamposDiferentes(const Apontar& barra, const Apontar& referencia) {
   std::array<bool, 18> d{};
   for (int k = 1; k <= 17; ++k)

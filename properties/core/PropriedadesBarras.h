@@ -70,6 +70,15 @@ struct TextosGeometria {
 
 // The fields as a bar fills them.
 TextosGeometria TextosDaBarra(const Apontar& barra);
+// A bar that was never given a section or a material (as drawn): no side, area or E.
+bool BarraSemPropriedades(const Apontar& barra);
+// E [GPa], G [GPa] and the unit weight [kN/m3] of a function's material as the
+// dialog's fields show them: a "Steel" function 200.0, 80.0, 78.5; an "RC" one
+// 32.000, 12.000, 25.0; any other function none.
+struct TextosMaterial {
+  QString E, G, Peso;
+};
+std::optional<TextosMaterial> MaterialDaFuncao(const QString& funcao);
 
 // Which fields show a value of `barra` that differs from the reference record:
 // [1]..[17] for Edit1..Edit17, [0] for the function box.

@@ -363,8 +363,11 @@ void TForm2::FormActivate() {
   for (int k = 1; k <= 17; ++k) PoeCor(Edit(k), false);
   PoeCor(ComboBox1, false);
   // 6. Fields from every matching bar; grey where a bar differs from the reference.
+  bool semPropriedades = false;  // every bar shown was drawn without properties
   if (ref) {
+    semPropriedades = true;
     ParaCadaIgual(ListaSeleccao, ListaModelo, Elmnt, [&](Aponta barra) {
+      semPropriedades = semPropriedades && BarraSemPropriedades(*barra);
       const TextosGeometria t = TextosDaBarra(*barra);
       for (int k = 1; k <= 17; ++k) Edit(k)->setText(t.Edit[k]);
       {
@@ -378,6 +381,21 @@ void TForm2::FormActivate() {
         if (dif[static_cast<std::size_t>(k)]) PoeCor(Edit(k), true);
       if (dif[0]) PoeCor(ComboBox1, true);
     });
+  }
+  // Bars as drawn, without section or material: the fields start blank with the
+  // material of their function (concrete when none), not with an earlier use's values.
+  if (ref && semPropriedades && BarraSemPropriedades(*ref)) {
+    Apontar branco;
+    branco.Tipos = Elmnt;
+    branco.Texto[2] = ref->Texto[2];
+    branco.Texto[4] = ref->Texto[4];
+    const TextosGeometria t = TextosDaBarra(branco);
+    for (int k = 1; k <= 17; ++k) Edit(k)->setText(t.Edit[k]);
+    for (QComboBox* c : {ComboBox2, ComboBox3}) {
+      const QSignalBlocker bloqueio(c);
+      c->setEditText(QString());
+    }
+    PoeMaterial(ComboBox1->currentText().isEmpty() ? QStringLiteral("RC") : ComboBox1->currentText());
   }
   // 7. Catalogue: reset the family, then preselect the reference bar's section.
   {
@@ -566,6 +584,8 @@ void TForm2::ComboBox1Select(int indice) {
   Edit12->clear();
   ComboBox2->setEditText(QString());
   ComboBox3->setEditText(QString());
+  // The material of the function chosen, so that no bar is left without E or weight.
+  PoeMaterial(funcao);
   if (funcao.contains(QLatin1String("Steel"))) {
     Edit12->setEnabled(false);
     ComboBox3->setEnabled(false);
@@ -584,21 +604,22 @@ void TForm2::ComboBox1Select(int indice) {
   ReduzButtonClick();
 }
 
-void TForm2::ComboBox1Exit() {
-  const QString f = ComboBox1->currentText();
-  if (f.contains(QLatin1String("Steel"))) {
-    Edit7->setText(QStringLiteral("200.0"));
-    Edit8->setText(QStringLiteral("80.0"));
-    Edit10->setText(QStringLiteral("77.0"));
-  } else if (f.contains(QLatin1String("RC"))) {
-    Edit7->setText(QStringLiteral("32.000"));
-    Edit8->setText(QStringLiteral("12.000"));
-    Edit10->setText(QStringLiteral("25.0"));
+void TForm2::PoeMaterial(const QString& funcao) {
+  if (const auto m = MaterialDaFuncao(funcao)) {
+    Edit7->setText(m->E);
+    Edit8->setText(m->G);
+    Edit10->setText(m->Peso);
   }
 }
 
+void TForm2::ComboBox1Exit() { PoeMaterial(ComboBox1->currentText()); }
+
 void TForm2::ComboBox2Change() {
-  if (const auto g = ProcuraGrauAco(ComboBox2->currentText())) Edit11->setText(QLatin1String(g->Valor));
+  if (const auto g = ProcuraGrauAco(ComboBox2->currentText())) {
+    Edit11->setText(QLatin1String(g->Valor));
+    // A structural steel grade is the member's material; a reinforcing one is not.
+    if (ComboBox1->currentText().contains(QLatin1String("Steel"))) PoeMaterial(ComboBox1->currentText());
+  }
 }
 
 void TForm2::ComboBox3Change() {
@@ -606,6 +627,7 @@ void TForm2::ComboBox3Change() {
     Edit12->setText(QLatin1String(c->Valor));
     Edit7->setText(QLatin1String(c->E));
     Edit8->setText(QLatin1String(c->G));
+    Edit10->setText(MaterialDaFuncao(QStringLiteral("RC"))->Peso);
   }
 }
 

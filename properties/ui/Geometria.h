@@ -86,6 +86,8 @@ class TForm2 : public QWidget {
   void ComboBox1Change();
   void ComboBox1Select(int indice);
   void ComboBox1Exit();
+  // E, G and the unit weight of the function's material into Edit7, Edit8, Edit10.
+  void PoeMaterial(const QString& funcao);
   void ComboBox2Change();
   void ComboBox3Change();
   void ComboBox4Change();

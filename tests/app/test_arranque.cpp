@@ -1,15 +1,19 @@
-// Start-up: the opening window's picture sequence, centring, the credits window and
-// the one-running-copy rule between real processes.
+// Start-up: the opening window's picture sequence, centring, the credits window,
+// the one-running-copy rule between real processes and the program started on a
+// document.
 #include "support/CaixasTeste.h"
 #include "support/Janelas16.h"
 #include "app/Creditos.h"
 #include "app/InstanciaUnica.h"
 #include "app/Intro.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Documento.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 int pausas = 0;
@@ -222,5 +228,61 @@ TEST(InstanciaUnica, ALaterStartAsksTheFirstToShowItsWindow) {
   EXPECT_EQ(pedidos, 1);
   EXPECT_EQ(segundo.state(), QProcess::NotRunning);
   EXPECT_EQ(segundo.exitCode(), 0);
+}
+// The program started on a document: the window shows it, and a request to end
+// (the desktop's session end) closes it like the close box, with exit status 0.
+TEST(ArranqueComDocumento, ShowsTheDocumentInTheCaptionAndEndsCleanlyOnRequest) {
+  if (!QFileInfo::exists(Programa())) GTEST_SKIP() << "program not built";
+  QTemporaryDir d;
+  // The program folder with its configuration, naming a working folder that exists.
+  ASSERT_TRUE(QDir().mkpath(d.path() + "/data/Trelix"));
+  ASSERT_TRUE(QDir().mkpath(d.path() + "/trabalho"));
+  const QString pastaAntes = PastaTemporaria;
+  PastaTemporaria = d.path() + "/trabalho/";
+  ASSERT_TRUE(GravaFicheiroConfig(d.path() + "/data/Trelix/config.ini"));
+  PastaTemporaria = pastaAntes;
+  // A document of one bar.
+  const QString doc = d.path() + "/portico.trx";
+  {
+    Aponta lista = NovaLista();
+    Apontar barra;
+    barra.Tipos = Elmnt;
+    barra.Gravar = barra.Visivel = barra.Calcular = true;
+    barra.Pontos2 = Ponto{0, 0, 3};
+    AcrescentaNoFim(lista, barra);
+    QString erro;
+    ASSERT_TRUE(EscreveDocumento(doc, lista, erro)) << erro.toStdString();
+    LibertaLista(lista);
+  }
+
+  QProcess programa;
+  programa.setProcessEnvironment(Ambiente(d));
+  programa.start(Programa(), {doc});
+  ASSERT_TRUE(programa.waitForStarted(5000));
+  const QString lock = d.path() + "/lock/Trelix.lock";
+  ASSERT_TRUE(Espera([&] { return PidDoLock(lock) == QString::number(programa.processId()); }, 15000));
+
+  // A later start brings the main window forward and prints its caption.
+  QString resposta;
+  Espera(
+      [&] {
+        if (programa.state() != QProcess::Running) return true;
+        QProcess segundo;
+        segundo.setProcessEnvironment(Ambiente(d));
+        segundo.start(Programa(), {"s"});
+        segundo.waitForFinished(10000);
+        resposta = QString::fromLocal8Bit(segundo.readAllStandardOutput()).trimmed();
+        return resposta.contains(doc);
+      },
+      30000);
+  ASSERT_EQ(programa.state(), QProcess::Running) << "exit code " << programa.exitCode();
+  EXPECT_EQ(resposta.toStdString(), ("Trelix is already running: " + doc).toStdString());
+
+  ::kill(static_cast<pid_t>(programa.processId()), SIGTERM);
+  ASSERT_TRUE(programa.waitForFinished(15000));
+  EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programa.exitCode(), 0);
+  EXPECT_TRUE(QFileInfo::exists(d.path() + "/data/Trelix/config.ini"));
+  EXPECT_EQ(QFileInfo(doc).size(), 2 * 360);  // nothing changed, nothing asked or written
 }
 }  // namespace

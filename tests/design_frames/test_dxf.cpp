@@ -256,14 +256,17 @@ TEST(Dxf, FrameTextLimitEmptyLayerAndNonFiniteEntities) {
 
 class ComandoDxfTeste : public ::testing::Test {
  protected:
+  // The calculation list of the test replaces the program's for its run only.
   void SetUp() override {
     PastaTemporaria = dir.path() + "/";
+    anterior_ = ListaCalculo;
     ListaCalculo = NovaLista();
   }
   void TearDown() override {
     LibertaLista(ListaCalculo);
-    ListaCalculo = NovaLista();
+    ListaCalculo = anterior_;
   }
+  Aponta anterior_ = nullptr;
   QStringList Ficheiros() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
   QTemporaryDir dir;
   CaixasTeste caixas;

@@ -378,6 +378,7 @@ TEST_F(JanelasDimensionamento, CalculateDesignsTheFootingsAndListsTheirSheets) {
   PilarCarregado();
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EsforcosCalculados = true;  // as the "Effort" button leaves it
   caixas.RespondeEntrada(std::nullopt);
   caixas.RespondePergunta(RespostaCaixa::Cancel);
   caixas.RespondeEntrada(std::nullopt);
@@ -452,6 +453,7 @@ TEST_F(JanelasDimensionamento, CalculateRefusesBeforeResultsThenListsTheDesignSh
   NumCasos = NumColunas = 1;
   TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(2)));
   TabelaEquacoes[1][1][1].Flector.Dir3.c = -40;
+  EsforcosCalculados = true;
   caixas.Limpa();
   Form10->DimensionaButton->click();
   EXPECT_TRUE(caixas.Mensagens().isEmpty());
@@ -547,6 +549,7 @@ TEST_F(JanelasDimensionamento, LongPressesShowTheProgressWindowAndKeepTheDesignW
   PilarCarregado();
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EsforcosCalculados = true;  // as the "Effort" button leaves it
   struct Caso {
     const char* janela;
     std::function<void()> abre;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include "analysis/core/EstadoAnalise.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -472,6 +473,7 @@ TEST_F(PressaoCalcular, ListsThePlansAndTheTableButNotTheTrailingSheet) {
   }
   NumCasos = NumColunas = 1;
   TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(7)));
+  EsforcosCalculados = true;  // as the "Effort" button leaves it
   caixas.RespondeEntrada(std::nullopt);
   Form1->BetaoArmado1Click();
   Form10->DimensionaButtonClick();

@@ -2,6 +2,8 @@
 // with grey fields and preselected sections, formulas, key filter and writers.
 #include "properties/ui/Geometria.h"
 
+#include "properties/core/PropriedadesBarras.h"
+
 #include "support/CaixasTeste.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -275,6 +277,61 @@ TEST_F(Geometria, GrausEFuncoes) {
   // Typing into the function box clears it.
   f_.ComboBox1->lineEdit()->setText(QStringLiteral("Ste"));
   f_.ComboBox1Change();
+  EXPECT_TRUE(f_.ComboBox1->currentText().isEmpty());
+}
+
+// Choosing a function or a material fills E, G and the unit weight at once; bars
+// drawn without properties open on blank fields with the concrete defaults, not on
+// the values of the dialog's last use.
+TEST_F(Geometria, FuncaoEMaterialDaoEGEPeso) {
+  f_.FormActivate();
+  struct Caso {
+    const char *funcao, *E, *G, *peso;
+  };
+  const Caso casos[] = {{"RC Column", "32.000", "12.000", "25.0"},
+                        {"RC Beam", "32.000", "12.000", "25.0"},
+                        {"Steel Beam", "200.0", "80.0", "78.5"},
+                        {"Steel Column", "200.0", "80.0", "78.5"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.funcao);
+    if (QString(c.funcao).startsWith("RC")) caixas_.RespondePergunta(RespostaCaixa::Cancel);  // Rd
+    for (QLineEdit* e : {f_.Edit7, f_.Edit8, f_.Edit10}) e->setText(QStringLiteral("1"));
+    EscolheFuncao(QLatin1String(c.funcao));
+    EXPECT_EQ(f_.Edit7->text(), QLatin1String(c.E));
+    EXPECT_EQ(f_.Edit8->text(), QLatin1String(c.G));
+    EXPECT_EQ(f_.Edit10->text(), QLatin1String(c.peso));
+  }
+  // A structural steel grade is the member's material.
+  f_.Edit7->setText(QStringLiteral("30.000"));
+  Escolhe(f_.ComboBox2, QStringLiteral("Steel - S275"));
+  EXPECT_EQ(f_.Edit7->text(), QStringLiteral("200.0"));
+  // A concrete class gives its own E and G, and concrete's weight.
+  caixas_.RespondePergunta(RespostaCaixa::Cancel);
+  EscolheFuncao(QStringLiteral("RC Beam"));
+  f_.Edit10->setText(QStringLiteral("1"));
+  Escolhe(f_.ComboBox3, QStringLiteral("C25:30-16.7"));
+  EXPECT_EQ(f_.Edit7->text(), QStringLiteral("30.000"));
+  EXPECT_EQ(f_.Edit10->text(), QStringLiteral("25.0"));
+
+  // Used on a steel bar, then opened on a bar as drawn.
+  Aponta aco = JuntaBarra({0, 0, 0}, {0, 0, 3}, 0.3, "Steel Column");
+  aco->Int[7] = 200.0;
+  Selecciona(aco);
+  f_.FormActivate();
+  ASSERT_EQ(f_.Edit2->text(), TextosDaBarra(*aco).Edit[2]);
+  ReiniciaEstadoWorkspace();
+  Aponta nua = JuntaBarra({5, 0, 0}, {5, 0, 3}, 0.0, "");
+  nua->Int[3] = 0.0;
+  Selecciona(nua);
+  f_.FormActivate();
+  Apontar branco;
+  branco.Tipos = Elmnt;
+  const TextosGeometria t = TextosDaBarra(branco);
+  for (int k : {1, 2, 3, 4, 5, 6, 9, 11, 12, 13, 14, 16, 17})
+    EXPECT_EQ(f_.Edit(k)->text(), t.Edit[k]) << k;
+  EXPECT_EQ(f_.Edit7->text(), QStringLiteral("32.000"));
+  EXPECT_EQ(f_.Edit8->text(), QStringLiteral("12.000"));
+  EXPECT_EQ(f_.Edit10->text(), QStringLiteral("25.0"));
   EXPECT_TRUE(f_.ComboBox1->currentText().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "properties/core/TiposLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
+#include "workspace/core/Rato.h"
 
 #include <gtest/gtest.h>
 
@@ -235,11 +236,51 @@ TEST_F(Laje, InserirComecaUmaLaje) {
                                              "Problems with the data [Thichness,Directions,Connection] !"}));
   for (const auto& c : caixas.Chamadas()) EXPECT_EQ(c.icone, IconeCaixa::Erro);
 
-  d.Edit[2] = "2";  // one or two empty boxes pass
+  d.Edit[1] = "0.2";  // connection or directions empty pass
+  d.Edit[2] = "2";
   d.Nome = "Second floor of the north wing";
-  ASSERT_TRUE(InserirLaje(d));
+  ASSERT_TRUE(InserirLaje(d)) << caixas.Mensagens().join("|").toStdString();
   EXPECT_EQ(NomeNovaLaje, Strng("Second floor of the north"));
   EXPECT_EQ(InicioLaje, FimDaLista(ListaModelo));
+}
+
+// The edges drawn after "Insert" carry the values the dialog showed, the defaults
+// kept included; a floor without thickness or modulus, or with a box that is not a
+// number, is not started.
+TEST_F(Laje, ArestasDesenhadasLevamOsValoresMostrados) {
+  DialogoLaje d = Activo();
+  d.Nome = "L9";
+  d.Edit[8] = "0";
+  EXPECT_FALSE(InserirLaje(d));
+  d.Edit[8] = "27500000";
+  d.Edit[1] = "";
+  EXPECT_FALSE(InserirLaje(d));
+  d.Edit[1] = "0.1x";
+  EXPECT_FALSE(InserirLaje(d));
+  EXPECT_EQ(caixas.Mensagens(), QStringList({"The floor needs a thickness h and a modulus E above zero!",
+                                             "The floor needs a thickness h and a modulus E above zero!",
+                                             "Value is not a number: h [m]"}));
+  EXPECT_TRUE(NomeNovaLaje.empty());
+
+  d.Edit[1] = "0.15";
+  ASSERT_TRUE(InserirLaje(d));
+  const Ponto canto[] = {{0, 0, 3}, {4, 0, 3}, {4, 4, 3}, {0, 0, 3}};
+  for (const Ponto& p : canto) CliqueDesenho(true, p, false);
+  RemoveRegistoVivo();  // the edge that would start after the outline closed
+  const std::vector<Aponta> arestas = Registos(Lajes);
+  ASSERT_EQ(arestas.size(), 3u);
+  for (const Aponta p : arestas) {
+    const Apontar& a = *p;
+    EXPECT_EQ(a.Texto[1], Strng("L9"));
+    EXPECT_DOUBLE_EQ(a.Int[1], 0.15);
+    EXPECT_DOUBLE_EQ(a.Int[2], 2.0);
+    EXPECT_DOUBLE_EQ(a.Int[3], 1.0);
+    EXPECT_DOUBLE_EQ(a.Int[5], 3.75);
+    EXPECT_DOUBLE_EQ(a.Int[7], 7734.375);
+    EXPECT_DOUBLE_EQ(a.Int[8], 27500000.0);
+    EXPECT_DOUBLE_EQ(a.Int[12], 13.3);
+    EXPECT_EQ(a.Texto[3], Strng(TipoLajeInterno(d.Tipo)));
+  }
 }
 
 // ---------------------------------------------------------------- save and show
@@ -697,7 +738,9 @@ TEST_F(Laje, CargaInseridaEApagadaNaoEstragaAProximaLaje) {
   EXPECT_TRUE(Registos(CargasLaje).empty());
 
   d.Nome = "L3";
-  ASSERT_TRUE(InserirLaje(d));
+  d.Edit[1] = "0.2";  // L1's boxes, shown by EscolheLaje, were never saved
+  d.Edit[8] = "30000000";
+  ASSERT_TRUE(InserirLaje(d)) << caixas.Mensagens().join("|").toStdString();
   const Ponto canto[] = {{0, 0, 9}, {2, 0, 9}, {2, 2, 9}, {0, 0, 9}};
   for (int i = 0; i < 3; ++i) {
     Apontar aresta;

@@ -285,6 +285,7 @@ TEST_F(Documento, NewAsksAboutTheFinalNameAndStartsEmpty) {
   Insere(Barra({0, 0, 0}, {0, 0, 3}));
   const QString p = Caminho("obra.trx");
   EscreveBytes(p, DocumentoEsperado());
+  MarcaModeloGuardado();  // the model is the one in obra.trx: nothing to ask about
   EstruturaPreparada = true;
 
   caixa.RespondeFicheiro(Caminho("obra"));  // ".trx" added: it exists

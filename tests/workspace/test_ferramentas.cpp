@@ -4,11 +4,14 @@
 #include "support/CaixasTeste.h"
 #include "support/Janelas16.h"
 #include "support/ListaTeste.h"
+#include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "properties/ui/Apoios.h"
 #include "properties/ui/Laje.h"
 #include "properties/ui/Pontuais.h"
+#include "workspace/core/ComandosDocumento.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
 #include "workspace/core/Desfazer.h"
 #include "workspace/core/Edicao.h"
 #include "workspace/core/EstadoVista.h"
@@ -20,6 +23,8 @@
 #include "workspace/ui/VistaDesenho.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
@@ -439,6 +444,50 @@ TEST_F(Ferramentas, TypedChainsMakeOneBarPerPair) {
   Form1->Image1MouseDown(Qt::LeftButton, {}, 440, 80);   // (0, 6, 3) ends it and starts the next
   Tecla(QChar(27));                                       // which goes
   confere({{{0, 1, 0}, {0, 5, 0}}, {{0, 5, 3}, {0, 1, 3}}, {{0, 6, 0}, {0, 6, 3}}});
+}
+
+// Typing after a click replaces the clicked node; an entry that is no point is told
+// and stays to be mended (the next point is still the bar's second end); a bar whose
+// second end is not given yet is neither saved nor analysed.
+TEST_F(Ferramentas, TypedEntriesNeverShiftOrInventAPoint) {
+  CaixasTeste caixas;
+  Acrescenta(Elmnt, {0, 1, 0}, {0, 1, 3});
+  Form1->ProjectaPontos();
+  Form1->Image1MouseDown(Qt::LeftButton, {}, 240, 200);  // on the node (0, 1, 0)
+  ASSERT_EQ(Caixa(), TextoPonto({0, 1, 0}));
+  EXPECT_EQ(Form1->ComboBox1->lineEdit()->selectedText(), Caixa());
+  QKeyEvent cinco(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+  QApplication::sendEvent(Form1->ComboBox1->lineEdit(), &cinco);
+  EXPECT_EQ(Caixa(), "5");
+
+  Form1->ElemntButtonClick();
+  Escreve("1,0,0");
+  Escreve("4.000,0.000,8,0,03.000");
+  EXPECT_EQ(caixas.Mensagens(), QStringList{"Insert a point"});
+  EXPECT_EQ(Caixa(), "4.000,0.000,8,0,03.000");
+  EXPECT_EQ(Historico().at(0), "Insert second point");
+  EXPECT_TRUE(ElementoIniciado);
+  Escreve("1,0,3");
+  EXPECT_TRUE(Tem(Elmnt, {1, 0, 0}, {1, 0, 3}));
+  EXPECT_EQ(Registos(ListaModelo).size(), 2u);
+
+  // A lone first point: the bar to the origin waits for its end, and only the two
+  // finished bars are written (header + 2 records) or copied for the analysis.
+  Escreve("2,0,0");
+  ASSERT_TRUE(ElementoIniciado);
+  QTemporaryDir d;
+  JanelaDocumento j;
+  j.Titulo = TitulosForms[1];
+  caixas.RespondeFicheiro(d.filePath("a.trx"));
+  ASSERT_TRUE(ComandoGuardarComo(j));
+  EXPECT_EQ(QFile(d.filePath("a.trx")).size(), 3 * 360);
+  EXPECT_FALSE(AlteracoesPorGuardar());
+  CopiaEstrutura();
+  EXPECT_EQ(ContaElementos(ListaCalculo), 2);
+  // Finished, the bar is part of the document again.
+  Escreve("2,0,3");
+  EXPECT_TRUE(Tem(Elmnt, {2, 0, 0}, {2, 0, 3}));
+  EXPECT_TRUE(AlteracoesPorGuardar());
 }
 
 // Restart empties the selection with the model: a later Erase finds nothing picked

@@ -3,6 +3,7 @@
 #include "support/Janelas16.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/ui/Janelas.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/ui/CaixasQt.h"
 #include "workspace/ui/Teste3d.h"
@@ -12,6 +13,11 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// From the document commands (their header's JanelaDocumento would clash with the
+// fixture's name).
+bool AlteracoesPorGuardar();
+void MarcaModeloGuardado();
 
 namespace {
 class JanelaDocumento : public ::testing::Test {
@@ -24,6 +30,7 @@ class JanelaDocumento : public ::testing::Test {
     Form1->Ler1->setText("1.");
     Form1->Ler2->setText("2.");
     Form1->ListBox1->clear();
+    MarcaModeloGuardado();  // the empty model: nothing unsaved from an earlier test
     ASSERT_TRUE(dir.isValid());
   }
   void TearDown() override {
@@ -97,6 +104,7 @@ TEST_F(JanelaDocumento, NewEmptiesAndUndoWritesTheLevelLines) {
   EXPECT_EQ(Mensagens(), (QStringList{"1:=2", "1:=2"}));
   EXPECT_EQ(ContaRegistos(ListaModelo), 1);
 
+  caixa.RespondePergunta(RespostaCaixa::No);  // the bar left is not saved
   caixa.RespondeFicheiro(dir.filePath("novo"));
   Form1->Novo1Click(Form1->Novo1);
   EXPECT_EQ(Form1->windowTitle(), dir.filePath("novo.trx"));
@@ -117,3 +125,71 @@ TEST(DialogoFicheiro, OwnLabels) {
   }
 }
 }  // namespace
+
+// Unsaved work is asked about before New, Open and the exit replace it; Yes writes
+// the current document (no file dialog); only a change makes the question come.
+TEST_F(JanelaDocumento, UnsavedWorkIsAskedAboutAndYesSavesToTheCurrentFile) {
+  const QString a = dir.filePath("a.trx");
+  Barra(0);
+  caixa.RespondeFicheiro(a);
+  ASSERT_TRUE(Form1->GuardarAs1Click(nullptr));
+  EXPECT_FALSE(AlteracoesPorGuardar());
+
+  // Cancel keeps everything.
+  Barra(1);
+  EXPECT_TRUE(AlteracoesPorGuardar());
+  caixa.RespondePergunta(RespostaCaixa::Cancel);
+  Form1->Novo1Click(Form1->Novo1);
+  ASSERT_EQ(caixa.Chamadas().size(), 2u);
+  EXPECT_EQ(caixa.Chamadas().back().texto, "Save changes to the current file first?");
+  EXPECT_EQ(caixa.Chamadas().back().botoes, BotoesCaixa::YesNoCancel);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+  EXPECT_EQ(Form1->windowTitle(), a);
+
+  // Yes writes a (header and two bars), then New goes on with its own dialog.
+  caixa.RespondePergunta(RespostaCaixa::Yes);
+  caixa.RespondeFicheiro(dir.filePath("n.trx"));
+  Form1->Novo1Click(Form1->Novo1);
+  EXPECT_EQ(QFile(a).size(), 3 * 360);
+  EXPECT_EQ(Form1->windowTitle(), dir.filePath("n.trx"));
+  EXPECT_EQ(ContaRegistos(ListaModelo), 0);
+
+  // No discards: Open reads a; the bar drawn in n is neither saved nor kept.
+  Barra(7);
+  caixa.RespondePergunta(RespostaCaixa::No);
+  caixa.RespondeFicheiro(a);
+  Form1->LoadButtonClick(Form1->OpenButton);
+  EXPECT_EQ(Form1->windowTitle(), a);
+  EXPECT_EQ(ContaRegistos(ListaModelo), 3);  // the header read in and two bars
+  EXPECT_EQ(QFile(dir.filePath("n.trx")).size(), 0);
+
+  // A value written in place by a dialog is a change too; unchanged, Open asks nothing.
+  caixa.Limpa();
+  ListaModelo->Next->Int[7] = 30.0;
+  EXPECT_TRUE(AlteracoesPorGuardar());
+  ListaModelo->Next->Int[7] = 0.0;
+  caixa.RespondeFicheiro(a);
+  Form1->LoadButtonClick(Form1->OpenButton);
+  ASSERT_EQ(caixa.Chamadas().size(), 1u);
+
+  // Save As onto an existing file asks first; Cancel writes nothing.
+  Barra(2);
+  const QString b = dir.filePath("b.trx");
+  QFile f(b);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("x");
+  f.close();
+  caixa.RespondeFicheiro(b);
+  caixa.RespondePergunta(RespostaCaixa::Cancel);
+  EXPECT_FALSE(Form1->GuardarAs1Click(nullptr));
+  EXPECT_EQ(caixa.Chamadas().back().texto, "Replace File " + b + " !");
+  EXPECT_EQ(QFile(b).size(), 1);
+  EXPECT_EQ(Form1->windowTitle(), a);
+
+  // Exit: Yes writes the current document, no dialog, and the run ends.
+  caixa.RespondePergunta(RespostaCaixa::Yes);
+  EXPECT_TRUE(Form1->FormClose());
+  EXPECT_EQ(caixa.Chamadas().back().texto, "Save file before exit?");
+  EXPECT_EQ(QFile(a).size(), 4 * 360);
+  EXPECT_TRUE(ProgramaTerminado);
+}

@@ -250,7 +250,7 @@ TEST_F(JanelaPrincipal, DisabledMainWindowRefusesToClose) {
   FechaGeometria();
 }
 
-TEST_F(JanelaPrincipal, RestartEmptiesModelAndJournalButKeepsTheStageFlags) {
+TEST_F(JanelaPrincipal, RestartEmptiesModelJournalAndTheStageFlags) {
   AcrescentaBarra();
   AcrescentaBarra();
   NivelDesfazer = 3;
@@ -262,7 +262,8 @@ TEST_F(JanelaPrincipal, RestartEmptiesModelAndJournalButKeepsTheStageFlags) {
   EXPECT_EQ(FimListaModelo, ListaModelo);
   EXPECT_EQ(UltimoDesfazer(), nullptr);
   EXPECT_EQ(NivelDesfazer, 0);
-  EXPECT_TRUE(EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada);
+  // The analysis was of the model now gone.
+  EXPECT_FALSE(EstruturaPreparada || RigidezCalculada || EsforcosCalculados || EnvolventeCalculada);
   EXPECT_EQ(Form1->ListBox1->count(), 0);
   EXPECT_EQ(Form1->windowTitle(), "/tmp/a.trx");
   Form1->setWindowTitle(TitulosForms[1]);
@@ -549,3 +550,55 @@ TEST_F(LinhaComandoJanela, AFailureNamesThePathTried) {
   EXPECT_EQ(Form1->windowTitle(), TitulosForms[1]);
 }
 }  // namespace
+
+namespace {
+// A frame and a slab design shown in the four design windows.
+void DesenhoFeito() {
+  IniciaDimensionamentoPortico();
+  NovaFolha(FolhasDimensionamento, 1, "sheet");
+  ListaArmadurasPlacas = FimListaArmadurasPlacas = NovaArmadura();
+  NovaFolha(FolhasPlacas, 1, "sheet");
+  for (JanelaDimensionamento* j : std::initializer_list<JanelaDimensionamento*>{Form10, Form11, Form12, Form13}) {
+    if (j->ListBox1) j->ListBox1->addItem("message");
+    if (j->ListBox2) j->ListBox2->addItem("1");
+  }
+}
+bool DesenhoEsquecido() {
+  for (JanelaDimensionamento* j : std::initializer_list<JanelaDimensionamento*>{Form10, Form11, Form12, Form13})
+    if ((j->ListBox1 && j->ListBox1->count() > 0) || (j->ListBox2 && j->ListBox2->count() > 0)) return false;
+  return ListaArmaduras == nullptr && FolhasDimensionamento.PrimeiraFolha == nullptr &&
+         ListaArmadurasPlacas == nullptr && FolhasPlacas.PrimeiraFolha == nullptr;
+}
+}  // namespace
+
+// After a design, "Prepare Structure" and any edit of the model drop it from every
+// design window; after Restart the design windows' Calculate refuses until the
+// efforts are worked out again.
+TEST_F(JanelaPrincipal, PrepareAndEditsForgetTheDesignAndCalculateNeedsCurrentEfforts) {
+  AcrescentaBarra();
+  // The design windows have been used.
+  AbreJanelaB(Form10);
+  FechaDimensionamento();
+
+  DesenhoFeito();
+  AcrescentaBarra();  // an edit
+  EXPECT_TRUE(DesenhoEsquecido());
+
+  DesenhoFeito();
+  {
+    CaixasTeste caixas;
+    for (int i = 0; i < 8; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+    Form1->PrepareButtonClick();
+  }
+  EXPECT_TRUE(DesenhoEsquecido());
+
+  DesenhoFeito();
+  EsforcosCalculados = EnvolventeCalculada = true;
+  Form1->Reiniciar->trigger();
+  EXPECT_TRUE(DesenhoEsquecido());
+  CaixasTeste caixas;
+  Form10->DimensionaButtonClick();
+  Form13->DimensionaButtonClick();
+  EXPECT_EQ(caixas.Mensagens(), QStringList({"Please Press Effort or Envelope!", "Please Press Effort or Envelope!"}));
+  EXPECT_TRUE(DesenhoEsquecido());
+}

@@ -462,6 +462,7 @@ TEST_F(LajeRato, ARefusedClosingLeavesTheButtonLookingOnAndNewSwitchesEveryToolO
   // New switches every tool off: the next click in the view draws nothing.
   DefineFlat(Form1->CopyButton, true);
   QTemporaryDir pasta;
+  caixa.RespondePergunta(RespostaCaixa::No);  // the floor drawn is not kept
   caixa.RespondeFicheiro(pasta.path() + "/new.trx");
   Form1->Novo1->trigger();
   EXPECT_TRUE(caixa.SemRespostas());

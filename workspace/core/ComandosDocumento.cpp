@@ -5,7 +5,9 @@
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Documento.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/Rato.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 namespace {
@@ -34,9 +36,49 @@ void SubstituiModelo(Aponta lista) {
   EsvaziaSeleccao();
 }
 
+// While it is written or compared, the bar being drawn (its second end not given
+// yet) is no part of the document.
+class SemRegistoVivo {
+ public:
+  SemRegistoVivo() {
+    if (RegistoVivoValido() && RegistoVivo->Gravar) {
+      r_ = RegistoVivo;
+      r_->Gravar = false;
+    }
+  }
+  ~SemRegistoVivo() {
+    if (r_) r_->Gravar = true;
+  }
+  SemRegistoVivo(const SemRegistoVivo&) = delete;
+  SemRegistoVivo& operator=(const SemRegistoVivo&) = delete;
+
+ private:
+  Aponta r_ = nullptr;
+};
+
+// Fingerprint of what a save would write now; empty when nothing would be saved
+// (only the header) or the model cannot be written.
+QByteArray Impressao() {
+  const SemRegistoVivo semVivo;
+  QByteArray bytes;
+  QString causa;
+  if (!ImagemDocumento(ListaModelo, bytes, causa)) return QByteArrayLiteral("?");
+  if (bytes.size() <= TamanhoRegisto) return QByteArray();
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+QByteArray impressaoGuardada;
+
 bool Escreve(const QString& path) {
   QString erro;
-  if (EscreveDocumento(path, ListaModelo, erro)) return true;
+  bool escrito = false;
+  {
+    const SemRegistoVivo semVivo;
+    escrito = EscreveDocumento(path, ListaModelo, erro);
+  }
+  if (escrito) {
+    MarcaModeloGuardado();
+    return true;
+  }
   MensagemErro(QStringLiteral("Error on writing!\n") + path + QStringLiteral(": ") + erro);
   return false;
 }
@@ -49,6 +91,7 @@ bool LeParaModelo(JanelaDocumento& j, const QString& path) {
     return false;
   }
   SubstituiModelo(l.lista);
+  MarcaModeloGuardado();
   ModeloAlterado();
   j.LimparMensagens = true;
   j.Titulo = path;
@@ -62,7 +105,26 @@ bool LeParaModelo(JanelaDocumento& j, const QString& path) {
 
 QString FiltroDocumentos() { return QStringLiteral("Trelix files (*.trx)"); }
 
+bool AlteracoesPorGuardar() {
+  const QByteArray agora = Impressao();
+  return !agora.isEmpty() && agora != impressaoGuardada;
+}
+
+void MarcaModeloGuardado() { impressaoGuardada = Impressao(); }
+
+QString PerguntaGuardarAntes() { return QStringLiteral("Save changes to the current file first?"); }
+
+bool GuardaAntesDeLargar(JanelaDocumento& j, const QString& pergunta, bool podeCancelar) {
+  if (!AlteracoesPorGuardar()) return true;
+  const RespostaCaixa r = caixas().Pergunta(IconeCaixa::Pergunta, TitulosForms[1], pergunta,
+                                            podeCancelar ? BotoesCaixa::YesNoCancel : BotoesCaixa::YesNo);
+  if (r == RespostaCaixa::No) return true;
+  if (r != RespostaCaixa::Yes) return false;
+  return DocumentoNomeado(j) ? Escreve(j.Titulo) : ComandoGuardarComo(j);
+}
+
 bool ComandoNovo(JanelaDocumento& j) {
+  if (!GuardaAntesDeLargar(j, PerguntaGuardarAntes(), true)) return false;
   const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("New"), false, true));
   if (!escolhido || escolhido->isEmpty()) return false;
   const QString nome = NomeComExtensao(*escolhido);
@@ -73,6 +135,7 @@ bool ComandoNovo(JanelaDocumento& j) {
     return false;
   }
   SubstituiModelo(NovaLista());
+  MarcaModeloGuardado();
   j.LimparMensagens = true;
   j.Titulo = nome;
   j.Redesenhar = true;
@@ -85,6 +148,7 @@ bool ComandoAbrir(JanelaDocumento& j, const std::optional<QString>& caminho) {
   if (caminho) {
     path = *caminho;
   } else {
+    if (!GuardaAntesDeLargar(j, PerguntaGuardarAntes(), true)) return false;
     const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("Open"), false, false));
     if (!escolhido || escolhido->isEmpty()) {
       ModeloAlterado();
@@ -111,6 +175,7 @@ bool ComandoGuardarComo(JanelaDocumento& j) {
   const auto escolhido = caixas().Ficheiro(Pedido(j, QStringLiteral("Save As"), true, true));
   if (!escolhido || escolhido->isEmpty()) return false;
   const QString nome = NomeComExtensao(*escolhido);
+  if (QFileInfo(nome).isFile() && !Confirma(QStringLiteral("Replace File ") + nome + QStringLiteral(" !"))) return false;
   if (!Escreve(nome)) return false;
   j.Titulo = nome;
   return true;
@@ -119,6 +184,7 @@ bool ComandoGuardarComo(JanelaDocumento& j) {
 bool ComandoLerRecente(JanelaDocumento& j, int item) {
   const QString path = CaminhoDoItem(item == 2 ? j.Ler2 : j.Ler1);
   if (path.isEmpty()) return false;
+  if (!GuardaAntesDeLargar(j, PerguntaGuardarAntes(), true)) return false;
   if (!Confirma(QStringLiteral("Read File ") + path + QStringLiteral(" ?"))) return false;
   return LeParaModelo(j, path);
 }

@@ -17,6 +17,8 @@ struct JanelaDocumento {
 // The filter of the document dialogs.
 QString FiltroDocumentos();
 
+// New, Open and the recent items first ask about unsaved changes (GuardaAntesDeLargar);
+// the command line's document at start does not.
 // New: asks for a name (open dialog, any file), asks before replacing an existing
 // file, writes an empty file and starts an empty model. True when done.
 bool ComandoNovo(JanelaDocumento& j);
@@ -26,9 +28,24 @@ bool ComandoNovo(JanelaDocumento& j);
 bool ComandoAbrir(JanelaDocumento& j, const std::optional<QString>& caminho = std::nullopt);
 // Save over the document named by the caption, after confirmation. True when written.
 bool ComandoGuardar(JanelaDocumento& j);
-// Save As: save dialog, ".trx" rule, write; the caption names the file written.
+// Save As: save dialog, ".trx" rule, a question before an existing file is replaced,
+// write; the caption names the file written.
 // True when the file was written.
 bool ComandoGuardarComo(JanelaDocumento& j);
+// Whether the model differs from the document last opened, saved or made new
+// (a model with nothing to save never does). Compares what the file would hold,
+// so edits made in place by the dialogs count as well.
+bool AlteracoesPorGuardar();
+// Takes the present model as the one on disk (after a read or a write).
+void MarcaModeloGuardado();
+// Before the model is replaced or the program ends: with unsaved changes, asks
+// pergunta (Yes/No, or Yes/No/Cancel with podeCancelar); Yes saves to the current
+// document, or through Save As when none is named. False when the user cancelled
+// or the save failed or was cancelled: the caller keeps the model.
+bool GuardaAntesDeLargar(JanelaDocumento& j, const QString& pergunta, bool podeCancelar);
+// The question asked before New, Open or a recent document replaces unsaved work.
+QString PerguntaGuardarAntes();
+
 // Recent item 1 or 2: read its path after confirmation (same all-or-nothing read
 // as Open); the items do not move. True when a document was read.
 bool ComandoLerRecente(JanelaDocumento& j, int item);

@@ -16,6 +16,7 @@ RegistoDesfazer* FimListaDesfazer = nullptr;
 std::int32_t NivelDesfazer = 0;
 bool ModoSeleccao = true;
 Strng NomeNovaLaje;
+Apontar PropriedadesNovaLaje;
 Aponta InicioLaje = nullptr;
 QString TitulosForms[17];
 
@@ -70,6 +71,7 @@ void ReiniciaEstadoWorkspace() {
   ReiniciaDesfazer();
   ModoSeleccao = true;
   NomeNovaLaje = Strng();
+  PropriedadesNovaLaje = Apontar();
   InicioLaje = nullptr;
   IniciaTitulos();
   ReiniciaConfiguracao();

@@ -23,6 +23,9 @@ extern bool ModoSeleccao;
 // The floor being drawn: its name (set by the floor dialog's "Insert", cut to 25)
 // and the model record that became its first edge when the floor tool went down.
 extern Strng NomeNovaLaje;
+// The properties the floor dialog showed at "Insert" (Int[1..16], Texto[2..5]):
+// every edge drawn for the floor takes them.
+extern Apontar PropriedadesNovaLaje;
 extern Aponta InicioLaje;
 // Window captions, slots 1..16 (slot 0 unused).
 extern QString TitulosForms[17];

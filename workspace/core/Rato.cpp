@@ -225,6 +225,8 @@ void CliqueDesenho(bool Laje, const Ponto& P, bool ComCamadas) {
   r.Pontos1 = P;
   if (Laje) {
     r.Texto[1] = NomeNovaLaje;
+    for (int i = 1; i <= 16; ++i) r.Int[i] = PropriedadesNovaLaje.Int[i];
+    for (int i = 2; i <= 5; ++i) r.Texto[i] = PropriedadesNovaLaje.Texto[i];
   } else if (ComCamadas) {
     QString tipo;
     if (CamadaTipo(tipo)) r.Texto[2] = Strng(tipo);

@@ -25,7 +25,11 @@ void DefineFlat(QAbstractButton* b, bool v) {
 }
 
 std::array<QToolButton*, 10> BotoesFerramenta() {
-  TForm1& f = *Form1;
+  if (!Form1) return {};
+  return BotoesFerramenta(*Form1);
+}
+
+std::array<QToolButton*, 10> BotoesFerramenta(const TForm1& f) {
   return {f.ElemntButton, f.EraseButton,  f.CopyButton,   f.MoveButton,  f.InsertButton,
           f.DistanceButton, f.RotateButton, f.ExtendButton, f.ApoioButton, f.PontuaisButton};
 }

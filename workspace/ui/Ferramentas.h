@@ -8,14 +8,17 @@
 
 class QAbstractButton;
 class QToolButton;
+class TForm1;
 
 // The toggle state of a tool button (shown pressed while on).
 bool Flat(const QAbstractButton* b);
 void DefineFlat(QAbstractButton* b, bool v);
 
 // The ten tool buttons of Form1 in the order Insert, Erase, Copy, Move, Insert Node,
-// Distance, Rotate, Extend, Support, Node Load.
+// Distance, Rotate, Extend, Support, Node Load (all null while Form1 is not made).
 std::array<QToolButton*, 10> BotoesFerramenta();
+// The same buttons of the window f (its constructor uses this: Form1 is set only after).
+std::array<QToolButton*, 10> BotoesFerramenta(const TForm1& f);
 
 // True when one of the ten tool buttons of Form1 other than B is on, tested in
 // that order.

@@ -1,6 +1,8 @@
 // The window protocol: opening and handing back windows, and their close routines.
 #include "workspace/ui/Janelas.h"
 
+#include "workspace/core/Alteracoes.h"
+
 #include "analysis/ui/Combinacoes.h"
 #include "app/Creditos.h"
 #include "app/Intro.h"
@@ -61,7 +63,21 @@ void DevolveJanelaA(QWidget* dialogo) {
   Form1->setFocus();
 }
 
+namespace {
+// A design window has been opened since the designs were last forgotten: only then
+// has a change of the model anything to drop (the notice comes with every record
+// appended, so the common case must cost nothing).
+bool haDimensionamento = false;
+
+void AoAlterarModelo() {
+  if (haDimensionamento) EsqueceDimensionamentos();
+}
+const bool ouveModelo = (RegistaOuvinteModelo(AoAlterarModelo), true);
+}  // namespace
+
 void AbreJanelaB(QWidget* janela) {
+  for (QWidget* d : std::initializer_list<QWidget*>{Form10, Form11, Form12, Form13})
+    if (janela && janela == d) haDimensionamento = true;
   if (Form1) {
     Form1->setEnabled(false);
     Form1->hide();
@@ -156,6 +172,7 @@ void LigaFechos() {
 }
 
 void EsqueceDimensionamentos() {
+  haDimensionamento = false;
   ReiniciaEstadoDimensionamento();
   ReiniciaEstadoPlacas();
   for (JanelaDimensionamento* j : std::initializer_list<JanelaDimensionamento*>{Form10, Form11, Form12, Form13})

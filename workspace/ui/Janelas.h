@@ -41,8 +41,10 @@ void EncaminhaFecho(QWidget* janela, void (*rotina)());
 // Form15's own close ends the program (TForm15); Form1 runs FormClose.
 void LigaFechos();
 
-// A new document (New, Open, a recent document, Restart): every design of the
-// earlier one is forgotten, its lists, sheets and the design windows' pictures.
+// A new document (New, Open, a recent document, Restart), a new calculation copy
+// ("Prepare Structure") or any change of the model or the calculation list: every
+// design made before is forgotten, its lists, sheets, messages and the design
+// windows' pictures. The change notice calls it once a design window has been open.
 void EsqueceDimensionamentos();
 
 // Ends the run: the message loop returns and the program exits with status 0.

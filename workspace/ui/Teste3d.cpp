@@ -13,6 +13,7 @@
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "workspace/core/Caixas.h"
+#include "workspace/core/ComandosDocumento.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/PastaPrograma.h"
@@ -509,11 +510,14 @@ void TForm1::Dispoe(int W, int H) {
 }
 
 bool TForm1::FormClose() {
-  if (!ListaVazia(ListaModelo)) {
-    const RespostaCaixa r = caixas().Pergunta(IconeCaixa::Pergunta, QString(), QStringLiteral("Save file before exit?"),
-                                              BotoesCaixa::YesNo);
-    // A cancelled or failed save keeps the program running with the model.
-    if (r == RespostaCaixa::Yes && !GuardarAs1Click(nullptr)) return false;
+  // Only unsaved changes are asked about; Yes saves to the current document (Save
+  // As for an unnamed one). A cancelled or failed save keeps the program running.
+  {
+    JanelaDocumento j;
+    j.Titulo = windowTitle();
+    const bool ok = GuardaAntesDeLargar(j, QStringLiteral("Save file before exit?"), false);
+    setWindowTitle(j.Titulo);
+    if (!ok) return false;
   }
   GravaConfiguracao();
   if (Form15) Form15->close();
@@ -565,6 +569,8 @@ void TForm1::ReiniciarClick(QObject*) {
   EsvaziaSeleccao();  // as New and Open: no copy of a record of the old model stays picked
   ReiniciaDesfazer();
   NovoDocumento();
+  // The analysis and any design were of the model now gone: they must be redone.
+  InvalidaCalculo();
   ProjectaPontos();
 }
 

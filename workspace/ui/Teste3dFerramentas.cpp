@@ -91,6 +91,12 @@ void Estende(TForm1& f) {
   if (!falha.isEmpty()) f.ComboBox1->setEditText(falha);
 }
 
+// The command box's keywords, compared with the whole text.
+bool PalavraChave(const QString& t) {
+  return t == QLatin1String("escala") || t == QLatin1String("xoy") || t == QLatin1String("xoz") ||
+         t == QLatin1String("yoz");
+}
+
 // The largest coordinate difference of two points.
 double MaiorDiferenca(const Ponto& a, const Ponto& b) {
   return std::max({std::fabs(a.x - b.x), std::fabs(a.y - b.y), std::fabs(a.z - b.z)});
@@ -393,6 +399,12 @@ void TForm1::TeclaEnter() {
   }
   if (Flat(ElemntButton) && ponto) {
     BarraTeclada(texto, P);
+    return;
+  }
+  if (Flat(ElemntButton) && !texto.trimmed().isEmpty() && !PalavraChave(texto)) {
+    // Not a point: said, and left in the box to be mended, so that no later point
+    // is taken as the other end of the wrong bar.
+    MensagemErro(QStringLiteral("Insert a point"));
     return;
   }
   FimHistorico();

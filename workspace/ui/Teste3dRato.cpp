@@ -17,11 +17,19 @@
 #include "workspace/ui/Teste3d.h"
 #include "workspace/ui/VistaDesenho.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
 
 namespace {
 // The diagram listing of a selected bar goes to the message list.
+// A clicked point written into the command box is selected whole, so that typing
+// afterwards replaces it instead of running into its digits.
+void PoeTextoClicado(QComboBox& caixa, const QString& texto) {
+  caixa.setEditText(texto);
+  if (caixa.lineEdit()) caixa.lineEdit()->selectAll();
+}
+
 void ListaEquacoes(TForm1& f, const Apontar& barra) { f.ListBox1->addItems(ListaEquacoesElemento(barra)); }
 
 // Snaps P to the node whose disc lies under the cursor, wherever on the disc the
@@ -73,7 +81,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
     }
     if (SnapDisco(Image1->Imagem(), X, Y, u, v, projectando, P) ||
         CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho)
-      ComboBox1->setEditText(TextoPonto(P));
+      PoeTextoClicado(*ComboBox1, TextoPonto(P));
     if (Button == Qt::RightButton) AccionaButton(P.x, P.y, P.z, X, Y);
     return;
   }
@@ -83,12 +91,12 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
     AutoPopup = false;
     SnapDisco(Image1->Imagem(), X, Y, u, v, projectando, P);
     CliqueDesenho(!Flat(ElemntButton), P, LayerButton->isChecked());
-    ComboBox1->setEditText(TextoPonto(P));
+    PoeTextoClicado(*ComboBox1, TextoPonto(P));
     return;
   }
   if (Flat(LajeButton) && insereNoCarga) {
     SnapDisco(Image1->Imagem(), X, Y, u, v, projectando, P);
-    ComboBox1->setEditText(TextoPonto(P));
+    PoeTextoClicado(*ComboBox1, TextoPonto(P));
   }
 }
 
@@ -224,7 +232,7 @@ void TForm1::Move_Tela_ButtonClick(QObject*) {
 }
 
 void TForm1::SoltaFerramentas() {
-  for (QToolButton* b : BotoesFerramenta()) DefineFlat(b, false);
+  for (QToolButton* b : BotoesFerramenta(*this)) DefineFlat(b, false);
   DefineFlat(LajeButton, false);
   DefineFlat(Move_Tela_Button, false);
   Image1->setCursor(Qt::ArrowCursor);

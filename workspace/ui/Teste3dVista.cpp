@@ -8,6 +8,7 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/ui/Teste3d.h"
+#include "workspace/ui/Janelas.h"
 
 #include "workspace/core/Rato.h"
 
@@ -93,6 +94,7 @@ void TForm1::CheckListBox1Click(QObject*) {
 
 void TForm1::ViewButtonClick(QObject*) {
   if (!EstruturaPreparada) {
+    EsqueceDimensionamentos();  // the copy made here is not the one any design was made on
     CopiaEstrutura();
     passosAnalise().VerificaEstrutura();
   }
