@@ -260,31 +260,6 @@ void ColocaArmaduraBase(const Apontar& S, const QString& Nome, const PontoDimens
   }
 }
 
-bool EscolheArmaduraReforco(const QString& Nome, int nb, int Db, double d0, double c, double w, double As, double& s,
-                            int& d, int& r) {
-  const int i0 = PosicaoDiametro(DiametroMinimoLaje), i1 = PosicaoDiametro(DiametroMaximoLaje);
-  const double Ab = Pi * nb * (Db / 1000.0) * (Db / 1000.0) / 4;
-  if (i0 >= 0 && i1 >= 0 && std::isfinite(As)) {
-    for (int i = i0; i <= i1; ++i) {
-      const int D = Diametros[i];
-      const double a1 = Pi * (D / 1000.0) * (D / 1000.0) / 4;
-      const int R = Contagem((std::fabs(As) - Ab) / a1);
-      if (R < 0) continue;
-      s = nb + R == 1 ? w : (w - 2 * c - 2 * d0 / 1000 - nb * Db / 1000.0 - R * D / 1000.0) / (nb + R - 1);
-      const double At = Ab + Pi * R * (D / 1000.0) * (D / 1000.0) / 4;
-      if ((s > std::max(std::max(D, Db) / 1000.0, 0.02) && At > std::fabs(As) &&
-           s >= EspacamentoMinimoLaje / 1000.0) ||
-          R == 0) {
-        d = D;
-        r = R;
-        return true;
-      }
-    }
-  }
-  MensagemPlacas(QStringLiteral("Slab ") + Nome + QStringLiteral(" with insufficient refinforcement!"));
-  return false;
-}
-
 bool NumeroBarrasReforco(int nb, int Db, int d, double d0, double c, double w, double As, int& m, double& s) {
   const double Ab = Pi * nb * (Db / 1000.0) * (Db / 1000.0) / 4;
   int r = 0;

@@ -77,10 +77,6 @@ void ColocaArmaduraBase(const Apontar& S, const QString& Nome, const PontoDimens
                         const PontoDimensionamento* Ultimo, const MTX3D& A, double c, int NS, double b, double bw,
                         double h, CamadaFaixa& Superior, CamadaFaixa& Inferior);
 
-// Chooses the added diameter d and count r over nb bars of Db for the area As (m2)
-// on width w with cover c; false, with the insufficient line, when none fits.
-bool EscolheArmaduraReforco(const QString& Nome, int nb, int Db, double d0, double c, double w, double As, double& s,
-                            int& d, int& r);
 // Added bars m of diameter d that the area As (m2) needs; false leaves m.
 bool NumeroBarrasReforco(int nb, int Db, int d, double d0, double c, double w, double As, int& m, double& s);
 

@@ -84,21 +84,6 @@ void DadosVigota(const QString& Designacao, double& Mrd, double& Espacamento, in
     }
 }
 
-void DesenhaVigotas(double H, double B, double Delta, int, double& di_VG, const Ponto& Pont0, const Ponto& PontF,
-                    const MTX3D& EixosPont, int Ordem, const QString& VigotaTipo) {
-  if (!Positivo(Delta) || !std::isfinite(di_VG)) return;
-  const double p = di_VG - std::trunc(di_VG);
-  if (Delta == 1) B = 0;
-  const QString tipo = VigotaTipo.left(25);
-  for (int q = 0; Delta * q + p < 1; ++q) {
-    const double t2 = -(p + Delta * q - B / 2);
-    const Ponto P1 = Mais(Mais(Pont0, -H / 2, EixosPont, 3), t2, EixosPont, 2);
-    const Ponto P2 = Mais(Mais(PontF, -H / 2, EixosPont, 3), t2, EixosPont, 2);
-    NovaArmaduraFaixa(P1, P2, Ordem, T_VG, T_Calculo, 0, tipo);
-    di_VG = Delta * (q + 1) + p;
-  }
-}
-
 Ponto DireccaoVaoLaje(const QString& Nome) {
   const MTX3D F = EixosLajeFaixa(Nome);
   const double x = std::fabs(F[1][1]), y = std::fabs(F[1][2]), z = std::fabs(F[1][3]);

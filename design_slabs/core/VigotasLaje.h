@@ -16,14 +16,6 @@ QString TipoDeLaje(const QString& Nome);
 // designation (cut to 25 characters); unknown: 0, 1.0 and 1.
 void DadosVigota(const QString& Designacao, double& Mrd, double& Espacamento, int& PorNervura);
 
-// Lays the joists of one metre of floor width along a strip from Pont0 to PontF:
-// joist q at B/2 - p - Delta q across the strip (p the fractional part of the carry
-// di_VG), at depth -H/2; di_VG carries on to the next strip. B is taken as 0 for
-// Delta exactly 1 (a designation outside the catalogue). Delta that is not a
-// positive number lays nothing.
-void DesenhaVigotas(double H, double B, double Delta, int T1, double& di_VG, const Ponto& Pont0, const Ponto& PontF,
-                    const MTX3D& EixosPont, int Ordem, const QString& VigotaTipo);
-
 // The direction the joists or ribs of floor Nome span: in the floor's plane, the
 // first of its two global axes, or the second when the floor is marked "Other
 // Direction" (Int[4] = 1), as the grillage of a one-way floor runs.

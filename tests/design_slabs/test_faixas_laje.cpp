@@ -186,31 +186,8 @@ TEST_F(FaixasLaje, BaseLayerCountsRoundHalfToEven) {
   EXPECT_EQ(caixas.Mensagens(), QStringList{"No base bars on slab, please insert slab L1"});
 }
 
-TEST_F(FaixasLaje, AddedBarsCoverThePeakOverTheBase) {
-  // Over 4 bars of 10 mm (3.14 cm2) on 0.5 m, cover 0.025.
-  struct Caso {
-    double As;
-    bool aceite;
-    int d, r;
-    double s;
-  } casos[] = {{6e-4, true, 16, 2, 0.0752}, {3e-4, true, 10, 0, -1}, {9e-4, false, 0, 0, -1}};
-  for (const Caso& c : casos) {
-    int d = 0, r = 0;
-    double s = 0;
-    EXPECT_EQ(EscolheArmaduraReforco("L1", 4, 10, 1, 0.025, 0.5, c.As, s, d, r), c.aceite) << c.As;
-    EXPECT_EQ(d, c.d) << c.As;
-    EXPECT_EQ(r, c.r) << c.As;
-    if (c.s > 0) {
-      EXPECT_NEAR(s, c.s, 1e-9);
-    }
-  }
-  EXPECT_EQ(EstadoJanelaPlacas.ListBox1, QStringList{"Slab L1 with insufficient refinforcement!"});
-  // A minimum option above the maximum tries nothing, even where the base suffices.
-  DiametroMinimoLaje = 20;
-  DiametroMaximoLaje = 12;
-  int d = 0, r = 0;
+TEST_F(FaixasLaje, AddedBarCountOverTheBase) {
   double s = 0;
-  EXPECT_FALSE(EscolheArmaduraReforco("L1", 4, 10, 1, 0.025, 0.5, 1e-4, s, d, r));
   // Demand along the zone: 2 x 16 over no base for 4 cm2 on 0.5 m: r = 2,
   // s' = (0.5 - 0.05 - 0.002 - 0.032) / 3.
   int m = 9;
@@ -219,28 +196,28 @@ TEST_F(FaixasLaje, AddedBarsCoverThePeakOverTheBase) {
   EXPECT_NEAR(s, 0.416 / 3, 1e-12);
 }
 
-TEST_F(FaixasLaje, JoistsCarryTheirPlaceAcrossStrips) {
-  NovaListaArmadurasCorrente();
-  MTX3D A;
-  Eixos3D(A, 0, 0, 0);  // a along x, across along y, thickness along z
-  double carga = 0;
-  DesenhaVigotas(0.2, 0.5, 0.6, 1, carga, {0, 0, 0}, {4, 0, 0}, A, 7, "V1-48x12-15");
-  EXPECT_NEAR(carga, 1.2, 1e-12);
-  DesenhaVigotas(0.2, 0.5, 0.6, 1, carga, {0, 1, 0}, {4, 1, 0}, A, 8, "V1-48x12-15");
-  EXPECT_NEAR(carga, 1.4, 1e-12);
-  std::vector<double> y;
-  for (Armadura a = ListaArmadurasCorrente; a->Next; a = a->Next) {
-    y.push_back(a->P1.y);
-    EXPECT_EQ(a->Tipo1, T_VG);
-    EXPECT_EQ(a->LajeTipo, "V1-48x12-15");
-    EXPECT_NEAR(a->P1.z, -0.1, 1e-12);
-    EXPECT_NEAR(a->P2.x, 4, 1e-12);
-  }
-  ASSERT_EQ(y.size(), 4u);
-  EXPECT_NEAR(y[0], 0.25, 1e-12);
-  EXPECT_NEAR(y[1], -0.35, 1e-12);
-  EXPECT_NEAR(y[2], 1.05, 1e-12);
-  EXPECT_NEAR(y[3], 1 - 0.55, 1e-12);
+// Added bars over four standard 10 mm bars at 0.125 m on a 0.5 m strip: 6 cm2 is
+// met (3.14 cm2 of base plus the added bars), 50 cm2 cannot be laid between them
+// (ten 25 mm bars more), which names the slab once.
+TEST_F(FaixasLaje, AddedBarsBetweenTheStandardOnesOrTheInsufficientLine) {
+  DiametroMinimoLaje = 10, DiametroMaximoLaje = 25, EspacamentoMinimoLaje = 0;
+  CamadaFaixa c;
+  c.n = 4, c.Dn = 10;
+  c.Base = {-0.1875, -0.0625, 0.0625, 0.1875};
+  c.Inicio = -0.25, c.Fim = 0.25, c.FaceMin = -0.225, c.FaceMax = 0.225;
+  int d = 0, r = 0;
+  std::vector<double> p;
+  ASSERT_TRUE(EscolheReforcoCamada("L1", c, 6e-4, d, r, p));
+  EXPECT_GE(4 * 0.785398e-4 + r * 3.14159265 * d * d / 4e6, 6e-4);
+  ASSERT_EQ(int(p.size()), r);
+  for (double x : p)
+    for (double b : c.Base) EXPECT_GE(std::fabs(x - b), std::max(d, 20) / 1000.0 - 1e-12) << x;
+  EXPECT_TRUE(EstadoJanelaPlacas.ListBox1.isEmpty());
+  EXPECT_FALSE(EscolheReforcoCamada("L1", c, 50e-4, d, r, p));
+  EXPECT_EQ(EstadoJanelaPlacas.ListBox1, QStringList{"Slab L1 with insufficient refinforcement!"});
+}
+
+TEST_F(FaixasLaje, JoistCatalogue) {
   // Catalogue: a known joist and an unknown designation.
   double Mrd = 0, e = 0;
   int t = 0;
