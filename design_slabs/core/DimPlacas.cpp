@@ -14,6 +14,7 @@
 #include "design_slabs/core/PlantasPlacas.h"
 #include "design_slabs/core/VigotasLaje.h"
 #include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -342,8 +343,9 @@ QStringList DimensionaPlacas(double Escala) {
       r->Texto[6] = NotDim;
       ++arestas;
     }
-  // One unit per floor edge designed, and the quantity sheet.
-  ProgressoPrensa prog(arestas + 1.0);
+  // One unit per floor edge designed, and the quantity sheet; the user may stop the
+  // press between two floors.
+  ProgressoPrensa prog(arestas + 1.0, true);
   for (const QString& nome : semMateriais)
     MensagemPlacas(QStringLiteral("Slab ") + nome +
                    QStringLiteral(" has elements without section or materials, not designed!"));
@@ -353,10 +355,10 @@ QStringList DimensionaPlacas(double Escala) {
   double carga = 0;  // joist carry, across all floors of the run
   Aponta S = nullptr;
   // 5. Passes over the list while a pass jumped to a floor of the same plane.
-  for (bool repete = true; repete;) {
+  for (bool repete = true; repete && !prog.Parado();) {
     repete = false;
     QString anterior;
-    for (Aponta R = ListaCalculo; R && R->Next; R = R->Next) {
+    for (Aponta R = ListaCalculo; R && R->Next && !prog.Parado(); R = R->Next) {
       if (R->Tipos != Lajes || !(R->Texto[6] == NotDim)) continue;
       while (true) {
         const QString actual = R->Texto[1].toQString();
@@ -392,8 +394,12 @@ QStringList DimensionaPlacas(double Escala) {
   }
 
   // 6. The quantity sheet: it fills the current sheet and appends one more, empty sheet.
-  QuantidadesLajes(contador, Escala);
-  prog.Passo();
+  if (prog.Parado())
+    MensagemErro(QStringLiteral("Design stopped: the floors not reached and the quantity table were not made."));
+  else {
+    QuantidadesLajes(contador, Escala);
+    prog.Passo();
+  }
 
   // 7. The sheets to list: all but the trailing empty one.
   QStringList folhas;

@@ -81,10 +81,11 @@ TEST_F(JanelaPlacas, ALongPressShowsTheProgressWindowUntilItEnds) {
   Barra(1).Flector.Dir3.c = 10;
   ProgressoVisto p;  // every press counts as long here
   int cliques = 0;
-  QObject::connect(Form11->DimensionaButton, &QPushButton::clicked, Form11, [&] { ++cliques; });
+  const QMetaObject::Connection conta =
+      QObject::connect(Form11->DimensionaButton, &QPushButton::clicked, Form11, [&] { ++cliques; });
   p.durante = [&] { ClicaComRato(Form11->DimensionaButton); };  // no second press meanwhile
   Form11->DimensionaButton->click();
-  QObject::disconnect(Form11->DimensionaButton, &QPushButton::clicked, Form11, nullptr);
+  QObject::disconnect(conta);  // only the count: the window's own handler stays
   EXPECT_EQ(cliques, 1);
   EXPECT_EQ(p.inicios, 1);
   EXPECT_EQ(p.fins, 1);
@@ -93,4 +94,30 @@ TEST_F(JanelaPlacas, ALongPressShowsTheProgressWindowUntilItEnds) {
   EXPECT_EQ(p.feitos.back(), 2);  // the one floor edge and the quantity sheet
   EXPECT_FALSE(p.isVisible());
   EXPECT_GT(Form11->ListBox2->count(), 0);
+}
+
+// "Stop" in the progress window ends a slab design before the next floor: one box
+// says so, the sheets of the floors designed stay listed, without the quantity table.
+TEST_F(JanelaPlacas, StopInTheProgressWindowEndsTheSlabDesign) {
+  for (double y : {0.0, 5.0}) {
+    Aresta({0, y, 0}, {1, y, 0}, y == 0 ? "L1" : "L2");
+    Interior({0, y, 0}, {1, y, 0}, 0.2, y == 0 ? "L1" : "L2");
+  }
+  Resultados();
+  Barra(1).Flector.Dir3.c = 10;
+  ProgressoVisto p;
+  int relatos = 0;
+  p.durante = [&] {
+    EXPECT_TRUE(p.PararButton->isVisible());
+    if (++relatos == 1) ClicaComRato(p.PararButton);
+  };
+  caixas.Limpa();
+  Form11->DimensionaButton->click();
+  EXPECT_EQ(p.inicios, 1) << caixas.Mensagens().join('|').toStdString();
+  EXPECT_EQ(p.fins, 1);
+  ASSERT_FALSE(p.feitos.empty());
+  EXPECT_LT(p.feitos.back(), 3);  // neither the second floor nor the quantity sheet
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].startsWith(QStringLiteral("Design stopped"))) << caixas.Mensagens()[0].toStdString();
+  EXPECT_FALSE(p.isVisible());
 }
