@@ -264,22 +264,25 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
 }
 
 // Slenderness of every bar the run's samples lie on, each direction on its own; one
-// line per failing bar and direction.
+// line per direction that fails on any bar, naming the run by its first bar.
 void VerificaEsbelteza(const Corrida& r) {
   const IndiceDim& indice = Indice();
   std::unordered_set<int> vistas;
+  bool falha2 = false, falha3 = false;
   for (const PontoDimensionamento* s = r.primeiro; s && s->Next; s = s->Next) {
     if (!vistas.insert(s->NumBarra).second) continue;
     const Aponta B = indice.Barra(s->NumBarra);
     if (!B) continue;
     const FalhaEsbeltezaPilar f = FalhasEsbelteza(Distancia(B->Pontos1, B->Pontos2), B->Int[4], B->Int[5],
                                                   B->Int[6], B->Int[2], B->Int[3], EsforcosExtremosPilar(s->NumBarra));
-    for (const auto& [falha, direccao] : {std::pair{f.Dir2, "2"}, std::pair{f.Dir3, "3"}})
-      if (falha)
-        MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(s->NumBarra) +
-                                QStringLiteral(" not follows Art.61 for instability, please change it! (direction ") +
-                                QLatin1String(direccao) + QStringLiteral(")"));
+    falha2 = falha2 || f.Dir2;
+    falha3 = falha3 || f.Dir3;
   }
+  for (const auto& [falha, direccao] : {std::pair{falha2, "2"}, std::pair{falha3, "3"}})
+    if (falha)
+      MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(r.n) +
+                              QStringLiteral(" not follows Art.61 for instability, please change it! (direction ") +
+                              QLatin1String(direccao) + QStringLiteral(")"));
 }
 
 // The run through B, from the end of its column line where it starts whatever the
