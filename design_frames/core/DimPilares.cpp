@@ -442,7 +442,7 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
   int k = 0;
   std::vector<std::pair<Apontar, int>> membros;
   while (cursor && ProcuraEntidadeNoExtremo(cursor, PA, PB, no, Elmnt, achado, k)) {
-    membros.emplace_back(copia, k);
+    if (!PecaDaCorrida(copia, PA, PB)) membros.emplace_back(copia, k);
     cursor = copia.Next;
     achado = &copia;
   }
@@ -453,7 +453,7 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
     AngulosConcorrencia(r.al.Eixos, numero, a11, a21, a31, a33);
     ClassificaConcorrencia(*r.B, m, no, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
   }
-  if (!membros.empty()) k = membros.back().second;
+  k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, PA, PB, no, r.h, r.b, r.B->Int[14], r.B->Int[13], k, Strng("Terminal"));
   return R;

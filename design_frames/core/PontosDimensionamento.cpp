@@ -3,6 +3,7 @@
 #include "design_frames/core/PontosDimensionamento.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
 #include "libraries/FalhaNumerica.h"
@@ -201,6 +202,15 @@ bool AntesNoNo(const Apontar& a, const Apontar& b) {
     return std::pair{p, q};
   };
   return chave(a) < chave(b);
+}
+
+bool PecaDaCorrida(const Apontar& m, const Ponto& A, const Ponto& B) {
+  const double AB = Distancia(A, B), L = Distancia(m.Pontos1, m.Pontos2);
+  const auto sobre = [&](const Ponto& p, const Ponto& q) {
+    const double excesso = AB - Distancia(p, A) - Distancia(B, q) - L;
+    return std::fabs(excesso) <= 0.001;
+  };
+  return std::isfinite(AB) && std::isfinite(L) && (sobre(m.Pontos1, m.Pontos2) || sobre(m.Pontos2, m.Pontos1));
 }
 
 bool ContinuaCorrida(const Apontar& C, const Apontar& N) {
