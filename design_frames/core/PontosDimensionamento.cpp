@@ -299,11 +299,6 @@ Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra) {
 // sample just past the run's end reads the end itself, whichever way the last bar
 // was drawn.
 namespace {
-double Arredonda(double v) {
-  const double r = std::round(v * 1e8) / 1e8;
-  return std::isfinite(r) ? r : v;
-}
-
 double PosicaoNaBarra(const Apontar& C, const Ponto& Q) {
   const double L = Dist(C.Pontos1, C.Pontos2);
   if (!(L > 0) || !std::isfinite(L)) return Dist(C.Pontos1, Q);
@@ -401,9 +396,6 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       S->PontoFim = Dist(Cant->Pontos2, S->PontoSeccao) <= 0.2 ? Cant->Pontos2 : Cant->Pontos1;
     }
 
-    // The areas to 1e-8 cm2: the same section read from a bar drawn either way
-    // differs in the last bits, which must not decide where a bar starts.
-    for (double* v : {&S->AsN3, &S->AsP3, &S->AsN2, &S->AsP2, &S->AswReq}) *v = Arredonda(*v);
     PontoDimensionamento* novo = NovoPontoDimensionamento();
     novo->Last = S;
     S->Next = novo;
