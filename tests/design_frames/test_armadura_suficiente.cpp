@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Ordens, PorticosGerados,
 // each member, and the very same bars in every order.
 struct FrameOrdens {
   PorticoGerado g;
-  bool geometria;  // the cover and spacing checks hold
+  bool espacamento;  // the spacing checks hold
 };
 
 class TresOrdens : public ArmaduraSuficiente, public ::testing::WithParamInterface<FrameOrdens> {};
@@ -217,8 +217,8 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_GT(geo.pontos, 1000) << o.nome;
     EXPECT_GT(geo.cortes, 1000) << o.nome;
     EXPECT_TRUE(geo.duplicados.empty()) << o.nome << ": " << primeiras(geo.duplicados).toStdString();
-    if (GetParam().geometria) {
-      EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
+    EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
+    if (GetParam().espacamento) {
       EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
       EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
     }
@@ -237,8 +237,8 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
   }
 }
 
-FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv, double hv, bool geometria = true) {
-  FrameOrdens f{Portico(nx, ny, andares, false, 3), geometria};
+FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv, double hv, bool espacamento = true) {
+  FrameOrdens f{Portico(nx, ny, andares, false, 3), espacamento};
   f.g.bPilar = bp;
   f.g.hPilar = hp;
   f.g.bViga = bv;
@@ -254,8 +254,8 @@ const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {
 
 // With the sections designed on d the face layouts grew: where a column face
 // changes its layout at a node the bars of the two layouts lap side by side closer
-// than max(D, 20 mm), and some face bars sit nearer the face than the cover. The
-// cover and spacing checks of these frames are left out here and kept below.
+// than max(D, 20 mm). The spacing checks of these frames are left out here and
+// kept below; the cover is checked on all of them.
 INSTANTIATE_TEST_SUITE_P(Porticos, TresOrdens,
                          ::testing::Values(Seccoes(3, 2, 4, 0.4, 0.4, 0.3, 0.5, false),
                                            Seccoes(2, 3, 3, 0.3, 0.5, 0.25, 0.4, false),
