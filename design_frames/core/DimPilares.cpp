@@ -265,22 +265,25 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
 }
 
 // Slenderness of every bar the run's samples lie on, each direction on its own; one
-// line per failing bar and direction.
+// line per direction that fails on any bar, naming the run by its first bar.
 void VerificaEsbelteza(const Corrida& r) {
   const IndiceDim& indice = Indice();
   std::unordered_set<int> vistas;
+  bool falha2 = false, falha3 = false;
   for (const PontoDimensionamento* s = r.primeiro; s && s->Next; s = s->Next) {
     if (!vistas.insert(s->NumBarra).second) continue;
     const Aponta B = indice.Barra(s->NumBarra);
     if (!B) continue;
     const FalhaEsbeltezaPilar f = FalhasEsbelteza(Distancia(B->Pontos1, B->Pontos2), B->Int[4], B->Int[5],
                                                   B->Int[6], B->Int[2], B->Int[3], EsforcosExtremosPilar(s->NumBarra));
-    for (const auto& [falha, direccao] : {std::pair{f.Dir2, "2"}, std::pair{f.Dir3, "3"}})
-      if (falha)
-        MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(NumeroVistaDimensionamento(s->NumBarra)) +
-                                QStringLiteral(" not follows Art.61 for instability, please change it! (direction ") +
-                                QLatin1String(direccao) + QStringLiteral(")"));
+    falha2 = falha2 || f.Dir2;
+    falha3 = falha3 || f.Dir3;
   }
+  for (const auto& [falha, direccao] : {std::pair{falha2, "2"}, std::pair{falha3, "3"}})
+    if (falha)
+      MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(r.n) +
+                              QStringLiteral(" not follows Art.61 for instability, please change it! (direction ") +
+                              QLatin1String(direccao) + QStringLiteral(")"));
 }
 
 // The run through B, from the end of its column line where it starts whatever the
@@ -440,7 +443,7 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
   int k = 0;
   std::vector<std::pair<Apontar, int>> membros;
   while (cursor && ProcuraEntidadeNoExtremo(cursor, PA, PB, no, Elmnt, achado, k)) {
-    membros.emplace_back(copia, k);
+    if (!PecaDaCorrida(copia, PA, PB)) membros.emplace_back(copia, k);
     cursor = copia.Next;
     achado = &copia;
   }
@@ -451,7 +454,7 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
     AngulosConcorrencia(r.al.Eixos, numero, a11, a21, a31, a33);
     ClassificaConcorrencia(*r.B, m, no, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
   }
-  if (!membros.empty()) k = membros.back().second;
+  k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, PA, PB, no, r.h, r.b, r.B->Int[14], r.B->Int[13], k, Strng("Terminal"));
   return R;

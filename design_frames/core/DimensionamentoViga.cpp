@@ -77,7 +77,7 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
       encontrado = false;
     }
     if (!encontrado) break;
-    membros.emplace_back(trabalho, k);
+    if (!PecaDaCorrida(trabalho, P1, P2)) membros.emplace_back(trabalho, k);
     inicio = trabalho.Next;
   }
   std::stable_sort(membros.begin(), membros.end(),
@@ -87,7 +87,7 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
     AngulosConcorrencia(E, numero, a11, a21, a31, a33);
     ClassificaConcorrencia(B, m, No, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
   }
-  if (!membros.empty()) k = membros.back().second;
+  k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
 }

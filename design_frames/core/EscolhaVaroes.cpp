@@ -122,7 +122,9 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
   };
   const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
   const double Ap = (nc * AreaVarao(D1m) + ni * AreaVarao(D2m)) * 10000;
-  const double dD = T.c < 0 ? D1 - D2 : D2 - D1;
+  // Across the face a face bar lies on the stirrup: its centre the cover, the
+  // stirrup and half its own diameter from the face, so it keeps the cover.
+  const double dD = T.c < 0 ? -D2 : D2;
   const double dst = std::fabs(T.dFace);
   // The bars lie on the lines of the layout chosen at S; the spacing found at each
   // sample only feeds the check, so both walks from S put a bar on one line.

@@ -172,8 +172,8 @@ Intervalo PassosNaBarra(const GrelhaBarras::Barra& b, const Ponto& Q0, const Pon
   return r;
 }
 
-// The probe walk from Q0 in steps d while a bar of direction u (cosine above
-// 0.998) holds the probe: the bars that are the first in list order at some step.
+// The probe walk from Q0 in steps d while a bar along u (either sense, cosine
+// above 0.998 in magnitude) holds the probe: the bars that are the first in list order at some step.
 class Caminhada {
  public:
   explicit Caminhada(const GrelhaBarras& g) : grelha(g), marca(g.barras.size(), 0), passos(g.barras.size()) {}
@@ -195,7 +195,7 @@ class Caminhada {
         const Ponto& A = b.r->Pontos1;
         const Ponto& B = b.r->Pontos2;
         const double c = ((B.x - A.x) * u.x + (B.y - A.y) * u.y + (B.z - A.z) * u.z) / b.L;
-        if (!(c > 0.998)) return;
+        if (!(std::fabs(c) > 0.998)) return;
         const Intervalo i = PassosNaBarra(b, Q0, d);
         if (i.primeiro > i.ultimo) return;
         passos[n] = i;
@@ -284,19 +284,24 @@ void NumeraVigasAndares(Aponta Primeiro) {
   const auto plano = [](const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.001; };
   for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
     if (!EVigaBetao(*p) || !Finito(p->Pontos1) || !Finito(p->Pontos2)) continue;
+    // The same plan ends in either sense: a beam drawn the other way is the same beam.
     const auto toma = [&](Aponta o) {
-      if (plano(o->Pontos1, p->Pontos1) && plano(o->Pontos2, p->Pontos2)) o->Texto[5] = p->Texto[5];
+      if ((plano(o->Pontos1, p->Pontos1) && plano(o->Pontos2, p->Pontos2)) ||
+          (plano(o->Pontos1, p->Pontos2) && plano(o->Pontos2, p->Pontos1)))
+        o->Texto[5] = p->Texto[5];
     };
     for (Aponta o : globais) toma(o);
-    if (planoGrande(p->Pontos1)) continue;
-    const std::int64_t i = std::int64_t(std::floor(p->Pontos1.x / celula));
-    const std::int64_t j = std::int64_t(std::floor(p->Pontos1.y / celula));
-    for (std::int64_t a = i - 1; a <= i + 1; ++a)
-      for (std::int64_t b = j - 1; b <= j + 1; ++b) {
-        const auto it = grelha.find({a, b, 0});
-        if (it == grelha.end()) continue;
-        for (Aponta o : it->second) toma(o);
-      }
+    for (const Ponto* extremo : {&p->Pontos1, &p->Pontos2}) {
+      if (planoGrande(*extremo)) continue;
+      const std::int64_t i = std::int64_t(std::floor(extremo->x / celula));
+      const std::int64_t j = std::int64_t(std::floor(extremo->y / celula));
+      for (std::int64_t a = i - 1; a <= i + 1; ++a)
+        for (std::int64_t b = j - 1; b <= j + 1; ++b) {
+          const auto it = grelha.find({a, b, 0});
+          if (it == grelha.end()) continue;
+          for (Aponta o : it->second) toma(o);
+        }
+    }
   }
 }
 

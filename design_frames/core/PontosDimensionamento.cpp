@@ -3,6 +3,7 @@
 #include "design_frames/core/PontosDimensionamento.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
 #include "libraries/FalhaNumerica.h"
@@ -203,6 +204,15 @@ bool AntesNoNo(const Apontar& a, const Apontar& b) {
   return chave(a) < chave(b);
 }
 
+bool PecaDaCorrida(const Apontar& m, const Ponto& A, const Ponto& B) {
+  const double AB = Distancia(A, B), L = Distancia(m.Pontos1, m.Pontos2);
+  const auto sobre = [&](const Ponto& p, const Ponto& q) {
+    const double excesso = AB - Distancia(p, A) - Distancia(B, q) - L;
+    return std::fabs(excesso) <= 0.001;
+  };
+  return std::isfinite(AB) && std::isfinite(L) && (sobre(m.Pontos1, m.Pontos2) || sobre(m.Pontos2, m.Pontos1));
+}
+
 bool ContinuaCorrida(const Apontar& C, const Apontar& N) {
   if (N.Int[2] != C.Int[2] || N.Int[3] != C.Int[3] || N.Int[13] != C.Int[13] || N.Int[14] != C.Int[14]) return false;
   return std::fabs(Produto(Eixos(C), 2, Eixos(N), 2)) >= 0.99;
@@ -285,6 +295,18 @@ Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra) {
   return r;
 }
 
+// Where the sample Q falls along bar C from its first end, kept within the bar: a
+// sample just past the run's end reads the end itself, whichever way the last bar
+// was drawn.
+namespace {
+double PosicaoNaBarra(const Apontar& C, const Ponto& Q) {
+  const double L = Dist(C.Pontos1, C.Pontos2);
+  if (!(L > 0) || !std::isfinite(L)) return Dist(C.Pontos1, Q);
+  const double x = Escalar(Menos(Q, C.Pontos1), Menos(C.Pontos2, C.Pontos1)) / L;
+  return std::isfinite(x) ? std::clamp(x, 0.0, L) : 0.0;
+}
+}  // namespace
+
 void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo,
                          const MTX3D& A2, bool& Insuficiente) {
   if (!E0 || !Sentinela || !std::isfinite(Passo) || Passo < 0.001) return;
@@ -313,7 +335,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     const Ponto& q1 = Cant->Pontos1;
     if (p1.x != q1.x || p1.y != q1.y || p1.z != q1.z) M = Eixos(*C);
 
-    const double x = Dist(C->Pontos1, S->PontoSeccao);
+    const double x = PosicaoNaBarra(*C, S->PontoSeccao);
     double W2 = 0, W3 = 0;
     bool t = false;
     EnvolventePilarDir2(n, *C, x, S->AsN3, S->AsP3, W2, t, Insuficiente);
@@ -338,20 +360,27 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       MensagemDimensionamento("There is elements with more then 0,10m, could be problems at reinforcement!");
     }
 
+    // At a node the bar that goes on beyond it, whichever comes first in the list
+    // and whichever way it was drawn; the bar ending there only at the run's end.
     Aponta N = nullptr;
-    const bool existe = ProcuraElementoParalelo(ListaCalculo, S->PontoFim, N, ax, ay, az);
+    const bool existe = ProcuraElementoParalelo(ListaCalculo, Soma(S->PontoFim, multiplo(0.0001)), N, ax, ay, az) ||
+                        ProcuraElementoParalelo(ListaCalculo, S->PontoFim, N, ax, ay, az);
     const bool mesmaSeccao = existe && N->Int[2] == E0->Int[2] && N->Int[3] == E0->Int[3];
     const bool mesmosDesvios = existe && N->Int[13] == E0->Int[13] && N->Int[14] == E0->Int[14];
     const bool continua = mesmaSeccao && mesmosDesvios && std::fabs(Produto(A2, 2, M, 2)) >= 0.99;
     if (continua) {
       N->Texto[6] = Strng("Dim");
-      const int n2 = Numero(numeros, N);
-      const double x2 = Dist(N->Pontos1, S->PontoFim);
+      // The sample's end is read on the bar it lies on coming from the sample (at a
+      // node the bar ending there), not on the bar beyond.
+      Aponta V = N;
+      ProcuraElementoParalelo(ListaCalculo, Soma(S->PontoFim, multiplo(-0.0001)), V, ax, ay, az);
+      const int n2 = Numero(numeros, V);
+      const double x2 = PosicaoNaBarra(*V, S->PontoFim);
       double N3 = 0, P3 = 0, N2 = 0, P2 = 0, V2 = 0, V3 = 0;
       bool t2 = false;
-      EnvolventePilarDir2(n2, *N, x2, N3, P3, V2, t2, Insuficiente);
-      EnvolventePilarDir3(n2, *N, x2, N2, P2, V3, Insuficiente);
-      FacesDaCorrida(A, N == C ? eixosFaces : Eixos(*N), N3, P3, N2, P2);
+      EnvolventePilarDir2(n2, *V, x2, N3, P3, V2, t2, Insuficiente);
+      EnvolventePilarDir3(n2, *V, x2, N2, P2, V3, Insuficiente);
+      FacesDaCorrida(A, V == C ? eixosFaces : Eixos(*V), N3, P3, N2, P2);
       if (t2 && !traccao) traccao = n2;
       const auto junta = [](double& guardado, double novo) {
         if (std::fabs(novo) > std::fabs(guardado)) guardado = novo;

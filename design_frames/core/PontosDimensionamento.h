@@ -64,6 +64,11 @@ void MarcaCorrida(const InicioCorrida& I);
 // sense the members were drawn in.
 bool AntesNoNo(const Apontar& a, const Apontar& b);
 
+// Whether bar m lies on the run from A to B, drawn in either sense: a piece of the
+// run itself, not a member met at its ends (the node search passes over the pieces
+// drawn with the run, this also those drawn against it).
+bool PecaDaCorrida(const Apontar& m, const Ponto& A, const Ponto& B);
+
 // A run prepared for sampling and drawing.
 struct Alinhamento {
   MTX3D Eixos{};          // the first bar's axes

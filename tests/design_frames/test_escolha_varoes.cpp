@@ -276,8 +276,8 @@ TEST_F(EscolhaVaroes, IntermediateBarsStopInSymmetricPairsAndBothHalvesShareALin
   EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
 
   // Bar j from the negative edge of axis 2: -0.15 + 0.025 + 0.016 + j (0.016 + 0.0385)
-  // - 0.008 + 0.008, so -0.0545, 0, 0.0545; across, 0.25 - 0.025 - 0.008 = 0.217 as
-  // the corner bars.
+  // - 0.008 + 0.008, so -0.0545, 0, 0.0545; across, on the stirrup with the cover:
+  // 0.25 - 0.025 - 0.008 - 0.016 / 2 = 0.209.
   struct Esperada {
     double x1, x2, y, AsCur;
   };
@@ -298,8 +298,8 @@ TEST_F(EscolhaVaroes, IntermediateBarsStopInSymmetricPairsAndBothHalvesShareALin
     EXPECT_NEAR(a->P2.x, e.x2, 1e-12) << i;
     EXPECT_NEAR(a->P1.y, e.y, 1e-12) << i;
     EXPECT_NEAR(a->P2.y, e.y, 1e-12) << i;
-    EXPECT_NEAR(a->P1.z, 0.217, 1e-12) << i;
-    EXPECT_NEAR(a->P2.z, 0.217, 1e-12) << i;
+    EXPECT_NEAR(a->P1.z, 0.209, 1e-12) << i;
+    EXPECT_NEAR(a->P2.z, 0.209, 1e-12) << i;
     EXPECT_EQ(a->Tipo1, T_P3);
     EXPECT_EQ(a->Tipo2, T_Calculo);
     EXPECT_EQ(a->Dn, 16);
@@ -337,7 +337,7 @@ TEST_F(EscolhaVaroes, FaceHBarsRunAlongAxis3OnTheNegativeSideOfAxis2) {
   // Face T_P2 (width h = 0.5) at its last-but-one sample: 9 cm2 gives 3 x 16,
   // s = (0.5 - 0.066 - 0.032 - 0.048) / 4 = 0.0885; the forward walk stops all three
   // one step past the last sample. Along axis 3: -0.25 + 0.041 + j 0.1045 - 0.008
-  // + 0.008; across axis 2 at -(0.15 - 0.033) = -0.117.
+  // + 0.008; across axis 2 at -(0.15 - 0.025 - 0.008 - 0.008) = -0.109.
   PontoDimensionamento* ultimo = nullptr;
   PontoDimensionamento* p = Amostras({0.5, 9, 9}, {0}, true, ultimo);
   const TermosPosicao T = TermosPosicaoFace(T_P2, 0.3, 0.5, 0.025, 8);
@@ -351,7 +351,7 @@ TEST_F(EscolhaVaroes, FaceHBarsRunAlongAxis3OnTheNegativeSideOfAxis2) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(barras[i]->P1.x, 0.1, 1e-12);
     EXPECT_NEAR(barras[i]->P2.x, 0.3, 1e-12);
-    EXPECT_NEAR(barras[i]->P1.y, -0.117, 1e-12);
+    EXPECT_NEAR(barras[i]->P1.y, -0.109, 1e-12);
     EXPECT_NEAR(barras[i]->P2.z, z[i], 1e-12) << i;
   }
   // A maximum at the last sample is laid like any other: the backward walk from it

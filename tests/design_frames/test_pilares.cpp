@@ -544,22 +544,37 @@ TEST_F(LinhaPilares, AThreeStoreyLineIsDesignedFromItsBottomBarAndDrawn) {
   EXPECT_EQ(Le(FolhasDimensionamento.PrimeiraFolha).contorno.size(), 12u);
 }
 
-TEST_F(LinhaPilares, SlendernessIsCheckedOnEveryBarOfTheRunAndNamesTheDirection) {
+TEST_F(LinhaPilares, SlendernessIsCheckedOnEveryBarOfTheRunOncePerDirection) {
   CaixasTeste caixas;
   // 0.3 x 0.5 m, no end moments (limit 35 both ways): i2 = 0.3 / sqrt(12) = 0.0866,
   // i3 = 0.5 / sqrt(12) = 0.1443. The 3 m bars give lambda2 34.64; the 4.2 m middle
-  // bar (bar 2, not the run's first) gives lambda2 48.50 over the limit and
-  // lambda3 29.10 within it.
+  // bar (not the run's first) gives lambda2 48.50 over the limit and lambda3 29.10
+  // within it. The run starts at the bottom bar, listed third: the line names it.
   Coluna({0, 0, 7.2}, {0, 0, 10.2}, 0.3, 0.5, "2");
   Coluna({0, 0, 3}, {0, 0, 7.2}, 0.3, 0.5, "1");
   Coluna({0, 0, 0}, {0, 0, 3}, 0.3, 0.5, "0");
   Compressao(3, 500);
   Prensa();
-  QStringList esbeltez;
-  for (const QString& l : EstadoJanelaDim.ListBox1)
-    if (l.contains(QStringLiteral("Art.61"))) esbeltez << l;
-  EXPECT_EQ(esbeltez, QStringList{"Cloumn 2 not follows Art.61 for instability, please change it! (direction 2)"});
+  const auto linhas = [] {
+    QStringList esbeltez;
+    for (const QString& l : EstadoJanelaDim.ListBox1)
+      if (l.contains(QStringLiteral("Art.61"))) esbeltez << l;
+    return esbeltez;
+  };
+  EXPECT_EQ(linhas(), QStringList{"Cloumn 3 not follows Art.61 for instability, please change it! (direction 2)"});
   EXPECT_EQ(Resultados().size(), 3u);  // the design is still made
+
+  // Two bars of the column failing in direction 2 (4.2 m each): still one line for
+  // the member and direction.
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  EstadoJanelaDim.ListBox1.clear();
+  Coluna({0, 0, 8.4}, {0, 0, 11.4}, 0.3, 0.5, "2");
+  Coluna({0, 0, 4.2}, {0, 0, 8.4}, 0.3, 0.5, "1");
+  Coluna({0, 0, 0}, {0, 0, 4.2}, 0.3, 0.5, "0");
+  Compressao(3, 500);
+  Prensa();
+  EXPECT_EQ(linhas(), QStringList{"Cloumn 3 not follows Art.61 for instability, please change it! (direction 2)"});
 }
 
 TEST_F(LinhaPilares, AnotherSectionStartsARunAndAnotherAngleIsAnError) {

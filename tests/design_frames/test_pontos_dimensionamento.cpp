@@ -147,7 +147,8 @@ TEST_F(AmostrasBetao, ALoneOneMetreBarGivesElevenSamples) {
 }
 
 TEST_F(AmostrasBetao, ARunOfTwoEqualBarsCoversBothAndKeepsTheLargerArea) {
-  // Listed first, so the node at 1 m finds it for the end of sample 9.
+  // The second bar is listed first: the end of sample 9, at the node, is still
+  // read on the bar the sample lies on, and the second bar carries the run on.
   Aponta segunda = Barra({1, 0, 0}, {2, 0, 0});
   Aponta primeira = Barra({0, 0, 0}, {1, 0, 0});
   Momentos({300, 150});  // bar 1 (the second): mu 0.239932 -> 20.37128 cm2; bar 2: 9.20016 cm2
@@ -156,7 +157,7 @@ TEST_F(AmostrasBetao, ARunOfTwoEqualBarsCoversBothAndKeepsTheLargerArea) {
   EXPECT_EQ(primeira->Texto[6], "Dim");
   EXPECT_EQ(segunda->Texto[6], "Dim");
   EXPECT_NEAR(s[0]->AsP3, 9.20016, 1e-5);
-  EXPECT_NEAR(s[9]->AsP3, 20.37128, 1e-5);  // its end lies on the second bar
+  EXPECT_NEAR(s[9]->AsP3, 9.20016, 1e-5);  // its end is the first bar's end
   EXPECT_NEAR(s[10]->AsP3, 20.37128, 1e-5);
   EXPECT_EQ(s[10]->NumBarra, 1);
   PontoIgual(s[20]->PontoFim, 2, 0, 0);
@@ -168,8 +169,9 @@ TEST_F(AmostrasBetao, ANextBarWithAnotherOffsetOrWidthEndsTheRun) {
     Limpa();
     Aponta e = Barra({0, 0, 0}, {1, 0, 0});
     Aponta n = outroDb ? Barra({1, 0, 0}, {2, 0, 0}, 0.3, 0.05) : Barra({1, 0, 0}, {2, 0, 0}, 0.4);
+    // The bar beyond the node decides, whichever is listed first: no sample on it.
     const auto s = Amostra(e);
-    ASSERT_EQ(s.size(), 11u) << outroDb;
+    ASSERT_EQ(s.size(), 10u) << outroDb;
     PontoIgual(s.back()->PontoFim, 1, 0, 0, "ends at the node");
     EXPECT_NE(n->Texto[6], "Dim");
     EXPECT_EQ(Linhas(Desvios), outroDb ? 1 : 0);

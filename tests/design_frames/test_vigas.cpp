@@ -23,7 +23,8 @@
 namespace {
 
 // The walk along a beam line exactly as the probe moves: 1 cm steps, one search of
-// the whole list per step.
+// the whole list per step for a bar along the line in either sense (the one first
+// in the list when both senses hold the probe).
 void AlinhamentosPasso(Aponta Primeiro) {
   for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
     if (!(p->Texto[2] == "RC Beam") || p->Texto[3] == "N Contorno") continue;
@@ -37,8 +38,17 @@ void AlinhamentosPasso(Aponta Primeiro) {
       for (long k = 0;; ++k) {
         const double t = sentido * double(k);
         const Ponto Q{Q0.x + t * d.x, Q0.y + t * d.y, Q0.z + t * d.z};
-        Aponta E = nullptr;
-        if (!ProcuraElementoSeguinte(Primeiro, Q, E, u.x, u.y, u.z)) break;
+        Aponta E = nullptr, R = nullptr;
+        const bool mesmo = ProcuraElementoSeguinte(Primeiro, Q, E, u.x, u.y, u.z);
+        const bool oposto = ProcuraElementoSeguinte(Primeiro, Q, R, -u.x, -u.y, -u.z);
+        if (!mesmo && !oposto) break;
+        if (!mesmo) E = R;
+        else if (oposto)
+          for (Aponta r = Primeiro; r && r->Next; r = r->Next)
+            if (r == E || r == R) {
+              E = r;
+              break;
+            }
         E->Texto[5] = p->Texto[5];
       }
     }
@@ -131,7 +141,25 @@ TEST(NumeracaoVigas, StoriesShareTheNumberOfBeamsWithTheSamePlanEnds) {
   l.Junta(trocada);
   l.Junta(carga);
   NumeraVigasAndares(l.cabeca);
-  EXPECT_EQ(Etiquetas(l.cabeca), (QStringList{"1", "1", "3", "1"}));
+  EXPECT_EQ(Etiquetas(l.cabeca), (QStringList{"1", "1", "1", "1"}));
+}
+
+TEST(NumeracaoVigas, ALineWithBarsDrawnBothWaysGetsOneNumber) {
+  // One beam line of three bars, the middle one drawn the other way, and a second
+  // line beside it: two numbers, whichever sense the bars were drawn in.
+  ListaTeste l;
+  const Ponto pontos[][2] = {{{0, 0, 3}, {5, 0, 3}}, {{10, 0, 3}, {5, 0, 3}}, {{10, 0, 3}, {15, 0, 3}},
+                             {{0, 5, 3}, {5, 5, 3}}};
+  int numero = 0;
+  for (const auto& e : pontos) {
+    Apontar r = Viga(e[0], e[1]);
+    r.Texto[5] = Strng(QString::number(++numero));
+    l.Junta(r);
+  }
+  NumeraVigasAlinhamentos(l.cabeca);
+  NumeraVigasAndares(l.cabeca);
+  NumeraVigasConsecutivas(l.cabeca);
+  EXPECT_EQ(Etiquetas(l.cabeca), (QStringList{"1", "1", "1", "2"}));
 }
 
 // ---- Detail sheet -----------------------------------------------------------------
@@ -462,11 +490,11 @@ TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
   for (int press = 0; press < 2; ++press) {
     const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
     ASSERT_FALSE(r.recusado);
-    // Running numbers 1..7, then: one line and the story above share 1, the y beam
-    // and the reversed beam get 2 and 3, the grillage bar keeps its 5.
+    // Running numbers 1..7, then: one line (with its reversed bar) and the story
+    // above share 1, the y beam gets 2, the grillage bar keeps its 5.
     QStringList e;
     for (Aponta p : {x1, x2, y1, inv, grelha, s1, s2}) e << p->Texto[5].toQString();
-    EXPECT_EQ(e, (QStringList{"1", "1", "2", "3", "5", "1", "1"}));
+    EXPECT_EQ(e, (QStringList{"1", "1", "2", "1", "5", "1", "1"}));
     // The column stack (1), the group sheet (2), the runs x1-x2 (the sampling, in
     // either sense, goes on into the reversed bar of the same section), y1 and
     // s1-s2 (3 to 5), the plan of the one story text (6), the quantities (7); the
