@@ -281,7 +281,7 @@ void VerificaEsbelteza(const Corrida& r) {
   }
   for (const auto& [falha, direccao] : {std::pair{falha2, "2"}, std::pair{falha3, "3"}})
     if (falha)
-      MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(r.n) +
+      MensagemDimensionamento(QStringLiteral("Cloumn ") + QString::number(NumeroVistaDimensionamento(r.n)) +
                               QStringLiteral(" not follows Art.61 for instability, please change it! (direction ") +
                               QLatin1String(direccao) + QStringLiteral(")"));
 }
