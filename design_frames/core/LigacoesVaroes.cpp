@@ -27,18 +27,6 @@ Ponto Direccao(const Ponto& a, const Ponto& b) {
   return Vezes(Menos(b, a), 1.0 / L);
 }
 
-// Unlinks a bar of the working list (never its end record); the record stays
-// valid in the arena and keeps its own links.
-void RetiraArmadura(Armadura a) {
-  if (a == ListaArmadurasCorrente) {
-    ListaArmadurasCorrente = a->Next;
-    if (ListaArmadurasCorrente) ListaArmadurasCorrente->Last = nullptr;
-    return;
-  }
-  if (a->Last) a->Last->Next = a->Next;
-  if (a->Next) a->Next->Last = a->Last;
-}
-
 // Arc cosine in degrees of a dot product, clamped to [-1, 1] first.
 double AnguloGraus(double cosseno) { return std::acos(std::clamp(cosseno, -1.0, 1.0)) * Graus; }
 
@@ -357,6 +345,16 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
 }
 
 }  // namespace
+
+void RetiraArmadura(Armadura a) {
+  if (a == ListaArmadurasCorrente) {
+    ListaArmadurasCorrente = a->Next;
+    if (ListaArmadurasCorrente) ListaArmadurasCorrente->Last = nullptr;
+    return;
+  }
+  if (a->Last) a->Last->Next = a->Next;
+  if (a->Next) a->Next->Last = a->Last;
+}
 
 // ---- Joining -------------------------------------------------------------------
 

@@ -19,6 +19,9 @@
 // records are unlinked, never freed (the head moves on when the head goes).
 void JuntaBarrasColineares();
 void JuntaBarrasColinearesPlacas();
+// Unlinks a bar of the working list (never its end record); the record stays
+// valid in the arena and keeps its own links.
+void RetiraArmadura(Armadura a);
 
 // ---- Node connections ------------------------------------------------------------
 

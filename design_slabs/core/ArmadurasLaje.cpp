@@ -1,6 +1,7 @@
 // Standard and added bars of a slab strip.
 #include "design_slabs/core/ArmadurasLaje.h"
 
+#include "design_frames/core/LigacoesVaroes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
 #include "design_slabs/core/VigotasLaje.h"
@@ -391,15 +392,6 @@ void JuntaBarrasFaixa(const MTX3D& A) {
     if (std::fabs(x.l3 - y.l3) >= 1e-7) return x.l3 < y.l3;
     return x.s0 < y.s0;
   });
-  const auto retira = [](Armadura a) {
-    if (a == ListaArmadurasCorrente) {
-      ListaArmadurasCorrente = a->Next;
-      if (ListaArmadurasCorrente) ListaArmadurasCorrente->Last = nullptr;
-      return;
-    }
-    if (a->Last) a->Last->Next = a->Next;
-    if (a->Next) a->Next->Last = a->Last;
-  };
   for (std::size_t i = 0; i < pecas.size();) {
     Peca& p = pecas[i];
     std::size_t j = i + 1;
@@ -422,7 +414,7 @@ void JuntaBarrasFaixa(const MTX3D& A) {
         }
         p.s1 = q.s1;
       }
-      retira(q.a);
+      RetiraArmadura(q.a);
     }
     i = j;
   }
