@@ -127,16 +127,17 @@ void EnvolventeFaixa(int n, const Apontar& C, double x, bool Dir3, double& B, do
       junta(EsforcoEm(q.Torcao, x), Tmax, Tmin);
     });
   Momento = std::max(std::fabs(Mmax), std::fabs(Mmin));
-  const double Nmais = Nmax / 2, Nmenos = Nmin / 2;
+  // Each moment extreme is designed with the whole axial extremes and with none (the
+  // envelope holds 0, and a compression can ask less tension steel than bending alone).
   double t1 = 0, c1 = 0, t2 = 0, c2 = 0;
-  ArmaduraFlexaoComposta(C, t1, c1, Mmax, Nmais);
-  if (Nmenos != 0) ArmaduraFlexaoComposta(C, t1, c1, Mmax, Nmenos);
   // A ribbed floor bends the other way on its ribs alone: in direction 3 the
   // hogging moment (Mmin) has its compression at the soffit, in the rib's width.
   Apontar Cw = C;
   if (Dir3) Cw.Int[2] = LarguraNervura(C);
-  ArmaduraFlexaoComposta(Cw, t2, c2, Mmin, Nmais);
-  if (Nmenos != 0) ArmaduraFlexaoComposta(Cw, t2, c2, Mmin, Nmenos);
+  for (double N : {0.0, Nmax, Nmin}) {
+    ArmaduraFlexaoComposta(C, t1, c1, Mmax, N);
+    ArmaduraFlexaoComposta(Cw, t2, c2, Mmin, N);
+  }
   if (Dir3) {
     A = std::max(t1, c2);
     B = std::max(c1, t2);

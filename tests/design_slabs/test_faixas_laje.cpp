@@ -105,6 +105,16 @@ TEST_F(FaixasLaje, EnvelopesTurnMomentsAndTorsionIntoSlabAreas) {
   EXPECT_NEAR(A, As10, 1e-9);
   EXPECT_DOUBLE_EQ(B, 0);
   EXPECT_DOUBLE_EQ(M, 10);
+  // A tension of 50 kN with the 10 kNm is taken whole by the steel: the moment about
+  // the tension bars 10 - 50 x (0.1 - 0.0375) = 6.875 in bending on d, plus 50 / fsyd.
+  Barra(1) = Equacoes{};
+  Barra(1).Flector.Dir3.c = 10;
+  Barra(1).Axial.c = 50;
+  EnvolventeFaixa3(1, *C, 0.3, B, A, Asw, M);
+  {
+    const double mu = 6.875 / (0.5 * 0.1625 * 0.1625 * 20000);
+    EXPECT_NEAR(A, (mu * (1 + mu) * 0.5 * 0.1625 * 20 / 435 + 50 / 435000.0) * 10000, 1e-9);
+  }
   // Torsion 6 alone: d 0.18, bw 0.5, hef 0.2/6, Aef 0.081, uef 1.26;
   // tau1 = 0.6 (0.041548129 x 20 + 0.49313782) 1000; TRc = 2 tau1 hef Aef;
   // L = (6 - TRc) / (2 Aef) / uef / 435000, times b = 0.5, in cm2.
