@@ -237,9 +237,13 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
   };
   for (PontoDimensionamento* s = p; s && s->Next; s = s->Next) {
     const bool marca[4] = {s->MarcaMaxP3, s->MarcaMaxN3, s->MarcaMaxP2, s->MarcaMaxN2};
-    double area[4] = {};
-    for (int f = 0; f < 4; ++f) area[f] = marca[f] ? maiorNoTrecho(s, f) : areaFace(s, f);
+    // One layout per face along the whole run, chosen for the run's largest area:
+    // the bars laid from each node then lie on the same lines as those of the
+    // stretch below and join them, in place of lapping beside them a few mm off.
     const double maximo[4] = {r.A2, r.A1, r.A4, r.A3};
+    double area[4] = {};
+    for (int f = 0; f < 4; ++f)
+      area[f] = marca[f] ? std::max(maiorNoTrecho(s, f), std::fabs(maximo[f])) : areaFace(s, f);
     for (int f = 0; f < 4; ++f) {
       if (!marca[f] || !(std::fabs(maximo[f]) > 1e-5)) continue;
       double esp = 0;
