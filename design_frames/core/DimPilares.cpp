@@ -221,6 +221,7 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
   // sample near one of its ends, whichever way it was drawn.
   std::vector<const Apontar*> guardadas;
   const TipoA1 tipos[4] = {T_P3, T_N3, T_P2, T_N2};
+  const double maximo[4] = {r.A2, r.A1, r.A4, r.A3};
   const auto areaFace = [](const PontoDimensionamento* s, int f) {
     const double a[4] = {s->AsP3, s->AsN3, s->AsP2, s->AsN2};
     return a[f];
@@ -235,21 +236,32 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
       a = std::max(a, std::fabs(areaFace(q, f)));
     return a;
   };
+  // Each face keeps the diameter and the lines of the layout its largest area needs
+  // along the whole run; a stretch lays as many of those lines as its own area needs.
+  // The bars of consecutive stretches so continue on one line (and join) or lie a
+  // full spacing apart, never lapping a few mm beside each other at a node.
+  GrelhaFace grelha[4];
+  bool comGrelha[4] = {};
+  for (int f = 0; f < 4; ++f) {
+    const TermosPosicao T = TermosPosicaoFace(tipos[f], r.b, r.h, r.c, r.dst);
+    comGrelha[f] = std::fabs(maximo[f]) > 1e-5 &&
+                   EscolheVaroesFace2(r.nBarras, r.D, grelha[f].ni, std::fabs(maximo[f]) / 10000, std::fabs(T.eFace),
+                                      std::fabs(T.c), std::fabs(T.dFace), grelha[f].D2, grelha[f].s);
+  }
   for (PontoDimensionamento* s = p; s && s->Next; s = s->Next) {
     const bool marca[4] = {s->MarcaMaxP3, s->MarcaMaxN3, s->MarcaMaxP2, s->MarcaMaxN2};
     double area[4] = {};
     for (int f = 0; f < 4; ++f) area[f] = marca[f] ? maiorNoTrecho(s, f) : areaFace(s, f);
-    const double maximo[4] = {r.A2, r.A1, r.A4, r.A3};
     for (int f = 0; f < 4; ++f) {
       if (!marca[f] || !(std::fabs(maximo[f]) > 1e-5)) continue;
       double esp = 0;
       const TermosPosicao T = TermosPosicaoFace(tipos[f], r.b, r.h, r.c, r.dst);
       if (f < 2)
         ArmaduraFaceB(s, r.ultimo, tipos[f], Coloca, false, f % 2, r.al.Eixos, r.nBarras, r.D, r.ni[f], r.D2[f], esp,
-                      T, r.n, area[f] / 10000, maximo[f]);
+                      T, r.n, area[f] / 10000, maximo[f], comGrelha[f] ? &grelha[f] : nullptr);
       else
         ArmaduraFaceH(s, r.ultimo, tipos[f], Coloca, false, f % 2, r.al.Eixos, r.nBarras, r.D, r.ni[f], r.D2[f], esp,
-                      T, r.n, area[f] / 10000, maximo[f]);
+                      T, r.n, area[f] / 10000, maximo[f], comGrelha[f] ? &grelha[f] : nullptr);
     }
     if (!Resultados) continue;
     const Ponto P = s->PontoSeccao;

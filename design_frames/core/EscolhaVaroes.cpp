@@ -107,7 +107,7 @@ constexpr Percurso FaceH_Varoes2{true, true, false, true, ", at face h, with mai
 
 void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
               bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
-              TipoA1 Tipo, double& s, double AsMax) {
+              TipoA1 Tipo, double& s, double AsMax, int niLinhas) {
   if (!S) return;
   // A backward walk from the first sample checks nothing; a forward walk from the
   // last one lays its bars over that sample alone.
@@ -162,7 +162,7 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
       const Ponto fim = P.Frente ? (cobre ? q->PontoFim : anterior->PontoFim)
                                  : (cobre ? q->PontoSeccao : q->Next->PontoSeccao);
       for (int k = r; k <= d && Coloca; ++k) {
-        const int j = k % 2 ? (k + 1) / 2 : ni - k / 2 + 1;
+        const int j = k % 2 ? (k + 1) / 2 : std::max(ni, niLinhas) - k / 2 + 1;
         const double ao = T.eFace / 2 + (P.FaceH ? lugar->DhBarra : lugar->DbBarra) +
                           (std::fabs(T.c) + D1m + j * (D2m + sLayout) - D2m / 2) - T.dFace / 1000;
         const double atraves =
@@ -281,56 +281,66 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
-                   double AsS, double AsMax) {
+                   double AsS, double AsMax, const GrelhaFace* Grelha) {
   ni = 0;
-  if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
+  if (Grelha) {
+    D2 = Grelha->D2;
+    ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
+    s = Grelha->s;
+  } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
       FaceSemSeccao(false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
     ni = 0;
     return;
   }
   if (ni == 0 || !S) return;
   double sw = s;
-  if (Recua) VerificaFaceB_Espacamento(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+  if (Recua)
+    VerificaFaceB_Espacamento(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax, Grelha ? Grelha->ni : 0);
   sw = s;
-  VerificaFaceB_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+  VerificaFaceB_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax, Grelha ? Grelha->ni : 0);
 }
 
 void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
-                   double AsS, double AsMax) {
+                   double AsS, double AsMax, const GrelhaFace* Grelha) {
   ni = 0;
-  if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
+  if (Grelha) {
+    D2 = Grelha->D2;
+    ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
+    s = Grelha->s;
+  } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
       FaceSemSeccao(true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
     ni = 0;
     return;
   }
   if (ni == 0 || !S) return;
   double sw = s;
-  if (Recua) VerificaFaceH_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+  if (Recua)
+    VerificaFaceH_Varoes(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax, Grelha ? Grelha->ni : 0);
   sw = s;
-  VerificaFaceH_Varoes2(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax);
+  VerificaFaceH_Varoes2(Lado, S, Ultimo, Coloca, Recua, Eixos, T, D2, ni, D1, nc, nB, Tipo, sw, AsMax, Grelha ? Grelha->ni : 0);
 }
 
 void VerificaFaceB_Espacamento(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
                                bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1,
-                               int nc, int nB, TipoA1 Tipo, double& s, double AsMax) {
-  Percorre(FaceB_Espacamento, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+                               int nc, int nB, TipoA1 Tipo, double& s, double AsMax, int niLinhas) {
+  Percorre(FaceB_Espacamento, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax, niLinhas);
 }
 
 void VerificaFaceB_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca, bool PorAmostra,
                           const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
-                          TipoA1 Tipo, double& s, double AsMax) {
-  Percorre(FaceB_Varoes, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+                          TipoA1 Tipo, double& s, double AsMax, int niLinhas) {
+  Percorre(FaceB_Varoes, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax, niLinhas);
 }
 
 void VerificaFaceH_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca, bool PorAmostra,
                           const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
-                          TipoA1 Tipo, double& s, double AsMax) {
-  Percorre(FaceH_Varoes, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+                          TipoA1 Tipo, double& s, double AsMax, int niLinhas) {
+  Percorre(FaceH_Varoes, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax, niLinhas);
 }
 
 void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
                            bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc,
-                           int nB, TipoA1 Tipo, double& s, double AsMax) {
-  Percorre(FaceH_Varoes2, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax);
+                           int nB, TipoA1 Tipo, double& s, double AsMax, int niLinhas) {
+  Percorre(FaceH_Varoes2, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax, niLinhas);
 }

@@ -86,12 +86,20 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // (ni = 0). Both faces: the backward walk (with Recua), then the forward walk,
 // which at the last sample lays the bars over that sample, so a maximum there is
 // covered too.
+// With Grelha (a column face's layout for its whole run) the face bars keep its
+// diameter and lie on its lines, as many as AsS needs, from the edges in; the
+// stretches of a run so lay their bars on shared lines, never a few mm apart.
+struct GrelhaFace {
+  int D2 = 0;     // mm
+  int ni = 0;     // lines
+  double s = 0;   // clear spacing, m
+};
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
-                   double AsS, double AsMax);
+                   double AsS, double AsMax, const GrelhaFace* Grelha = nullptr);
 void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
-                   double AsS, double AsMax);
+                   double AsS, double AsMax, const GrelhaFace* Grelha = nullptr);
 
 // The four walks from S, the maximum where the layout nc D1 + ni D2 was chosen.
 // On entry s is that layout's clear spacing, which places the bars; on return it
@@ -109,15 +117,16 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
 //   H_Varoes:      backward, bars from S's PontoSeccao to the end of q; stops at a
 //                  minimum mark only with PorAmostra.
 //   H_Varoes2:     forward, as B_Varoes on the face h.
+// niLinhas (when above ni) is the number of lines the spacing s is laid out for.
 void VerificaFaceB_Espacamento(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
                                bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1,
-                               int nc, int nB, TipoA1 Tipo, double& s, double AsMax);
+                               int nc, int nB, TipoA1 Tipo, double& s, double AsMax, int niLinhas = 0);
 void VerificaFaceB_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca, bool PorAmostra,
                           const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
-                          TipoA1 Tipo, double& s, double AsMax);
+                          TipoA1 Tipo, double& s, double AsMax, int niLinhas = 0);
 void VerificaFaceH_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca, bool PorAmostra,
                           const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc, int nB,
-                          TipoA1 Tipo, double& s, double AsMax);
+                          TipoA1 Tipo, double& s, double AsMax, int niLinhas = 0);
 void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
                            bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc,
-                           int nB, TipoA1 Tipo, double& s, double AsMax);
+                           int nB, TipoA1 Tipo, double& s, double AsMax, int niLinhas = 0);

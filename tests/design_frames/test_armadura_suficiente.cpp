@@ -178,7 +178,6 @@ INSTANTIATE_TEST_SUITE_P(Ordens, PorticosGerados,
 // each member, and the very same bars in every order.
 struct FrameOrdens {
   PorticoGerado g;
-  bool espacamento;  // the spacing checks hold
 };
 
 class TresOrdens : public ArmaduraSuficiente, public ::testing::WithParamInterface<FrameOrdens> {};
@@ -218,10 +217,8 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_GT(geo.cortes, 1000) << o.nome;
     EXPECT_TRUE(geo.duplicados.empty()) << o.nome << ": " << primeiras(geo.duplicados).toStdString();
     EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
-    if (GetParam().espacamento) {
-      EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
-      EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
-    }
+    EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
+    EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
     if (referencia.empty()) {
       referencia = geo.barras;
       continue;
@@ -237,8 +234,8 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
   }
 }
 
-FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv, double hv, bool espacamento = true) {
-  FrameOrdens f{Portico(nx, ny, andares, false, 3), espacamento};
+FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv, double hv) {
+  FrameOrdens f{Portico(nx, ny, andares, false, 3)};
   f.g.bPilar = bp;
   f.g.hPilar = hp;
   f.g.bViga = bv;
@@ -252,16 +249,9 @@ const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {
          std::to_string(i.index);
 };
 
-// With the sections designed on d the face layouts grew: where a column face
-// changes its layout at a node the bars of the two layouts lap side by side closer
-// than max(D, 20 mm). The spacing checks of these frames are left out here and
-// kept below; the cover is checked on all of them.
+// A column face keeps one layout along its run, so no two bars of a section lie
+// closer than max(D, 20 mm) away from a joint.
 INSTANTIATE_TEST_SUITE_P(Porticos, TresOrdens,
-                         ::testing::Values(Seccoes(3, 2, 4, 0.4, 0.4, 0.3, 0.5, false),
-                                           Seccoes(2, 3, 3, 0.3, 0.5, 0.25, 0.4, false),
-                                           Seccoes(2, 2, 6, 0.3, 0.5, 0.3, 0.6, false)),
-                         NomeFrame);
-INSTANTIATE_TEST_SUITE_P(DISABLED_PorMendar, TresOrdens,
                          ::testing::Values(Seccoes(3, 2, 4, 0.4, 0.4, 0.3, 0.5), Seccoes(2, 3, 3, 0.3, 0.5, 0.25, 0.4),
                                            Seccoes(2, 2, 6, 0.3, 0.5, 0.3, 0.6)),
                          NomeFrame);

@@ -365,6 +365,40 @@ TEST_F(EscolhaVaroes, FaceHBarsRunAlongAxis3OnTheNegativeSideOfAxis2) {
   EXPECT_EQ(sobreUltima, 3);
 }
 
+TEST_F(EscolhaVaroes, AStretchOfAColumnRunLaysItsBarsOnTheRunsLines) {
+  Gama(16, 16);
+  // The run's largest area, 9 cm2, lays 3 bars of 16 at s = 0.0385 (lines at
+  // -0.0545, 0 and 0.0545 along axis 2). A stretch needing 7 cm2 lays
+  // trunc(2.98 / 2.01 + 1) = 2 of them, on the edge lines; by its own layout
+  // (s = (0.234 - 0.032 - 0.032) / 3 = 0.0567) they would lie at -0.0367 and
+  // 0.0367, 18 mm beside the bars of a stretch laid on the run's lines. 5 cm2 lays one.
+  const GrelhaFace grelha{16, 3, 0.0385};
+  const TermosPosicao T = TermosPosicaoFace(T_P3, 0.3, 0.5, 0.025, 8);
+  struct Caso {
+    double area;
+    std::vector<double> y;
+  } casos[] = {{7, {-0.0545, 0.0545}}, {5, {-0.0545}}};
+  for (const Caso& c : casos) {
+    NovaListaArmadurasCorrente();
+    PontoDimensionamento* ultimo = nullptr;
+    PontoDimensionamento* p = Amostras({0.5, c.area, c.area}, {0}, false, ultimo);
+    int ni = 0, D2 = 0;
+    double s = 0;
+    ArmaduraFaceB(Amostra(p, 1), ultimo, T_P3, true, false, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4,
+                  c.area / 10000, 9.0, &grelha);
+    EXPECT_EQ(ni, int(c.y.size())) << c.area;
+    EXPECT_EQ(D2, 16);
+    const auto barras = Barras();
+    ASSERT_EQ(barras.size(), c.y.size()) << c.area;
+    for (std::size_t i = 0; i < barras.size(); ++i) {
+      EXPECT_NEAR(barras[i]->P1.x, 0.1, 1e-12);
+      EXPECT_NEAR(barras[i]->P2.x, 0.3, 1e-12);
+      EXPECT_NEAR(barras[i]->P1.y, c.y[i], 1e-12) << c.area << " " << i;
+      EXPECT_NEAR(barras[i]->P1.z, 0.209, 1e-12);
+    }
+  }
+}
+
 TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {
   Gama(16, 16);
   // 15 cm2 needs trunc(10.98 / 2.01 + 1) = 6 bars of 16: on 0.3 m s = (0.234 - 0.032
