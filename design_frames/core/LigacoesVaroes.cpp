@@ -346,6 +346,18 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
 
 }  // namespace
 
+void EstendeAteFimDe(Armadura a, bool fimEmP2, Armadura b, bool fimDeBEmP2) {
+  const Ponto fim = fimDeBEmP2 ? b->P2 : b->P1;
+  const double razao = fimDeBEmP2 ? b->As_Calc_Efc2 : b->As_Calc_Efc1;
+  if (fimEmP2) {
+    a->P2 = fim;
+    a->As_Calc_Efc2 = razao;
+  } else {
+    a->P1 = fim;
+    a->As_Calc_Efc1 = razao;
+  }
+}
+
 void RetiraArmadura(Armadura a) {
   if (a == ListaArmadurasCorrente) {
     ListaArmadurasCorrente = a->Next;
@@ -622,16 +634,7 @@ void JuntaPecas(double Passo) {
         continue;
       }
       if (q.t2 > cur.t2) {
-        // cur's far end moves to q's far end, with q's ratio there.
-        const Ponto& fim = q.p1Primeiro ? q.a->P2 : q.a->P1;
-        const double razao = q.p1Primeiro ? q.a->As_Calc_Efc2 : q.a->As_Calc_Efc1;
-        if (cur.p1Primeiro) {
-          cur.a->P2 = fim;
-          cur.a->As_Calc_Efc2 = razao;
-        } else {
-          cur.a->P1 = fim;
-          cur.a->As_Calc_Efc1 = razao;
-        }
+        EstendeAteFimDe(cur.a, cur.p1Primeiro, q.a, q.p1Primeiro);
         cur.t2 = q.t2;
       }
       RetiraArmadura(q.a);

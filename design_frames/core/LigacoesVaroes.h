@@ -22,6 +22,9 @@ void JuntaBarrasColinearesPlacas();
 // Unlinks a bar of the working list (never its end record); the record stays
 // valid in the arena and keeps its own links.
 void RetiraArmadura(Armadura a);
+// Moves a's far end (its P2 when fimEmP2, else its P1) to b's far end (P2 when
+// fimDeBEmP2), with b's area ratio there: a takes over the length b runs on beyond it.
+void EstendeAteFimDe(Armadura a, bool fimEmP2, Armadura b, bool fimDeBEmP2);
 
 // ---- Node connections ------------------------------------------------------------
 

@@ -402,16 +402,7 @@ void JuntaBarrasFaixa(const MTX3D& A) {
       if (q.s0 > p.s1 + 1e-6) break;
       if (q.s1 > p.s1) {
         // p's far end along the strip moves to q's far end, with q's ratio there.
-        const bool q2 = em(q.a->P2, a1) >= em(q.a->P1, a1);
-        const Ponto fim = q2 ? q.a->P2 : q.a->P1;
-        const double razao = q2 ? q.a->As_Calc_Efc2 : q.a->As_Calc_Efc1;
-        if (em(p.a->P2, a1) >= em(p.a->P1, a1)) {
-          p.a->P2 = fim;
-          p.a->As_Calc_Efc2 = razao;
-        } else {
-          p.a->P1 = fim;
-          p.a->As_Calc_Efc1 = razao;
-        }
+        EstendeAteFimDe(p.a, em(p.a->P2, a1) >= em(p.a->P1, a1), q.a, em(q.a->P2, a1) >= em(q.a->P1, a1));
         p.s1 = q.s1;
       }
       RetiraArmadura(q.a);
