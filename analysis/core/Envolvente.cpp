@@ -344,6 +344,19 @@ bool PolinomiosEnvolvente(int nC) {
   }
   return true;
 }
+
+// Lets the gathered combination loads go (they point into the list) when a command ends.
+struct SoltaCombinacoes {
+  ~SoltaCombinacoes() { LibertaCombinacoes(); }
+};
+
+// The bars' transformations, with every combination's loads gathered through them.
+MTRZ_Type4 TransformacoesECombinacoes() {
+  MTRZ_Type4 T;
+  DeterminaT(T);
+  PreparaCombinacoes(ListaCalculo, T);
+  return T;
+}
 }  // namespace
 
 int Envolvente() {
@@ -358,14 +371,9 @@ int Envolvente() {
   }
   MTRZ_Type2 esforcosAntes = EsforcosBarras, deslocAntes = DeslocamentosBarras;
   MTRZ_Type3 solucaoAntes = Deslocamentos;  // the last solve's nodal displacements
-  // The gathered loads point into the list: they are let go when the command ends.
-  struct Solta {
-    ~Solta() { LibertaCombinacoes(); }
-  } solta;
+  const SoltaCombinacoes solta;
   try {
-    MTRZ_Type4 T;
-    DeterminaT(T);
-    PreparaCombinacoes(ListaCalculo, T);
+    MTRZ_Type4 T = TransformacoesECombinacoes();
     if (!CalculaEnvolvente(ListaCalculo, nC, T)) {
       EnvolventeCalculada = false;
       EsforcosBarras = std::move(esforcosAntes);
@@ -400,14 +408,9 @@ bool TomaEnvolvente() {
   if (!EnvolventeActual()) return false;
   const int nC = ContaCombinacoes(ListaCalculo);
   if (NumCasos == nC && NumColunas == 2 && TabelaActual()) return true;
-  struct Solta {
-    ~Solta() { LibertaCombinacoes(); }
-  } solta;
+  const SoltaCombinacoes solta;
   try {
-    MTRZ_Type4 T;
-    DeterminaT(T);
-    PreparaCombinacoes(ListaCalculo, T);
-    MatrizesT = std::move(T);
+    MatrizesT = TransformacoesECombinacoes();
     if (PolinomiosEnvolvente(nC)) return true;
   } catch (const FalhaNumerica& f) {
     MensagemErro(QString::fromStdString(f.what()));
