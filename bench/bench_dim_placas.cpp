@@ -6,6 +6,7 @@
 // linear in the bars of the calculation list and in the floors, and keep no more
 // memory per floor than its sheets and bars.
 #include "../tests/support/ModeloDimensionamento.h"
+#include "bench/CaixasBanco.h"
 #include "bench/ModeloCarregado.h"
 #include "bench/SaidaReferencia.h"
 #include "analysis/core/EstadoAnalise.h"
@@ -115,11 +116,11 @@ double ResultadosMB() {
 // made-up case; false (with a message) when it cannot be prepared.
 bool PreparaPortico(int andares, bool carregado, const QString& pasta, const char*& erro) {
   ReiniciaEstadoWorkspace();
-  PastaTemporaria = pasta + "/";
   ReiniciaEstadoAnalise();
   ReiniciaEstadoEsforcos();
   ReiniciaEstadoPlacas();
   ReiniciaConfiguracao();
+  PastaTemporaria = pasta + "/";  // the solver's files, apart from other runs'
   if (!carregado) {
     if (!GeraPorticoComLajes(12, 12, 20, 1, andares, "1.0")) return erro = "floor division failed", false;
     EsforcosInventados();
@@ -135,7 +136,16 @@ bool PreparaPortico(int andares, bool carregado, const QString& pasta, const cha
   const bool dividiu = DividirLaje();
   DefineCaixas(antes);
   if (!dividiu) return erro = "floor division failed", false;
-  if (!EnvolventeUtilizador()) return erro = "envelope failed", false;
+  // The analysis's error boxes go to stderr, to tell why a preparation failed.
+  struct CaixasErro : CaixasBanco {
+    void Mensagem(IconeCaixa icone, const QString&, const QString& texto) override {
+      if (icone == IconeCaixa::Erro) std::fprintf(stderr, "%s\n", qPrintable(texto));
+    }
+  } erros;
+  Caixas* anteriores = DefineCaixas(&erros);
+  const bool envolvente = EnvolventeUtilizador();
+  DefineCaixas(anteriores);
+  if (!envolvente) return erro = "envelope failed", false;
   return true;
 }
 
