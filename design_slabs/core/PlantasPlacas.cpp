@@ -439,22 +439,22 @@ void AparaBandas(std::vector<Banda>& bandas) {
 
 // The bands of the edge bars that meet the line of S, trimmed where two of them meet.
 void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S) {
-  std::vector<Banda> bandas;
-  auto toma = [&](const Apontar& r) {
-    if (!PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos1) &&
-        !PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos2))
-      return;
-    bandas.push_back(FazBanda(pl, r, r.Pontos1, r.Pontos2));
+  std::vector<Aponta> apoios;
+  const auto toma = [&](Aponta r) {
+    if (PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos1) ||
+        PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos2))
+      apoios.push_back(r);
   };
   if (ContextoPlantas* c = ContextoPlantas::Activo()) {
     // Only the bars with an end near the line can meet it.
-    const std::vector<Aponta>& junto = c->ContornoJuntoALinha(S.Pontos1, S.Pontos2);
-    bandas.reserve(junto.size());
-    for (Aponta r : junto) toma(*r);
+    for (Aponta r : c->ContornoJuntoALinha(S.Pontos1, S.Pontos2)) toma(r);
   } else {
     for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-      if (BarraContorno(*r)) toma(*r);
+      if (BarraContorno(*r)) toma(r);
   }
+  std::vector<Banda> bandas;
+  bandas.reserve(apoios.size());
+  for (Aponta r : apoios) bandas.push_back(FazBanda(pl, *r, r->Pontos1, r->Pontos2));
   AparaBandas(bandas);
   for (const Banda& b : bandas) DesenhaBanda(b);
 }
