@@ -157,7 +157,16 @@ void DimensionaPlacasPortico(benchmark::State& state) {
   if (!PreparaPortico(andares, carregado, dir.path(), erro)) state.SkipWithError(erro);
   const double antes = PicoMemoriaMB(), actual = MemoriaActualMB();
   QStringList folhas;
+  struct rusage r0 {}, r1 {};
+  getrusage(RUSAGE_SELF, &r0);
   for (auto _ : state) folhas = DimensionaPlacas(150);
+  getrusage(RUSAGE_SELF, &r1);
+  const auto segundos = [](const timeval& a, const timeval& b) {
+    return double(b.tv_sec - a.tv_sec) + 1e-6 * double(b.tv_usec - a.tv_usec);
+  };
+  // User and system (page faults, mostly) time of the press apart.
+  state.counters["user_s"] = segundos(r0.ru_utime, r1.ru_utime);
+  state.counters["sys_s"] = segundos(r0.ru_stime, r1.ru_stime);
   int interiores = 0;
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) interiores += e->Tipos == Elmnt && e->Texto[3] == "N Contorno";
   state.counters["floors"] = 144 * andares;

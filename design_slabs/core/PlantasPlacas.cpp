@@ -3,8 +3,6 @@
 
 #include "analysis/core/Nervuras.h"
 
-#include "analysis/core/GrelhaPontos.h"
-
 #include "design_frames/core/Armaduras.h"
 
 #include "analysis/core/EstadoAnalise.h"
@@ -401,23 +399,43 @@ bool Perto(const Ponto& a, const Ponto& b) { return Distancia(a, b) < 0.01; }
 
 // Where two bands meet (an end of one within 0.01 m of an end of the other), the
 // long edges of each are cut at the long edges of the other. Each band meets only
-// bands with an end near one of its own: those are found by their ends and taken in
-// list order, as a walk over every pair takes them.
+// bands with an end near one of its own: those are found among the ends sorted along
+// the axis on which the ends spread most, and taken in list order, as a walk over
+// every pair takes them.
 void AparaBandas(std::vector<Banda>& bandas) {
-  GrelhaPontos<std::size_t> pontas(0.02);  // wider than the meeting distance
+  struct Ponta {
+    double v;
+    std::size_t i;
+  };
+  Ponto lo{HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (const Banda& b : bandas)
+    if (b.finita)
+      for (const Ponto* p : {&b.E1, &b.E2}) {
+        lo = {std::min(lo.x, p->x), std::min(lo.y, p->y), std::min(lo.z, p->z)};
+        hi = {std::max(hi.x, p->x), std::max(hi.y, p->y), std::max(hi.z, p->z)};
+      }
+  const double ex = hi.x - lo.x, ey = hi.y - lo.y, ez = hi.z - lo.z;
+  const auto eixo = [&](const Ponto& p) { return ex >= ey && ex >= ez ? p.x : ey >= ez ? p.y : p.z; };
+  std::vector<Ponta> pontas;
   for (std::size_t i = 0; i < bandas.size(); ++i)
     if (bandas[i].finita) {
-      pontas.Junta(bandas[i].E1, i);
-      pontas.Junta(bandas[i].E2, i);
+      pontas.push_back({eixo(bandas[i].E1), i});
+      pontas.push_back({eixo(bandas[i].E2), i});
     }
+  std::sort(pontas.begin(), pontas.end(), [](const Ponta& a, const Ponta& b) { return a.v < b.v; });
+  // Wider than the meeting distance.
+  constexpr double Janela = 0.02;
   std::vector<std::size_t> perto;
   for (std::size_t ia = 0; ia < bandas.size(); ++ia) {
     Banda& a = bandas[ia];
     if (!a.finita) continue;
     perto.clear();
-    const auto junta = [&](std::size_t i) { perto.push_back(i); };
-    pontas.ParaCada(a.E1, junta);
-    pontas.ParaCada(a.E2, junta);
+    for (const Ponto* e : {&a.E1, &a.E2}) {
+      const double v = eixo(*e);
+      auto p = std::lower_bound(pontas.begin(), pontas.end(), v - Janela,
+                                [](const Ponta& q, double x) { return q.v < x; });
+      for (; p != pontas.end() && p->v <= v + Janela; ++p) perto.push_back(p->i);
+    }
     std::sort(perto.begin(), perto.end());
     perto.erase(std::unique(perto.begin(), perto.end()), perto.end());
     for (std::size_t io : perto) {
