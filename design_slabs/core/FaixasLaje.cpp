@@ -249,6 +249,7 @@ ContextoFaixas::ContextoFaixas(Aponta Primeiro)
       if (!novo) it->second.second = r;
     } else if (r->Tipos == Lajes) {
       arestasLaje[r->Texto[1].toQString()].push_back(r);
+      arestas.push_back(r);
     }
   }
   fim = r;
@@ -376,15 +377,20 @@ bool PontoNoPlano(const Apontar& A, const Apontar& B, const Ponto& n) {
 bool ProximaFaixa(const Apontar& S, Aponta& R) {
   const MTX3D FS = EixosLajeFaixa(S.Texto[1].toQString());
   const Ponto nS = Linha(FS, 1);
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-    if (r->Tipos != Lajes || r->Texto[1] == S.Texto[1] || !(r->Texto[6] == NotDim)) continue;
-    if (!PontoNoPlano(S, *r, nS)) continue;
+  const auto serve = [&](Aponta r) {
+    if (r->Tipos != Lajes || r->Texto[1] == S.Texto[1] || !(r->Texto[6] == NotDim)) return false;
+    if (!PontoNoPlano(S, *r, nS)) return false;
     const MTX3D FR = EixosLajeFaixa(r->Texto[1].toQString());
-    if (std::fabs(Escalar(nS, Linha(FR, 1))) > 0.99) {
-      R = r;
-      return true;
-    }
+    return std::fabs(Escalar(nS, Linha(FR, 1))) > 0.99;
+  };
+  // The run's searches hold the floor edges of the list in list order.
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
+    for (Aponta r : c->Arestas())
+      if (serve(r)) return R = r, true;
+    return false;
   }
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (serve(r)) return R = r, true;
   return false;
 }
 

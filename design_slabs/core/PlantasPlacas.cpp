@@ -147,8 +147,14 @@ bool BarraContorno(const Apontar& r) {
 // Lados, when given, holds the model's floor edges by floor.
 ContextoPlantas::Titulos LeTitulos(const QString& Nome, const LadosDasLajes* Lados = nullptr) {
   ContextoPlantas::Titulos t;
-  Aponta copia = &t.Laje;
-  ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(Nome));
+  if (Lados) {
+    // The first of the floor's edges in the model, as the walk finds it.
+    const std::vector<const Apontar*>& l = Lados->Lados(TextoProcurado(Nome));
+    if (!l.empty()) CopiaEntidade(t.Laje, *l.front(), Lajes);
+  } else {
+    Aponta copia = &t.Laje;
+    ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(Nome));
+  }
   double area = 0, L1 = 0, L2 = 0;
   try {
     if (Lados) DeterminaXGYG(Lados->Lados(TextoProcurado(Nome)), area, t.G.x, t.G.y, t.G.z, L1, L2);
