@@ -6,7 +6,9 @@
 // linear in the bars of the calculation list and in the floors, and keep no more
 // memory per floor than its sheets and bars.
 #include "../tests/support/ModeloDimensionamento.h"
+#include "bench/CaixasBanco.h"
 #include "bench/ModeloCarregado.h"
+#include "bench/SaidaReferencia.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "design_slabs/core/DimPlacas.h"
@@ -15,9 +17,12 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -107,34 +112,61 @@ double ResultadosMB() {
   return (linhas * sizeof(LineAponta2D) + barras * sizeof(ArmaduraP) + nos * sizeof(AmarracaoP)) / (1024.0 * 1024.0);
 }
 
-void DimensionaPlacasPortico(benchmark::State& state) {
-  const int andares = static_cast<int>(state.range(0));
-  const bool carregado = state.range(1) != 0;
-  QTemporaryDir dir;
+// The frame with floors on `andares` stories, loaded with the envelope or with one
+// made-up case; false (with a message) when it cannot be prepared.
+bool PreparaPortico(int andares, bool carregado, const QString& pasta, const char*& erro) {
   ReiniciaEstadoWorkspace();
-  PastaTemporaria = dir.path() + "/";
   ReiniciaEstadoAnalise();
   ReiniciaEstadoEsforcos();
   ReiniciaEstadoPlacas();
   ReiniciaConfiguracao();
+  PastaTemporaria = pasta + "/";  // the solver's files, apart from other runs'
   if (!carregado) {
-    if (!GeraPorticoComLajes(12, 12, 20, 1, andares, "1.0")) state.SkipWithError("floor division failed");
+    if (!GeraPorticoComLajes(12, 12, 20, 1, andares, "1.0")) return erro = "floor division failed", false;
     EsforcosInventados();
-  } else {
-    GeraPorticoBetao(ListaModelo, 12, 12, 20);
-    GeraLajes(ListaModelo, 12, 12, 1, andares);
-    CargasUtilizador(ListaModelo);
-    FimListaModelo = FimDaLista(ListaModelo);
-    CaixasModelo caixas("1.0");
-    Caixas* antes = DefineCaixas(&caixas);
-    CopiaEstrutura();
-    if (!DividirLaje()) state.SkipWithError("floor division failed");
-    DefineCaixas(antes);
-    if (!EnvolventeUtilizador()) state.SkipWithError("envelope failed");
+    return true;
   }
+  GeraPorticoBetao(ListaModelo, 12, 12, 20);
+  GeraLajes(ListaModelo, 12, 12, 1, andares);
+  CargasUtilizador(ListaModelo);
+  FimListaModelo = FimDaLista(ListaModelo);
+  CaixasModelo caixas("1.0");
+  Caixas* antes = DefineCaixas(&caixas);
+  CopiaEstrutura();
+  const bool dividiu = DividirLaje();
+  DefineCaixas(antes);
+  if (!dividiu) return erro = "floor division failed", false;
+  // The analysis's error boxes go to stderr, to tell why a preparation failed.
+  struct CaixasErro : CaixasBanco {
+    void Mensagem(IconeCaixa icone, const QString&, const QString& texto) override {
+      if (icone == IconeCaixa::Erro) std::fprintf(stderr, "%s\n", qPrintable(texto));
+    }
+  } erros;
+  Caixas* anteriores = DefineCaixas(&erros);
+  const bool envolvente = EnvolventeUtilizador();
+  DefineCaixas(anteriores);
+  if (!envolvente) return erro = "envelope failed", false;
+  return true;
+}
+
+void DimensionaPlacasPortico(benchmark::State& state) {
+  const int andares = static_cast<int>(state.range(0));
+  const bool carregado = state.range(1) != 0;
+  QTemporaryDir dir;
+  const char* erro = "";
+  if (!PreparaPortico(andares, carregado, dir.path(), erro)) state.SkipWithError(erro);
   const double antes = PicoMemoriaMB(), actual = MemoriaActualMB();
   QStringList folhas;
+  struct rusage r0 {}, r1 {};
+  getrusage(RUSAGE_SELF, &r0);
   for (auto _ : state) folhas = DimensionaPlacas(150);
+  getrusage(RUSAGE_SELF, &r1);
+  const auto segundos = [](const timeval& a, const timeval& b) {
+    return double(b.tv_sec - a.tv_sec) + 1e-6 * double(b.tv_usec - a.tv_usec);
+  };
+  // User and system (page faults, mostly) time of the press apart.
+  state.counters["user_s"] = segundos(r0.ru_utime, r1.ru_utime);
+  state.counters["sys_s"] = segundos(r0.ru_stime, r1.ru_stime);
   int interiores = 0;
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) interiores += e->Tipos == Elmnt && e->Texto[3] == "N Contorno";
   state.counters["floors"] = 144 * andares;
@@ -161,6 +193,41 @@ BENCHMARK(DimensionaPlacasPortico)
     ->UseRealTime()
     ->Iterations(1);
 
+// --dump=<folder> [stories] [0|1]: no timing; runs the press once on the frame
+// (4 stories of floors, loaded, unless told) and writes what it leaves (bar listing,
+// every sheet as DXF and as a full line listing, the messages and the sheets listed)
+// into the folder, so that two builds can be compared byte for byte.
+int Despeja(const QString& pasta, int andares, bool carregado) {
+  QDir().mkpath(pasta);
+  QTemporaryDir dir;
+  const char* erro = "";
+  if (!PreparaPortico(andares, carregado, dir.path(), erro)) {
+    std::fprintf(stderr, "%s\n", erro);
+    return 1;
+  }
+  const QStringList folhas = DimensionaPlacas(150);
+  const bool ok =
+      FolhasDxfReferencia(pasta, "placas", FolhasPlacas, JanelaDxf::Placas) &&
+      LinhasFolhasReferencia(pasta + "/placas_linhas.txt", FolhasPlacas) &&
+      GravaReferencia(pasta + "/placas_barras.txt", ListaBarrasReferencia(ListaArmadurasPlacas)) &&
+      GravaReferencia(pasta + "/placas_mensagens.txt",
+                      (EstadoJanelaPlacas.ListBox1.join('\n') + "\n--\n" + folhas.join('\n')).toUtf8());
+  ReiniciaEstadoPlacas();
+  ReiniciaEstadoEsforcos();
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoWorkspace();
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strncmp(argv[1], "--dump=", 7) == 0)
+    return Despeja(QString::fromLocal8Bit(argv[1] + 7), argc >= 3 ? std::atoi(argv[2]) : 4,
+                   argc >= 4 ? std::atoi(argv[3]) != 0 : true);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -179,8 +179,12 @@ struct ContextoFaixas::Grelha {
     }
   };
   // Entries are ordinals into the run's bars (all bars of the list, in list order),
-  // so that candidates sorted by ordinal are in list order across both grids.
-  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  // so that candidates sorted by ordinal are in list order across both grids. While
+  // the grid is filled they wait in `pares`; Fecha() lays them out cell by cell:
+  // cell c holds ordinais[first .. second - 1].
+  std::vector<std::pair<Chave, int>> pares;
+  std::unordered_map<Chave, std::pair<int, int>, Dispersao> celulas;
+  std::vector<int> ordinais;
   std::vector<int> sempre;  // bars too large for the cells
 
   static bool Indexavel(double v) { return std::isfinite(v) && std::fabs(v) < 1e9; }
@@ -200,7 +204,24 @@ struct ContextoFaixas::Grelha {
     }
     for (std::int64_t i = i0; i <= i1; ++i)
       for (std::int64_t j = j0; j <= j1; ++j)
-        for (std::int64_t k = k0; k <= k1; ++k) celulas[Chave{i, j, k}].push_back(ordinal);
+        for (std::int64_t k = k0; k <= k1; ++k) pares.emplace_back(Chave{i, j, k}, ordinal);
+  }
+
+  void Fecha() {
+    std::sort(pares.begin(), pares.end(), [](const auto& a, const auto& b) {
+      if (a.first.i != b.first.i) return a.first.i < b.first.i;
+      if (a.first.j != b.first.j) return a.first.j < b.first.j;
+      if (a.first.k != b.first.k) return a.first.k < b.first.k;
+      return a.second < b.second;
+    });
+    ordinais.reserve(pares.size());
+    for (std::size_t n = 0; n < pares.size();) {
+      std::size_t m = n;
+      while (m < pares.size() && pares[m].first == pares[n].first) ordinais.push_back(pares[m++].second);
+      celulas.emplace(pares[n].first, std::pair{int(n), int(m)});
+      n = m;
+    }
+    std::vector<std::pair<Chave, int>>().swap(pares);
   }
 
   // Adds the ordinals of the bars whose widened box meets the cells from lo to hi
@@ -215,7 +236,8 @@ struct ContextoFaixas::Grelha {
       for (std::int64_t j = j0; j <= j1; ++j)
         for (std::int64_t k = k0; k <= k1; ++k) {
           const auto it = celulas.find(Chave{i, j, k});
-          if (it != celulas.end()) indices.insert(indices.end(), it->second.begin(), it->second.end());
+          if (it != celulas.end())
+            indices.insert(indices.end(), ordinais.begin() + it->second.first, ordinais.begin() + it->second.second);
         }
     return true;
   }
@@ -225,7 +247,8 @@ struct ContextoFaixas::Grelha {
     if (!Indexavel(P.x) || !Indexavel(P.y) || !Indexavel(P.z)) return;
     std::vector<int> indices = sempre;
     const auto it = celulas.find(Chave{Celula(P.x), Celula(P.y), Celula(P.z)});
-    if (it != celulas.end()) indices.insert(indices.end(), it->second.begin(), it->second.end());
+    if (it != celulas.end())
+      indices.insert(indices.end(), ordinais.begin() + it->second.first, ordinais.begin() + it->second.second);
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     for (int i : indices) saida.push_back(barras[std::size_t(i)]);
@@ -249,8 +272,11 @@ ContextoFaixas::ContextoFaixas(Aponta Primeiro)
       if (!novo) it->second.second = r;
     } else if (r->Tipos == Lajes) {
       arestasLaje[r->Texto[1].toQString()].push_back(r);
+      arestas.push_back(r);
     }
   }
+  interiores->Fecha();
+  outras->Fecha();
   fim = r;
   activo = this;
 }
@@ -376,15 +402,20 @@ bool PontoNoPlano(const Apontar& A, const Apontar& B, const Ponto& n) {
 bool ProximaFaixa(const Apontar& S, Aponta& R) {
   const MTX3D FS = EixosLajeFaixa(S.Texto[1].toQString());
   const Ponto nS = Linha(FS, 1);
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-    if (r->Tipos != Lajes || r->Texto[1] == S.Texto[1] || !(r->Texto[6] == NotDim)) continue;
-    if (!PontoNoPlano(S, *r, nS)) continue;
+  const auto serve = [&](Aponta r) {
+    if (r->Tipos != Lajes || r->Texto[1] == S.Texto[1] || !(r->Texto[6] == NotDim)) return false;
+    if (!PontoNoPlano(S, *r, nS)) return false;
     const MTX3D FR = EixosLajeFaixa(r->Texto[1].toQString());
-    if (std::fabs(Escalar(nS, Linha(FR, 1))) > 0.99) {
-      R = r;
-      return true;
-    }
+    return std::fabs(Escalar(nS, Linha(FR, 1))) > 0.99;
+  };
+  // The run's searches hold the floor edges of the list in list order.
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
+    for (Aponta r : c->Arestas())
+      if (serve(r)) return R = r, true;
+    return false;
   }
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (serve(r)) return R = r, true;
   return false;
 }
 

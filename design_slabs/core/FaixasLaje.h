@@ -48,6 +48,8 @@ class ContextoFaixas {
   Aponta UltimaFaixa(const QString& Nome) const;
   // The floor's edge records (Lajes) in list order.
   const std::vector<Aponta>& ArestasLaje(const QString& Nome) const;
+  // Every floor edge record (Lajes) of the list, in list order.
+  const std::vector<Aponta>& Arestas() const { return arestas; }
   // The list's end record.
   Aponta Fim() const { return fim; }
 
@@ -62,6 +64,7 @@ class ContextoFaixas {
   std::unordered_map<QString, Aponta> cursores;
   std::unordered_map<QString, std::pair<Aponta, Aponta>> faixas;  // first and last interior bar of a floor
   std::unordered_map<QString, std::vector<Aponta>> arestasLaje;
+  std::vector<Aponta> arestas;
   Aponta fim = nullptr;
   ContextoFaixas* anterior;
 };

@@ -3,8 +3,6 @@
 
 #include "analysis/core/Nervuras.h"
 
-#include "analysis/core/GrelhaPontos.h"
-
 #include "design_frames/core/Armaduras.h"
 
 #include "analysis/core/EstadoAnalise.h"
@@ -27,6 +25,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <unordered_map>
@@ -148,8 +147,14 @@ bool BarraContorno(const Apontar& r) {
 // Lados, when given, holds the model's floor edges by floor.
 ContextoPlantas::Titulos LeTitulos(const QString& Nome, const LadosDasLajes* Lados = nullptr) {
   ContextoPlantas::Titulos t;
-  Aponta copia = &t.Laje;
-  ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(Nome));
+  if (Lados) {
+    // The first of the floor's edges in the model, as the walk finds it.
+    const std::vector<const Apontar*>& l = Lados->Lados(TextoProcurado(Nome));
+    if (!l.empty()) CopiaEntidade(t.Laje, *l.front(), Lajes);
+  } else {
+    Aponta copia = &t.Laje;
+    ProcuraLaje(ListaModelo, Lajes, copia, TextoProcurado(Nome));
+  }
   double area = 0, L1 = 0, L2 = 0;
   try {
     if (Lados) DeterminaXGYG(Lados->Lados(TextoProcurado(Nome)), area, t.G.x, t.G.y, t.G.z, L1, L2);
@@ -165,7 +170,128 @@ ContextoPlantas::Titulos LeTitulos(const QString& Nome, const LadosDasLajes* Lad
 ContextoPlantas::ContextoPlantas() : lados(ListaModelo), anterior(ContextoActivo) {
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
     if (BarraContorno(*r)) contorno.push_back(r);
+  IndexaContorno();
   ContextoActivo = this;
+}
+
+namespace {
+// Beyond this a coordinate is not indexed: the searches then take every edge bar.
+constexpr double CoordenadaIndexada = 1e9;
+}  // namespace
+
+void ContextoPlantas::IndexaContorno() {
+  GrelhaContorno& g = grelha;
+  g = {};
+  if (contorno.empty() || contorno.size() > std::size_t(std::numeric_limits<int>::max() / 4)) return;
+  Ponto lo{HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (Aponta r : contorno)
+    for (const Ponto* p : {&r->Pontos1, &r->Pontos2}) {
+      if (!(std::fabs(p->x) <= CoordenadaIndexada && std::fabs(p->y) <= CoordenadaIndexada &&
+            std::fabs(p->z) <= CoordenadaIndexada))
+        return;
+      lo = {std::min(lo.x, p->x), std::min(lo.y, p->y), std::min(lo.z, p->z)};
+      hi = {std::max(hi.x, p->x), std::max(hi.y, p->y), std::max(hi.z, p->z)};
+    }
+  // Cells halved while there are at most four per end.
+  const double limite = 64.0 + 8.0 * double(contorno.size());
+  const auto celulas = [&](double lado) {
+    return (std::floor((hi.x - lo.x) / lado) + 1) * (std::floor((hi.y - lo.y) / lado) + 1) *
+           (std::floor((hi.z - lo.z) / lado) + 1);
+  };
+  double lado = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, 1e-3});
+  for (int i = 0; i < 60 && lado > 1e-3 && celulas(lado / 2) <= limite; ++i) lado /= 2;
+  g.minimo = lo;
+  g.lado = lado;
+  g.nx = int(std::floor((hi.x - lo.x) / lado)) + 1;
+  g.ny = int(std::floor((hi.y - lo.y) / lado)) + 1;
+  g.nz = int(std::floor((hi.z - lo.z) / lado)) + 1;
+  const auto celula = [&](const Ponto& p) {
+    const int i = std::min(g.nx - 1, int((p.x - lo.x) / lado));
+    const int j = std::min(g.ny - 1, int((p.y - lo.y) / lado));
+    const int k = std::min(g.nz - 1, int((p.z - lo.z) / lado));
+    return (std::size_t(k) * std::size_t(g.ny) + std::size_t(j)) * std::size_t(g.nx) + std::size_t(i);
+  };
+  g.inicio.assign(std::size_t(g.nx) * std::size_t(g.ny) * std::size_t(g.nz) + 1, 0);
+  for (Aponta r : contorno) {
+    ++g.inicio[celula(r->Pontos1) + 1];
+    ++g.inicio[celula(r->Pontos2) + 1];
+  }
+  for (std::size_t c = 1; c < g.inicio.size(); ++c) g.inicio[c] += g.inicio[c - 1];
+  g.barras.resize(2 * contorno.size());
+  std::vector<int> livre(g.inicio.begin(), g.inicio.end() - 1);
+  for (std::size_t b = 0; b < contorno.size(); ++b) {
+    g.barras[std::size_t(livre[celula(contorno[b]->Pontos1)]++)] = int(b);
+    g.barras[std::size_t(livre[celula(contorno[b]->Pontos2)]++)] = int(b);
+  }
+  marca.assign(contorno.size(), 0);
+  g.valida = true;
+}
+
+const std::vector<Aponta>& ContextoPlantas::ContornoJuntoALinha(const Ponto& A, const Ponto& B) {
+  const GrelhaContorno& g = grelha;
+  const double L = Distancia(A, B);
+  // A point P with sides L = |AB|, |PA|, |PB| passes when the two shorter sides
+  // exceed the longest by less than 0.0012 m. By the triangle's area that excess
+  // is at least L h^2 / ((2z + 0.0012) z) for a point h from the line, z the
+  // longest side (at most L + |PA|): a passing point lies within
+  // h < k (L + |PA|), k^2 = 0.00248 / L, so within k (L + |t|) / (1 - k) of the
+  // line at t along it. k is taken a little wider, and the reach 1 cm more.
+  const double k = L > 0 ? std::sqrt(0.0026 / L) : HUGE_VAL;
+  const bool indexada = g.valida && Finito(A) && Finito(B) && std::fabs(A.x) <= CoordenadaIndexada &&
+                        std::fabs(A.y) <= CoordenadaIndexada && std::fabs(A.z) <= CoordenadaIndexada &&
+                        std::fabs(B.x) <= CoordenadaIndexada && std::fabs(B.y) <= CoordenadaIndexada &&
+                        std::fabs(B.z) <= CoordenadaIndexada && L >= 0.02 && k < 0.5;
+  if (!indexada) return contorno;
+  if (++busca == 0) {  // the marks wrapped round: start them again
+    std::fill(marca.begin(), marca.end(), 0u);
+    busca = 1;
+  }
+  const Ponto u{(B.x - A.x) / L, (B.y - A.y) / L, (B.z - A.z) / L};
+  const double c = g.lado;
+  const Ponto hi{g.minimo.x + g.nx * c, g.minimo.y + g.ny * c, g.minimo.z + g.nz * c};
+  // The stretch of the line over the grid's box.
+  double t0 = HUGE_VAL, t1 = -HUGE_VAL;
+  for (int m = 0; m < 8; ++m) {
+    const Ponto q{m & 1 ? hi.x : g.minimo.x, m & 2 ? hi.y : g.minimo.y, m & 4 ? hi.z : g.minimo.z};
+    const double t = (q.x - A.x) * u.x + (q.y - A.y) * u.y + (q.z - A.z) * u.z;
+    t0 = std::min(t0, t);
+    t1 = std::max(t1, t);
+  }
+  t0 -= c;
+  t1 += c;
+  const auto indice = [](double v, double origem, double lado, int n) {
+    return int(std::clamp(std::floor((v - origem) / lado), 0.0, double(n - 1)));
+  };
+  achadas.clear();
+  // Pieces of the line no shorter than their reach, each with the box of its reach.
+  for (double a = t0; a < t1;) {
+    const double alcance0 = k * (L + std::fabs(a)) / (1 - k) + 0.01;
+    const double b = std::min(t1, a + std::max(c, alcance0));
+    const double R = k * (L + std::max(std::fabs(a), std::fabs(b))) / (1 - k) + 0.01;
+    const Ponto p{A.x + u.x * a, A.y + u.y * a, A.z + u.z * a}, q{A.x + u.x * b, A.y + u.y * b, A.z + u.z * b};
+    const Ponto lo{std::min(p.x, q.x) - R, std::min(p.y, q.y) - R, std::min(p.z, q.z) - R};
+    const Ponto up{std::max(p.x, q.x) + R, std::max(p.y, q.y) + R, std::max(p.z, q.z) + R};
+    a = b;
+    if (up.x < g.minimo.x || up.y < g.minimo.y || up.z < g.minimo.z || lo.x > hi.x || lo.y > hi.y || lo.z > hi.z)
+      continue;
+    const int i0 = indice(lo.x, g.minimo.x, c, g.nx), i1 = indice(up.x, g.minimo.x, c, g.nx);
+    const int j0 = indice(lo.y, g.minimo.y, c, g.ny), j1 = indice(up.y, g.minimo.y, c, g.ny);
+    const int k0 = indice(lo.z, g.minimo.z, c, g.nz), k1 = indice(up.z, g.minimo.z, c, g.nz);
+    for (int kk = k0; kk <= k1; ++kk)
+      for (int jj = j0; jj <= j1; ++jj) {
+        const std::size_t linha = (std::size_t(kk) * std::size_t(g.ny) + std::size_t(jj)) * std::size_t(g.nx);
+        for (int n = g.inicio[linha + std::size_t(i0)], fim = g.inicio[linha + std::size_t(i1) + 1]; n < fim; ++n) {
+          const int barra = g.barras[std::size_t(n)];
+          if (marca[std::size_t(barra)] == busca) continue;
+          marca[std::size_t(barra)] = busca;
+          achadas.push_back(barra);
+        }
+      }
+  }
+  std::sort(achadas.begin(), achadas.end());
+  junto.clear();
+  for (int b : achadas) junto.push_back(contorno[std::size_t(b)]);
+  return junto;
 }
 
 ContextoPlantas::~ContextoPlantas() { ContextoActivo = anterior; }
@@ -279,23 +405,43 @@ bool Perto(const Ponto& a, const Ponto& b) { return Distancia(a, b) < 0.01; }
 
 // Where two bands meet (an end of one within 0.01 m of an end of the other), the
 // long edges of each are cut at the long edges of the other. Each band meets only
-// bands with an end near one of its own: those are found by their ends and taken in
-// list order, as a walk over every pair takes them.
+// bands with an end near one of its own: those are found among the ends sorted along
+// the axis on which the ends spread most, and taken in list order, as a walk over
+// every pair takes them.
 void AparaBandas(std::vector<Banda>& bandas) {
-  GrelhaPontos<std::size_t> pontas(0.02);  // wider than the meeting distance
+  struct Ponta {
+    double v;
+    std::size_t i;
+  };
+  Ponto lo{HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (const Banda& b : bandas)
+    if (b.finita)
+      for (const Ponto* p : {&b.E1, &b.E2}) {
+        lo = {std::min(lo.x, p->x), std::min(lo.y, p->y), std::min(lo.z, p->z)};
+        hi = {std::max(hi.x, p->x), std::max(hi.y, p->y), std::max(hi.z, p->z)};
+      }
+  const double ex = hi.x - lo.x, ey = hi.y - lo.y, ez = hi.z - lo.z;
+  const auto eixo = [&](const Ponto& p) { return ex >= ey && ex >= ez ? p.x : ey >= ez ? p.y : p.z; };
+  std::vector<Ponta> pontas;
   for (std::size_t i = 0; i < bandas.size(); ++i)
     if (bandas[i].finita) {
-      pontas.Junta(bandas[i].E1, i);
-      pontas.Junta(bandas[i].E2, i);
+      pontas.push_back({eixo(bandas[i].E1), i});
+      pontas.push_back({eixo(bandas[i].E2), i});
     }
+  std::sort(pontas.begin(), pontas.end(), [](const Ponta& a, const Ponta& b) { return a.v < b.v; });
+  // Wider than the meeting distance.
+  constexpr double Janela = 0.02;
   std::vector<std::size_t> perto;
   for (std::size_t ia = 0; ia < bandas.size(); ++ia) {
     Banda& a = bandas[ia];
     if (!a.finita) continue;
     perto.clear();
-    const auto junta = [&](std::size_t i) { perto.push_back(i); };
-    pontas.ParaCada(a.E1, junta);
-    pontas.ParaCada(a.E2, junta);
+    for (const Ponto* e : {&a.E1, &a.E2}) {
+      const double v = eixo(*e);
+      auto p = std::lower_bound(pontas.begin(), pontas.end(), v - Janela,
+                                [](const Ponta& q, double x) { return q.v < x; });
+      for (; p != pontas.end() && p->v <= v + Janela; ++p) perto.push_back(p->i);
+    }
     std::sort(perto.begin(), perto.end());
     perto.erase(std::unique(perto.begin(), perto.end()), perto.end());
     for (std::size_t io : perto) {
@@ -317,19 +463,22 @@ void AparaBandas(std::vector<Banda>& bandas) {
 
 // The bands of the edge bars that meet the line of S, trimmed where two of them meet.
 void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S) {
-  std::vector<Banda> bandas;
-  auto toma = [&](const Apontar& r) {
-    if (!PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos1) &&
-        !PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r.Pontos2))
-      return;
-    bandas.push_back(FazBanda(pl, r, r.Pontos1, r.Pontos2));
+  std::vector<Aponta> apoios;
+  const auto toma = [&](Aponta r) {
+    if (PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos1) ||
+        PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos2))
+      apoios.push_back(r);
   };
   if (ContextoPlantas* c = ContextoPlantas::Activo()) {
-    for (Aponta r : c->BarrasContorno()) toma(*r);
+    // Only the bars with an end near the line can meet it.
+    for (Aponta r : c->ContornoJuntoALinha(S.Pontos1, S.Pontos2)) toma(r);
   } else {
     for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-      if (BarraContorno(*r)) toma(*r);
+      if (BarraContorno(*r)) toma(r);
   }
+  std::vector<Banda> bandas;
+  bandas.reserve(apoios.size());
+  for (Aponta r : apoios) bandas.push_back(FazBanda(pl, *r, r->Pontos1, r->Pontos2));
   AparaBandas(bandas);
   for (const Banda& b : bandas) DesenhaBanda(b);
 }

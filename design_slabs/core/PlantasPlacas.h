@@ -31,9 +31,30 @@ class ContextoPlantas {
   };
   const Titulos& TitulosLaje(const QString& Nome);
   const std::vector<Aponta>& BarrasContorno() const { return contorno; }
+  // The edge bars, in list order, that may have an end on the line through A and B:
+  // every one with an end that PontosAlinhados puts on that line is among them,
+  // with the others whose ends lie in the cells about the line that a search takes.
+  // The list lives until the next call.
+  const std::vector<Aponta>& ContornoJuntoALinha(const Ponto& A, const Ponto& B);
 
  private:
+  // The ends of the edge bars in a grid of cubic cells over their box: the bars with
+  // an end in cell c are barras[inicio[c]] .. barras[inicio[c + 1] - 1].
+  struct GrelhaContorno {
+    bool valida = false;
+    Ponto minimo{};
+    double lado = 1;
+    int nx = 0, ny = 0, nz = 0;
+    std::vector<int> inicio, barras;
+  };
+  void IndexaContorno();
+
   std::vector<Aponta> contorno;
+  GrelhaContorno grelha;
+  std::vector<unsigned> marca;  // per edge bar: the last search that took it
+  unsigned busca = 0;
+  std::vector<int> achadas;
+  std::vector<Aponta> junto;
   LadosDasLajes lados;  // the model's floor edges by floor
   std::unordered_map<QString, Titulos> titulos;
   ContextoPlantas* anterior;

@@ -1,7 +1,9 @@
 // Slab plans and quantities: the general plan of a floor with its carrying beams and
 // their labels, the strip plan with supports, titles and labelled bars, the line
 // kinds behind the bar check boxes and the DXF layers, and the quantity table.
+#include "analysis/core/Vectores.h"
 #include "design_frames/core/DesenhoFolhas.h"
+#include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Dxf.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/DimPlacas.h"
@@ -370,6 +372,82 @@ TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
       EXPECT_FALSE(perto(std::abs(x), 0.15) && perto(y, 2));
     }
   }
+}
+
+// The edge bars found near a strip's line hold, in list order, every bar with an
+// end that the line test takes: points just inside and just outside the test's
+// reach between the ends, beyond them and far along the line, lines of several
+// lengths and slopes; a line the grid cannot take gives every edge bar.
+TEST_F(PlantasPlacas, EdgeBarsNearALineHoldEveryBarTheLineTestTakes) {
+  struct Linha {
+    Ponto A, B;
+  };
+  const std::vector<Linha> linhas = {{{0, 2, 0}, {1, 2, 0}},         {{3, 1, 3}, {3.05, 1, 3}},
+                                     {{1, 1, 0}, {6, 4, 3}},          {{-2, 5, 1}, {-2, 4.5, 1}},
+                                     {{0.3, 0.2, 0.1}, {0.8, 0.9, 0.4}}};
+  // The excess of the two shorter sides over the longest, as the line test takes it.
+  const auto excesso = [](const Ponto& A, const Ponto& B, const Ponto& P) {
+    const double a = Distancia(A, B), b = Distancia(P, A), c = Distancia(P, B);
+    return a + b + c - 2 * std::max({a, b, c});
+  };
+  std::vector<Ponto> pontos;
+  for (const Linha& l : linhas) {
+    const double L = Distancia(l.A, l.B);
+    const Ponto u{(l.B.x - l.A.x) / L, (l.B.y - l.A.y) / L, (l.B.z - l.A.z) / L};
+    // Two directions across the line.
+    Ponto v = std::fabs(u.z) < 0.9 ? Ponto{-u.y, u.x, 0} : Ponto{0, -u.z, u.y};
+    const double nv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    v = {v.x / nv, v.y / nv, v.z / nv};
+    const Ponto w{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    for (double t : {-9.0, -3.0, -0.2, 0.0, 0.4 * L, L, L + 0.1, L + 3, L + 9})
+      for (const Ponto& d : {v, w, Ponto{-v.x, -v.y, -v.z}}) {
+        // The offset where the excess reaches 0.0012 m, by halving.
+        const auto em = [&](double h) {
+          return Ponto{l.A.x + u.x * t + d.x * h, l.A.y + u.y * t + d.y * h, l.A.z + u.z * t + d.z * h};
+        };
+        double lo = 0, hi = 50;
+        for (int i = 0; i < 200; ++i) {
+          const double m = (lo + hi) / 2;
+          (excesso(l.A, l.B, em(m)) < 0.0012 ? lo : hi) = m;
+        }
+        for (double f : {0.0, 0.5, 0.999, 0.99999, 1.0, 1.00001, 1.001, 1.5}) pontos.push_back(em(lo * f));
+      }
+  }
+  // Clutter about the lines, enough to make the grid's cells small.
+  std::uint64_t semente = 12345;
+  const auto aleatorio = [&]() {
+    semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+    return double(semente >> 11) / double(1ULL << 53);
+  };
+  for (int i = 0; i < 3000; ++i) pontos.push_back({aleatorio() * 24 - 10, aleatorio() * 24 - 10, aleatorio() * 14 - 5});
+  std::vector<Aponta> barras;
+  for (std::size_t i = 0; i < pontos.size(); ++i) {
+    const Ponto outro = pontos[(i * 7 + 3) % pontos.size()];
+    barras.push_back(Calc(Barra(i % 2 ? pontos[i] : outro, i % 2 ? outro : pontos[i], "Contorno", "")));
+  }
+  ContextoPlantas contexto;
+  ASSERT_EQ(contexto.BarrasContorno(), barras);
+  int tomadas = 0;
+  for (const Linha& l : linhas)
+    for (const auto& [A, B] : {std::pair{l.A, l.B}, std::pair{l.B, l.A}}) {
+      std::vector<Aponta> esperadas, achadas;
+      for (Aponta r : barras)
+        if (PontosAlinhadosPlacas(A, B, r->Pontos1) || PontosAlinhadosPlacas(A, B, r->Pontos2))
+          esperadas.push_back(r);
+      const std::vector<Aponta>& junto = contexto.ContornoJuntoALinha(A, B);
+      EXPECT_TRUE(std::is_sorted(junto.begin(), junto.end(), [&](Aponta a, Aponta b) {
+        return std::find(barras.begin(), barras.end(), a) < std::find(barras.begin(), barras.end(), b);
+      }));
+      EXPECT_LT(junto.size(), barras.size());
+      for (Aponta r : junto)
+        if (PontosAlinhadosPlacas(A, B, r->Pontos1) || PontosAlinhadosPlacas(A, B, r->Pontos2)) achadas.push_back(r);
+      EXPECT_EQ(achadas, esperadas);
+      tomadas += int(esperadas.size());
+    }
+  EXPECT_GT(tomadas, 300);
+  // A line with an end that is not a number, or too short for the grid: every edge bar.
+  EXPECT_EQ(contexto.ContornoJuntoALinha({std::nan(""), 0, 0}, {1, 0, 0}), barras);
+  EXPECT_EQ(contexto.ContornoJuntoALinha({0, 0, 0}, {0.01, 0, 0}), barras);
 }
 
 TEST_F(PlantasPlacas, MissingFloorGivesEmptyTitlesAndNoCrash) {
