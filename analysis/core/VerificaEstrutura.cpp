@@ -574,11 +574,14 @@ int DivideBarrasNosCantosLaje() {
     if (L - unicos.back() <= ToleranciaExacta) unicos.pop_back();
     if (unicos.empty()) continue;
 
-    // The loads lying on the bar, either way, go with it.
+    // The loads lying on the bar, either way, go with it, each once (the search
+    // meets a load once from each cell that holds one of its ends).
     std::vector<Aponta> naBarra;
     cargas.Primeiro(A, ToleranciaNo, [&](const Apontar& c) {
-      if (MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo))
-        naBarra.push_back(const_cast<Aponta>(&c));
+      const Aponta carga = const_cast<Aponta>(&c);
+      if ((MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo)) &&
+          std::find(naBarra.begin(), naBarra.end(), carga) == naBarra.end())
+        naBarra.push_back(carga);
       return false;
     });
     const Apontar original = *a;

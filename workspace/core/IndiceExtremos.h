@@ -6,9 +6,10 @@
 #include "workspace/core/Registos.h"
 #include "workspace/core/CelulaGrelha.h"
 
+#include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class IndiceExtremos {
@@ -33,19 +34,20 @@ class IndiceExtremos {
   Aponta Primeiro(const Ponto& P, double tol, F aceita) const {
     if (!Finito(P)) return nullptr;
     const Entrada* melhor = nullptr;
-    const std::int64_t cx = Celula(P.x), cy = Celula(P.y), cz = Celula(P.z);
     const std::int64_t r = tol > celula ? std::int64_t(std::ceil(tol / celula)) : 1;
-    for (std::int64_t i = -r; i <= r; ++i)
-      for (std::int64_t j = -r; j <= r; ++j)
-        for (std::int64_t k = -r; k <= r; ++k) {
-          const auto it = celulas.find(Chave{cx + i, cy + j, cz + k});
-          if (it == celulas.end()) continue;
-          for (const Entrada& e : it->second) {
+    std::int64_t de[3], ate[3];
+    Alcance(P.x, tol, r, de[0], ate[0]);
+    Alcance(P.y, tol, r, de[1], ate[1]);
+    Alcance(P.z, tol, r, de[2], ate[2]);
+    for (std::int64_t i = de[0]; i <= ate[0]; ++i)
+      for (std::int64_t j = de[1]; j <= ate[1]; ++j)
+        for (std::int64_t k = de[2]; k <= ate[2]; ++k)
+          for (std::uint32_t n = Cabeca(Chave{i, j, k}); n != Nenhuma; n = entradas[n].seguinte) {
+            const Entrada& e = entradas[n];
             if (melhor && melhor->ordem <= e.ordem) continue;
             if (Perto(e.registo->Pontos1, P, tol) || Perto(e.registo->Pontos2, P, tol))
               if (aceita(*e.registo)) melhor = &e;
           }
-        }
     return melhor ? melhor->registo : nullptr;
   }
 
@@ -63,16 +65,51 @@ class IndiceExtremos {
 
  private:
   using Chave = CelulaGrelha;
-  using Hash = DispersaoCelula;
+  static constexpr std::uint32_t Nenhuma = UINT32_MAX;
+  // A record in one cell; the records of a cell are chained in the order joined.
   struct Entrada {
     std::int64_t ordem;
     Aponta registo;
+    std::uint32_t seguinte;
+  };
+  // A slot of the cell table (open addressing, linear probing): the first and last
+  // records of its cell's chain; an empty slot has no first.
+  struct Casa {
+    Chave chave;
+    std::uint32_t primeira = Nenhuma, ultima = Nenhuma;
   };
   std::int64_t Celula(double v) const {
     const double c = std::floor(v / celula);
     return c > 4e18 ? std::int64_t(4e18) : c < -4e18 ? std::int64_t(-4e18) : std::int64_t(c);
   }
+  // The cells along one axis that can hold a coordinate within tol of v: those
+  // from v - 2 tol to v + 2 tol (wider than tol by far more than the rounding of the
+  // distance test and of v - tol), never beyond r cells from v's own.
+  void Alcance(double v, double tol, std::int64_t r, std::int64_t& de, std::int64_t& ate) const {
+    const std::int64_t c = Celula(v);
+    const double folga = 2.0 * tol + 1e-12 * std::fabs(v);
+    de = std::max(Celula(v - folga), c - r);
+    ate = std::min(Celula(v + folga), c + r);
+  }
+  std::size_t Posicao(const Chave& c) const {
+    // The cell hash spread over the high bits, which the table's size keeps.
+    return std::size_t((std::uint64_t(DispersaoCelula{}(c)) * 0x9E3779B97F4A7C15ULL) >> desvio);
+  }
+  // The first record of the chain of cell c, Nenhuma when the cell is empty.
+  std::uint32_t Cabeca(const Chave& c) const {
+    if (casas.empty()) return Nenhuma;
+    const std::size_t mascara = casas.size() - 1;
+    for (std::size_t h = Posicao(c);; h = (h + 1) & mascara) {
+      const Casa& casa = casas[h];
+      if (casa.primeira == Nenhuma) return Nenhuma;
+      if (casa.chave == c) return casa.primeira;
+    }
+  }
+  void Acrescenta(const Chave& c, const Entrada& e);
   double celula;
   std::int64_t ordem = 0;
-  std::unordered_map<Chave, std::vector<Entrada>, Hash> celulas;
+  std::vector<Entrada> entradas;
+  std::vector<Casa> casas;  // a power of two, never more than half full
+  std::size_t ocupadas = 0;
+  int desvio = 64;
 };
