@@ -261,11 +261,8 @@ void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& 
     if (L < ToleranciaExacta) continue;  // a bar shorter than the tolerance: left to the length check
     std::vector<Aponta> vizinhas;
     for (int j : barras.Candidatos({a->Pontos1, a->Pontos2}, MargemSobre(L))) vizinhas.push_back(barras.Registo(j));
-    Aponta pecas = nullptr;
-    if (!DecompoeEmElementosEntre(a, vizinhas, pecas)) continue;
     std::vector<Apontar> partes;
-    for (Aponta s = pecas; s && s->Next; s = s->Next) partes.push_back(*s);
-    LibertaLista(pecas);
+    if (!DecompoeEmElementosEntre(a, vizinhas, partes)) continue;
     const Apontar A = *a;
     Apontar inversa = A;
     std::swap(inversa.Pontos1, inversa.Pontos2);
