@@ -13,6 +13,7 @@
 #include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
+#include "workspace/core/IndiceRegistos.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/core/MedidaLaje.h"
 
@@ -131,16 +132,32 @@ void CoordenadasPlano(PlanoLaje plano, const Ponto& P, double& u, double& v) {
   }
 }
 
+namespace {
+// While the contour division runs, the bars of the calculation list (which it leaves
+// as they are) by the cells holding their ends.
+const IndiceRegistos* barrasDoContorno = nullptr;
+Aponta listaDoContorno = nullptr;
+}  // namespace
+
 bool ProcuraPropriedadesContorno(Aponta Primeiro, const Apontar& Edge, Apontar& Copy) {
   const double L = DeterminaDistancia(Edge.Pontos1, Edge.Pontos2);
   const auto sobre = [&](const Ponto& X) {
     return DeterminaDistancia(Edge.Pontos1, X) + DeterminaDistancia(X, Edge.Pontos2) - L < 0.001;
   };
+  const auto serve = [&](Aponta p) {
+    if (!(p->Tipos == Elmnt && sobre(p->Pontos1) && sobre(p->Pontos2))) return false;
+    CopiaEntidade(Copy, *p, Elmnt);
+    return true;
+  };
+  if (barrasDoContorno && Primeiro == listaDoContorno) {
+    // Both ends of a bar on the edge lie in the ellipse about its ends, within
+    // sqrt(0.0005 L) + 0.0005 m of the edge: the bars near it, in list order.
+    for (int j : barrasDoContorno->Candidatos({Edge.Pontos1, Edge.Pontos2}, std::sqrt(0.001 * L) + 0.002))
+      if (serve(barrasDoContorno->Registo(j))) return true;
+    return false;
+  }
   for (Aponta p = Primeiro; p && p->Next; p = p->Next)
-    if (p->Tipos == Elmnt && sobre(p->Pontos1) && sobre(p->Pontos2)) {
-      CopiaEntidade(Copy, *p, Elmnt);
-      return true;
-    }
+    if (serve(p)) return true;
   return false;
 }
 
@@ -566,6 +583,12 @@ void NovaListaGrelha() { EsvaziaLista(ListaGrelha, FimListaGrelha); }
 
 std::vector<QString> DivisaoContorno(double DeltaPedido) {
   std::vector<QString> falhadas;
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  barrasDoContorno = &barras;
+  listaDoContorno = ListaCalculo;
+  struct Limpa {
+    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  } limpa;
   for (Aponta r = ListaCalculo; r && r->Next;) {
     if (r->Tipos != Lajes) {
       r = r->Next;
