@@ -360,15 +360,24 @@ bool NaGrelha(double w, double Delta, double Tol) {
   return std::llround(a) % m == 0;
 }
 
-// Pm is the contour point that shoots, Pprev and Pnext its neighbours along the
-// contour, pontos the contour points of the floor.
-bool ProcuraPontoOposto(const std::vector<Ponto>& pontos, const Ponto& Pm, const Ponto& Pprev, const Ponto& Pnext,
-                        bool& Flag, const Strng& Nome, double Delta, Apontar& Append, double Tol, double Vx,
-                        double Vy, double Vz, double S, const IndicesLinhas& idx) {
-  const bool kx = NaGrelha(Pm.x, Delta, Tol), ky = NaGrelha(Pm.y, Delta, Tol), kz = NaGrelha(Pm.z, Delta, Tol);
-  const double tol2 = Tol * Tol;
-  double best = 1000.0;
-  bool aceite = false;
+// What every shot from one contour point Pm shares (Pprev and Pnext its neighbours
+// along the contour, pontos the contour points of the floor): each other point
+// with its distance and whether it may be aimed at (it lies on the floor's side
+// of Pm, or the turn there is in doubt), and the doubt the last of them leaves.
+struct Alvo {
+  Ponto Pl;
+  double dist;
+  bool passa;
+};
+struct Mira {
+  std::vector<Alvo> alvos;
+  bool Flag = true;
+};
+
+void Mirar(const std::vector<Ponto>& pontos, const Ponto& Pm, const Ponto& Pprev, const Ponto& Pnext, double S,
+           Mira& mira) {
+  mira.alvos.clear();
+  mira.Flag = true;
   bool v3 = false;
   const double a3 = AreaOrientada(Pprev, Pm, Pnext, v3);
   for (const Ponto& Pl : pontos) {
@@ -377,11 +386,25 @@ bool ProcuraPontoOposto(const std::vector<Ponto>& pontos, const Ponto& Pm, const
     bool v1, v2;
     const double a1 = AreaOrientada(Pprev, Pm, Pl, v1);
     const double a2 = AreaOrientada(Pm, Pnext, Pl, v2);
-    Flag = !(std::fabs(a3) > 1e-4 && (!v1 || !v2 || !v3));
+    mira.Flag = !(std::fabs(a3) > 1e-4 && (!v1 || !v2 || !v3));
     const double r1 = a1 / S, r2 = a2 / S, r3 = a3 / S;
     const bool dentro = (r3 >= 0 && r1 >= 0 && r2 >= 0) || (r3 < 0 && (r1 >= 0 || r2 >= 0));
-    const bool passa = dentro || !Flag;
-    if (!passa || !(dist < best)) continue;
+    mira.alvos.push_back({Pl, dist, dentro || !mira.Flag});
+  }
+}
+
+// The shot from Pm along (Vx, Vy, Vz): the nearest point it may aim at straight
+// along a grid line, unless a line or bar already joins the two.
+bool ProcuraPontoOposto(const Mira& mira, const Ponto& Pm, bool& Flag, const Strng& Nome, double Delta,
+                        Apontar& Append, double Tol, double Vx, double Vy, double Vz, const IndicesLinhas& idx) {
+  const bool kx = NaGrelha(Pm.x, Delta, Tol), ky = NaGrelha(Pm.y, Delta, Tol), kz = NaGrelha(Pm.z, Delta, Tol);
+  const double tol2 = Tol * Tol;
+  double best = 1000.0;
+  bool aceite = false;
+  Flag = mira.Flag;
+  for (const Alvo& alvo : mira.alvos) {
+    const Ponto& Pl = alvo.Pl;
+    if (!alvo.passa || !(alvo.dist < best)) continue;
     const bool cx = std::fabs(Pl.x - Pm.x) < Tol && std::fabs(Vx) > Tol && kx &&
                     (Vx * (Pl.y - Pm.y) > tol2 || Vx * (Pl.z - Pm.z) > tol2);
     const bool cy = std::fabs(Pl.y - Pm.y) < Tol && std::fabs(Vy) > Tol && ky &&
@@ -393,7 +416,7 @@ bool ProcuraPontoOposto(const std::vector<Ponto>& pontos, const Ponto& Pm, const
       Append.Pontos2 = Pl;
       Append.Tipos = Elmnt;
       Append.Texto[1] = Nome;
-      best = dist;
+      best = alvo.dist;
       aceite = true;
     }
   }
@@ -446,6 +469,7 @@ Aponta LinhasInteriores(double DeltaPedido) {
   for (std::size_t i = 0; i < pecas.size(); ++i) pontos[pecas[i]->Texto[1].latin1()].push_back(inicio[i]);
 
   const double Tol = 1e-4;
+  Mira mira;
   DadosLaje laje;
   bool primeira = true, duvidosa = false;
   Strng nome;
@@ -477,6 +501,8 @@ Aponta LinhasInteriores(double DeltaPedido) {
     const std::vector<Ponto>& candidatas = pontos[nome.latin1()];
     const double S = laje.Area != 0.0 ? laje.Area : 1e-7;
     const double D[3] = {Dx, Dy, Dz};
+    if (std::fabs(Dx) > 0.001 || std::fabs(Dy) > 0.001 || std::fabs(Dz) > 0.001)
+      Mirar(candidatas, inicio[i], Pprev, Pnext, S, mira);
     const auto dispara = [&](double sinal, bool comFlag) {
       for (int e = 0; e < 3; ++e) {
         if (!(std::fabs(D[e]) > 0.001)) continue;
@@ -484,8 +510,8 @@ Aponta LinhasInteriores(double DeltaPedido) {
         V[e] = sinal * D[e];
         bool Flag = true;
         Apontar Append;
-        const bool r = ProcuraPontoOposto(candidatas, inicio[i], Pprev, Pnext, Flag, nome, laje.Delta, Append, Tol,
-                                          V[0], V[1], V[2], S, idx);
+        const bool r =
+            ProcuraPontoOposto(mira, inicio[i], Flag, nome, laje.Delta, Append, Tol, V[0], V[1], V[2], idx);
         if (r && Flag == comFlag) {
           if (laje.existe) PropriedadesGrelha(laje.lado, M->Texto[2].toQString(), Append, laje.Delta);
           Aponta novo = fimInterior;

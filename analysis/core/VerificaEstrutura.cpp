@@ -503,15 +503,9 @@ int DivideBarrasNosCantosLaje() {
     if (L - unicos.back() <= ToleranciaExacta) unicos.pop_back();
     if (unicos.empty()) continue;
 
-    // The loads lying on the bar, either way, go with it, each once (the search
-    // meets a load once from each cell that holds one of its ends).
-    std::vector<Aponta> naBarra;
-    cargas.Primeiro(A, ToleranciaNo, [&](const Apontar& c) {
-      const Aponta carga = const_cast<Aponta>(&c);
-      if ((MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo)) &&
-          std::find(naBarra.begin(), naBarra.end(), carga) == naBarra.end())
-        naBarra.push_back(carga);
-      return false;
+    // The loads lying on the bar, either way, go with it, in list order.
+    const std::vector<Aponta> naBarra = cargas.Todos(A, ToleranciaNo, [&](const Apontar& c) {
+      return MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo);
     });
     const Apontar original = *a;
     std::vector<double> s = {0.0};

@@ -34,7 +34,7 @@ TEST(IndiceExtremos, FindsEndsFarFromTheOrigin) {
 namespace {
 
 // Searches near many records, on and just off the cell boundaries and the tolerance,
-// give the earliest record a walk of the list gives.
+// give the earliest record a walk of the list gives, or all it gives in its order.
 TEST(IndiceExtremos, SearchesMatchTheWalkAtCellEdgesAndTolerance) {
   std::mt19937 gerador(51);
   std::uniform_int_distribution<int> passo(0, 40);
@@ -70,6 +70,12 @@ TEST(IndiceExtremos, SearchesMatchTheWalkAtCellEdgesAndTolerance) {
             achados += esperado != nullptr;
             ASSERT_EQ(idx.NoPonto(P, Elmnt, tol), esperado)
                 << celula << " " << tol << " " << P.x << "," << P.y << "," << P.z;
+            std::vector<Aponta> todos;
+            for (Aponta p = lista; p->Next; p = p->Next)
+              if (p->Tipos == Cargas &&
+                  (IndiceExtremos::Perto(p->Pontos1, P, tol) || IndiceExtremos::Perto(p->Pontos2, P, tol)))
+                todos.push_back(p);
+            ASSERT_EQ(idx.Todos(P, tol, [](const Apontar& r) { return r.Tipos == Cargas; }), todos);
           }
       EXPECT_GT(achados, 0);
     }
