@@ -6,7 +6,8 @@
 
 void IndiceExtremos::Junta(Aponta r) {
   if (!r || !Finito(r->Pontos1) || !Finito(r->Pontos2)) return;
-  const Entrada e{ordem++, r, Nenhuma};
+  if (ordem == Nenhuma) throw std::length_error("IndiceExtremos: too many records");
+  const Entrada e{r, ordem++, Nenhuma};
   const Chave c1{Celula(r->Pontos1.x), Celula(r->Pontos1.y), Celula(r->Pontos1.z)};
   const Chave c2{Celula(r->Pontos2.x), Celula(r->Pontos2.y), Celula(r->Pontos2.z)};
   Acrescenta(c1, e);

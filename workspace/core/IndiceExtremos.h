@@ -24,6 +24,9 @@ class IndiceExtremos {
   // Joins every record of the list from Primeiro (end record excluded) that passes.
   template <typename F>
   void JuntaLista(Aponta Primeiro, F passa) {
+    std::size_t n = 0;  // room for both ends of each at once: no copy as it fills
+    for (Aponta p = Primeiro; p && p->Next; p = p->Next) n += passa(*p) ? 1 : 0;
+    entradas.reserve(entradas.size() + 2 * n);
     for (Aponta p = Primeiro; p && p->Next; p = p->Next)
       if (passa(*p)) Junta(p);
   }
@@ -71,9 +74,8 @@ class IndiceExtremos {
   static constexpr std::uint32_t Nenhuma = UINT32_MAX;
   // A record in one cell; the records of a cell are chained in the order joined.
   struct Entrada {
-    std::int64_t ordem;
     Aponta registo;
-    std::uint32_t seguinte;
+    std::uint32_t ordem, seguinte;
   };
   // A slot of the cell table (open addressing, linear probing): the first and last
   // records of its cell's chain; an empty slot has no first.
@@ -130,7 +132,7 @@ class IndiceExtremos {
   }
   void Acrescenta(const Chave& c, const Entrada& e);
   double celula;
-  std::int64_t ordem = 0;
+  std::uint32_t ordem = 0;
   std::vector<Entrada> entradas;
   std::vector<Casa> casas;  // a power of two, never more than half full
   std::size_t ocupadas = 0;
