@@ -99,6 +99,11 @@ bool CargasLajeGrelha(double DeltaPedido) {
   Aponta fim = FimDaLista(ListaCalculo);
   std::unordered_map<std::string, DadosLaje> lajes;
   std::unordered_map<std::string, Ponto> normais;
+  struct Faixa {
+    Aponta peca, barra;
+    double largura;
+  };
+  std::unordered_map<std::string, std::vector<Faixa>> faixasLaje;
   for (Aponta R : cargasLaje) {
     const std::string chave = R->Texto[1].latin1();
     auto it = lajes.find(chave);
@@ -118,16 +123,33 @@ bool CargasLajeGrelha(double DeltaPedido) {
 
     // The pieces with their bars and the strip width each stands for: the strip of
     // an interior bar, half of it beside an edge, none for an edge piece one grid
-    // interval across the bars of a one-direction floor.
-    struct Faixa {
-      Aponta peca, barra;
-      double largura;
-    };
+    // interval across the bars of a one-direction floor. Found at the floor's first
+    // load; a piece without a bar (no barra) is asked about at every load.
+    auto [emCache, nova] = faixasLaje.try_emplace(chave);
+    std::vector<Faixa>& todas = emCache->second;
+    if (nova)
+      for (Aponta P : pecas[chave]) {
+        Aponta barra = barras.Segmento(P->Pontos1, P->Pontos2, Elmnt, 1e-4, false);
+        if (!barra) barra = barras.Segmento(P->Pontos2, P->Pontos1, Elmnt, 1e-4, false);
+        double largura = Delta / m;
+        if (barra && P->Texto[3] == "Contorno") {
+          largura *= 0.5;
+          if (m == 1) {
+            // A piece one grid interval long across the bars carries nothing: the bars
+            // ending on it carry its strip.
+            double u1, v1, u2, v2;
+            CoordenadasPlano(plano, barra->Pontos1, u1, v1);
+            CoordenadasPlano(plano, barra->Pontos2, u2, v2);
+            const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
+            if (std::fabs(atraves - Delta) <= 0.001) largura = 0.0;
+          }
+        }
+        todas.push_back({P, barra, largura});
+      }
     std::vector<Faixa> faixas;
-    for (Aponta P : pecas[chave]) {
-      Aponta barra = barras.Segmento(P->Pontos1, P->Pontos2, Elmnt, 1e-4, false);
-      if (!barra) barra = barras.Segmento(P->Pontos2, P->Pontos1, Elmnt, 1e-4, false);
-      if (!barra) {
+    faixas.reserve(todas.size());
+    for (const Faixa& f : todas) {
+      if (!f.barra) {
         if (caixas().Pergunta(IconeCaixa::Erro, QString(),
                               QStringLiteral("The contour of plate ") + R->Texto[1].toQString() +
                                   QStringLiteral(" not defined, missed bars could produced error, Abort?"),
@@ -135,20 +157,7 @@ bool CargasLajeGrelha(double DeltaPedido) {
           return false;
         continue;
       }
-      double largura = Delta / m;
-      if (P->Texto[3] == "Contorno") {
-        largura *= 0.5;
-        if (m == 1) {
-          // A piece one grid interval long across the bars carries nothing: the bars
-          // ending on it carry its strip.
-          double u1, v1, u2, v2;
-          CoordenadasPlano(plano, barra->Pontos1, u1, v1);
-          CoordenadasPlano(plano, barra->Pontos2, u2, v2);
-          const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
-          if (std::fabs(atraves - Delta) <= 0.001) largura = 0.0;
-        }
-      }
-      faixas.push_back({P, barra, largura});
+      faixas.push_back(f);
     }
 
     // The strips cover the floor only where it fits the grid: beside an edge off
@@ -707,6 +716,8 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
     // A beam running past a floor's corner is split there, so that a bar runs
     // along each edge.
     DivideBarrasNosCantosLaje();
+    // The division adds no floor edge and moves none: each floor's edges are found once.
+    const LadosDasLajesEmUso ladosCalculo(ListaCalculo);
     // A floor that cannot be divided would carry only part of its loads: the
     // division stops before anything is added.
     const std::vector<QString> falhadas = DivisaoContorno(Delta);

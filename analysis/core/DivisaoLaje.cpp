@@ -13,6 +13,7 @@
 #include "workspace/core/EixosLaje.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
+#include "workspace/core/IndiceRegistos.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/core/MedidaLaje.h"
 
@@ -131,16 +132,32 @@ void CoordenadasPlano(PlanoLaje plano, const Ponto& P, double& u, double& v) {
   }
 }
 
+namespace {
+// While the contour division runs, the bars of the calculation list (which it leaves
+// as they are) by the cells holding their ends.
+const IndiceRegistos* barrasDoContorno = nullptr;
+Aponta listaDoContorno = nullptr;
+}  // namespace
+
 bool ProcuraPropriedadesContorno(Aponta Primeiro, const Apontar& Edge, Apontar& Copy) {
   const double L = DeterminaDistancia(Edge.Pontos1, Edge.Pontos2);
   const auto sobre = [&](const Ponto& X) {
     return DeterminaDistancia(Edge.Pontos1, X) + DeterminaDistancia(X, Edge.Pontos2) - L < 0.001;
   };
+  const auto serve = [&](Aponta p) {
+    if (!(p->Tipos == Elmnt && sobre(p->Pontos1) && sobre(p->Pontos2))) return false;
+    CopiaEntidade(Copy, *p, Elmnt);
+    return true;
+  };
+  if (barrasDoContorno && Primeiro == listaDoContorno) {
+    // Both ends of a bar on the edge lie in the ellipse about its ends, within
+    // sqrt(0.0005 L) + 0.0005 m of the edge: the bars near it, in list order.
+    for (int j : barrasDoContorno->Candidatos({Edge.Pontos1, Edge.Pontos2}, std::sqrt(0.001 * L) + 0.002))
+      if (serve(barrasDoContorno->Registo(j))) return true;
+    return false;
+  }
   for (Aponta p = Primeiro; p && p->Next; p = p->Next)
-    if (p->Tipos == Elmnt && sobre(p->Pontos1) && sobre(p->Pontos2)) {
-      CopiaEntidade(Copy, *p, Elmnt);
-      return true;
-    }
+    if (serve(p)) return true;
   return false;
 }
 
@@ -343,15 +360,24 @@ bool NaGrelha(double w, double Delta, double Tol) {
   return std::llround(a) % m == 0;
 }
 
-// Pm is the contour point that shoots, Pprev and Pnext its neighbours along the
-// contour, pontos the contour points of the floor.
-bool ProcuraPontoOposto(const std::vector<Ponto>& pontos, const Ponto& Pm, const Ponto& Pprev, const Ponto& Pnext,
-                        bool& Flag, const Strng& Nome, double Delta, Apontar& Append, double Tol, double Vx,
-                        double Vy, double Vz, double S, const IndicesLinhas& idx) {
-  const bool kx = NaGrelha(Pm.x, Delta, Tol), ky = NaGrelha(Pm.y, Delta, Tol), kz = NaGrelha(Pm.z, Delta, Tol);
-  const double tol2 = Tol * Tol;
-  double best = 1000.0;
-  bool aceite = false;
+// What every shot from one contour point Pm shares (Pprev and Pnext its neighbours
+// along the contour, pontos the contour points of the floor): each other point
+// with its distance and whether it may be aimed at (it lies on the floor's side
+// of Pm, or the turn there is in doubt), and the doubt the last of them leaves.
+struct Alvo {
+  Ponto Pl;
+  double dist;
+  bool passa;
+};
+struct Mira {
+  std::vector<Alvo> alvos;
+  bool Flag = true;
+};
+
+void Mirar(const std::vector<Ponto>& pontos, const Ponto& Pm, const Ponto& Pprev, const Ponto& Pnext, double S,
+           Mira& mira) {
+  mira.alvos.clear();
+  mira.Flag = true;
   bool v3 = false;
   const double a3 = AreaOrientada(Pprev, Pm, Pnext, v3);
   for (const Ponto& Pl : pontos) {
@@ -360,11 +386,25 @@ bool ProcuraPontoOposto(const std::vector<Ponto>& pontos, const Ponto& Pm, const
     bool v1, v2;
     const double a1 = AreaOrientada(Pprev, Pm, Pl, v1);
     const double a2 = AreaOrientada(Pm, Pnext, Pl, v2);
-    Flag = !(std::fabs(a3) > 1e-4 && (!v1 || !v2 || !v3));
+    mira.Flag = !(std::fabs(a3) > 1e-4 && (!v1 || !v2 || !v3));
     const double r1 = a1 / S, r2 = a2 / S, r3 = a3 / S;
     const bool dentro = (r3 >= 0 && r1 >= 0 && r2 >= 0) || (r3 < 0 && (r1 >= 0 || r2 >= 0));
-    const bool passa = dentro || !Flag;
-    if (!passa || !(dist < best)) continue;
+    mira.alvos.push_back({Pl, dist, dentro || !mira.Flag});
+  }
+}
+
+// The shot from Pm along (Vx, Vy, Vz): the nearest point it may aim at straight
+// along a grid line, unless a line or bar already joins the two.
+bool ProcuraPontoOposto(const Mira& mira, const Ponto& Pm, bool& Flag, const Strng& Nome, double Delta,
+                        Apontar& Append, double Tol, double Vx, double Vy, double Vz, const IndicesLinhas& idx) {
+  const bool kx = NaGrelha(Pm.x, Delta, Tol), ky = NaGrelha(Pm.y, Delta, Tol), kz = NaGrelha(Pm.z, Delta, Tol);
+  const double tol2 = Tol * Tol;
+  double best = 1000.0;
+  bool aceite = false;
+  Flag = mira.Flag;
+  for (const Alvo& alvo : mira.alvos) {
+    const Ponto& Pl = alvo.Pl;
+    if (!alvo.passa || !(alvo.dist < best)) continue;
     const bool cx = std::fabs(Pl.x - Pm.x) < Tol && std::fabs(Vx) > Tol && kx &&
                     (Vx * (Pl.y - Pm.y) > tol2 || Vx * (Pl.z - Pm.z) > tol2);
     const bool cy = std::fabs(Pl.y - Pm.y) < Tol && std::fabs(Vy) > Tol && ky &&
@@ -376,7 +416,7 @@ bool ProcuraPontoOposto(const std::vector<Ponto>& pontos, const Ponto& Pm, const
       Append.Pontos2 = Pl;
       Append.Tipos = Elmnt;
       Append.Texto[1] = Nome;
-      best = dist;
+      best = alvo.dist;
       aceite = true;
     }
   }
@@ -429,6 +469,7 @@ Aponta LinhasInteriores(double DeltaPedido) {
   for (std::size_t i = 0; i < pecas.size(); ++i) pontos[pecas[i]->Texto[1].latin1()].push_back(inicio[i]);
 
   const double Tol = 1e-4;
+  Mira mira;
   DadosLaje laje;
   bool primeira = true, duvidosa = false;
   Strng nome;
@@ -460,6 +501,8 @@ Aponta LinhasInteriores(double DeltaPedido) {
     const std::vector<Ponto>& candidatas = pontos[nome.latin1()];
     const double S = laje.Area != 0.0 ? laje.Area : 1e-7;
     const double D[3] = {Dx, Dy, Dz};
+    if (std::fabs(Dx) > 0.001 || std::fabs(Dy) > 0.001 || std::fabs(Dz) > 0.001)
+      Mirar(candidatas, inicio[i], Pprev, Pnext, S, mira);
     const auto dispara = [&](double sinal, bool comFlag) {
       for (int e = 0; e < 3; ++e) {
         if (!(std::fabs(D[e]) > 0.001)) continue;
@@ -467,8 +510,8 @@ Aponta LinhasInteriores(double DeltaPedido) {
         V[e] = sinal * D[e];
         bool Flag = true;
         Apontar Append;
-        const bool r = ProcuraPontoOposto(candidatas, inicio[i], Pprev, Pnext, Flag, nome, laje.Delta, Append, Tol,
-                                          V[0], V[1], V[2], S, idx);
+        const bool r =
+            ProcuraPontoOposto(mira, inicio[i], Flag, nome, laje.Delta, Append, Tol, V[0], V[1], V[2], idx);
         if (r && Flag == comFlag) {
           if (laje.existe) PropriedadesGrelha(laje.lado, M->Texto[2].toQString(), Append, laje.Delta);
           Aponta novo = fimInterior;
@@ -566,6 +609,12 @@ void NovaListaGrelha() { EsvaziaLista(ListaGrelha, FimListaGrelha); }
 
 std::vector<QString> DivisaoContorno(double DeltaPedido) {
   std::vector<QString> falhadas;
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  barrasDoContorno = &barras;
+  listaDoContorno = ListaCalculo;
+  struct Limpa {
+    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  } limpa;
   for (Aponta r = ListaCalculo; r && r->Next;) {
     if (r->Tipos != Lajes) {
       r = r->Next;

@@ -14,6 +14,7 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/IndiceExtremos.h"
+#include "workspace/core/IndiceRegistos.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/core/VistaRegistos.h"
 
@@ -55,75 +56,6 @@ QString TextoNo(const Ponto& p) {
     return QStringLiteral("NAN,NAN,NAN");
   }
 }
-
-// The records of one kind of ListaCalculo, numbered in list order, found by the
-// cells of a 1 m grid that hold their ends: the searches near a record look at
-// its neighbours only, not at the whole list.
-class IndiceRegistos {
- public:
-  explicit IndiceRegistos(Def_Car tipo) {
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-      if (r->Tipos == tipo) Junta(r);
-  }
-  // A record appended to the list after the index was made.
-  void Junta(Aponta r) {
-    const int i = static_cast<int>(registos.size());
-    registos.push_back(r);
-    Chave k1, k2;
-    const bool c1 = Celula(r->Pontos1, k1), c2 = Celula(r->Pontos2, k2);
-    if (c1) celulas[k1].push_back(i);
-    if (c2 && !(c1 && k1 == k2)) celulas[k2].push_back(i);
-    if (!c1 || !c2) fora.push_back(i);  // a NaN or far end: always a candidate
-  }
-  int Tamanho() const { return static_cast<int>(registos.size()); }
-  Aponta Registo(int i) const { return registos[static_cast<std::size_t>(i)]; }
-
-  // Numbers, in list order, of the records with an end in the box of the points
-  // `pontos` widened by `margem` (never fewer than those with an end within
-  // `margem` of it).
-  std::vector<int> Candidatos(std::initializer_list<Ponto> pontos, double margem) const {
-    Ponto lo = *pontos.begin(), hi = lo;
-    for (const Ponto& p : pontos) {
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-    lo = {lo.x - margem, lo.y - margem, lo.z - margem};
-    hi = {hi.x + margem, hi.y + margem, hi.z + margem};
-    std::vector<int> v = fora;
-    Chave a, b;
-    const bool dentro = Celula(lo, a) && Celula(hi, b);
-    const double celulasCaixa =
-        dentro ? double(b.x - a.x + 1) * double(b.y - a.y + 1) * double(b.z - a.z + 1) : 0.0;
-    if (!dentro || celulasCaixa > 4.0 * double(celulas.size()) + 64.0) {  // cheaper to take them all
-      v.resize(registos.size());
-      for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
-      return v;
-    }
-    for (std::int64_t x = a.x; x <= b.x; ++x)
-      for (std::int64_t y = a.y; y <= b.y; ++y)
-        for (std::int64_t z = a.z; z <= b.z; ++z) {
-          const auto c = celulas.find({x, y, z});
-          if (c != celulas.end()) v.insert(v.end(), c->second.begin(), c->second.end());
-        }
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-    return v;
-  }
-
- private:
-  using Chave = CelulaGrelha;
-  using Dispersao = DispersaoCelula;
-  static bool Celula(const Ponto& p, Chave& k) {
-    constexpr double limite = 1e12;
-    if (!(std::fabs(p.x) < limite && std::fabs(p.y) < limite && std::fabs(p.z) < limite)) return false;
-    k = {static_cast<std::int64_t>(std::floor(p.x)), static_cast<std::int64_t>(std::floor(p.y)),
-         static_cast<std::int64_t>(std::floor(p.z))};
-    return true;
-  }
-  std::vector<Aponta> registos;
-  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
-  std::vector<int> fora;
-};
 
 // Half-width of the band around a segment of length L where the ends of a bar
 // lying on it (detour below 0.0001 m) can be, with room to spare.
@@ -224,8 +156,8 @@ void ViraCargas(const Apontar& removida, const Apontar& sobrevivente, const Indi
 // 1. Coincident bars: the first of each group in list order stays. A bar that
 // coincides with an earlier survivor would be a hit of that survivor's search.
 void BarrasCoincidentes() {
-  const IndiceRegistos barras(Elmnt);
-  const IndiceRegistos cargas(Cargas);  // turning a load keeps its two end points
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  const IndiceRegistos cargas(ListaCalculo, Cargas);  // turning a load keeps its two end points
   Aponta fim = FimDaLista(ListaCalculo);
   std::vector<char> apagada(static_cast<std::size_t>(barras.Tamanho()), 0);
   for (int i = 0; i < barras.Tamanho(); ++i) {
@@ -247,8 +179,8 @@ void BarrasCoincidentes() {
 // 2. Bars covered by shorter bars: every load lying exactly on the bar (either
 // orientation) is carried to the pieces; the bar and those loads are recorded.
 void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& cargasRemover) {
-  const IndiceRegistos barras(Elmnt);
-  IndiceRegistos cargas(Cargas);
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  IndiceRegistos cargas(ListaCalculo, Cargas);
   Aponta fim = FimDaLista(ListaCalculo);
   // Longest first: a piece that is itself covered then passes on the loads it
   // has just received.
@@ -261,11 +193,8 @@ void BarrasCobertas(std::vector<Extremos>& substituidas, std::vector<Extremos>& 
     if (L < ToleranciaExacta) continue;  // a bar shorter than the tolerance: left to the length check
     std::vector<Aponta> vizinhas;
     for (int j : barras.Candidatos({a->Pontos1, a->Pontos2}, MargemSobre(L))) vizinhas.push_back(barras.Registo(j));
-    Aponta pecas = nullptr;
-    if (!DecompoeEmElementosEntre(a, vizinhas, pecas)) continue;
     std::vector<Apontar> partes;
-    for (Aponta s = pecas; s && s->Next; s = s->Next) partes.push_back(*s);
-    LibertaLista(pecas);
+    if (!DecompoeEmElementosEntre(a, vizinhas, partes)) continue;
     const Apontar A = *a;
     Apontar inversa = A;
     std::swap(inversa.Pontos1, inversa.Pontos2);
@@ -346,7 +275,7 @@ bool LigacoesEmFalta() {
                         BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
     return false;
   bool acrescentou = false;
-  const IndiceRegistos barras(Elmnt);
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
   int n = 0;
   for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
     if (a->Tipos != Elmnt) continue;
@@ -384,7 +313,7 @@ bool LigacoesEmFalta() {
 
 // 6. A later support at an end of an earlier one goes.
 void ApoiosDuplos() {
-  const IndiceRegistos apoios(Apoio);
+  const IndiceRegistos apoios(ListaCalculo, Apoio);
   std::vector<char> apagado(static_cast<std::size_t>(apoios.Tamanho()), 0);
   for (int i = 0; i < apoios.Tamanho(); ++i) {
     if (apagado[static_cast<std::size_t>(i)]) continue;
@@ -457,7 +386,7 @@ void Excentricidades() {
 
 // 10. Floor edges that no bars follow.
 void ContornosLaje() {
-  const IndiceRegistos barras(Elmnt);
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
   for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
     if (a->Tipos != Lajes) continue;
     const double L = DeterminaDistancia(a->Pontos1, a->Pontos2);
@@ -574,12 +503,9 @@ int DivideBarrasNosCantosLaje() {
     if (L - unicos.back() <= ToleranciaExacta) unicos.pop_back();
     if (unicos.empty()) continue;
 
-    // The loads lying on the bar, either way, go with it.
-    std::vector<Aponta> naBarra;
-    cargas.Primeiro(A, ToleranciaNo, [&](const Apontar& c) {
-      if (MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo))
-        naBarra.push_back(const_cast<Aponta>(&c));
-      return false;
+    // The loads lying on the bar, either way, go with it, in list order.
+    const std::vector<Aponta> naBarra = cargas.Todos(A, ToleranciaNo, [&](const Apontar& c) {
+      return MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo);
     });
     const Apontar original = *a;
     std::vector<double> s = {0.0};

@@ -461,6 +461,20 @@ TEST_F(VerificaEstrutura, BarsAreSplitAtTheFloorCornersOnThemWithTheirLoads) {
   EXPECT_EQ(DivideBarrasNosCantosLaje(), 0);  // nothing left to split
 }
 
+TEST_F(VerificaEstrutura, ALoadOnABarOfAFewCentimetresIsSplitOnce) {
+  // Both ends of the 15 mm bar lie in neighbouring cells of the load search.
+  Poe(Barra({0, 0, 0}, {0.015, 0, 0}));
+  Poe(Carga({0, 0, 0}, {0.015, 0, 0}, "G1", "Dead", 3, 6));
+  for (const auto& [a, b] : std::vector<std::pair<Ponto, Ponto>>{
+           {{0.01, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {1, 1, 0}}, {{1, 1, 0}, {0.01, 1, 0}}, {{0.01, 1, 0}, {0.01, 0, 0}}})
+    Poe(RegistoModelo(Lajes, a, b, "L1"));
+  CopiaEstrutura();
+  EXPECT_EQ(DivideBarrasNosCantosLaje(), 1);
+  EXPECT_EQ(Calculo(Cargas).size(), 2u);
+  ExpectValores(CargaEm({0, 0, 0}, {0.01, 0, 0}, "G1"), {3, 5, 0, 0, 0, 0});
+  ExpectValores(CargaEm({0.01, 0, 0}, {0.015, 0, 0}, "G1"), {5, 6, 0, 0, 0, 0});
+}
+
 TEST_F(VerificaEstrutura, BadInputGivesMessagesNeverACrash) {
   // An empty calculation list: only the question and the restraint messages.
   caixas.RespondePergunta(RespostaCaixa::Ok);

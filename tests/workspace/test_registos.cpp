@@ -131,4 +131,37 @@ TEST_F(Registos, RememberedEndOutlivesOtherListsOnly) {
   EXPECT_EQ(ListaCalculo->Pontos1.x, 7.0);
   EXPECT_EQ(FimLembrado(ListaCalculo), ListaCalculo->Next);
 }
+
+// Records made and freed by the thousand (several blocks of the store, freed rooms taken again) keep
+// their own data and links.
+TEST_F(Registos, ManyRecordsMadeAndFreedKeepTheirData) {
+  Aponta lista = NovaLista();
+  Aponta fim = lista;
+  Apontar r;
+  for (int i = 0; i < 12000; ++i) {
+    r.Int[1] = i;
+    r.Texto[1] = std::to_string(i);
+    fim = AcrescentaNoFim(fim, r);
+  }
+  for (Aponta p = lista; p->Next;) p = RemoveRegisto(lista, p)->Next;  // every other record
+  Aponta outra = NovaLista();
+  Aponta fimOutra = outra;
+  for (int i = 0; i < 9000; ++i) {
+    r.Int[1] = -i;
+    r.Texto[1] = std::to_string(-i);
+    fimOutra = AcrescentaNoFim(fimOutra, r);
+  }
+  int n = 0;
+  for (Aponta p = lista; p->Next; p = p->Next, ++n) {
+    ASSERT_EQ(p->Int[1], 2 * n + 1);
+    ASSERT_EQ(p->Texto[1], std::to_string(2 * n + 1));
+    ASSERT_EQ(p->Next->Last, p);
+  }
+  EXPECT_EQ(n, 6000);
+  n = 0;
+  for (Aponta p = outra; p->Next; p = p->Next, ++n) ASSERT_EQ(p->Int[1], -n);
+  EXPECT_EQ(n, 9000);
+  LibertaLista(lista);
+  LibertaLista(outra);
+}
 }  // namespace

@@ -96,29 +96,18 @@ bool NoExtremo(Variante v, Aponta Primeiro, const Ponto& A, const Ponto& B, cons
   return true;
 }
 
-// A list under construction that is freed unless handed over.
-struct ListaNova {
-  Aponta cabeca = new Apontar();
-  Aponta fim = cabeca;
-  ~ListaNova() { LibertaLista(cabeca); }
-  Aponta Entrega() {
-    Aponta c = cabeca;
-    cabeca = nullptr;
-    return c;
-  }
-};
-
 enum class Decomposicao { Lista, Barra, BarraIgual };
 
 // Walks the bars of ListaCalculo (or only the given ones, in list order); on a
 // completed cover returns the bar that completed it and hands the pieces to
-// `pecas` (when asked for).
-Aponta Decompoe(const Apontar* Pont, Decomposicao modo, Aponta* pecas, const std::vector<Aponta>* so = nullptr) {
+// `pecas` (when asked for: Pontos1, Pontos2, Ang and Int[1] of each, the rest as new).
+Aponta Decompoe(const Apontar* Pont, Decomposicao modo, std::vector<Apontar>* pecas,
+                const std::vector<Aponta>* so = nullptr) {
   if (!Pont) return nullptr;
   const Ponto p1 = Pont->Pontos1;
   const Ponto p2 = Pont->Pontos2;
   const double L = DeterminaDistancia(p1, p2);
-  ListaNova nova;
+  std::vector<Apontar> nova;  // gathered only when asked for
   double soma = 0;
   // Takes bar r into the cover; true once the cover is complete.
   const auto examina = [&](Aponta r) {
@@ -132,16 +121,16 @@ Aponta Decompoe(const Apontar* Pont, Decomposicao modo, Aponta* pecas, const std
                        std::fabs(L) > std::fabs(DeterminaDistancia(r->Pontos1, r->Pontos2));
     if (sobre && curta) {
       soma = static_cast<double>(soma + std::fabs(static_cast<long double>(a) - c));
-      Aponta peca = nova.fim;
-      peca->Pontos1 = r->Pontos1;
-      peca->Pontos2 = r->Pontos2;
-      peca->Ang = r->Ang;
-      peca->Int[1] = static_cast<long double>(a) + e > L ? -1.0 : 1.0;
-      peca->Next = new Apontar();
-      nova.fim = peca->Next;
+      if (pecas) {
+        Apontar& peca = nova.emplace_back();
+        peca.Pontos1 = r->Pontos1;
+        peca.Pontos2 = r->Pontos2;
+        peca.Ang = r->Ang;
+        peca.Int[1] = static_cast<long double>(a) + e > L ? -1.0 : 1.0;
+      }
     }
     if (!(std::fabs(soma - L) < 0.0001)) return false;
-    if (pecas) *pecas = nova.Entrega();
+    if (pecas) *pecas = std::move(nova);
     return true;
   };
   if (so) {
@@ -260,17 +249,24 @@ bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def
 }
 
 bool DecompoeEmElementos(const Apontar* Pont, Aponta& Lista) {
-  Aponta pecas = nullptr;
+  std::vector<Apontar> pecas;
   if (!Decompoe(Pont, Decomposicao::Lista, &pecas)) return false;
-  Lista = pecas;
+  // The pieces chained by Next, ending in an empty record.
+  Lista = new Apontar();
+  Aponta fim = Lista;
+  for (const Apontar& p : pecas) {
+    fim->Pontos1 = p.Pontos1;
+    fim->Pontos2 = p.Pontos2;
+    fim->Ang = p.Ang;
+    fim->Int[1] = p.Int[1];
+    fim->Next = new Apontar();
+    fim = fim->Next;
+  }
   return true;
 }
 
-bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& Lista) {
-  Aponta pecas = nullptr;
-  if (!Decompoe(Pont, Decomposicao::Lista, &pecas, &barras)) return false;
-  Lista = pecas;
-  return true;
+bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& barras, std::vector<Apontar>& Pecas) {
+  return Decompoe(Pont, Decomposicao::Lista, &Pecas, &barras) != nullptr;
 }
 
 bool DecompoeEmElementos3Entre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& PontAp) {

@@ -75,7 +75,9 @@ bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def
 bool DecompoeEmElementos(const Apontar* Pont, Aponta& Lista);
 // The same cover taken over `barras` only: records of ListaCalculo in list order
 // that hold every bar lying on a segment of at least 0.0001 m (a spatial search).
-bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& barras, Aponta& Lista);
+// On success Pecas := the pieces in cover order (as the records of Lista above);
+// on failure it stays.
+bool DecompoeEmElementosEntre(const Apontar* Pont, const std::vector<Aponta>& barras, std::vector<Apontar>& Pecas);
 // The same walk; PontAp := the bar of ListaCalculo that completed the cover.
 bool DecompoeEmElementos2(const Apontar* Pont, Aponta& PontAp);
 // The same over `barras` only (in list order), as DecompoeEmElementosEntre.

@@ -5,6 +5,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/ComparaDistancias.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/MedidaLaje.h"
 
 void TextoProcurado::Define(const QString& s) {
   valido = s.size() <= Strng::Max;
@@ -224,6 +225,10 @@ bool ProcuraApoioDaBarra(Aponta Primeiro, const TextoProcurado& Nome, Aponta& Po
 }
 
 bool ProcuraLaje(Aponta Primeiro, Def_Car Tipo, Aponta& Pont2, const TextoProcurado& Nome) {
+  if (const Apontar* lado = nullptr; Tipo == Lajes && PrimeiroLadoEmUso(Primeiro, Nome, lado)) {
+    if (lado && Pont2) CopiaEntidade(*Pont2, *lado, Tipo);
+    return lado != nullptr;
+  }
   for (Aponta p = Primeiro; p && p->Next; p = p->Next) {
     if (p->Tipos == Tipo && Nome.Igual(p->Texto[1])) {
       if (Pont2) CopiaEntidade(*Pont2, *p, Tipo);

@@ -20,12 +20,13 @@ void EixosPeloCentro(const Apontar& lado, const Ponto& G, MTX3D& Eixos) {
 
 void DeterminaEixosLaje(Aponta Primeiro, const QString& Nome, MTX3D& Eixos) {
   const TextoProcurado nome(Nome);
-  Aponta lado = nullptr;
-  for (Aponta p = Primeiro; p && p->Next; p = p->Next)
-    if (p->Tipos == Lajes && nome.Igual(p->Texto[1])) {
-      lado = p;
-      break;
-    }
+  const Apontar* lado = nullptr;
+  if (!PrimeiroLadoEmUso(Primeiro, nome, lado))
+    for (Aponta p = Primeiro; p && p->Next; p = p->Next)
+      if (p->Tipos == Lajes && nome.Igual(p->Texto[1])) {
+        lado = p;
+        break;
+      }
   if (!lado) {
     Eixos3D(Eixos, 0, 0, 0);
     return;

@@ -6,9 +6,10 @@
 #include "workspace/core/Registos.h"
 #include "workspace/core/CelulaGrelha.h"
 
+#include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class IndiceExtremos {
@@ -23,6 +24,9 @@ class IndiceExtremos {
   // Joins every record of the list from Primeiro (end record excluded) that passes.
   template <typename F>
   void JuntaLista(Aponta Primeiro, F passa) {
+    std::size_t n = 0;  // room for both ends of each at once: no copy as it fills
+    for (Aponta p = Primeiro; p && p->Next; p = p->Next) n += passa(*p) ? 1 : 0;
+    entradas.reserve(entradas.size() + 2 * n);
     for (Aponta p = Primeiro; p && p->Next; p = p->Next)
       if (passa(*p)) Junta(p);
   }
@@ -31,22 +35,26 @@ class IndiceExtremos {
   // aceita(record) holds; nullptr when none.
   template <typename F>
   Aponta Primeiro(const Ponto& P, double tol, F aceita) const {
-    if (!Finito(P)) return nullptr;
     const Entrada* melhor = nullptr;
-    const std::int64_t cx = Celula(P.x), cy = Celula(P.y), cz = Celula(P.z);
-    const std::int64_t r = tol > celula ? std::int64_t(std::ceil(tol / celula)) : 1;
-    for (std::int64_t i = -r; i <= r; ++i)
-      for (std::int64_t j = -r; j <= r; ++j)
-        for (std::int64_t k = -r; k <= r; ++k) {
-          const auto it = celulas.find(Chave{cx + i, cy + j, cz + k});
-          if (it == celulas.end()) continue;
-          for (const Entrada& e : it->second) {
-            if (melhor && melhor->ordem <= e.ordem) continue;
-            if (Perto(e.registo->Pontos1, P, tol) || Perto(e.registo->Pontos2, P, tol))
-              if (aceita(*e.registo)) melhor = &e;
-          }
-        }
+    Percorre(P, tol, [&](const Entrada& e) {
+      if (!(melhor && melhor->ordem <= e.ordem) && aceita(*e.registo)) melhor = &e;
+    });
     return melhor ? melhor->registo : nullptr;
+  }
+
+  // Every joined record with an end strictly closer than tol to P for which
+  // aceita(record) holds, each once, in the order joined.
+  template <typename F>
+  std::vector<Aponta> Todos(const Ponto& P, double tol, F aceita) const {
+    std::vector<const Entrada*> achadas;
+    Percorre(P, tol, [&](const Entrada& e) {
+      if (aceita(*e.registo)) achadas.push_back(&e);
+    });
+    std::sort(achadas.begin(), achadas.end(), [](const Entrada* a, const Entrada* b) { return a->ordem < b->ordem; });
+    std::vector<Aponta> v;
+    for (const Entrada* e : achadas)
+      if (v.empty() || v.back() != e->registo) v.push_back(e->registo);
+    return v;
   }
 
   // The earliest record of kind Tipo whose ends are A and B (each strictly closer
@@ -63,16 +71,70 @@ class IndiceExtremos {
 
  private:
   using Chave = CelulaGrelha;
-  using Hash = DispersaoCelula;
+  static constexpr std::uint32_t Nenhuma = UINT32_MAX;
+  // A record in one cell; the records of a cell are chained in the order joined.
   struct Entrada {
-    std::int64_t ordem;
     Aponta registo;
+    std::uint32_t ordem, seguinte;
   };
+  // A slot of the cell table (open addressing, linear probing): the first and last
+  // records of its cell's chain; an empty slot has no first.
+  struct Casa {
+    Chave chave;
+    std::uint32_t primeira = Nenhuma, ultima = Nenhuma;
+  };
+  // The cell edges lie off the round coordinates models are drawn on (0.377 of a
+  // cell past each multiple), so that a point and its tolerance mostly fit one cell.
   std::int64_t Celula(double v) const {
-    const double c = std::floor(v / celula);
+    const double c = std::floor(v / celula - 0.377);
     return c > 4e18 ? std::int64_t(4e18) : c < -4e18 ? std::int64_t(-4e18) : std::int64_t(c);
   }
+  // The cells along one axis that can hold a coordinate within tol of v: those
+  // from v - tol to v + tol, widened by far more than the rounding of the distance
+  // test and of v -/+ tol, never beyond r cells from v's own.
+  void Alcance(double v, double tol, std::int64_t r, std::int64_t& de, std::int64_t& ate) const {
+    const std::int64_t c = Celula(v);
+    const double folga = 1.001 * tol + 1e-12 * std::fabs(v);
+    de = std::max(Celula(v - folga), c - r);
+    ate = std::min(Celula(v + folga), c + r);
+  }
+  // f(entry) for every entry of the cells about P with an end strictly closer than
+  // tol to P (a record with its ends in two such cells comes twice).
+  template <typename F>
+  void Percorre(const Ponto& P, double tol, F f) const {
+    if (!Finito(P)) return;
+    const std::int64_t r = tol > celula ? std::int64_t(std::ceil(tol / celula)) : 1;
+    std::int64_t de[3], ate[3];
+    Alcance(P.x, tol, r, de[0], ate[0]);
+    Alcance(P.y, tol, r, de[1], ate[1]);
+    Alcance(P.z, tol, r, de[2], ate[2]);
+    for (std::int64_t i = de[0]; i <= ate[0]; ++i)
+      for (std::int64_t j = de[1]; j <= ate[1]; ++j)
+        for (std::int64_t k = de[2]; k <= ate[2]; ++k)
+          for (std::uint32_t n = Cabeca(Chave{i, j, k}); n != Nenhuma; n = entradas[n].seguinte) {
+            const Entrada& e = entradas[n];
+            if (Perto(e.registo->Pontos1, P, tol) || Perto(e.registo->Pontos2, P, tol)) f(e);
+          }
+  }
+  std::size_t Posicao(const Chave& c) const {
+    // The cell hash spread over the high bits, which the table's size keeps.
+    return std::size_t((std::uint64_t(DispersaoCelula{}(c)) * 0x9E3779B97F4A7C15ULL) >> desvio);
+  }
+  // The first record of the chain of cell c, Nenhuma when the cell is empty.
+  std::uint32_t Cabeca(const Chave& c) const {
+    if (casas.empty()) return Nenhuma;
+    const std::size_t mascara = casas.size() - 1;
+    for (std::size_t h = Posicao(c);; h = (h + 1) & mascara) {
+      const Casa& casa = casas[h];
+      if (casa.primeira == Nenhuma) return Nenhuma;
+      if (casa.chave == c) return casa.primeira;
+    }
+  }
+  void Acrescenta(const Chave& c, const Entrada& e);
   double celula;
-  std::int64_t ordem = 0;
-  std::unordered_map<Chave, std::vector<Entrada>, Hash> celulas;
+  std::uint32_t ordem = 0;
+  std::vector<Entrada> entradas;
+  std::vector<Casa> casas;  // a power of two, never more than half full
+  std::size_t ocupadas = 0;
+  int desvio = 64;
 };

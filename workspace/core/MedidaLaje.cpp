@@ -109,6 +109,16 @@ void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double
   Mede([&](auto f) { ParaCadaLado(Primeiro, Nome, f); }, Area, XG, YG, ZG, L1, L2);
 }
 
+bool PrimeiroLadoEmUso(Aponta Primeiro, const TextoProcurado& Nome, const Apontar*& Lado) {
+  for (const LadosDasLajesEmUso* u = ladosEmUso; u; u = u->anterior)
+    if (u->lista == Primeiro) {
+      const std::vector<const Apontar*>& lados = u->lados.Lados(Nome);
+      Lado = lados.empty() ? nullptr : lados.front();
+      return true;
+    }
+  return false;
+}
+
 LadosDasLajesEmUso::LadosDasLajesEmUso(Aponta Primeiro) : lista(Primeiro), lados(Primeiro), anterior(ladosEmUso) {
   ladosEmUso = this;
 }

@@ -34,8 +34,10 @@ void DeterminaXGYG(const std::vector<const Apontar*>& Lados, double& Area, doubl
                    double& L1, double& L2);
 
 // While one lives, DeterminaXGYG by name on the list it was made for reads the edges found here in one
-// walk (the same edges in the same order, so the same figures): for a run that measures many floors of a
-// list whose floor edges stay as they are meanwhile (the model during "Structure Prepare"). They nest.
+// walk (the same edges in the same order, so the same figures), and so do the searches of a floor's first
+// edge there (ProcuraLaje, DeterminaEixosLaje): for a run that measures many floors of a list whose floor
+// edges stay as they are meanwhile (the model during "Structure Prepare", the calculation list during the
+// floor division). They nest.
 class LadosDasLajesEmUso {
  public:
   explicit LadosDasLajesEmUso(Aponta Primeiro);
@@ -45,7 +47,12 @@ class LadosDasLajesEmUso {
 
  private:
   friend void DeterminaXGYG(Aponta, double&, double&, double&, double&, double&, double&, const TextoProcurado&);
+  friend bool PrimeiroLadoEmUso(Aponta, const TextoProcurado&, const Apontar*&);
   Aponta lista;
   LadosDasLajes lados;
   LadosDasLajesEmUso* anterior;
 };
+
+// While a LadosDasLajesEmUso lives for the list from Primeiro: true, with Lado := the first edge of floor
+// Nome in list order (nullptr when it has none). False when none lives for that list: the caller walks it.
+bool PrimeiroLadoEmUso(Aponta Primeiro, const TextoProcurado& Nome, const Apontar*& Lado);

@@ -5,6 +5,7 @@
 #include "libraries/Geometria.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,6 +68,14 @@ struct Apontar {
   double Int[17] = {};
   Apontar* Next = nullptr;
   Apontar* Last = nullptr;
+
+  // A record made by new comes from the store of records (Registos.cpp): blocks of
+  // many whose memory the system hands over at once, a freed record's room serving
+  // the next.
+  static void* operator new(std::size_t n);
+  static void operator delete(void* p, std::size_t n) noexcept;
+  static void* operator new(std::size_t, void* onde) noexcept { return onde; }  // in place, as usual
+  static void operator delete(void*, void*) noexcept {}
 };
 using Aponta = Apontar*;
 
