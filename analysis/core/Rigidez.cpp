@@ -3,6 +3,7 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/MemoriaSolver.h"
 #include "analysis/core/Numeracao.h"
 #include "analysis/core/Ordenacao.h"
 #include "analysis/core/Progresso.h"
@@ -334,6 +335,7 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const size_t nnz = K.valor.size();
   if (nnz >= static_cast<size_t>(std::numeric_limits<int>::max()) / 2) return Via::Orcamento;
   UmFioNoSolver();
+  const MemoriaGrandeCholmod memoria;
   cholmod_common c;
   cholmod_start(&c);
   c.print = 0;
