@@ -27,9 +27,64 @@ std::vector<Bloco>& Blocos() {
   return b;
 }
 
-void* Mapeia(size_t n) {
+// Freed large blocks kept mapped for the next factorisation, their pages given
+// to the kernel to take back whenever it needs them (MADV_FREE): a block not
+// taken back is reused with no fault and no zeroing of its pages.
+constexpr size_t MaximoLivres = size_t{512} << 20;
+std::vector<Bloco>& Livres() {
+  static std::vector<Bloco> b;
+  return b;
+}
+size_t& TotalLivres() {
+  static size_t t = 0;
+  return t;
+}
+
+// A kept block of t to 2t bytes (the smallest), moved to the live ones.
+void* Reutiliza(size_t t) {
+  auto& l = Livres();
+  auto melhor = l.end();
+  for (auto it = l.begin(); it != l.end(); ++it)
+    if (it->tamanho >= t && it->tamanho / 2 <= t && (melhor == l.end() || it->tamanho < melhor->tamanho)) melhor = it;
+  if (melhor == l.end()) return nullptr;
+  const Bloco b = *melhor;
+  try {
+    Blocos().push_back(b);
+  } catch (...) {
+    return nullptr;
+  }
+  l.erase(melhor);
+  TotalLivres() -= b.tamanho;
+  return b.p;
+}
+
+void Guarda(const Bloco& b) {
+  auto& l = Livres();
+  bool guardado = false;
+  if (b.tamanho <= MaximoLivres && ::madvise(b.p, b.tamanho, MADV_FREE) == 0) {
+    try {
+      l.push_back(b);
+      TotalLivres() += b.tamanho;
+      guardado = true;
+    } catch (...) {
+    }
+  }
+  if (!guardado) ::munmap(b.p, b.tamanho);
+  // Over the limit: the oldest go first.
+  while (TotalLivres() > MaximoLivres && !l.empty()) {
+    ::munmap(l.front().p, l.front().tamanho);
+    TotalLivres() -= l.front().tamanho;
+    l.erase(l.begin());
+  }
+}
+
+void* Mapeia(size_t n, bool* reutilizado = nullptr) {
   if (n > SIZE_MAX - 2 * Pagina) return nullptr;
   const size_t t = (n + Pagina - 1) / Pagina * Pagina;
+  if (void* p = Reutiliza(t)) {
+    if (reutilizado) *reutilizado = true;
+    return p;
+  }
   void* m = ::mmap(nullptr, t + Pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) return nullptr;
   // Aligned on a huge page, the slack on both sides given back.
@@ -61,16 +116,21 @@ void Liberta(void* p) {
     std::free(p);
     return;
   }
-  ::munmap(it->p, it->tamanho);
+  const Bloco b = *it;
   Blocos().erase(it);
+  Guarda(b);
 }
 
 void* Aloca(size_t n) { return n >= Grande ? Mapeia(n) : std::malloc(n); }
 
 void* AlocaZeros(size_t n, size_t s) {
   if (s != 0 && n > SIZE_MAX / s) return nullptr;
-  // A fresh mapping reads as zeros.
-  return n * s >= Grande ? Mapeia(n * s) : std::calloc(n, s);
+  if (n * s < Grande) return std::calloc(n, s);
+  // A fresh mapping reads as zeros, a kept one is cleared.
+  bool reutilizado = false;
+  void* p = Mapeia(n * s, &reutilizado);
+  if (p && reutilizado) std::memset(p, 0, n * s);
+  return p;
 }
 
 void* Realoca(void* p, size_t n) {
@@ -87,6 +147,10 @@ void* Realoca(void* p, size_t n) {
 }
 
 }  // namespace
+
+void* AlocaGrande(size_t bytes) { return Aloca(bytes); }
+
+void LibertaGrande(void* p) { Liberta(p); }
 
 MemoriaGrandeCholmod::MemoriaGrandeCholmod()
     : malloc_(SuiteSparse_config.malloc_func),
