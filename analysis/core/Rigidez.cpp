@@ -9,6 +9,7 @@
 #include "analysis/core/Progresso.h"
 #include "libraries/Desenho.h"
 #include "libraries/FicheiroReais.h"
+#include "libraries/PaginasGrandes.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
@@ -52,6 +53,11 @@ void ApagaFicheirosRigidez() {
 
 void DeterminaT(MTRZ_Type4& T) {
   const int nbars = ContaElementos(ListaCalculo);
+  if (T.capacity() < static_cast<size_t>(nbars) + 1) {
+    MTRZ_Type4().swap(T);
+    T.reserve(static_cast<size_t>(nbars) + 1);
+    AconselhaPaginasGrandes(T.data(), T.capacity() * sizeof(T[0]));
+  }
   T.assign(static_cast<size_t>(nbars) + 1, std::array<double, 145>{});
   int i = 0;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
