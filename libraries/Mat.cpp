@@ -2,6 +2,8 @@
 // bar end forces.
 #include "libraries/Mat.h"
 
+#include "libraries/PaginasGrandes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,7 +87,11 @@ void ComecaRigidezElementos(int nbars) {
 }
 
 void ReservaRigidezElementos(int nbars) {
-  if (nbars > 0) Elementos().reserve(static_cast<size_t>(nbars) + 1);
+  if (nbars <= 0) return;
+  auto& els = Elementos();
+  const bool nova = els.capacity() < static_cast<size_t>(nbars) + 1;
+  els.reserve(static_cast<size_t>(nbars) + 1);
+  if (nova) AconselhaPaginasGrandes(els.data(), els.capacity() * sizeof(Elemento));
 }
 
 bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodigo*/, double A, double E, double I2,

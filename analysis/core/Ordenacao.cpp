@@ -204,8 +204,20 @@ std::vector<int> OrdemMenorCusto(const MatrizEsparsa& K, const std::vector<int>&
                                  const std::vector<Ponto>& pontos) {
   const int nos = NumeroGrupos(grupoDado);
   const std::vector<int> grupo = GruposPorPontos(grupoDado, pontos, nos);
-  const GrafoNos g = Grafo(K, grupo, nos);
-  return Expande(MenorCusto(g, MinimoGrau(g)), grupo, nos);
+  GrafoNos g = Grafo(K, grupo, nos);
+  // The node order depends on the node graph alone: the last one is kept with its
+  // graph and serves again while the graph is the same (a new "Rigidity" of the
+  // same frame with other sections or loads).
+  struct Ultima {
+    GrafoNos g;
+    std::vector<int> ordem;
+  };
+  static Ultima ultima;
+  if (g.nos != ultima.g.nos || g.inicio != ultima.g.inicio || g.viz != ultima.g.viz) {
+    ultima.ordem = MenorCusto(g, MinimoGrau(g));
+    ultima.g = std::move(g);
+  }
+  return Expande(ultima.ordem, grupo, nos);
 }
 
 std::vector<int> OrdemCuthillMcKee(const MatrizEsparsa& K, const std::vector<int>& grupo) {

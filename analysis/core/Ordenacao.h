@@ -19,7 +19,8 @@ std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos = nullptr);
 // equations of a node in increasing number. Given the nodes' points, the orders
 // see the nodes sorted by z, y, x, so that they do not depend on the order in
 // which the bars were drawn. OrdemMenorCusto: the cheaper (in the floating-point
-// work of the node graph's factor) of minimum degree and nested dissection.
+// work of the node graph's factor) of minimum degree and nested dissection; the
+// node order of the last graph is kept and given again for the same graph.
 std::vector<int> OrdemMenorCusto(const MatrizEsparsa& K, const std::vector<int>& grupo,
                                  const std::vector<Ponto>& pontos = {});
 std::vector<int> OrdemCuthillMcKee(const MatrizEsparsa& K, const std::vector<int>& grupo);

@@ -3,11 +3,13 @@
 
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/MemoriaSolver.h"
 #include "analysis/core/Numeracao.h"
 #include "analysis/core/Ordenacao.h"
 #include "analysis/core/Progresso.h"
 #include "libraries/Desenho.h"
 #include "libraries/FicheiroReais.h"
+#include "libraries/PaginasGrandes.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
@@ -51,6 +53,11 @@ void ApagaFicheirosRigidez() {
 
 void DeterminaT(MTRZ_Type4& T) {
   const int nbars = ContaElementos(ListaCalculo);
+  if (T.capacity() < static_cast<size_t>(nbars) + 1) {
+    MTRZ_Type4().swap(T);
+    T.reserve(static_cast<size_t>(nbars) + 1);
+    AconselhaPaginasGrandes(T.data(), T.capacity() * sizeof(T[0]));
+  }
   T.assign(static_cast<size_t>(nbars) + 1, std::array<double, 145>{});
   int i = 0;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
@@ -188,15 +195,15 @@ struct FactorGuardado {
   Identidade rigidez, multiplicadores;
   Cabecalho cab;
   // Entries 0 .. quantas-1 hold the factor; the room past them is kept for the next.
-  std::vector<int> linha;
-  std::vector<double> valor;
+  ArrayGrande<int> linha;
+  ArrayGrande<double> valor;
   std::int64_t quantas = 0;
   void Esquece() {
     valido = false;
     cab = Cabecalho{};
     quantas = 0;
-    std::vector<int>().swap(linha);
-    std::vector<double>().swap(valor);
+    linha.Liberta();
+    valor.Liberta();
   }
   // Not valid any more, its room kept for the next factor.
   void Invalida() {
@@ -210,12 +217,19 @@ FactorGuardado& Guardado() {
   return g;
 }
 
+// The buffer of the writes to "TempsKM.tmp", kept from one factor to the next
+// (fresh pages cost more than the writes through them).
+std::vector<double>& BufferEscrita() {
+  static std::vector<double> b;
+  return b;
+}
+
 // Appends (row, multiplier) pairs to "TempsKM.tmp" through a buffer, keeping a
-// copy in `copia` while it stays under FactorGuardadoMaximo.
+// copy in `copia` while it stays under FactorGuardadoMaximo. One at a time.
 class Escritor {
  public:
   explicit Escritor(FicheiroReais& f, FactorGuardado* copia = nullptr) : f(f), copia(copia) {
-    buf.resize(2 * Tam);
+    if (buf.size() < 2 * Tam) buf.resize(2 * Tam);
   }
   bool Poe(int linha, double v) {
     if (!Cabe(1)) return false;
@@ -223,8 +237,8 @@ class Escritor {
     buf[usado + 1] = v;
     usado += 2;
     if (copia) {
-      copia->linha[static_cast<size_t>(conta)] = linha;
-      copia->valor[static_cast<size_t>(conta)] = v;
+      copia->linha.data()[conta] = linha;
+      copia->valor.data()[conta] = v;
     }
     ++conta;
     return usado >= Tam ? Esvazia() : true;
@@ -236,19 +250,30 @@ class Escritor {
     double* b = buf.data() + usado;
     int* cl = copia ? copia->linha.data() + conta : nullptr;
     double* cv = copia ? copia->valor.data() + conta : nullptr;
+    // Every entry written at the next place, the place kept only for a nonzero
+    // (no branch on the zeros the supernodes carry); the room is there for all m.
     int postos = 0;
-    for (int q = 0; q < m; ++q) {
-      if (x[q] == 0.0) continue;
-      const double l = x[q] / d;
-      finito = finito && std::isfinite(l);
-      b[2 * postos] = linhas[q] + 1;
-      b[2 * postos + 1] = l;
-      if (cl) {
+    bool certo = true;
+    if (cl) {
+      for (int q = 0; q < m; ++q) {
+        const double l = x[q] / d;
+        certo &= std::isfinite(l);
+        b[2 * postos] = linhas[q] + 1;
+        b[2 * postos + 1] = l;
         cl[postos] = linhas[q] + 1;
         cv[postos] = l;
+        postos += x[q] != 0.0;
       }
-      ++postos;
+    } else {
+      for (int q = 0; q < m; ++q) {
+        const double l = x[q] / d;
+        certo &= std::isfinite(l);
+        b[2 * postos] = linhas[q] + 1;
+        b[2 * postos + 1] = l;
+        postos += x[q] != 0.0;
+      }
     }
+    finito = finito && certo;
     if (!finito) return false;
     usado += 2 * static_cast<size_t>(postos);
     conta += postos;
@@ -263,7 +288,7 @@ class Escritor {
       Larga();
       return;
     }
-    Cresce(static_cast<size_t>(std::max<std::int64_t>(m, 0)));
+    if (!Cresce(static_cast<size_t>(std::max<std::int64_t>(m, 0)))) Larga();
   }
   bool Esvazia() {
     if (usado == 0) return true;
@@ -287,18 +312,16 @@ class Escritor {
     if (copia) {
       if ((conta + m) * 12 > FactorGuardadoMaximo) {
         Larga();
-      } else {
-        Cresce(static_cast<size_t>(conta) + k);
+      } else if (!Cresce(static_cast<size_t>(conta) + k)) {
+        Larga();
       }
     }
     return true;
   }
-  void Cresce(size_t m) {
-    if (copia->linha.size() < m) {
-      const size_t novo = std::max(m, 2 * copia->linha.size());
-      copia->linha.resize(novo);
-      copia->valor.resize(novo);
-    }
+  bool Cresce(size_t m) {
+    if (copia->linha.size() >= m) return true;
+    const size_t novo = std::max(m, 2 * copia->linha.size()), guardar = static_cast<size_t>(conta);
+    return copia->linha.Cresce(novo, guardar) && copia->valor.Cresce(novo, guardar);
   }
   void Larga() {
     if (copia) copia->Esquece();
@@ -306,7 +329,7 @@ class Escritor {
   }
   FicheiroReais& f;
   FactorGuardado* copia;
-  std::vector<double> buf;
+  std::vector<double>& buf = BufferEscrita();
   size_t usado = 0;  // doubles of buf not yet written
   std::int64_t pos = 0, conta = 0;
 };
@@ -334,6 +357,7 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const size_t nnz = K.valor.size();
   if (nnz >= static_cast<size_t>(std::numeric_limits<int>::max()) / 2) return Via::Orcamento;
   UmFioNoSolver();
+  const MemoriaGrandeCholmod memoria;
   cholmod_common c;
   cholmod_start(&c);
   c.print = 0;

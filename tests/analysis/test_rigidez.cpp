@@ -7,6 +7,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Numeracao.h"
+#include "analysis/core/Ordenacao.h"
 #include "analysis/core/Rigidez.h"
 #include "libraries/FicheiroReais.h"
 #include "libraries/Mat.h"
@@ -260,6 +261,33 @@ TEST_F(Rigidez, HandMadeMatrixSolvesInMemoryAndStreamed) {
   EXPECT_TRUE(caixas.Mensagens()[0].contains("budget")) << caixas.Mensagens()[0].toStdString();
   EXPECT_FALSE(QFile::exists(PastaTemporaria + "Tempsas.tmp"));
   EXPECT_FALSE(QFile::exists(PastaTemporaria + "TempsKM.tmp"));
+}
+
+TEST_F(Rigidez, NodeOrderFollowsTheGraphItIsAskedFor) {
+  // Eight single-equation nodes: a path 1-2-...-8, and a star around node 4. Minimum
+  // degree takes the star's leaves first, so its centre comes among the last two.
+  std::vector<double> caminho(64, 0.0), estrela(64, 0.0);
+  for (int i = 0; i < 8; ++i) caminho[static_cast<size_t>(9 * i)] = estrela[static_cast<size_t>(9 * i)] = 10;
+  for (int i = 0; i + 1 < 8; ++i) caminho[static_cast<size_t>(8 * i + i + 1)] = caminho[static_cast<size_t>(8 * (i + 1) + i)] = 1;
+  for (int i = 0; i < 8; ++i)
+    if (i != 3) estrela[static_cast<size_t>(8 * i + 3)] = estrela[static_cast<size_t>(8 * 3 + i)] = 1;
+  std::vector<int> grupo(9);
+  for (int e = 1; e <= 8; ++e) grupo[static_cast<size_t>(e)] = e - 1;
+  const auto ordem = [&](const std::vector<double>& a) {
+    PoeMatriz(8, a);
+    return OrdemMenorCusto(MatrizGlobal(), grupo);
+  };
+  // Asked in turns, each graph gets its own order every time.
+  const auto a1 = ordem(caminho), b1 = ordem(estrela), a2 = ordem(caminho), b2 = ordem(estrela);
+  EXPECT_EQ(a1, a2);
+  EXPECT_EQ(b1, b2);
+  ASSERT_EQ(b1.size(), 8u);
+  EXPECT_TRUE(b1[6] == 4 || b1[7] == 4);
+  EXPECT_NE(a1, b1);
+  std::vector<int> visto = a1;
+  std::sort(visto.begin(), visto.end());
+  EXPECT_EQ(visto, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  MatrizGlobal() = MatrizEsparsa{};
 }
 
 TEST_F(Rigidez, OneAndZeroEquationsAndFullPrecisionReadBack) {
