@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -386,11 +387,15 @@ namespace {
 // length and whether they were taken out.
 class IndiceLinhas {
  public:
-  explicit IndiceLinhas(Armadura cabeca) {
+  // Indexes the list that starts at cabeca, in place of the one before.
+  void Indexa(Armadura cabeca) {
+    consulta = 0;
+    proxima = 0;
     double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, soma = 0;
     bool primeiro = true;
+    barras.clear();
+    celulas.Limpa();
     for (Armadura a = cabeca; a && a->Next; a = a->Next) {
-      ordem.emplace(a, static_cast<int>(barras.size()));
       barras.push_back({a, {}, 0, false, 0});
       if (!Usavel(a)) continue;
       for (const Ponto* p : {&a->P1, &a->P2}) {
@@ -412,7 +417,14 @@ class IndiceLinhas {
     for (int n = 0; n < int(barras.size()); ++n) Junta(n);
   }
 
-  int Ordem(Armadura a) const { return ordem.at(a); }
+  // The order of a, asked in list order: the list only loses bars, so each bar
+  // asked lies after the one asked before.
+  int Ordem(Armadura a) {
+    for (int k = 0; k < 2; ++k, proxima = 0)
+      for (; proxima < int(barras.size()); ++proxima)
+        if (barras[std::size_t(proxima)].a == a) return proxima;
+    throw std::out_of_range("bar not in the joined list");
+  }
   Armadura Barra(int n) const { return barras[std::size_t(n)].a; }
   // The unit direction (Direccao) and length of bar n's present segment.
   const Ponto& Direccao(int n) const { return barras[std::size_t(n)].u; }
@@ -427,7 +439,7 @@ class IndiceLinhas {
     b.L = Distancia(b.a->P1, b.a->P2);
     if (!Usavel(b.a)) return;
     PercorreSegmento(b.a, [&](const Chave& c) {
-      auto& v = celulas[c];
+      auto& v = celulas.Lista(c);
       if (v.empty() || v.back() != n) v.push_back(n);
     });
   }
@@ -451,9 +463,9 @@ class IndiceLinhas {
             for (std::int64_t k = -1; k <= 1; ++k) vizinhas.push_back({c.x + i, c.y + j, c.z + k});
     // A cell met twice gives its bars twice: the marks keep one of each.
     for (const Chave& v : vizinhas) {
-      const auto it = celulas.find(v);
-      if (it == celulas.end()) continue;
-      for (int n : it->second) {
+      const std::vector<int>* lista = celulas.Procura(v);
+      if (!lista) continue;
+      for (int n : *lista) {
         Barra_& b = barras[std::size_t(n)];
         if (b.consulta == consulta) continue;
         b.consulta = consulta;
@@ -526,11 +538,74 @@ class IndiceLinhas {
     bool retirada;
     unsigned consulta;  // the last query that gave it
   };
+  // The cells' lists by open addressing; the lists keep their room from one join
+  // to the next.
+  class Celulas {
+   public:
+    void Limpa() {
+      for (int k = 0; k < usadas; ++k) listas[std::size_t(k)].clear();
+      usadas = 0;
+      for (std::size_t i : ocupadas) posicoes[i] = -1;
+      ocupadas.clear();
+    }
+    const std::vector<int>* Procura(const Chave& c) const {
+      if (posicoes.empty()) return nullptr;
+      for (std::size_t i = Inicio(c);; i = (i + 1) & mascara) {
+        const int k = posicoes[i];
+        if (k < 0) return nullptr;
+        if (chaves[i] == c) return &listas[std::size_t(k)];
+      }
+    }
+    std::vector<int>& Lista(const Chave& c) {
+      if (2 * (usadas + 1) > int(posicoes.size())) Alarga();
+      std::size_t i = Inicio(c);
+      for (; posicoes[i] >= 0; i = (i + 1) & mascara)
+        if (chaves[i] == c) return listas[std::size_t(posicoes[i])];
+      if (usadas == int(listas.size())) listas.emplace_back();
+      chaves[i] = c;
+      posicoes[i] = usadas;
+      ocupadas.push_back(i);
+      return listas[std::size_t(usadas++)];
+    }
+
+   private:
+    std::size_t Inicio(const Chave& c) const {
+      std::uint64_t h = Dispersao{}(c);
+      h ^= h >> 33;
+      h *= 0xff51afd7ed558ccdULL;
+      h ^= h >> 33;
+      return std::size_t(h) & mascara;
+    }
+    void Alarga() {
+      const std::size_t n = std::max<std::size_t>(1024, 2 * posicoes.size());
+      std::vector<Chave> velhasChaves(n);
+      std::vector<int> velhasPosicoes(n, -1);
+      velhasChaves.swap(chaves);
+      velhasPosicoes.swap(posicoes);
+      mascara = n - 1;
+      ocupadas.clear();
+      for (std::size_t j = 0; j < velhasPosicoes.size(); ++j) {
+        if (velhasPosicoes[j] < 0) continue;
+        std::size_t i = Inicio(velhasChaves[j]);
+        while (posicoes[i] >= 0) i = (i + 1) & mascara;
+        chaves[i] = velhasChaves[j];
+        posicoes[i] = velhasPosicoes[j];
+        ocupadas.push_back(i);
+      }
+    }
+    std::vector<Chave> chaves;
+    std::vector<int> posicoes;  // into listas, -1 for an empty place
+    std::vector<std::size_t> ocupadas;  // the places taken
+    std::size_t mascara = 0;
+    std::vector<std::vector<int>> listas;
+    int usadas = 0;
+  };
+
   double celula = 0.05;
   unsigned consulta = 0;
+  int proxima = 0;
   std::vector<Barra_> barras;
-  std::unordered_map<Armadura, int> ordem;
-  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  Celulas celulas;
   std::vector<Chave> vizinhas, proprias;
   std::vector<int> candidatos;
 };
@@ -554,7 +629,9 @@ Juncao Decide(Armadura p, const Ponto& up, double Lp, Armadura q, const Ponto& u
 // Each bar in list order meets the first bar in list order (the list's head never)
 // that it overlaps, lies within or continues, and the two become one.
 void Junta() {
-  IndiceLinhas indice(ListaArmadurasCorrente);
+  // One index for every join of the thread, so that its room is kept.
+  thread_local IndiceLinhas indice;
+  indice.Indexa(ListaArmadurasCorrente);
   Armadura p = ListaArmadurasCorrente;
   while (p && p->Next) {
     const int np = indice.Ordem(p);
