@@ -3,6 +3,7 @@
 
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/TextoValor.h"
 #include "workspace/core/VistaRegistos.h"
 
 #include "analysis/core/EstadoAnalise.h"
@@ -396,7 +397,7 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
   // Labels, from the section's own placement.
   const double x = pos.ox, y = Y + pos.oy;
   Texto(L, RotuloBarras(c), x, y - 0.7 * h);
-  Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + ValorToStr(estribo->SarmT),
+  Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT),
         x + b, y + 0.1 * h);
   QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
                       : QStringLiteral("Colmn") + QStringLiteral(" ") + QString::number(Grupo);

@@ -8,6 +8,7 @@
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/TextoValor.h"
 #include "design_frames/core/Vista3D.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
@@ -407,7 +408,7 @@ void DesenhaValorArea(const MTX3D& Eixos, const Ponto& P1, const Ponto& P2, doub
   double x1, y1, x2, y2;
   Ponta(A, inicio, d, x1, y1);
   Ponta(A, fim, d, x2, y2);
-  EscreveLinha(x1, y1, x2, y2, Cotas, ValorToStr(distancia));
+  EscreveLinha(x1, y1, x2, y2, Cotas, TextoValor(distancia));
 }
 
 void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, double escala) {
@@ -463,7 +464,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     double x1, y1, x2, y2;
     meio(*inicioZona, x1, y1);
     meio(ate, x2, y2);
-    EscreveLinha(x1, y1, x2, y2, Transv, QString::number(Dn) + " at " + ValorToStr(passoZona));
+    EscreveLinha(x1, y1, x2, y2, Transv, QString::number(Dn) + " at " + TextoValor(passoZona));
   };
 
   for (Armadura a = barras; a && a->Next; a = a->Next) {
@@ -489,8 +490,8 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
       double x1, y1, x2, y2;
       Ponta(A, a->P1, grupo, x1, y1);
       Ponta(A, a->P2, grupo, x2, y2);
-      const QString texto = QString::number(n) + "f" + QString::number(a->Dn) + " L(Lt)=" + ValorToStr(L) + "(" +
-                            ValorToStr(L + A1 + A2) + ")";
+      const QString texto = QString::number(n) + "f" + QString::number(a->Dn) + " L(Lt)=" + TextoValor(L) + "(" +
+                            TextoValor(L + A1 + A2) + ")";
       LineApo2D l = EscreveLinha(x1, y1, x2, y2, Flexao, texto);
       if (novo && l) primeiraDoGrupo = *l;
     } else {
@@ -516,7 +517,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     Ponta(A, anterior->P2, grupo, x2, y2);
     SaltaCabecaFolha(F);
     if (Finitos({x1, y1, x2, y2}))
-      EscreveTextoFolha(F, QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + ValorToStr(L + A1 + A2),
+      EscreveTextoFolha(F, QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + TextoValor(L + A1 + A2),
                         (x1 + x2) / 2, (y1 + y2) / 2);
     cota(*anterior);
     if (inicioZona) {
