@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -418,12 +417,12 @@ class IndiceLinhas {
   }
 
   // The order of a, asked in list order: the list only loses bars, so each bar
-  // asked lies after the one asked before.
+  // asked lies after the one asked before. -1 for a bar the index does not hold.
   int Ordem(Armadura a) {
     for (int k = 0; k < 2; ++k, proxima = 0)
       for (; proxima < int(barras.size()); ++proxima)
         if (barras[std::size_t(proxima)].a == a) return proxima;
-    throw std::out_of_range("bar not in the joined list");
+    return -1;
   }
   Armadura Barra(int n) const { return barras[std::size_t(n)].a; }
   // The unit direction (Direccao) and length of bar n's present segment.
@@ -635,6 +634,7 @@ void Junta() {
   Armadura p = ListaArmadurasCorrente;
   while (p && p->Next) {
     const int np = indice.Ordem(p);
+    if (np < 0) break;
     const Ponto up = indice.Direccao(np);
     const double Lp = indice.Comprimento(np);
     int melhor = -1;
