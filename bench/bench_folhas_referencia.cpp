@@ -1,8 +1,11 @@
 // Not a timing: writes the DXF files of every sheet and a listing of every bar of
 // the frame design and of the slab design of small generated models into a folder,
-// so that two builds can be compared byte for byte (cmp -r).
+// so that two builds can be compared byte for byte (cmp -r). With "loaded", the same for
+// the frame design of the loaded frame of bench_dim_portico (bays x bays, stories).
 //   build/bench/bench_folhas_referencia <folder>
+//   build/bench/bench_folhas_referencia <folder> loaded <bays> <stories>
 #include "../tests/support/ModeloDimensionamento.h"
+#include "bench/ModeloCarregado.h"
 #include "bench/SaidaReferencia.h"
 #include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
@@ -12,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -32,6 +36,21 @@ int main(int argc, char** argv) {
   const QString pasta = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(pasta);
   Limpa();
+  if (argc == 5 && QByteArray(argv[2]) == "loaded") {
+    const int vaos = QByteArray(argv[3]).toInt(), andares = QByteArray(argv[4]).toInt();
+    QTemporaryDir dir;
+    PastaTemporaria = dir.path() + "/";
+    GeraPorticoBetao(ListaCalculo, vaos, vaos, andares);
+    CargasUtilizador(ListaCalculo);
+    if (vaos < 1 || andares < 1 || !EnvolventeUtilizador()) return 1;
+    JanelaPortico janela;
+    DimensionaPortico(janela);
+    const bool ok = FolhasDxfReferencia(pasta, "portico", FolhasDimensionamento, JanelaDxf::Portico) &&
+                    GravaReferencia(pasta + "/portico_barras.txt", ListaBarrasReferencia(ListaArmaduras)) &&
+                    GravaReferencia(pasta + "/portico_mensagens.txt", EstadoJanelaDim.ListBox1.join('\n').toUtf8());
+    Limpa();
+    return ok ? 0 : 1;
+  }
   GeraPorticoBetao(ListaCalculo, 3, 2, 4);
   EsforcosInventados();
   JanelaPortico janela;

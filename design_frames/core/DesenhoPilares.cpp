@@ -3,6 +3,7 @@
 
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/TextoValor.h"
 #include "workspace/core/VistaRegistos.h"
 
 #include "analysis/core/EstadoAnalise.h"
@@ -27,7 +28,10 @@ double Eixo1(const MTX3D& A, const MTX3D& B) { return A[1][1] * B[1][1] + A[1][2
 
 MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
-bool PilarBetao(const Apontar& r) { return r.Tipos == Elmnt && r.Texto[2] == "RC Column"; }
+bool PilarBetao(const Apontar& r) {
+  static const Strng pilar("RC Column");
+  return r.Tipos == Elmnt && r.Texto[2] == pilar;
+}
 
 // The next line to fill on the current sheet; a frame sheet's head line is never
 // drawn, so it is left empty.
@@ -128,9 +132,11 @@ Ponto Soma(const Ponto& p, double m) { return {p.x + m, p.y + m, p.z + m}; }
 // point outside the rectangle by e adds at least e min(b, h) to the four triangles
 // of the inside test, which allows 0.001 m2; the cut point may lie 1.5 mm beyond
 // a bar's end.
-bool BarrasPerto(Armadura Lista, const MTX3D& E, const Ponto& Q, double b, double h, std::vector<Armadura>& saida) {
+// BarrasPertoEntre gives them for every Q of the segment Qa..Qb at once.
+bool BarrasPertoEntre(Armadura Lista, const MTX3D& E, const Ponto& Qa, const Ponto& Qb, double b, double h,
+                      std::vector<Armadura>& saida) {
   const IndiceArmaduras* indice = IndicesDimensionamento::Armaduras(Lista);
-  if (!indice || !Finito(Q)) return false;
+  if (!indice || !Finito(Qa) || !Finito(Qb)) return false;
   // Orthonormal axes only: otherwise the rectangle is not the one measured.
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) {
@@ -140,7 +146,13 @@ bool BarrasPerto(Armadura Lista, const MTX3D& E, const Ponto& Q, double b, doubl
   const double menor = std::min(std::fabs(b), std::fabs(h));
   if (!(menor >= 0.01) || !std::isfinite(b + h)) return false;
   const double alcance = std::hypot(b, h) / 2 + 0.001 / menor + 0.002;
-  return indice->Longitudinais(Soma(Q, -alcance), Soma(Q, alcance), saida);
+  const Ponto lo{std::min(Qa.x, Qb.x), std::min(Qa.y, Qb.y), std::min(Qa.z, Qb.z)};
+  const Ponto hi{std::max(Qa.x, Qb.x), std::max(Qa.y, Qb.y), std::max(Qa.z, Qb.z)};
+  return indice->Longitudinais(Soma(lo, -alcance), Soma(hi, alcance), saida);
+}
+
+bool BarrasPerto(Armadura Lista, const MTX3D& E, const Ponto& Q, double b, double h, std::vector<Armadura>& saida) {
+  return BarrasPertoEntre(Lista, E, Q, Q, b, h, saida);
 }
 
 }  // namespace
@@ -186,8 +198,21 @@ namespace {
 // normal to the member at Corte from its Pontos1 inside the section; in column
 // mode (Viga false) a calculation bar only when it is cut between 0.3 and 0.7 of
 // its length, unless Todas.
+// The centre of M's section at Corte from its Pontos1 (the point the bars near a cut
+// are looked up around).
+Ponto CentroCorte(const Apontar& M, const MTX3D& E, double Corte) {
+  const Ponto C0{M.Pontos1.x + Corte * E[1][1], M.Pontos1.y + Corte * E[1][2], M.Pontos1.z + Corte * E[1][3]};
+  const double Db = M.Int[13], Dh = M.Int[14];
+  return Ponto{C0.x + Db * E[2][1] + Dh * E[3][1], C0.y + Db * E[2][2] + Dh * E[3][2],
+               C0.z + Db * E[2][3] + Dh * E[3][3]};
+}
+
+// With daPeca, the bars near every cut of the piece (BarrasPertoEntre), of which a
+// bar is tried only when its ends along axis 1 reach the cut within 0.01 m: a bar
+// cut inside its length (within 1.5 mm beyond an end) always does.
 template <class F>
-void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, bool Todas, double Corte, F f) {
+void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, bool Todas, double Corte, F f,
+                   const std::vector<Armadura>* daPeca = nullptr) {
   const Ponto C0{M.Pontos1.x + Corte * E[1][1], M.Pontos1.y + Corte * E[1][2], M.Pontos1.z + Corte * E[1][3]};
   const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
   const auto canto = [&](double s2, double s3) {
@@ -197,9 +222,15 @@ void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, 
   const Ponto K1 = canto(Db + b / 2, Dh - h / 2), K2 = canto(Db + b / 2, Dh + h / 2),
               K3 = canto(Db - b / 2, Dh + h / 2), K4 = canto(Db - b / 2, Dh - h / 2);
   std::vector<Armadura> candidatas;
-  const bool indexadas = BarrasPerto(Lista, E, canto(Db, Dh), b, h, candidatas);
-  for (Armadura a : BarrasAVer(Lista, indexadas, candidatas)) {
+  const bool indexadas = daPeca || BarrasPerto(Lista, E, canto(Db, Dh), b, h, candidatas);
+  for (Armadura a : daPeca ? *daPeca : BarrasAVer(Lista, indexadas, candidatas)) {
     if (a->Tipo1 != T_P3 && a->Tipo1 != T_N3 && a->Tipo1 != T_P2 && a->Tipo1 != T_N2) continue;
+    if (daPeca) {
+      const double s1 = Escalar(Menos(a->P1, M.Pontos1), E, 1), s2 = Escalar(Menos(a->P2, M.Pontos1), E, 1);
+      if (std::isfinite(s1) && std::isfinite(s2) &&
+          (Corte < std::min(s1, s2) - 0.01 || Corte > std::max(s1, s2) + 0.01))
+        continue;
+    }
     const Ponto d = Menos(a->P2, a->P1);
     const double den = Escalar(d, E, 1);
     if (!(std::fabs(den) >= 1e-5)) continue;  // parallel to the cut
@@ -215,11 +246,13 @@ void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, 
   }
 }
 
-// Longitudinal steel cut at Corte (every bar cut), cm2.
-double AreaNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, double Corte, bool Todas) {
+// Longitudinal steel cut at Corte (every bar cut), cm2; daPeca as for BarrasNoCorte.
+double AreaNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, double Corte, bool Todas,
+                   const std::vector<Armadura>* daPeca = nullptr) {
   double A = 0;
-  BarrasNoCorte(Lista, M, E, false, Todas, Corte,
-                [&](Armadura a, const Ponto&) { A += std::numbers::pi * (a->Dn / 10.0) * (a->Dn / 10.0) / 4; });
+  BarrasNoCorte(
+      Lista, M, E, false, Todas, Corte,
+      [&](Armadura a, const Ponto&) { A += std::numbers::pi * (a->Dn / 10.0) * (a->Dn / 10.0) / 4; }, daPeca);
   return A;
 }
 
@@ -333,9 +366,14 @@ void DesenhaSeccaoMaisAco(Armadura Lista, const Apontar& M, const MTX3D& E, doub
   if (!(comprimento > 0.1) || !(comprimento < 1e4)) return;
   double melhor = desenhada, corte = -1;
   const int n = int(std::floor(comprimento / 0.05));
+  const auto passo = [&](int i) { return std::clamp(0.05 * i, 0.005, comprimento - 0.005); };
+  // The bars near the piece looked up once for all its cuts.
+  std::vector<Armadura> daPeca;
+  const bool peca = BarrasPertoEntre(Lista, E, CentroCorte(M, E, passo(0)), CentroCorte(M, E, passo(n)), M.Int[2],
+                                     M.Int[3], daPeca);
   for (int i = 0; i <= n; ++i) {
-    const double t = std::clamp(0.05 * i, 0.005, comprimento - 0.005);
-    const double A = AreaNoCorte(Lista, M, E, t, true);
+    const double t = passo(i);
+    const double A = AreaNoCorte(Lista, M, E, t, true, peca ? &daPeca : nullptr);
     if (A > melhor + 1e-6) {
       melhor = A;
       corte = t;
@@ -393,7 +431,7 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
   // Labels, from the section's own placement.
   const double x = pos.ox, y = Y + pos.oy;
   Texto(L, RotuloBarras(c), x, y - 0.7 * h);
-  Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + ValorToStr(estribo->SarmT),
+  Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT),
         x + b, y + 0.1 * h);
   QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
                       : QStringLiteral("Colmn") + QStringLiteral(" ") + QString::number(Grupo);
@@ -426,6 +464,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
   Ponto C = B;
   double Y = 0;
   Strng ultimo;
+  static const Strng nContorno("N Contorno"), naoDim("Not Dim"), contorno("Contorno");
   std::unordered_set<const Apontar*> desenhados;
   for (;;) {
     // The first piece of the list standing on C.
@@ -433,7 +472,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
     indice.bases->ParaCada(C, [&](const std::pair<int, Aponta>& p) {
       const Apontar& r = *p.second;
       if (achado.second && achado.first < p.first) return;
-      if (r.Texto[3] == "N Contorno" || !r.Visivel || !(r.Texto[6] == "Not Dim")) return;
+      if (r.Texto[3] == nContorno || !r.Visivel || !(r.Texto[6] == naoDim)) return;
       if (!(std::fabs(Eixo1(Eixos(r), E)) > 0.99)) return;
       achado = p;
     });
@@ -443,7 +482,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
     desenhados.insert(peca);
     const Ponto topo = Topo(*peca);
     const bool move = Distancia(topo, C) >= 0.001;
-    if (!(peca->Texto[3] == "Contorno" && peca->Texto[1] == ultimo)) {
+    if (!(peca->Texto[3] == contorno && peca->Texto[1] == ultimo)) {
       const QString rotulo = peca->Texto[5].toQString();
       bool ok = false;
       const int k = rotulo.mid(5, 3).trimmed().toInt(&ok);

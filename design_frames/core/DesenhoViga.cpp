@@ -8,12 +8,14 @@
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/TextoValor.h"
 #include "design_frames/core/Vista3D.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/VistaRegistos.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -121,15 +123,35 @@ void DesenhaCadeia(const Alcado& A, const Ponto& origem, Amarracao c, const Desv
 
 double Sinal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
-// Members meeting the run's line and the support points on it.
+// False only when P cannot pass PontosAlinhados(A, B, P): for a triangle of sides
+// a <= b <= c with a + b - c = e, Heron's formula bounds the square of twice its
+// area, |AB x AP|^2, by c^2 (2c + e) e, and the test takes e below 1.2 mm (the
+// bound is widened for rounding). Not finite: left to the test.
+bool PodeEstarAlinhado(const Ponto& A, const Ponto& B, const Ponto& P) {
+  const double ux = B.x - A.x, uy = B.y - A.y, uz = B.z - A.z;
+  const double vx = P.x - A.x, vy = P.y - A.y, vz = P.z - A.z;
+  const double wx = P.x - B.x, wy = P.y - B.y, wz = P.z - B.z;
+  const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+  const double area2 = cx * cx + cy * cy + cz * cz;
+  const double c2 = std::max({ux * ux + uy * uy + uz * uz, vx * vx + vy * vy + vz * vz, wx * wx + wy * wy + wz * wz});
+  const double c = std::sqrt(c2);
+  const double e = 0.0012 + 1e-9 * c;
+  const double limite = c2 * (2 * c + e) * e * (1 + 1e-6) + 1e-9 * c2 * c2 + 1e-12;
+  if (!std::isfinite(area2) || !std::isfinite(limite)) return true;
+  return area2 <= limite;
+}
+
+// Members meeting the run's line and the support points on it, in list order; the
+// press's index of the calculation list skips the records that are no bars and
+// the bars that cannot meet the line.
 void Membros(const Apontar& B, const MTX3D& EB, const Alcado& A, const MTX3D& Elev, int nB, std::vector<ApoPontos2D>& m,
              std::vector<Ponto>& apoios) {
   const Ponto E2 = Linha(EB, 2), E3 = Linha(EB, 3);
-  for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) {
-    if (E->Tipos != Elmnt || E->Texto[3] == TextoNContorno() || !E->Visivel) continue;
+  const auto membro = [&](Aponta E) {
+    if (E->Tipos != Elmnt || E->Texto[3] == TextoNContorno() || !E->Visivel) return;
     const bool d1 = PontosAlinhados(B.Pontos1, B.Pontos2, E->Pontos1);
     const bool d2 = PontosAlinhados(B.Pontos1, B.Pontos2, E->Pontos2);
-    if (!d1 && !d2) continue;
+    if (!d1 && !d2) return;
     if (d1 != d2) apoios.push_back(d1 ? E->Pontos1 : E->Pontos2);
     ApoPontos2D a;
     a.Det1 = d1;
@@ -147,7 +169,7 @@ void Membros(const Apontar& B, const MTX3D& EB, const Alcado& A, const MTX3D& El
     try {
       EE = EixosLocais(*E);
     } catch (const FalhaNumerica&) {
-      continue;
+      return;
     }
     const ComponentesEcra c = ComponentesMembro(A.P, EE);
     a.DbH = c.DbH, a.DbV = -c.DbV, a.DhH = c.DhH, a.DhV = -c.DhV, a.DLH = c.DLH, a.DLV = -c.DLV;
@@ -163,7 +185,14 @@ void Membros(const Apontar& B, const MTX3D& EB, const Alcado& A, const MTX3D& El
     }
     (void)Elev;
     m.push_back(a);
+  };
+  if (const IndiceBarrasCalculo* indice = IndicesDimensionamento::Barras(ListaCalculo)) {
+    for (const IndiceBarrasCalculo::Elemento& e : indice->Elementos())
+      if (PodeEstarAlinhado(B.Pontos1, B.Pontos2, e.P1) || PodeEstarAlinhado(B.Pontos1, B.Pontos2, e.P2))
+        membro(e.registo);
+    return;
   }
+  for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) membro(E);
 }
 
 // Members that meet at an end are trimmed where their long edges cross.
@@ -379,7 +408,7 @@ void DesenhaValorArea(const MTX3D& Eixos, const Ponto& P1, const Ponto& P2, doub
   double x1, y1, x2, y2;
   Ponta(A, inicio, d, x1, y1);
   Ponta(A, fim, d, x2, y2);
-  EscreveLinha(x1, y1, x2, y2, Cotas, ValorToStr(distancia));
+  EscreveLinha(x1, y1, x2, y2, Cotas, TextoValor(distancia));
 }
 
 void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, double escala) {
@@ -435,7 +464,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     double x1, y1, x2, y2;
     meio(*inicioZona, x1, y1);
     meio(ate, x2, y2);
-    EscreveLinha(x1, y1, x2, y2, Transv, QString::number(Dn) + " at " + ValorToStr(passoZona));
+    EscreveLinha(x1, y1, x2, y2, Transv, QString::number(Dn) + " at " + TextoValor(passoZona));
   };
 
   for (Armadura a = barras; a && a->Next; a = a->Next) {
@@ -461,8 +490,8 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
       double x1, y1, x2, y2;
       Ponta(A, a->P1, grupo, x1, y1);
       Ponta(A, a->P2, grupo, x2, y2);
-      const QString texto = QString::number(n) + "f" + QString::number(a->Dn) + " L(Lt)=" + ValorToStr(L) + "(" +
-                            ValorToStr(L + A1 + A2) + ")";
+      const QString texto = QString::number(n) + "f" + QString::number(a->Dn) + " L(Lt)=" + TextoValor(L) + "(" +
+                            TextoValor(L + A1 + A2) + ")";
       LineApo2D l = EscreveLinha(x1, y1, x2, y2, Flexao, texto);
       if (novo && l) primeiraDoGrupo = *l;
     } else {
@@ -488,7 +517,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     Ponta(A, anterior->P2, grupo, x2, y2);
     SaltaCabecaFolha(F);
     if (Finitos({x1, y1, x2, y2}))
-      EscreveTextoFolha(F, QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + ValorToStr(L + A1 + A2),
+      EscreveTextoFolha(F, QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + TextoValor(L + A1 + A2),
                         (x1 + x2) / 2, (y1 + y2) / 2);
     cota(*anterior);
     if (inicioZona) {

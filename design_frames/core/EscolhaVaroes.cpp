@@ -4,6 +4,7 @@
 
 #include "design_frames/core/Armaduras.h"
 #include "design_frames/core/IndicesDimensionamento.h"
+#include "design_frames/core/TextoValor.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 
@@ -182,11 +183,11 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
   if (std::fabs(s) < 0.02 || std::fabs(s) < std::max(D1, D2) / 1000.0) {
     MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
                             QLatin1String(P.Aviso));
-    MensagemDimensionamento(QStringLiteral("[bxh] ") + ValorToStr(verificada->BBarra) + QStringLiteral("x") +
-                            ValorToStr(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
+    MensagemDimensionamento(QStringLiteral("[bxh] ") + TextoValor(verificada->BBarra) + QStringLiteral("x") +
+                            TextoValor(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
                             QString::number(nc) + QStringLiteral("Dn ") + QString::number(D1) + QStringLiteral(" + ") +
                             QString::number(ni) + QStringLiteral("Dn ") + QString::number(D2) +
-                            QStringLiteral(", s = ") + ValorToStr(s) + QStringLiteral(", AsMax=") + ValorToStr(AsMax));
+                            QStringLiteral(", s = ") + TextoValor(s) + QStringLiteral(", AsMax=") + TextoValor(AsMax));
   }
 }
 

@@ -77,6 +77,7 @@ bool GrelhaCaixas::NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& s
 
 IndiceBarrasCalculo::IndiceBarrasCalculo(Aponta Primeiro) : primeiro(Primeiro), grelha(1.0), numeros(Primeiro) {
   for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
+    if (r->Tipos == Elmnt) elementos.push_back({r->Pontos1, r->Pontos2, r});
     // A bar with an end that is not a number is met by no search.
     if (r->Tipos != Elmnt || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
     const double L = Distancia(r->Pontos1, r->Pontos2);

@@ -69,10 +69,18 @@ class IndiceBarrasCalculo {
     return melhor < 0 ? nullptr : barras[std::size_t(melhor)];
   }
   const NumeracaoBarras& Numeros() const { return numeros; }
+  // Every Elmnt record of the list, in list order, with its two ends: walked
+  // without touching the records.
+  struct Elemento {
+    Ponto P1, P2;
+    Aponta registo;
+  };
+  const std::vector<Elemento>& Elementos() const { return elementos; }
 
  private:
   Aponta primeiro;
   std::vector<Aponta> barras;
+  std::vector<Elemento> elementos;
   GrelhaCaixas grelha;
   NumeracaoBarras numeros;
 };

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <numbers>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -60,6 +59,10 @@ void Preenche(ConcorreNo& R, const Ponto& PA, const Ponto& PB, const Ponto& No, 
 
 bool Entre(double v, double a, double b) { return v > a && v < b; }
 
+// The kinds of node met, made once: a comparison with a literal would build a text each time.
+const Strng TipoTerminal("Terminal"), TipoContinuo1("Continuo 1"), TipoContinuo2("Continuo 2"),
+    TipoPerpendicular("Perpendicular");
+
 void Classifica(const Apontar& Barra, const Apontar& C, const Ponto& No, ConcorreNo& R, int NumBarra, double Db,
                 double Dh, double b, double h, double a11, double a21, double a31, double a33, bool Placas) {
   a11 = std::fabs(a11);
@@ -83,12 +86,12 @@ void Classifica(const Apontar& Barra, const Apontar& C, const Ponto& No, Concorr
       else
         preenche("Continuo 1");
     }
-    if (!(R.Tipo == "Continuo 1") && ((a31 >= 1 && a31 <= 89) || (a31 >= 91 && a31 <= 179))) preenche("Continuo 2");
-    if (!(R.Tipo == "Continuo 1") && !(R.Tipo == "Continuo 2") && (a31 > 179 || a31 < 1)) preenche("Terminal");
+    if (!(R.Tipo == TipoContinuo1) && ((a31 >= 1 && a31 <= 89) || (a31 >= 91 && a31 <= 179))) preenche("Continuo 2");
+    if (!(R.Tipo == TipoContinuo1) && !(R.Tipo == TipoContinuo2) && (a31 > 179 || a31 < 1)) preenche("Terminal");
     return;
   }
-  if (std::cos(a33 / Graus) > 0.99 && !(R.Tipo == "Continuo 1") && !(R.Tipo == "Continuo 2") &&
-      !(R.Tipo == "Terminal"))
+  if (std::cos(a33 / Graus) > 0.99 && !(R.Tipo == TipoContinuo1) && !(R.Tipo == TipoContinuo2) &&
+      !(R.Tipo == TipoTerminal))
     preenche("Perpendicular");
 }
 
@@ -333,10 +336,10 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
         AvancaPonto(saida.x, saida.y, saida.z, std::max(0.0, Encurta(lb, R, saida, E, s->Dn, m)), E);
         return NovaAmarracao();
       }
-      if (R.Tipo == "Terminal") return Gancho(R, *s, inicial, Eixos, lb, F, b, h, E, m);
-      if (R.Tipo == "Continuo 1") return Terminal(R, *s, inicial, Eixos, lb, F, b, h, E, saida, m);
-      if (R.Tipo == "Continuo 2") return Continuo(R, *s, inicial, Eixos, lb, F, b, h, E, noRun, outro, Dh, m);
-      if (R.Tipo == "Perpendicular") return Perpendicular(R, *s, inicial, Eixos, lb, F, b, h, E, noRun, outro, m);
+      if (R.Tipo == TipoTerminal) return Gancho(R, *s, inicial, Eixos, lb, F, b, h, E, m);
+      if (R.Tipo == TipoContinuo1) return Terminal(R, *s, inicial, Eixos, lb, F, b, h, E, saida, m);
+      if (R.Tipo == TipoContinuo2) return Continuo(R, *s, inicial, Eixos, lb, F, b, h, E, noRun, outro, Dh, m);
+      if (R.Tipo == TipoPerpendicular) return Perpendicular(R, *s, inicial, Eixos, lb, F, b, h, E, noRun, outro, m);
       return NovaAmarracao();
     };
     s->AmarrarP1 = extremo(s->P1, necessario(s->As_Calc_Efc1), t > 0, u);
@@ -378,14 +381,21 @@ namespace {
 // segment (e = 1e-4 m, Lq its length); the cell edge is at least 2.2 times that for
 // the longest bar the joins can make, and segments are entered and looked up at
 // steps of half a cell, so the 27 cells around the steps of a bar hold every bar
-// that one of its ends may lie on, or that has an end on it.
+// that one of its ends may lie on, or that has an end on it. Bars are known by
+// their position in the list (their order), which also keeps their direction and
+// length and whether they were taken out.
 class IndiceLinhas {
  public:
-  explicit IndiceLinhas(Armadura cabeca) {
+  // Indexes the list that starts at cabeca, in place of the one before.
+  void Indexa(Armadura cabeca) {
+    consulta = 0;
+    proxima = 0;
     double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0}, soma = 0;
     bool primeiro = true;
+    barras.clear();
+    celulas.Limpa();
     for (Armadura a = cabeca; a && a->Next; a = a->Next) {
-      ordem[a] = static_cast<int>(ordem.size());
+      barras.push_back({a, {}, 0, false, 0});
       if (!Usavel(a)) continue;
       for (const Ponto* p : {&a->P1, &a->P2}) {
         const double c[3] = {p->x, p->y, p->z};
@@ -399,49 +409,68 @@ class IndiceLinhas {
     }
     const double diagonal = std::hypot(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]);
     celula = std::max(0.05, 2.2 * std::sqrt(diagonal * 1e-4 + 1e-8) / 2);
-    // At most a few million entries whatever the lengths. A cell of a quarter metre
-    // holds the bars of one member's section together: a bar is entered in few
-    // cells and the candidates stay few.
-    celula = std::max({celula, 2 * soma / 4e6, 0.25});
-    for (Armadura a = cabeca; a && a->Next; a = a->Next) Junta(a);
+    // At most a few million entries whatever the lengths. A cell of a metre holds
+    // the bars of one member's section together: a bar is entered in few cells, a
+    // query looks up few, and the candidates are hardly more than with smaller ones.
+    celula = std::max({celula, 2 * soma / 4e6, 1.0});
+    for (int n = 0; n < int(barras.size()); ++n) Junta(n);
   }
 
-  // Enters a's present segment (again after it grew).
-  void Junta(Armadura a) {
-    if (!Usavel(a)) return;
-    const int n = ordem.at(a);
-    PercorreSegmento(a, [&](const Chave& c) {
-      auto& v = celulas[c];
-      if (v.empty() || v.back().second != a) v.emplace_back(n, a);
+  // The order of a, asked in list order: the list only loses bars, so each bar
+  // asked lies after the one asked before. -1 for a bar the index does not hold.
+  int Ordem(Armadura a) {
+    for (int k = 0; k < 2; ++k, proxima = 0)
+      for (; proxima < int(barras.size()); ++proxima)
+        if (barras[std::size_t(proxima)].a == a) return proxima;
+    return -1;
+  }
+  Armadura Barra(int n) const { return barras[std::size_t(n)].a; }
+  // The unit direction (Direccao) and length of bar n's present segment.
+  const Ponto& Direccao(int n) const { return barras[std::size_t(n)].u; }
+  double Comprimento(int n) const { return barras[std::size_t(n)].L; }
+  bool Retirada(int n) const { return barras[std::size_t(n)].retirada; }
+  void Retira(int n) { barras[std::size_t(n)].retirada = true; }
+
+  // Enters bar n's present segment (again after it grew).
+  void Junta(int n) {
+    Barra_& b = barras[std::size_t(n)];
+    b.u = ::Direccao(b.a->P1, b.a->P2);
+    b.L = Distancia(b.a->P1, b.a->P2);
+    if (!Usavel(b.a)) return;
+    PercorreSegmento(b.a, [&](const Chave& c) {
+      auto& v = celulas.Lista(c);
+      if (v.empty() || v.back() != n) v.push_back(n);
     });
   }
 
-  // The bars that may hold an end of p or have an end on p, in list order, each once.
-  const std::vector<Armadura>& Candidatos(Armadura p) {
+  // The orders of the bars that may hold an end of p or have an end on p, each
+  // once, in no particular order.
+  const std::vector<int>& Candidatos(Armadura p) {
     candidatos.clear();
     if (!Usavel(p)) return candidatos;
+    if (++consulta == 0) {  // the marks wrapped: start them afresh
+      for (Barra_& b : barras) b.consulta = 0;
+      consulta = 1;
+    }
     vizinhas.clear();
     proprias.clear();
     PercorreSegmento(p, [&](const Chave& c) { proprias.push_back(c); });
-    if (!VizinhasDeUmaFila()) {
+    if (!VizinhasDeUmaFila())
       for (const Chave& c : proprias)
         for (std::int64_t i = -1; i <= 1; ++i)
           for (std::int64_t j = -1; j <= 1; ++j)
             for (std::int64_t k = -1; k <= 1; ++k) vizinhas.push_back({c.x + i, c.y + j, c.z + k});
-      const auto menor = [](const Chave& a, const Chave& b) {
-        return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
-      };
-      std::sort(vizinhas.begin(), vizinhas.end(), menor);
-      vizinhas.erase(std::unique(vizinhas.begin(), vizinhas.end()), vizinhas.end());
-    }
-    encontradas.clear();
+    // A cell met twice gives its bars twice: the marks keep one of each.
     for (const Chave& v : vizinhas) {
-      const auto it = celulas.find(v);
-      if (it != celulas.end()) encontradas.insert(encontradas.end(), it->second.begin(), it->second.end());
+      const std::vector<int>* lista = celulas.Procura(v);
+      if (!lista) continue;
+      for (int n : *lista) {
+        Barra_& b = barras[std::size_t(n)];
+        if (b.consulta == consulta) continue;
+        b.consulta = consulta;
+        candidatos.push_back(n);
+      }
     }
-    std::sort(encontradas.begin(), encontradas.end());
-    encontradas.erase(std::unique(encontradas.begin(), encontradas.end()), encontradas.end());
-    for (const auto& e : encontradas) candidatos.push_back(e.second);
     return candidatos;
   }
 
@@ -456,8 +485,7 @@ class IndiceLinhas {
   using Chave = CelulaGrelha;
   using Dispersao = DispersaoCelula;
   // When the segment's cells form one unbroken row along an axis (a bar along x, y
-  // or z), their neighbours are the row's box widened by one cell: written straight
-  // into `vizinhas` in sorted order, with no sort.
+  // or z), their neighbours are the row's box widened by one cell.
   bool VizinhasDeUmaFila() {
     if (proprias.empty()) return false;
     std::int64_t lo[3], hi[3];
@@ -502,61 +530,162 @@ class IndiceLinhas {
     return {std::int64_t(std::floor(p.x / celula)), std::int64_t(std::floor(p.y / celula)),
             std::int64_t(std::floor(p.z / celula))};
   }
+  struct Barra_ {
+    Armadura a;
+    Ponto u;
+    double L;
+    bool retirada;
+    unsigned consulta;  // the last query that gave it
+  };
+  // The cells' lists by open addressing; the lists keep their room from one join
+  // to the next.
+  class Celulas {
+   public:
+    void Limpa() {
+      for (int k = 0; k < usadas; ++k) listas[std::size_t(k)].clear();
+      usadas = 0;
+      for (std::size_t i : ocupadas) posicoes[i] = -1;
+      ocupadas.clear();
+    }
+    const std::vector<int>* Procura(const Chave& c) const {
+      if (posicoes.empty()) return nullptr;
+      for (std::size_t i = Inicio(c);; i = (i + 1) & mascara) {
+        const int k = posicoes[i];
+        if (k < 0) return nullptr;
+        if (chaves[i] == c) return &listas[std::size_t(k)];
+      }
+    }
+    std::vector<int>& Lista(const Chave& c) {
+      if (2 * (usadas + 1) > int(posicoes.size())) Alarga();
+      std::size_t i = Inicio(c);
+      for (; posicoes[i] >= 0; i = (i + 1) & mascara)
+        if (chaves[i] == c) return listas[std::size_t(posicoes[i])];
+      if (usadas == int(listas.size())) listas.emplace_back();
+      chaves[i] = c;
+      posicoes[i] = usadas;
+      ocupadas.push_back(i);
+      return listas[std::size_t(usadas++)];
+    }
+
+   private:
+    std::size_t Inicio(const Chave& c) const {
+      std::uint64_t h = Dispersao{}(c);
+      h ^= h >> 33;
+      h *= 0xff51afd7ed558ccdULL;
+      h ^= h >> 33;
+      return std::size_t(h) & mascara;
+    }
+    void Alarga() {
+      const std::size_t n = std::max<std::size_t>(1024, 2 * posicoes.size());
+      std::vector<Chave> velhasChaves(n);
+      std::vector<int> velhasPosicoes(n, -1);
+      velhasChaves.swap(chaves);
+      velhasPosicoes.swap(posicoes);
+      mascara = n - 1;
+      ocupadas.clear();
+      for (std::size_t j = 0; j < velhasPosicoes.size(); ++j) {
+        if (velhasPosicoes[j] < 0) continue;
+        std::size_t i = Inicio(velhasChaves[j]);
+        while (posicoes[i] >= 0) i = (i + 1) & mascara;
+        chaves[i] = velhasChaves[j];
+        posicoes[i] = velhasPosicoes[j];
+        ocupadas.push_back(i);
+      }
+    }
+    std::vector<Chave> chaves;
+    std::vector<int> posicoes;  // into listas, -1 for an empty place
+    std::vector<std::size_t> ocupadas;  // the places taken
+    std::size_t mascara = 0;
+    std::vector<std::vector<int>> listas;
+    int usadas = 0;
+  };
+
   double celula = 0.05;
-  std::unordered_map<Armadura, int> ordem;
-  std::unordered_map<Chave, std::vector<std::pair<int, Armadura>>, Dispersao> celulas;
+  unsigned consulta = 0;
+  int proxima = 0;
+  std::vector<Barra_> barras;
+  Celulas celulas;
   std::vector<Chave> vizinhas, proprias;
-  std::vector<std::pair<int, Armadura>> encontradas;
-  std::vector<Armadura> candidatos;
+  std::vector<int> candidatos;
 };
 
-}  // namespace
+// What joining p with q does: nothing, or one of the four joins.
+enum class Juncao { Nenhuma, RetiraMaisCurta, RetiraQ, EstendeP1, EstendeP2 };
 
-namespace {
+Juncao Decide(Armadura p, const Ponto& up, double Lp, Armadura q, const Ponto& uq, double Lq) {
+  if (!(std::fabs(Escalar(up, uq)) > 0.99)) return Juncao::Nenhuma;
+  const double d11 = Distancia(q->P1, p->P1), d21 = Distancia(q->P2, p->P1);
+  const double d12 = Distancia(q->P1, p->P2), d22 = Distancia(q->P2, p->P2);
+  const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);
+  if (e1 < 1e-5 && e2 < 1e-5) return Juncao::RetiraMaisCurta;
+  // q lies within p: moving an end of p onto q would shorten p.
+  if (std::fabs(Lp - d11 - d12) < 1e-5 && std::fabs(Lp - d21 - d22) < 1e-5) return Juncao::RetiraQ;
+  if (e1 < 1e-4) return Juncao::EstendeP1;
+  if (e2 < 1e-4) return Juncao::EstendeP2;
+  return Juncao::Nenhuma;
+}
+
+// Each bar in list order meets the first bar in list order (the list's head never)
+// that it overlaps, lies within or continues, and the two become one.
 void Junta() {
-  IndiceLinhas indice(ListaArmadurasCorrente);
-  std::unordered_set<Armadura> retiradas;
-  const auto retira = [&](Armadura a) {
-    retiradas.insert(a);
-    RetiraArmadura(a);
-  };
+  // One index for every join of the thread, so that its room is kept.
+  thread_local IndiceLinhas indice;
+  indice.Indexa(ListaArmadurasCorrente);
   Armadura p = ListaArmadurasCorrente;
   while (p && p->Next) {
-    const Ponto up = Direccao(p->P1, p->P2);
-    // The list's head is never taken as the other bar.
-    for (Armadura q : indice.Candidatos(p)) {
-      if (q == p || q == ListaArmadurasCorrente || retiradas.count(q)) continue;
-      const Ponto uq = Direccao(q->P1, q->P2);
-      if (!(std::fabs(Escalar(up, uq)) > 0.99)) continue;
-      const double Lq = Distancia(q->P1, q->P2);
+    const int np = indice.Ordem(p);
+    if (np < 0) break;
+    const Ponto up = indice.Direccao(np);
+    const double Lp = indice.Comprimento(np);
+    int melhor = -1;
+    Juncao juncao = Juncao::Nenhuma;
+    for (int nq : indice.Candidatos(p)) {
+      if (melhor >= 0 && nq > melhor) continue;
+      const Armadura q = indice.Barra(nq);
+      if (q == p || q == ListaArmadurasCorrente || indice.Retirada(nq)) continue;
+      const Juncao j = Decide(p, up, Lp, q, indice.Direccao(nq), indice.Comprimento(nq));
+      if (j == Juncao::Nenhuma) continue;
+      melhor = nq;
+      juncao = j;
+    }
+    if (melhor >= 0) {
+      const Armadura q = indice.Barra(melhor);
+      const auto retira = [&](Armadura a, int n) {
+        indice.Retira(n);
+        RetiraArmadura(a);
+      };
       const double d11 = Distancia(q->P1, p->P1), d21 = Distancia(q->P2, p->P1);
       const double d12 = Distancia(q->P1, p->P2), d22 = Distancia(q->P2, p->P2);
-      const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);
-      const double Lp = Distancia(p->P1, p->P2);
-      if (e1 < 1e-5 && e2 < 1e-5) {
-        retira(Lp <= Lq ? p : q);
-      } else if (std::fabs(Lp - d11 - d12) < 1e-5 && std::fabs(Lp - d21 - d22) < 1e-5) {
-        // q lies within p: moving an end of p onto q would shorten p.
-        retira(q);
-      } else if (e1 < 1e-4) {
-        p->P1 = d11 <= d21 ? q->P2 : q->P1;
-        p->As_Calc_Efc1 = q->As_Calc_Efc2;
-        retira(q);
-        indice.Junta(p);
-      } else if (e2 < 1e-4) {
-        if (d12 <= d22) {
-          p->P2 = q->P2;
-          p->As_Calc_Efc2 = q->As_Calc_Efc2;
-        } else {
-          p->P2 = q->P1;
-          p->As_Calc_Efc2 = q->As_Calc_Efc1;
-        }
-        retira(q);
-        indice.Junta(p);
-      } else {
-        continue;
+      switch (juncao) {
+        case Juncao::RetiraMaisCurta:
+          if (Lp <= indice.Comprimento(melhor))
+            retira(p, np);
+          else
+            retira(q, melhor);
+          break;
+        case Juncao::RetiraQ:
+          retira(q, melhor);
+          break;
+        case Juncao::EstendeP1:
+          p->P1 = d11 <= d21 ? q->P2 : q->P1;
+          p->As_Calc_Efc1 = q->As_Calc_Efc2;
+          retira(q, melhor);
+          indice.Junta(np);
+          break;
+        case Juncao::EstendeP2:
+          if (d12 <= d22) {
+            p->P2 = q->P2;
+            p->As_Calc_Efc2 = q->As_Calc_Efc2;
+          } else {
+            p->P2 = q->P1;
+            p->As_Calc_Efc2 = q->As_Calc_Efc1;
+          }
+          retira(q, melhor);
+          indice.Junta(np);
+          break;
+        case Juncao::Nenhuma:
+          break;
       }
-      break;
     }
     p = p->Next;
   }

@@ -322,6 +322,17 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
   MTX3D eixosFaces = M;  // axes of barraFaces, which places the faces of a sample
   const bool curta = Dist(E0->Pontos1, E0->Pontos2) < 0.1;
   int traccao = 0;  // the first bar with a tension its section cannot carry
+  static const Strng dim("Dim");
+  // The number of the bar last asked: the samples ask the same bar many times over.
+  const Apontar* ultimaBarra = nullptr;
+  int ultimoNumero = 0;
+  const auto numero = [&](const Apontar* barra) {
+    if (barra != ultimaBarra || !ultimaBarra) {
+      ultimoNumero = Numero(numeros, barra);
+      ultimaBarra = barra;
+    }
+    return ultimoNumero;
+  };
   for (int amostra = 0; amostra < MaximoAmostras; ++amostra) {
     PontoDimensionamento* S = Sentinela;
     k2 += Passo;
@@ -330,7 +341,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
 
     Cant = C;
     ProcuraElementoParalelo(ListaCalculo, S->PontoSeccao, C, ax, ay, az);
-    const int n = Numero(numeros, C);
+    const int n = numero(C);
     const Ponto& p1 = C->Pontos1;
     const Ponto& q1 = Cant->Pontos1;
     if (p1.x != q1.x || p1.y != q1.y || p1.z != q1.z) M = Eixos(*C);
@@ -356,7 +367,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     S->Passo = Passo;
 
     if (curta) {
-      E0->Texto[6] = Strng("Dim");
+      E0->Texto[6] = dim;
       MensagemDimensionamento("There is elements with more then 0,10m, could be problems at reinforcement!");
     }
 
@@ -369,12 +380,12 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     const bool mesmosDesvios = existe && N->Int[13] == E0->Int[13] && N->Int[14] == E0->Int[14];
     const bool continua = mesmaSeccao && mesmosDesvios && std::fabs(Produto(A2, 2, M, 2)) >= 0.99;
     if (continua) {
-      N->Texto[6] = Strng("Dim");
+      N->Texto[6] = dim;
       // The sample's end is read on the bar it lies on coming from the sample (at a
       // node the bar ending there), not on the bar beyond.
       Aponta V = N;
       ProcuraElementoParalelo(ListaCalculo, Soma(S->PontoFim, multiplo(-0.0001)), V, ax, ay, az);
-      const int n2 = Numero(numeros, V);
+      const int n2 = numero(V);
       const double x2 = PosicaoNaBarra(*V, S->PontoFim);
       double N3 = 0, P3 = 0, N2 = 0, P2 = 0, V2 = 0, V3 = 0;
       bool t2 = false;

@@ -129,16 +129,33 @@ void Junta(double v, double& maior, double& menor) {
   menor = std::min(menor, v);
 }
 
+// MomentoEm and EsforcoEm, in line.
+inline double Momento(const Polinomio& p, double x) { return Finito(-(p.c + x * (p.a1 + x * (p.a2 + x * p.a3)))); }
+inline double Esforco(const Polinomio& p, double x) { return Finito(p.c + x * (p.a1 + x * p.a2)); }
+
+// ParaCadaCasoBarra with f called in line.
+template <class F>
+void PercorreCasosBarra(int n, F&& f) {
+  if (n < 1) return;
+  for (int caso = 1; caso <= NumCasos && caso < int(TabelaEquacoes.size()); ++caso) {
+    const auto& colunas = TabelaEquacoes[std::size_t(caso)];
+    for (int coluna = 1; coluna <= NumColunas && coluna < int(colunas.size()); ++coluna) {
+      const auto& barras = colunas[std::size_t(coluna)];
+      if (n < int(barras.size())) f(barras[std::size_t(n)]);
+    }
+  }
+}
+
 // Extremes over every case and column of bar n; a bar outside the store, or no
 // case, reads as zero efforts.
 Extremos ExtremosBarra(int n, double x, bool Dir2) {
   Extremos e;
   if (!std::isfinite(x)) return e;
-  ParaCadaCasoBarra(n, [&](const Equacoes& q) {
-    const double M = MomentoEm(Dir2 ? q.Flector.Dir3 : q.Flector.Dir2, x);
-    const double N = EsforcoEm(q.Axial, x);
-    const double V = EsforcoEm(Dir2 ? q.Transv.Dir3 : q.Transv.Dir2, x);
-    const double T = EsforcoEm(q.Torcao, x);
+  PercorreCasosBarra(n, [&](const Equacoes& q) {
+    const double M = Momento(Dir2 ? q.Flector.Dir3 : q.Flector.Dir2, x);
+    const double N = Esforco(q.Axial, x);
+    const double V = Esforco(Dir2 ? q.Transv.Dir3 : q.Transv.Dir2, x);
+    const double T = Esforco(q.Torcao, x);
     Junta(M, e.Mmax, e.Mmin);
     Junta(N, e.Nmax, e.Nmin);
     Junta(V, e.Vmax, e.Vmin);
@@ -186,19 +203,10 @@ double RecobrimentoMecanico() {
 }
 double RecobrimentoMecanicoLaje() { return (RecobrimentoLaje + DiametroMaximoLaje / 2.0) / 1000.0; }
 
-void ParaCadaCasoBarra(int n, const std::function<void(const Equacoes&)>& f) {
-  if (n < 1) return;
-  for (int caso = 1; caso <= NumCasos && caso < int(TabelaEquacoes.size()); ++caso) {
-    const auto& colunas = TabelaEquacoes[std::size_t(caso)];
-    for (int coluna = 1; coluna <= NumColunas && coluna < int(colunas.size()); ++coluna) {
-      const auto& barras = colunas[std::size_t(coluna)];
-      if (n < int(barras.size())) f(barras[std::size_t(n)]);
-    }
-  }
-}
+void ParaCadaCasoBarra(int n, const std::function<void(const Equacoes&)>& f) { PercorreCasosBarra(n, f); }
 
-double MomentoEm(const Polinomio& p, double x) { return Finito(-(p.c + x * (p.a1 + x * (p.a2 + x * p.a3)))); }
-double EsforcoEm(const Polinomio& p, double x) { return Finito(p.c + x * (p.a1 + x * p.a2)); }
+double MomentoEm(const Polinomio& p, double x) { return Momento(p, x); }
+double EsforcoEm(const Polinomio& p, double x) { return Esforco(p, x); }
 
 void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double M, double N, double b, double h,
                            bool& Insuficiente) {
@@ -209,7 +217,8 @@ void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double
     return;
   }
   if (sobrecarga) Insuficiente = true;
-  if (Barra.Texto[2] == "RC Column") {
+  static const Strng pilar("RC Column");
+  if (Barra.Texto[2] == pilar) {
     ArredondaArmaduraPilar(a, b, h);
     ArredondaArmaduraPilar(c, h, b);
   }
