@@ -27,11 +27,11 @@ void DimensionaPorticoBench(benchmark::State& state) {
   const bool carregado = state.range(2) != 0;
   QTemporaryDir dir;
   ReiniciaEstadoWorkspace();
-  PastaTemporaria = dir.path() + "/";
   ReiniciaEstadoAnalise();
   ReiniciaEstadoEsforcos();
   ReiniciaEstadoDimensionamento();
   ReiniciaConfiguracao();
+  PastaTemporaria = dir.path() + "/";  // the solver's files, apart from other runs'
   GeraPorticoBetao(ListaCalculo, vaos, vaos, andares);
   if (!carregado) EsforcosInventados();
   else {
