@@ -1,6 +1,32 @@
 // Drawing sheets: building the sheet and extents lists, and the table writers.
 #include "design_frames/core/Folhas.h"
 
+#include "workspace/core/ArmazemFixo.h"
+
+namespace {
+static_assert(sizeof(LineAponta2D) % alignof(LineAponta2D) == 0 && alignof(LineAponta2D) <= 4096);
+
+// Never destroyed: lines freed by the destructors of other statics still return here.
+ArmazemFixo& armazemLinhas() {
+  static ArmazemFixo* a = new ArmazemFixo(sizeof(LineAponta2D));
+  return *a;
+}
+}  // namespace
+
+void* LineAponta2D::operator new(std::size_t n) {
+  if (!ArmazemFixo::Activo || n != sizeof(LineAponta2D)) return ::operator new(n);
+  return armazemLinhas().Toma();
+}
+
+void LineAponta2D::operator delete(void* p, std::size_t n) noexcept {
+  if (!p) return;
+  if (!ArmazemFixo::Activo || n != sizeof(LineAponta2D)) {
+    ::operator delete(p);
+    return;
+  }
+  armazemLinhas().Devolve(p);
+}
+
 void LibertaFolhas(ListaFolhas& L) {
   for (FolhaDesenho* f = L.PrimeiraFolha; f;) {
     for (LineApo2D l = f->PrimeiraLinha; l;) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 
 // Kind of a sheet line.
@@ -39,6 +40,10 @@ struct LineAponta2D {
   Ponto2D_1 TexPos;
   LineAponta2D* Next = nullptr;
   LineAponta2D* Last = nullptr;
+  // A sheet holds millions of lines: they come from a store of their own
+  // (workspace/core/ArmazemFixo.h), a freed line's room serving the next.
+  static void* operator new(std::size_t n);
+  static void operator delete(void* p, std::size_t n) noexcept;
 };
 using LineApo2D = LineAponta2D*;
 

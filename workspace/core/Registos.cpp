@@ -1,11 +1,10 @@
 // Entity record texts and the basic operations of the entity lists.
 #include "workspace/core/Registos.h"
 
+#include "workspace/core/ArmazemFixo.h"
+
 #include <algorithm>
 #include <cmath>
-#include <new>
-
-#include <sys/mman.h>
 
 void Strng::assign(const QString& s) {
   len = 0;
@@ -25,70 +24,23 @@ void Strng::assignLatin1(std::string_view bytes) {
 }
 
 namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kArmazem = false;  // each record its own allocation, so that misuse is caught
-#else
-constexpr bool kArmazem = true;
-#endif
-
-// The store of records. A model of 100,000 records fills tens of megabytes: taken a
-// record at a time, each new page costs a fault (about ten records a page) that
-// outweighs the record's own filling. So records are carved out of 2 MB blocks
-// whose pages the system fills in one request, and a freed record's room goes on a
-// list for the next one. Blocks stay for the run of the program. Not for threads.
-class Armazem {
- public:
-  void* Toma() {
-    if (livres) {
-      Livre* l = livres;
-      livres = l->seguinte;
-      return l;
-    }
-    if (restam == 0 && !NovoBloco()) return ::operator new(sizeof(Apontar));  // its room joins the list when freed
-    void* p = proximo;
-    proximo += sizeof(Apontar);
-    --restam;
-    return p;
-  }
-  void Devolve(void* p) noexcept {
-    Livre* l = static_cast<Livre*>(p);
-    l->seguinte = livres;
-    livres = l;
-  }
-
- private:
-  struct Livre {
-    Livre* seguinte;
-  };
-  static constexpr std::size_t Bloco = std::size_t(2) << 20;
-  bool NovoBloco() {
-    void* b = mmap(nullptr, Bloco, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (b == MAP_FAILED) return false;
-    proximo = static_cast<char*>(b);
-    restam = Bloco / sizeof(Apontar);
-    return true;
-  }
-  Livre* livres = nullptr;
-  char* proximo = nullptr;
-  std::size_t restam = 0;
-};
-static_assert(sizeof(Apontar) % alignof(Apontar) == 0 && sizeof(Apontar) >= sizeof(void*));
+static_assert(sizeof(Apontar) % alignof(Apontar) == 0 && alignof(Apontar) <= 4096);
 
 // Never destroyed: records freed by the destructors of other statics still return here.
-Armazem& armazem() {
-  static Armazem* a = new Armazem;
+ArmazemFixo& armazem() {
+  static ArmazemFixo* a = new ArmazemFixo(sizeof(Apontar));
   return *a;
 }
 }  // namespace
 
 void* Apontar::operator new(std::size_t n) {
-  if (!kArmazem || n != sizeof(Apontar)) return ::operator new(n);
+  if (!ArmazemFixo::Activo || n != sizeof(Apontar)) return ::operator new(n);
   return armazem().Toma();
 }
 
 void Apontar::operator delete(void* p, std::size_t n) noexcept {
   if (!p) return;
-  if (!kArmazem || n != sizeof(Apontar)) {
+  if (!ArmazemFixo::Activo || n != sizeof(Apontar)) {
     ::operator delete(p);
     return;
   }

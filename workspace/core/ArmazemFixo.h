@@ -1,0 +1,34 @@
+// A store of records of one size: blocks of many whose memory the system hands
+// over at once, a freed record's room serving the next. Not for threads.
+#pragma once
+
+#include <cstddef>
+
+class ArmazemFixo {
+ public:
+  // Records of `tamanho` bytes (a multiple of their alignment, which a page holds).
+  explicit ArmazemFixo(std::size_t tamanho);
+  ArmazemFixo(const ArmazemFixo&) = delete;
+  ArmazemFixo& operator=(const ArmazemFixo&) = delete;
+  // Room for one record; throws std::bad_alloc when there is none.
+  void* Toma();
+  void Devolve(void* p) noexcept;
+  // Off under AddressSanitizer: each record is then its own allocation, so that
+  // misuse is caught; Toma and Devolve must not be called.
+  static constexpr bool Activo =
+#if defined(__SANITIZE_ADDRESS__)
+      false;
+#else
+      true;
+#endif
+
+ private:
+  struct Livre {
+    Livre* seguinte;
+  };
+  bool NovoBloco();
+  std::size_t tamanho;
+  Livre* livres = nullptr;
+  char* proximo = nullptr;
+  std::size_t restam = 0;
+};
