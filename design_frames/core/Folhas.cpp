@@ -13,19 +13,9 @@ ArmazemFixo& armazemLinhas() {
 }
 }  // namespace
 
-void* LineAponta2D::operator new(std::size_t n) {
-  if (!ArmazemFixo::Activo || n != sizeof(LineAponta2D)) return ::operator new(n);
-  return armazemLinhas().Toma();
-}
+void* LineAponta2D::operator new(std::size_t n) { return armazemLinhas().Novo(n); }
 
-void LineAponta2D::operator delete(void* p, std::size_t n) noexcept {
-  if (!p) return;
-  if (!ArmazemFixo::Activo || n != sizeof(LineAponta2D)) {
-    ::operator delete(p);
-    return;
-  }
-  armazemLinhas().Devolve(p);
-}
+void LineAponta2D::operator delete(void* p, std::size_t n) noexcept { armazemLinhas().Apaga(p, n); }
 
 void LibertaFolhas(ListaFolhas& L) {
   for (FolhaDesenho* f = L.PrimeiraFolha; f;) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 class ArmazemFixo {
  public:
@@ -13,6 +14,14 @@ class ArmazemFixo {
   // Room for one record; throws std::bad_alloc when there is none.
   void* Toma();
   void Devolve(void* p) noexcept;
+  // For a type's own operator new and delete: records of the store's size come
+  // from it while it is on, any other size (a derived type) from the heap.
+  void* Novo(std::size_t n) { return Activo && n == tamanho ? Toma() : ::operator new(n); }
+  void Apaga(void* p, std::size_t n) noexcept {
+    if (!p) return;
+    if (Activo && n == tamanho) Devolve(p);
+    else ::operator delete(p);
+  }
   // Off under AddressSanitizer: each record is then its own allocation, so that
   // misuse is caught; Toma and Devolve must not be called.
   static constexpr bool Activo =

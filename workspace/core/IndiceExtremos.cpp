@@ -1,7 +1,6 @@
 // Spatial index of list records by their end points.
 #include "workspace/core/IndiceExtremos.h"
 
-#include <bit>
 #include <stdexcept>
 
 void IndiceExtremos::Junta(Aponta r) {
@@ -16,33 +15,10 @@ void IndiceExtremos::Junta(Aponta r) {
 
 void IndiceExtremos::Acrescenta(const Chave& c, const Entrada& e) {
   if (entradas.size() >= std::size_t(Nenhuma)) throw std::length_error("IndiceExtremos: too many records");
-  if (2 * (ocupadas + 1) > casas.size()) {
-    // Twice the slots, every cell placed again.
-    std::vector<Casa> antigas(casas.empty() ? 64 : 2 * casas.size());
-    antigas.swap(casas);
-    desvio = 64 - std::countr_zero(casas.size());
-    const std::size_t mascara = casas.size() - 1;
-    for (const Casa& a : antigas) {
-      if (a.primeira == Nenhuma) continue;
-      std::size_t h = Posicao(a.chave);
-      while (casas[h].primeira != Nenhuma) h = (h + 1) & mascara;
-      casas[h] = a;
-    }
-  }
   const auto n = std::uint32_t(entradas.size());
   entradas.push_back(e);
-  const std::size_t mascara = casas.size() - 1;
-  std::size_t h = Posicao(c);
-  while (casas[h].primeira != Nenhuma && !(casas[h].chave == c)) h = (h + 1) & mascara;
-  Casa& casa = casas[h];
-  if (casa.primeira == Nenhuma) {
-    casa.chave = c;
-    casa.primeira = n;
-    ++ocupadas;
-  } else {
-    entradas[casa.ultima].seguinte = n;
-  }
-  casa.ultima = n;
+  const std::uint32_t anterior = cadeias.Liga(c, n);
+  if (anterior != Nenhuma) entradas[anterior].seguinte = n;
 }
 
 Aponta IndiceExtremos::Segmento(const Ponto& A, const Ponto& B, Def_Car Tipo, double tol, bool Ambas) const {

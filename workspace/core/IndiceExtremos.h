@@ -71,17 +71,11 @@ class IndiceExtremos {
 
  private:
   using Chave = CelulaGrelha;
-  static constexpr std::uint32_t Nenhuma = UINT32_MAX;
+  static constexpr std::uint32_t Nenhuma = CadeiasCelulas::Nenhuma;
   // A record in one cell; the records of a cell are chained in the order joined.
   struct Entrada {
     Aponta registo;
     std::uint32_t ordem, seguinte;
-  };
-  // A slot of the cell table (open addressing, linear probing): the first and last
-  // records of its cell's chain; an empty slot has no first.
-  struct Casa {
-    Chave chave;
-    std::uint32_t primeira = Nenhuma, ultima = Nenhuma;
   };
   // The cell edges lie off the round coordinates models are drawn on (0.377 of a
   // cell past each multiple), so that a point and its tolerance mostly fit one cell.
@@ -111,30 +105,14 @@ class IndiceExtremos {
     for (std::int64_t i = de[0]; i <= ate[0]; ++i)
       for (std::int64_t j = de[1]; j <= ate[1]; ++j)
         for (std::int64_t k = de[2]; k <= ate[2]; ++k)
-          for (std::uint32_t n = Cabeca(Chave{i, j, k}); n != Nenhuma; n = entradas[n].seguinte) {
+          for (std::uint32_t n = cadeias.Cabeca(Chave{i, j, k}); n != Nenhuma; n = entradas[n].seguinte) {
             const Entrada& e = entradas[n];
             if (Perto(e.registo->Pontos1, P, tol) || Perto(e.registo->Pontos2, P, tol)) f(e);
           }
-  }
-  std::size_t Posicao(const Chave& c) const {
-    // The cell hash spread over the high bits, which the table's size keeps.
-    return std::size_t((std::uint64_t(DispersaoCelula{}(c)) * 0x9E3779B97F4A7C15ULL) >> desvio);
-  }
-  // The first record of the chain of cell c, Nenhuma when the cell is empty.
-  std::uint32_t Cabeca(const Chave& c) const {
-    if (casas.empty()) return Nenhuma;
-    const std::size_t mascara = casas.size() - 1;
-    for (std::size_t h = Posicao(c);; h = (h + 1) & mascara) {
-      const Casa& casa = casas[h];
-      if (casa.primeira == Nenhuma) return Nenhuma;
-      if (casa.chave == c) return casa.primeira;
-    }
   }
   void Acrescenta(const Chave& c, const Entrada& e);
   double celula;
   std::uint32_t ordem = 0;
   std::vector<Entrada> entradas;
-  std::vector<Casa> casas;  // a power of two, never more than half full
-  std::size_t ocupadas = 0;
-  int desvio = 64;
+  CadeiasCelulas cadeias;
 };

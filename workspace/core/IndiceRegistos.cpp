@@ -2,7 +2,6 @@
 #include "workspace/core/IndiceRegistos.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,50 +21,12 @@ bool IndiceRegistos::Celula(const Ponto& p, Chave& k) {
   return true;
 }
 
-std::size_t IndiceRegistos::Posicao(const Chave& c) const {
-  // The cell hash spread over the high bits, which the table's size keeps.
-  return std::size_t((std::uint64_t(DispersaoCelula{}(c)) * 0x9E3779B97F4A7C15ULL) >> desvio);
-}
-
-std::uint32_t IndiceRegistos::Cabeca(const Chave& c) const {
-  if (casas.empty()) return Nenhum;
-  const std::size_t mascara = casas.size() - 1;
-  for (std::size_t h = Posicao(c);; h = (h + 1) & mascara) {
-    const Casa& casa = casas[h];
-    if (casa.primeiro == Nenhum) return Nenhum;
-    if (casa.chave == c) return casa.primeiro;
-  }
-}
-
 void IndiceRegistos::Acrescenta(const Chave& c, int numero) {
   if (elos.size() >= std::size_t(Nenhum)) throw std::length_error("IndiceRegistos: too many records");
-  if (2 * (ocupadas + 1) > casas.size()) {
-    // Twice the slots, every cell placed again.
-    std::vector<Casa> antigas(casas.empty() ? 64 : 2 * casas.size());
-    antigas.swap(casas);
-    desvio = 64 - std::countr_zero(casas.size());
-    const std::size_t mascara = casas.size() - 1;
-    for (const Casa& a : antigas) {
-      if (a.primeiro == Nenhum) continue;
-      std::size_t h = Posicao(a.chave);
-      while (casas[h].primeiro != Nenhum) h = (h + 1) & mascara;
-      casas[h] = a;
-    }
-  }
   const auto n = std::uint32_t(elos.size());
   elos.push_back({numero, Nenhum});
-  const std::size_t mascara = casas.size() - 1;
-  std::size_t h = Posicao(c);
-  while (casas[h].primeiro != Nenhum && !(casas[h].chave == c)) h = (h + 1) & mascara;
-  Casa& casa = casas[h];
-  if (casa.primeiro == Nenhum) {
-    casa.chave = c;
-    casa.primeiro = n;
-    ++ocupadas;
-  } else {
-    elos[casa.ultimo].seguinte = n;
-  }
-  casa.ultimo = n;
+  const std::uint32_t anterior = cadeias.Liga(c, n);
+  if (anterior != Nenhum) elos[anterior].seguinte = n;
 }
 
 void IndiceRegistos::Junta(Aponta r) {
@@ -90,7 +51,7 @@ std::vector<int> IndiceRegistos::Candidatos(std::initializer_list<Ponto> pontos,
   Chave a, b;
   const bool dentro = Celula(lo, a) && Celula(hi, b);
   const double celulasCaixa = dentro ? double(b.x - a.x + 1) * double(b.y - a.y + 1) * double(b.z - a.z + 1) : 0.0;
-  if (!dentro || celulasCaixa > 4.0 * double(ocupadas) + 64.0) {  // cheaper to take them all
+  if (!dentro || celulasCaixa > 4.0 * double(cadeias.Ocupadas()) + 64.0) {  // cheaper to take them all
     v.resize(registos.size());
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
     return v;
@@ -98,7 +59,7 @@ std::vector<int> IndiceRegistos::Candidatos(std::initializer_list<Ponto> pontos,
   for (std::int64_t x = a.x; x <= b.x; ++x)
     for (std::int64_t y = a.y; y <= b.y; ++y)
       for (std::int64_t z = a.z; z <= b.z; ++z)
-        for (std::uint32_t n = Cabeca({x, y, z}); n != Nenhum; n = elos[n].seguinte) v.push_back(elos[n].numero);
+        for (std::uint32_t n = cadeias.Cabeca({x, y, z}); n != Nenhum; n = elos[n].seguinte) v.push_back(elos[n].numero);
   std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
   return v;

@@ -28,27 +28,17 @@ class IndiceRegistos {
 
  private:
   using Chave = CelulaGrelha;
-  static constexpr std::uint32_t Nenhum = UINT32_MAX;
+  static constexpr std::uint32_t Nenhum = CadeiasCelulas::Nenhuma;
   // A record number in one cell; a cell's numbers are chained in ascending order.
   struct Elo {
     int numero;
     std::uint32_t seguinte;
   };
-  // A slot of the cell table (open addressing, linear probing): its cell's first and
-  // last links; an empty slot has no first.
-  struct Casa {
-    Chave chave;
-    std::uint32_t primeiro = Nenhum, ultimo = Nenhum;
-  };
   static bool Celula(const Ponto& p, Chave& k);
-  std::size_t Posicao(const Chave& c) const;
-  std::uint32_t Cabeca(const Chave& c) const;
   void Acrescenta(const Chave& c, int numero);
 
   std::vector<Aponta> registos;
   std::vector<int> fora;  // an end not finite or far: always a candidate
   std::vector<Elo> elos;
-  std::vector<Casa> casas;  // a power of two, never more than half full
-  std::size_t ocupadas = 0;
-  int desvio = 64;
+  CadeiasCelulas cadeias;
 };

@@ -33,19 +33,9 @@ ArmazemFixo& armazem() {
 }
 }  // namespace
 
-void* Apontar::operator new(std::size_t n) {
-  if (!ArmazemFixo::Activo || n != sizeof(Apontar)) return ::operator new(n);
-  return armazem().Toma();
-}
+void* Apontar::operator new(std::size_t n) { return armazem().Novo(n); }
 
-void Apontar::operator delete(void* p, std::size_t n) noexcept {
-  if (!p) return;
-  if (!ArmazemFixo::Activo || n != sizeof(Apontar)) {
-    ::operator delete(p);
-    return;
-  }
-  armazem().Devolve(p);
-}
+void Apontar::operator delete(void* p, std::size_t n) noexcept { armazem().Apaga(p, n); }
 
 Aponta NovaLista() { return new Apontar(); }
 
