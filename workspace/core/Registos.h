@@ -36,7 +36,16 @@ struct Strng {
   friend bool operator==(const Strng& a, const Strng& b) {
     return a.len == b.len && std::string_view(a.c, a.len) == std::string_view(b.c, b.len);
   }
-  friend bool operator==(const Strng& a, const char* utf8) { return a == Strng(utf8); }
+  // A text of ASCII characters that fits is compared byte for byte, with no text
+  // made (what reading it as UTF-8 would give); any other goes through the reading.
+  friend bool operator==(const Strng& a, const char* utf8) {
+    for (int i = 0; i <= Max; ++i) {
+      const unsigned char b = static_cast<unsigned char>(utf8[i]);
+      if (b == 0) return a.len == i && std::string_view(a.c, a.len) == std::string_view(utf8, std::size_t(i));
+      if (b >= 0x80) break;
+    }
+    return a == Strng(utf8);
+  }
   friend bool operator==(const Strng& a, const QString& s) { return a == Strng(s); }
 };
 
