@@ -28,10 +28,7 @@ double Eixo1(const MTX3D& A, const MTX3D& B) { return A[1][1] * B[1][1] + A[1][2
 
 MTX3D Eixos(const Apontar& r) { return EixosOuZero(r); }
 
-bool PilarBetao(const Apontar& r) {
-  static const Strng pilar("RC Column");
-  return r.Tipos == Elmnt && r.Texto[2] == pilar;
-}
+bool PilarBetao(const Apontar& r) { return r.Tipos == Elmnt && r.Texto[2] == "RC Column"; }
 
 // The next line to fill on the current sheet; a frame sheet's head line is never
 // drawn, so it is left empty.
@@ -464,7 +461,6 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
   Ponto C = B;
   double Y = 0;
   Strng ultimo;
-  static const Strng nContorno("N Contorno"), naoDim("Not Dim"), contorno("Contorno");
   std::unordered_set<const Apontar*> desenhados;
   for (;;) {
     // The first piece of the list standing on C.
@@ -472,7 +468,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
     indice.bases->ParaCada(C, [&](const std::pair<int, Aponta>& p) {
       const Apontar& r = *p.second;
       if (achado.second && achado.first < p.first) return;
-      if (r.Texto[3] == nContorno || !r.Visivel || !(r.Texto[6] == naoDim)) return;
+      if (r.Texto[3] == "N Contorno" || !r.Visivel || !(r.Texto[6] == "Not Dim")) return;
       if (!(std::fabs(Eixo1(Eixos(r), E)) > 0.99)) return;
       achado = p;
     });
@@ -482,7 +478,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
     desenhados.insert(peca);
     const Ponto topo = Topo(*peca);
     const bool move = Distancia(topo, C) >= 0.001;
-    if (!(peca->Texto[3] == contorno && peca->Texto[1] == ultimo)) {
+    if (!(peca->Texto[3] == "Contorno" && peca->Texto[1] == ultimo)) {
       const QString rotulo = peca->Texto[5].toQString();
       bool ok = false;
       const int k = rotulo.mid(5, 3).trimmed().toInt(&ok);

@@ -33,16 +33,6 @@
 
 namespace {
 
-// Texts compared in the loops, made once: a comparison with a literal builds a text each time.
-const Strng& TextoPilar() {
-  static const Strng t("RC Column");
-  return t;
-}
-const Strng& TextoDim() {
-  static const Strng t("Dim");
-  return t;
-}
-
 double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
 
 
@@ -109,7 +99,7 @@ IndiceDim& Indice() {
 
 // P on the bar (detour below 0.0001 m) and a "RC Column" bar.
 bool PilarPorP(const Apontar& r, const Ponto& P) {
-  return r.Texto[2] == TextoPilar() &&
+  return r.Texto[2] == "RC Column" &&
          std::fabs(Distancia(r.Pontos1, r.Pontos2) - Distancia(P, r.Pontos1) - Distancia(P, r.Pontos2)) < 0.0001;
 }
 
@@ -276,7 +266,7 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
     if (!Resultados) continue;
     const Ponto P = s->PontoSeccao;
     Aponta barra = indice.Primeira(P, [&](const Apontar& e) {
-      return PilarPorP(e, P) && e.Texto[6] == TextoDim() &&
+      return PilarPorP(e, P) && e.Texto[6] == "Dim" &&
              std::find(guardadas.begin(), guardadas.end(), &e) == guardadas.end();
     });
     if (!barra) continue;

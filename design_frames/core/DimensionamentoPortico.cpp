@@ -17,10 +17,7 @@
 
 namespace {
 
-bool NContorno(const Apontar& r) {
-  static const Strng nContorno("N Contorno");
-  return r.Texto[3] == nContorno;
-}
+bool NContorno(const Apontar& r) { return r.Texto[3] == "N Contorno"; }
 
 void ListaFolhasFeitas(ResultadoDimensionamentoPortico& res) {
   for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f && f->Next; f = f->Next)

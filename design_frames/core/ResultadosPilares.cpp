@@ -20,10 +20,7 @@ namespace {
 
 double A(double n, double D) { return n * std::numbers::pi * (D / 1000) * (D / 1000) / 4; }
 
-bool Pilar(const Apontar& r) {
-  static const Strng pilar("RC Column");
-  return r.Tipos == Elmnt && r.Texto[2] == pilar;
-}
+bool Pilar(const Apontar& r) { return r.Tipos == Elmnt && r.Texto[2] == "RC Column"; }
 
 // A bar number written as text; 0 when the text is not one.
 int NumeroTexto(const QString& t) {
