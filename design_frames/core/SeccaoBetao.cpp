@@ -217,8 +217,7 @@ void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double
     return;
   }
   if (sobrecarga) Insuficiente = true;
-  static const Strng pilar("RC Column");
-  if (Barra.Texto[2] == pilar) {
+  if (Barra.Texto[2] == "RC Column") {
     ArredondaArmaduraPilar(a, b, h);
     ArredondaArmaduraPilar(c, h, b);
   }
