@@ -156,3 +156,23 @@ TEST_F(ResultadosJanela, EnvelopeButtonReactionsAndDiagrams) {
 }
 
 }  // namespace
+
+namespace {
+// With a diagram on screen, picking a bar lists the polynomial of that diagram for it.
+TEST_F(ResultadosJanela, PickingABarUnderADiagramListsItsPolynomial) {
+  Modelo();
+  Form1->EsforcosButtonClick();
+  EscalaDesenho = 40.0;
+  Form1->Dispoe(877, 809);  // start view: column = 200 + 40 y, row = 200 - 40 z
+  caixas.RespondePergunta(RespostaCaixa::Yes);
+  Form1->EsforcoTransverso2Click(Form1->MomentoFlector3);
+  ASSERT_NE(TipoDiagrama, 0);
+  Form1->ListBox1->clear();
+  Form1->Image1MouseDown(Qt::LeftButton, {}, 260, 200);
+  std::cerr << "after diag " << int(TipoDiagrama) << " count " << Form1->ListBox1->count() << "\n";  // the middle of the cantilever
+  Form1->Image1MouseUp(Qt::LeftButton, {}, 260, 200);
+  const QStringList l = Linhas();
+  ASSERT_FALSE(l.isEmpty());
+  EXPECT_TRUE(l.first().startsWith("[1,Dir=")) << l.first().toStdString();
+}
+}  // namespace

@@ -63,9 +63,10 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
   if (ModoSeleccao) {
     // A bar is picked within a few pixels of its line, whatever colour it is drawn in
     // (black, green when selected, under a diagram); a press on a node's disc is the
-    // node's.
+    // node's. A diagram on screen is drawn in red too: then only a node's disc is a node.
     Ponto no;
-    const bool sobreNo = NoDoDisco(X, Y, no) || CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho;
+    const bool sobreNo =
+        NoDoDisco(X, Y, no) || (TipoDiagrama == 0 && CorEm(Image1->Imagem(), X, Y) == CorPixel::Vermelho);
     bool picou = false;
     if (!sobreNo) {
       if (Aponta r = PicaBarra(ImagemDesenho, u, v, projectando)) {
