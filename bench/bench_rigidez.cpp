@@ -2,6 +2,8 @@
 // columns first (then beams, then loads, each group shuffled with a fixed seed): equations, time of each phase,
 // peak memory, the disk the two stiffness files occupy, and CHOLMOD's own analyse + factor + solve of the same
 // matrix on one thread (OpenMP and BLAS) as the reference. Run it plainly: the program sets its own threads.
+// With --first[=N] it measures instead the first analysis of a fresh process: every row, N times, ours and
+// CHOLMOD's each in a process of its own started for that one run, alternately.
 #include "../tests/support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
@@ -10,6 +12,7 @@
 #include "analysis/core/Rigidez.h"
 #include "bench/Principal.h"
 #include "properties/core/CargasLajePP.h"
+#include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -23,8 +26,13 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <ctime>
 
 namespace {
@@ -246,6 +254,138 @@ void Rigidez(benchmark::State& state) {
   ReiniciaEstadoAnalise();
 }
 
+
+// Resident memory now, in MB (the peak is PicoMemoriaMB).
+double MemoriaActualMB() {
+  std::ifstream f("/proc/self/statm");
+  long paginas = 0, residentes = 0;
+  f >> paginas >> residentes;
+  return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double CargaMaquina() {
+  std::ifstream f("/proc/loadavg");
+  double l = 0.0;
+  f >> l;
+  return l;
+}
+
+// The frame of a row in ListaCalculo, with its self weight, in the order of the row.
+void FramaDaLinha(int vaos, int andares, bool colunas, const QString& pasta) {
+  ReiniciaEstadoWorkspace();
+  PastaTemporaria = pasta + "/";
+  ReiniciaEstadoAnalise();
+  GeraPortico(ListaCalculo, vaos, vaos, andares);
+  for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[10] = 25.0;
+  GeraCargasPesoProprio();
+  if (colunas) ColunasPrimeiro(ListaCalculo);
+}
+
+// One run in this fresh process: "nosso" is "Rigidity" and one solve, anything else CHOLMOD's analyse, factor and
+// solve on the node blocks of the same matrix (assembled before its clock starts). Prints
+// "cpu_s base_MB peak_MB equations".
+int CorridaFresca(const std::string& quem, int vaos, int andares, bool colunas) {
+  QTemporaryDir dir;
+  FramaDaLinha(vaos, andares, colunas, dir.path());
+  double cpu = 0.0, base = 0.0;
+  if (quem == "nosso") {
+    base = MemoriaActualMB();
+    const double c = SegundosCpu();
+    DeterminaT(MatrizesT);
+    if (!CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT)) return 2;
+    MTRZ_Type3 B(static_cast<size_t>(NumEquacoes) + 1, 0.0), X;
+    for (size_t i = 3; i < B.size(); i += 6) B[i] = 10.0;
+    if (!ReduzTermoIndependente(NumEquacoes, B) || !RetroSubstituicao(NumEquacoes, B, X)) return 2;
+    cpu = SegundosCpu() - c;
+  } else {
+    // The program's numbering, element stiffness and assembly, as "Rigidity" does them before it factors.
+    NumeraEquacoes(ListaCalculo);
+    DeterminaT(MatrizesT);
+    const int barras = ContaRegistos(ListaCalculo);
+    MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
+    ComecaRigidezElementos(barras);
+    int i = 0;
+    for (Aponta e = ListaCalculo; e && e->Next && i < barras; e = e->Next) {
+      if (e->Tipos != Elmnt) continue;
+      ++i;
+      if (!RGDELM(i, MatrizesT, NumerosCodigo, e->Int[4], e->Int[7], e->Int[5], e->Int[6], e->Int[8], e->Int[9],
+                  DistanciaPontos(e->Pontos1, e->Pontos2), w1, w2, PastaTemporaria))
+        return 2;
+    }
+    RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria);
+    const MatrizEsparsa blocos = PadraoNos(MatrizGlobal(), NumerosCodigo, i);
+    MatrizGlobal() = MatrizEsparsa{};
+    LimpaRigidezElementos();
+    MTRZ_Type3 B(static_cast<size_t>(NumEquacoes) + 1, 0.0);
+    for (size_t i = 3; i < B.size(); i += 6) B[i] = 10.0;
+    std::vector<double> xr;
+    double entradas = 0.0;
+    base = MemoriaActualMB();
+    Referencia(blocos, B, xr, cpu, entradas);
+  }
+  std::printf("%.6f %.1f %.1f %d\n", cpu, base, PicoMemoriaMB(), NumEquacoes);
+  ReiniciaEstadoAnalise();
+  return 0;
+}
+
+struct Medida {
+  double cpu = 0, base = 0, pico = 0;
+  int equacoes = 0;
+};
+
+bool Corre(const char* programa, const std::string& quem, const std::vector<int>& linha, Medida& m) {
+  const std::string cmd = std::string("'") + programa + "' --fresh=" + quem + "," + std::to_string(linha[0]) + "," +
+                          std::to_string(linha[1]) + "," + std::to_string(linha[2]);
+  FILE* f = popen(cmd.c_str(), "r");
+  if (!f) return false;
+  const int lidos = std::fscanf(f, "%lf %lf %lf %d", &m.cpu, &m.base, &m.pico, &m.equacoes);
+  return pclose(f) == 0 && lidos == 4;
+}
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n == 0 ? 0.0 : n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// Every row, `vezes` times: ours and CHOLMOD's each in a fresh process, alternating which goes first.
+int PrimeirasFrescas(const char* programa, int vezes) {
+  const std::vector<std::vector<int>> linhas = {{8, 12, 0}, {8, 12, 1}, {12, 20, 0}, {12, 20, 1}, {16, 30, 0}, {16, 30, 1}};
+  std::printf("first analysis of a fresh process, %d runs a row, median CPU; load %.2f at the start\n", vezes,
+              CargaMaquina());
+  std::printf("%-24s %9s %10s %10s %8s %8s %14s %14s\n", "frame", "equations", "ours_s", "cholmod_s", "ratio",
+              "ratio_md", "peak ours MB", "peak chol. MB");
+  for (const auto& linha : linhas) {
+    std::vector<double> nos, ref, razoes, picoN, picoR, baseN, baseR;
+    int equacoes = 0;
+    for (int k = 0; k < vezes; ++k) {
+      Medida a, b;
+      const bool primeiroNosso = k % 2 == 0;
+      const bool ok = primeiroNosso ? Corre(programa, "nosso", linha, a) && Corre(programa, "cholmod", linha, b)
+                                    : Corre(programa, "cholmod", linha, b) && Corre(programa, "nosso", linha, a);
+      if (!ok) {
+        std::fprintf(stderr, "a run failed\n");
+        return 1;
+      }
+      equacoes = a.equacoes;
+      nos.push_back(a.cpu);
+      ref.push_back(b.cpu);
+      razoes.push_back(a.cpu / b.cpu);
+      picoN.push_back(a.pico);
+      picoR.push_back(b.pico);
+      baseN.push_back(a.base);
+      baseR.push_back(b.base);
+    }
+    const std::string nome = std::to_string(linha[0]) + "x" + std::to_string(linha[0]) + "x" +
+                             std::to_string(linha[1]) + (linha[2] ? " columns first" : " story by story");
+    const double mn = Mediana(nos), mr = Mediana(ref);
+    std::printf("%-24s %9d %10.3f %10.3f %8.2f %8.2f %6.0f (+%4.0f) %6.0f (+%4.0f)\n", nome.c_str(), equacoes, mn, mr,
+                mr > 0 ? mn / mr : 0.0, Mediana(razoes), Mediana(picoN), Mediana(picoN) - Mediana(baseN),
+                Mediana(picoR), Mediana(picoR) - Mediana(baseR));
+  }
+  std::printf("load %.2f at the end\n", CargaMaquina());
+  return 0;
+}
 }  // namespace
 
 // bays, stories, columns first, memory budget in MB (0: the default).
@@ -262,4 +402,20 @@ BENCHMARK(Rigidez)
     ->Unit(benchmark::kSecond)
     ->Iterations(3);
 
-int main(int argc, char** argv) { return CorreBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--fresh=", 0) == 0) {
+      QCoreApplication app(argc, argv);
+      char quem[16] = {};
+      int vaos = 0, andares = 0, colunas = 0;
+      if (std::sscanf(a.c_str() + 8, "%15[^,],%d,%d,%d", quem, &vaos, &andares, &colunas) != 4) return 1;
+      return CorridaFresca(quem, vaos, andares, colunas != 0);
+    }
+    if (a == "--first" || a.rfind("--first=", 0) == 0) {
+      const int vezes = a.size() > 8 ? std::max(1, std::atoi(a.c_str() + 8)) : 5;
+      return PrimeirasFrescas(argv[0], vezes);
+    }
+  }
+  return CorreBenchmarks(argc, argv);
+}
