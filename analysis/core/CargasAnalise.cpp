@@ -16,15 +16,11 @@ int Sinal(double x) { return x >= 0 ? 1 : -1; }
 
 namespace {
 
-// Axial shares of a linearly varying pair u (end 1), v (end 2) over L.
+// Axial shares of a linearly varying pair u (end 1), v (end 2) over L: those of a
+// simply held bar, signed as the values are.
 void PartesAxiais(double u, double v, double L, double& N1, double& N2) {
-  if (u < v) {
-    N1 = std::fabs(v - u) * L / 6 + u * L / 2;
-    N2 = std::fabs(v - u) * L / 3 + u * L / 2;
-  } else {
-    N1 = std::fabs(u - v) * L / 3 + v * L / 2;
-    N2 = std::fabs(u - v) * L / 6 + v * L / 2;
-  }
+  N1 = (2 * u + v) * L / 6;
+  N2 = (u + 2 * v) * L / 6;
 }
 
 void Cresce(MTRZ_Type2& m, size_t linhas) {
@@ -43,53 +39,52 @@ void ForcasFixasCarga(int NumeroBarras, const NumeracaoBarras& numeros, const Ap
   ForcasFixasCargaBarra(i, Carga, T);
 }
 
-void SomaForcasFixasLocais(const Apontar& Carga, std::array<double, 13>& FL) {
+void SomaForcasFixasLocais(const Apontar& Carga, std::array<double, 13>& FL, double Factor) {
   const double L = DistanciaPontos(Carga.Pontos1, Carga.Pontos2);
   const double rad = std::numbers::pi / 180.0;
   const double a = Carga.Int[7] * rad, b = Carga.Int[8] * rad;
+  // The load as given, then times the factor: every share is linear in the values,
+  // and which pair gives the axial share is decided on the values as given.
+  std::array<double, 13> f{};
   double N1 = 0, N2 = 0;
 
   double u = Carga.Int[1], v = Carga.Int[2];
   PartesAxiais(u, v, L, N1, N2);
-  FL[1] += std::cos(a) * Sinal(a) * std::fabs(N1);
-  FL[7] += std::cos(a) * Sinal(a) * std::fabs(N2);
+  f[1] += std::cos(a) * Sinal(a) * N1;
+  f[7] += std::cos(a) * Sinal(a) * N2;
   const double sa = std::sin(std::fabs(a));
-  FL[3] += sa * (7 * u + 3 * v) * L / 20;
-  FL[5] -= sa * (3 * u + 2 * v) * L * L / 60;
-  FL[9] += sa * (3 * u + 7 * v) * L / 20;
-  FL[11] += sa * (2 * u + 3 * v) * L * L / 60;
+  f[3] += sa * (7 * u + 3 * v) * L / 20;
+  f[5] -= sa * (3 * u + 2 * v) * L * L / 60;
+  f[9] += sa * (3 * u + 7 * v) * L / 20;
+  f[11] += sa * (2 * u + 3 * v) * L * L / 60;
 
   const bool primeiroVazio = std::fabs(u) < 0.001 && std::fabs(v) < 0.001;
   u = Carga.Int[3];
   v = Carga.Int[4];
   if (primeiroVazio) {
     PartesAxiais(u, v, L, N1, N2);
-    FL[1] += std::cos(b) * Sinal(b) * std::fabs(N1);
-    FL[7] += std::cos(b) * Sinal(b) * std::fabs(N2);
+    f[1] += std::cos(b) * Sinal(b) * N1;
+    f[7] += std::cos(b) * Sinal(b) * N2;
   }
   const double sb = std::sin(std::fabs(b));
-  FL[2] += sb * (7 * u + 3 * v) * L / 20;
-  FL[6] += sb * (3 * u + 2 * v) * L * L / 60;
-  FL[8] += sb * (3 * u + 7 * v) * L / 20;
-  FL[12] -= sb * (2 * u + 3 * v) * L * L / 60;
+  f[2] += sb * (7 * u + 3 * v) * L / 20;
+  f[6] += sb * (3 * u + 2 * v) * L * L / 60;
+  f[8] += sb * (3 * u + 7 * v) * L / 20;
+  f[12] -= sb * (2 * u + 3 * v) * L * L / 60;
 
   u = Carga.Int[5];
   v = Carga.Int[6];
-  if (u < v) {
-    FL[4] -= std::fabs(v - u) * 3 * L / 20 + u * L / 2;
-    FL[10] -= std::fabs(v - u) * 7 * L / 20 + u * L / 2;
-  } else {
-    FL[4] -= std::fabs(u - v) * 7 * L / 20 + v * L / 2;
-    FL[10] -= std::fabs(u - v) * 3 * L / 20 + v * L / 2;
-  }
+  f[4] -= (7 * u + 3 * v) * L / 20;
+  f[10] -= (3 * u + 7 * v) * L / 20;
+  for (size_t k = 1; k <= 12; ++k) FL[k] += Factor * f[k];
 }
 
-void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T) {
+void ForcasFixasCargaBarra(int i, const Apontar* Carga, const MTRZ_Type4& T, double Factor) {
   const size_t si = static_cast<size_t>(std::max(i, 0));
   Cresce(ForcasFixasLocais, si + 1);
   Cresce(ForcasFixasGlobais, si + 1);
   auto& FL = ForcasFixasLocais[si];
-  SomaForcasFixasLocais(*Carga, FL);
+  SomaForcasFixasLocais(*Carga, FL, Factor);
 
   auto& FG = ForcasFixasGlobais[si];
   FG.fill(0.0);

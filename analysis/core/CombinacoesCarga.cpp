@@ -130,8 +130,19 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
       junta(base + "02", "1.35", "0", w2, e2);
     }
   };
+  const size_t primeiraAcidental = v.size();
   acidental(Vento, wj, "Wind", true);
   acidental(Sismo, ej, "Earth", false);
+  // The same wind and earthquake rows again with the dead loads at 1.00: where the
+  // action lifts or pulls, less dead load is the worse case.
+  const size_t ultimaAcidental = v.size();
+  for (size_t k = primeiraAcidental; k < ultimaAcidental; ++k) {
+    Combinacao c = v[k];
+    const bool vento = c.Nome.startsWith(QLatin1String("Wind"));
+    c.Nome = (vento ? QStringLiteral("WindU") : QStringLiteral("EarthU")) + c.Nome.mid(vento ? 4 : 5);
+    c.Factores[0] = QStringLiteral("1.00");
+    v.push_back(c);
+  }
   return v;
 }
 

@@ -43,7 +43,9 @@ bool ProcuraCombinacao(Aponta& PontAp, const QString& Nome);
 Aponta ProcuraCombinacaoN(const QString& Nome, int n);
 
 // The standard combinations for the live, wind and seismic load names, in the
-// order they are saved (a name may come twice).
+// order they are saved (a name may come twice): the "Base", "Wind" and "Earth"
+// rows with the dead loads at 1.35, then every "Wind" and "Earth" row again with
+// the dead loads at 1.00, named "WindU" and "EarthU" in their place.
 std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStringList& Vento,
                                           const QStringList& Sismo);
 

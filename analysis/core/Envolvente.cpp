@@ -60,14 +60,6 @@ std::vector<std::vector<int>> CargasDaBarra;  // per bar number: indices into Di
 std::vector<const Apontar*> Barras;           // per bar number (0 unused)
 std::vector<const Apontar*> Combinacoes;      // per combination number (0 unused)
 
-// A copy of the load with Int[1..6] times f (the angles unchanged).
-Apontar Factorada(const Apontar& g, double f) {
-  Apontar w = g;
-  w.Next = w.Last = nullptr;
-  for (int k = 1; k <= 6; ++k) w.Int[k] = g.Int[k] * f;
-  return w;
-}
-
 void Soma(Polinomio& a, const Polinomio& b) {
   a.c += b.c;
   a.a1 += b.a1;
@@ -200,8 +192,7 @@ void CargasCombinacao(const Apontar& C, int Estado, const MTRZ_Type4& T) {
     if (!ParticipaCombinacao(*g.carga, C)) continue;
     const double f = FactorCombinacao(*g.carga, C, Estado, g.posicao);
     if (f == 0.0) continue;
-    const Apontar w = Factorada(*g.carga, f);
-    ForcasFixasCargaBarra(g.barra, &w, T);
+    ForcasFixasCargaBarra(g.barra, g.carga, T, f);
   }
   const int n = std::max(NumEquacoes, 0);
   VectorCargas.assign(static_cast<size_t>(n) + 1, 0.0);
@@ -275,14 +266,15 @@ void DefineEquacoes_XELM(const Apontar& Barra, int k, int m, int i, double /*L*/
       PolinomiosBarra(Barra, linha(EsforcosCombinacoes), linha(DeslocamentosCombinacoes), IntensidadesBarra{});
 }
 
-void AdicionaCargaEquacoes(const Apontar& Barra, const Apontar& Carga, int k, double /*L*/, int i, int m) {
+void AdicionaCargaEquacoes(const Apontar& Barra, const Apontar& Carga, int k, double /*L*/, int i, int m,
+                           double Factor) {
   if (k < 0 || static_cast<size_t>(k) >= TabelaEquacoes.size()) return;
   auto& col = TabelaEquacoes[static_cast<size_t>(k)];
   if (m < 0 || static_cast<size_t>(m) >= col.size()) return;
   auto& barras = col[static_cast<size_t>(m)];
   if (i < 0 || static_cast<size_t>(i) >= barras.size()) return;
   IntensidadesBarra q;
-  SomaIntensidades(Carga, q);
+  SomaIntensidades(Carga, q, Factor);
   const std::array<double, 13> zero{};
   // The load terms alone: the polynomials are linear in end values and intensities.
   const Equacoes t = PolinomiosBarra(Barra, zero, zero, q);
@@ -303,8 +295,7 @@ void DefineEquacoes_CargaFS(const Apontar& Barra, const Apontar& C, int i, int k
   for (int g : CargasDaBarra[static_cast<size_t>(i)]) {
     const CargaBarra& cb = Distribuidas[static_cast<size_t>(g)];
     if (!ParticipaCombinacao(*cb.carga, C)) continue;
-    const Apontar w = Factorada(*cb.carga, FactorCombinacao(*cb.carga, C, m, cb.posicao));
-    AdicionaCargaEquacoes(Barra, w, k, L, i, m);
+    AdicionaCargaEquacoes(Barra, *cb.carga, k, L, i, m, FactorCombinacao(*cb.carga, C, m, cb.posicao));
   }
 }
 

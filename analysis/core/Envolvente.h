@@ -49,8 +49,10 @@ bool CalculaEnvolvente(Aponta Lista, int nC, const MTRZ_Type4& T);
 void DefineEquacoes_XELM(const Apontar& Barra, int k, int m, int i, double L);
 // Adds the terms of the bar's factored loads taking part in the combination.
 void DefineEquacoes_CargaFS(const Apontar& Barra, const Apontar& Combinacao, int i, int k, int m, double L);
-// Adds one factored load's terms (the fixed-end rule of the single case).
-void AdicionaCargaEquacoes(const Apontar& Barra, const Apontar& Carga, int k, double L, int i, int m);
+// Adds the terms of one load times Factor (the rule of the single case, linear in
+// the load's values).
+void AdicionaCargaEquacoes(const Apontar& Barra, const Apontar& Carga, int k, double L, int i, int m,
+                           double Factor = 1.0);
 
 // "Enveloping" without the window. Answers the number of combinations of
 // ListaCalculo (NumCasos); 0 leaves the store as it was. -1 when the numbering

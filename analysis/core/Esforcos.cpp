@@ -26,22 +26,24 @@ void ZeraEquacoes(int caso, int coluna, int barra) {
   b[static_cast<size_t>(barra)] = Equacoes{};
 }
 
-void SomaIntensidades(const Apontar& g, IntensidadesBarra& s) {
+void SomaIntensidades(const Apontar& g, IntensidadesBarra& s, double f) {
   const double rad = std::numbers::pi / 180.0;
   const double a = g.Int[7] * rad, b = g.Int[8] * rad;
+  // Linear in the values, as the fixed-end forces: the pair giving the axial part
+  // is chosen on the values as given, before the factor.
   if (std::fabs(g.Int[1]) < 0.001 && std::fabs(g.Int[2]) < 0.001) {
-    s.N1 += std::cos(b) * Sinal(b) * std::fabs(g.Int[3]);
-    s.N2 += std::cos(b) * Sinal(b) * std::fabs(g.Int[4]);
+    s.N1 += f * (std::cos(b) * Sinal(b) * g.Int[3]);
+    s.N2 += f * (std::cos(b) * Sinal(b) * g.Int[4]);
   } else {
-    s.N1 += std::cos(a) * Sinal(a) * std::fabs(g.Int[1]);
-    s.N2 += std::cos(a) * Sinal(a) * std::fabs(g.Int[2]);
+    s.N1 += f * (std::cos(a) * Sinal(a) * g.Int[1]);
+    s.N2 += f * (std::cos(a) * Sinal(a) * g.Int[2]);
   }
-  s.Q31 += std::sin(std::fabs(a)) * g.Int[1];
-  s.Q32 += std::sin(std::fabs(a)) * g.Int[2];
-  s.Q21 += std::sin(std::fabs(b)) * g.Int[3];
-  s.Q22 += std::sin(std::fabs(b)) * g.Int[4];
-  s.T1 += g.Int[5];
-  s.T2 += g.Int[6];
+  s.Q31 += f * (std::sin(std::fabs(a)) * g.Int[1]);
+  s.Q32 += f * (std::sin(std::fabs(a)) * g.Int[2]);
+  s.Q21 += f * (std::sin(std::fabs(b)) * g.Int[3]);
+  s.Q22 += f * (std::sin(std::fabs(b)) * g.Int[4]);
+  s.T1 += f * g.Int[5];
+  s.T2 += f * g.Int[6];
 }
 
 std::vector<IntensidadesBarra> IntensidadesDasBarras(Aponta Lista) {

@@ -20,7 +20,8 @@ struct IntensidadesBarra {
   double Q31 = 0, Q32 = 0;
   double T1 = 0, T2 = 0;
 };
-void SomaIntensidades(const Apontar& carga, IntensidadesBarra& s);
+// Adds the load's intensities times f (linear in its values, like its fixed-end forces).
+void SomaIntensidades(const Apontar& carga, IntensidadesBarra& s, double f = 1.0);
 // Intensities of every bar of the list (index = bar number; row 0 unused): each
 // distributed load counted once, on the bar with its ends in the same orientation.
 std::vector<IntensidadesBarra> IntensidadesDasBarras(Aponta Lista);

@@ -535,19 +535,19 @@ int DivideBarrasNosCantosLaje() {
 }
 
 namespace {
-// A load pair read as the analysis reads it (sign of the angle, values of one
+// A load pair read as the analysis reads it (sign of the angle, values with their
 // sign) at one abscissa: its axial and transverse force per length.
 void LePar(double q, double angulo, bool comAxial, double& axial, double& transversal) {
   const double r = angulo * std::numbers::pi / 180.0;
-  axial = comAxial ? std::cos(r) * Sinal(r) * std::fabs(q) : 0.0;
+  axial = comAxial ? std::cos(r) * Sinal(r) * q : 0.0;
   transversal = std::sin(std::fabs(r)) * q;
 }
 
 // Values and angle of one pair that the analysis reads as the force per length
-// (axial, transverse) at the two ends, both ends along one direction (an axial
-// part is read from the size of the values, so it keeps one sign). The angle lies
-// in [0, 180]; a transverse part below rounding gives 0 or 180 (axial only), an
-// axial part below rounding gives 90 with the transverse values as they are.
+// (axial, transverse) at the two ends, both ends along one direction. The angle
+// lies in [0, 180] and each value is its end's force along that direction; a
+// transverse part below rounding gives 0 or 180 (axial only), an axial part below
+// rounding gives 90 with the transverse values as they are.
 void EscrevePar(const double axial[2], const double transversal[2], double escala, double& v1, double& v2,
                 double& angulo) {
   const double r[2] = {std::hypot(axial[0], transversal[0]), std::hypot(axial[1], transversal[1])};
@@ -565,11 +565,19 @@ void EscrevePar(const double axial[2], const double transversal[2], double escal
     v2 = transversal[1];
     return;
   }
-  const double sinal = t < 0 ? -1.0 : 1.0;
-  if (std::fabs(t) <= 1e-12 * r[ref]) angulo = a > 0 ? 0.0 : 180.0;
-  else angulo = std::atan2(std::fabs(t), a) * 180.0 / std::numbers::pi;
-  v1 = sinal * r[0];
-  v2 = sinal * r[1];
+  // The direction (c, s) of the reference end, turned so that s >= 0.
+  double c = 0.0, s = 0.0;
+  if (std::fabs(t) <= 1e-12 * r[ref]) {
+    c = a > 0 ? 1.0 : -1.0;
+    angulo = a > 0 ? 0.0 : 180.0;
+  } else {
+    const double sinal = t < 0 ? -1.0 : 1.0;
+    c = sinal * a / r[ref];
+    s = sinal * t / r[ref];
+    angulo = std::atan2(s, c) * 180.0 / std::numbers::pi;
+  }
+  v1 = axial[0] * c + transversal[0] * s;
+  v2 = axial[1] * c + transversal[1] * s;
 }
 
 bool Igual(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); }
@@ -634,20 +642,12 @@ std::vector<ValoresCarga> CargasTransferidas(const Apontar& origem, const Aponta
 
 bool SomaEquivalente(const ValoresCarga& a, const ValoresCarga& b) {
   if (!Igual(a[7], b[7]) || !Igual(a[8], b[8])) return false;
-  const auto mesmoSinal = [](std::initializer_list<double> xs) {
-    bool pos = false, neg = false;
-    for (double x : xs) pos = pos || x > 0, neg = neg || x < 0;
-    return !(pos && neg);
-  };
   const auto semAxial = [](double angulo) { return std::fabs(std::cos(angulo * std::numbers::pi / 180.0)) < 1e-12; };
-  // The axial part of a pair is read from the size of its values.
-  if (!semAxial(a[7]) && !mesmoSinal({a[1], a[2], b[1], b[2]})) return false;
   if (semAxial(a[8])) return true;
-  // That of the q2 pair only while the q3 pair is empty: it must stay so, or stay not.
+  // The q2 pair's axial part counts only while the q3 pair is empty: it must stay so, or stay not.
   const auto vazio = [](double u, double w) { return std::fabs(u) < 0.001 && std::fabs(w) < 0.001; };
   const bool va = vazio(a[1], a[2]), vb = vazio(b[1], b[2]), vs = vazio(a[1] + b[1], a[2] + b[2]);
-  if (!(va == vb && vb == vs)) return false;
-  return !va || mesmoSinal({a[3], a[4], b[3], b[4]});
+  return va == vb && vb == vs;
 }
 
 bool VerificaEstrutura1Click() {

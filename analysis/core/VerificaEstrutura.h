@@ -35,6 +35,6 @@ using ValoresCarga = std::array<double, 9>;
 // Throws FalhaNumerica when either bar has a NaN end.
 std::vector<ValoresCarga> CargasTransferidas(const Apontar& origem, const Apontar& carga, const Apontar& destino);
 // Whether the analysis reads the load with values a + b (slots 1..6, angles of a)
-// as the loads a and b apart: same angles, and the parts read from the size of
-// the values (axial parts) kept of one sign.
+// as the loads a and b apart: same angles, and the q2 pair's axial part counted
+// in all three or in none.
 bool SomaEquivalente(const ValoresCarga& a, const ValoresCarga& b);

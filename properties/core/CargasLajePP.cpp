@@ -71,6 +71,12 @@ void AngulosCargaPP(Apontar& Carga, const PesoBarraPP& p) {
     Carga.Int[7] = -std::fabs(p.gama1) * graus;
     Carga.Int[8] = -std::fabs(p.gama2) * graus;
   }
+  // A pair of negative values pulls along the opposite of its angle's axial
+  // direction: its angle turns to the supplement on the same side, so that the
+  // weight keeps pulling down the bar.
+  auto suplemento = [](double a) { return a >= 0 ? 180.0 - a : -180.0 - a; };
+  if (p.s1 < 0) Carga.Int[7] = suplemento(Carga.Int[7]);
+  if (p.s2 < 0) Carga.Int[8] = suplemento(Carga.Int[8]);
 }
 
 namespace {

@@ -28,7 +28,8 @@ PesoBarraPP AnalisaPesoBarra(const Ponto& P1, const Ponto& P2, double AngGraus);
 // Writes the four load values of Carga: from zero divided by D when Nova, else
 // added to the values it holds (divisor 1).
 void ComponentesCargaPP(Apontar& Carga, const PesoBarraPP& p, double w, double D, bool Nova);
-// Angles Int[7], Int[8] (degrees) of a new load.
+// Angles Int[7], Int[8] (degrees) of a new load; a pair of negative values
+// (s1 or s2 of -1) takes the supplement, on the same side, of its pair's angle.
 void AngulosCargaPP(Apontar& Carga, const PesoBarraPP& p);
 
 // The self weight of the meshed floors on their grillage bars: per floor the factor

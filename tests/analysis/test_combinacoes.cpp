@@ -41,17 +41,35 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
       {{"L"}, {}, {}, {"Base00 1.35/1.50/0.00/0.00 L,,"}},
       {{"L"}, {"W"}, {},
        {"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,", "Wind002 1.35/0.70/-1.50/0.00 L,W,",
-        "Wind002 1.35/0.00/-1.50/0.00 L,W,"}},
-      {{}, {"W"}, {}, {"Wind001 1.35/0.00/1.50/0.00 ,W,", "Wind002 1.35/0.00/-1.50/0.00 ,W,"}},
+        "Wind002 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,", "WindU002 1.00/0.70/-1.50/0.00 L,W,",
+        "WindU002 1.00/0.00/-1.50/0.00 L,W,"}},
+      {{},
+       {"W"},
+       {},
+       {"Wind001 1.35/0.00/1.50/0.00 ,W,", "Wind002 1.35/0.00/-1.50/0.00 ,W,", "WindU001 1.00/0.00/1.50/0.00 ,W,",
+        "WindU002 1.00/0.00/-1.50/0.00 ,W,"}},
       {{"L"}, {}, {"E"},
        {"Base00 1.35/1.50/0.00/0.00 L,,", "Earth001 1.35/0.70/0.00/1.50 L,,E", "Earth002 1.35/0.70/0.00/-1.50 L,,E",
-        "Earth002 1.35/0.00/0.00/-1.50 L,,E"}},
+        "Earth002 1.35/0.00/0.00/-1.50 L,,E", "EarthU001 1.00/0.70/0.00/1.50 L,,E",
+        "EarthU002 1.00/0.70/0.00/-1.50 L,,E", "EarthU002 1.00/0.00/0.00/-1.50 L,,E"}},
+      // Wind and earthquake together: the rows at 1.00 follow all those at 1.35.
+      {{},
+       {"W"},
+       {"E"},
+       {"Wind001 1.35/0.00/1.50/0.00 ,W,", "Wind002 1.35/0.00/-1.50/0.00 ,W,", "Earth001 1.35/0.00/0.00/1.50 ,W,E",
+        "Earth002 1.35/0.00/0.00/-1.50 ,W,E", "WindU001 1.00/0.00/1.50/0.00 ,W,", "WindU002 1.00/0.00/-1.50/0.00 ,W,",
+        "EarthU001 1.00/0.00/0.00/1.50 ,W,E", "EarthU002 1.00/0.00/0.00/-1.50 ,W,E"}},
       {{"L0", "L1"}, {"W0", "W1"}, {},
        {"Base00 1.35/1.50/0.60/0.00 L0,W0,", "Base01 1.35/1.50/0.60/0.00 L0,W1,", "Base10 1.35/1.50/0.60/0.00 L1,W0,",
         "Base11 1.35/1.50/0.60/0.00 L1,W1,", "Wind001 1.35/0.70/1.50/0.00 L0,W0,", "Wind002 1.35/0.70/-1.50/0.00 L0,W0,",
         "Wind011 1.35/0.70/1.50/0.00 L1,W0,", "Wind012 1.35/0.70/-1.50/0.00 L1,W0,", "Wind002 1.35/0.00/-1.50/0.00 L1,W0,",
         "Wind101 1.35/0.70/1.50/0.00 L0,W1,", "Wind102 1.35/0.70/-1.50/0.00 L0,W1,", "Wind111 1.35/0.70/1.50/0.00 L1,W1,",
-        "Wind112 1.35/0.70/-1.50/0.00 L1,W1,", "Wind102 1.35/0.00/-1.50/0.00 L1,W1,"}},
+        "Wind112 1.35/0.70/-1.50/0.00 L1,W1,", "Wind102 1.35/0.00/-1.50/0.00 L1,W1,",
+        "WindU001 1.00/0.70/1.50/0.00 L0,W0,", "WindU002 1.00/0.70/-1.50/0.00 L0,W0,",
+        "WindU011 1.00/0.70/1.50/0.00 L1,W0,", "WindU012 1.00/0.70/-1.50/0.00 L1,W0,",
+        "WindU002 1.00/0.00/-1.50/0.00 L1,W0,", "WindU101 1.00/0.70/1.50/0.00 L0,W1,",
+        "WindU102 1.00/0.70/-1.50/0.00 L0,W1,", "WindU111 1.00/0.70/1.50/0.00 L1,W1,",
+        "WindU112 1.00/0.70/-1.50/0.00 L1,W1,", "WindU102 1.00/0.00/-1.50/0.00 L1,W1,"}},
   };
   for (const auto& c : casos) {
     ReiniciaEstadoAnalise();
@@ -62,27 +80,29 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
     EXPECT_FALSE(EstruturaPreparada);
   }
   EXPECT_TRUE(caixas.Chamadas().empty());
-  EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 12);  // names listed once
+  EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 20);  // names listed once
 }
 
 TEST_F(Combinacoes, SecondStandardRunUpdatesTheKthRecordOfEachName) {
   GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[1] = e->Int[2] = e->Int[3] = 9;
-  for (int i = 0; i < 4; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+  for (int i = 0; i < 7; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
   GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
   int perguntas = 0;
   for (const auto& c : caixas.Chamadas())
     if (c.tipo == ChamadaCaixa::Pergunta && c.texto == "The combinatian already exists, change it?") ++perguntas;
-  EXPECT_EQ(perguntas, 4);
+  EXPECT_EQ(perguntas, 7);
   EXPECT_EQ(Combs(), (std::vector<std::string>{"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,",
                                                "Wind002 1.35/0.70/-1.50/0.00 L,W,",
-                                               "Wind002 1.35/0.00/-1.50/0.00 L,W,"}));
+                                               "Wind002 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,",
+                                               "WindU002 1.00/0.70/-1.50/0.00 L,W,",
+                                               "WindU002 1.00/0.00/-1.50/0.00 L,W,"}));
   // Cancel keeps the record as it was.
   ListaCalculo->Int[1] = 9;
-  for (int i = 0; i < 4; ++i) caixas.RespondePergunta(RespostaCaixa::Cancel);
+  for (int i = 0; i < 7; ++i) caixas.RespondePergunta(RespostaCaixa::Cancel);
   GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
   EXPECT_EQ(ListaCalculo->Int[1], 9.0);
-  EXPECT_EQ(Combs().size(), 4u);
+  EXPECT_EQ(Combs().size(), 7u);
 }
 
 TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
@@ -117,7 +137,7 @@ TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
   GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
   MarcaFlags();
   ApagaCombinacao("Wind002");
-  EXPECT_EQ(NomesCombinacoes(ListaCalculo), (QStringList{"C1", "Base00", "Wind001"}));
+  EXPECT_EQ(NomesCombinacoes(ListaCalculo), (QStringList{"C1", "Base00", "Wind001", "WindU001", "WindU002"}));
   EXPECT_TRUE(EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada);
 }
 

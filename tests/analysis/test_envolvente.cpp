@@ -1,6 +1,8 @@
 // The envelope over the combinations, support reactions and the diagram samples,
 // against hand results: a simply supported beam, a column under its self weight,
-// cantilevers and a rafter on a roller.
+// cantilevers and a rafter on a roller; and every combination of a braced frame
+// and a gable frame against the factored sum of its single load cases.
+#include "analysis/core/CargasAnalise.h"
 #include "analysis/core/CombinacoesCarga.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/Diagramas.h"
@@ -14,14 +16,19 @@
 #include "properties/core/CargasLajePP.h"
 #include "support/CalculoTeste.h"
 #include "support/GeraPortico.h"
+#include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -103,9 +110,9 @@ TEST_F(Envolventes, ColumnAxialForceVanishesAtItsFreeTopInBothColumns) {
   EXPECT_NEAR(n2.c, -9.1125, 1e-6);
   EXPECT_NEAR(n2.a1, 3.0375, 1e-9);
   EXPECT_NEAR(n2.Valor(3), 0, 1e-6);
-  // Reversed wind: the axial share keeps its direction, the shear changes sign.
+  // Reversed wind: the opposite of the wind, its axial share included (1.5 x 2 x 3 = 9 kN).
   for (int c : {2, 3}) {
-    EXPECT_NEAR(Eq(c, 2).Axial.c, -9, 1e-6) << c;
+    EXPECT_NEAR(Eq(c, 2).Axial.c, c == 2 ? -9 : 9, 1e-6) << c;
     EXPECT_NEAR(Eq(c, 2).Axial.Valor(3), 0, 1e-6) << c;
     EXPECT_NEAR(std::fabs(Eq(c, 2).Transv.Dir2.c), 18, 1e-6) << c;
     EXPECT_NEAR(Eq(c, 2).Transv.Dir2.Valor(3), 0, 1e-6) << c;
@@ -322,6 +329,217 @@ TEST_F(Envolventes, AnOverflowingCombinationLeavesNoEnvelope) {
     for (const auto& caso : EsforcosCombinacoes)
       for (const auto& estado : caso) EXPECT_TRUE(ValoresFinitos(estado)) << f;
     EXPECT_TRUE(ValoresFinitos(EsforcosBarras));
+  }
+}
+
+
+// A load of negative values is the exact opposite of the positive one, axial
+// share included, and the shares keep the bar in equilibrium.
+TEST(CargasLineares, ANegativeLoadIsTheOppositeOfThePositiveOne) {
+  // {q3,1, q3,2, q2,1, q2,2, t1, t2, angle 1, angle 2} on a 3 m bar.
+  const std::vector<std::array<double, 8>> casos = {
+      {-4, 2, 0, 0, 0, 0, 0, 90},     // axial trapezoid changing sign
+      {5, 5, 0, 0, 0, 0, 60, 90},     // uniform at 60 degrees
+      {2, -3, 1, 4, 0, 0, -30, 45},   // negative angle, both pairs
+      {0, 0, -2, 6, 0, 0, 90, -120},  // the q2 pair alone, with its axial part
+      {0, 0, 0, 0, 3, -1, 90, 90},    // torque
+  };
+  for (const auto& c : casos) {
+    Apontar g = CargaDistribuida({0, 0, 0}, {3, 0, 0}, "G", "Dead", {c[0], c[1], c[2], c[3], c[4], c[5]}, c[6], c[7]);
+    std::array<double, 13> positiva{}, negativa{}, factorada{};
+    SomaForcasFixasLocais(g, positiva);
+    SomaForcasFixasLocais(g, factorada, -1.2);
+    for (int k = 1; k <= 6; ++k) g.Int[k] = -g.Int[k];
+    SomaForcasFixasLocais(g, negativa);
+    for (size_t k = 1; k <= 12; ++k) {
+      EXPECT_EQ(negativa[k], -positiva[k]) << c[0] << " slot " << k;
+      EXPECT_NEAR(factorada[k], -1.2 * positiva[k], 1e-12) << c[0] << " slot " << k;
+    }
+  }
+  // -4 -> 2 kN/m along the axis over 3 m: (2u + v) L / 6 = -3 at end 1,
+  // (u + 2v) L / 6 = 0 at end 2, together the load's -3 kN.
+  std::array<double, 13> FL{};
+  SomaForcasFixasLocais(CargaDistribuida({0, 0, 0}, {3, 0, 0}, "G", "Dead", {-4, 2}, 0), FL);
+  EXPECT_NEAR(FL[1], -3, 1e-12);
+  EXPECT_NEAR(FL[7], 0, 1e-12);
+}
+
+// Frames for the superposition checks: bars, fixed supports and named loads, with
+// or without self weight ("PP").
+struct PorticoTeste {
+  std::vector<std::pair<Ponto, Ponto>> barras;
+  std::vector<Ponto> apoios;
+  std::vector<Apontar> cargas;
+};
+
+// A frame in the x-z plane with a diagonal brace; loads along and across the
+// inclined brace, negative values and angles, trapezoids, point loads, a torque.
+PorticoTeste Contraventado() {
+  PorticoTeste p;
+  p.barras = {{{0, 0, 0}, {0, 0, 4}}, {{6, 0, 0}, {6, 0, 4}}, {{0, 0, 4}, {6, 0, 4}}, {{0, 0, 0}, {6, 0, 4}}};
+  p.apoios = {{0, 0, 0}, {6, 0, 0}};
+  const Ponto a{0, 0, 0}, b{6, 0, 4}, t1{0, 0, 4}, t2{6, 0, 4};
+  p.cargas = {
+      CargaDistribuida(t1, t2, "G", "Dead", {8, 12}),
+      CargaNodal(t2, "G", "Dead", {0, 0, -20}),
+      CargaDistribuida(a, b, "B", "Live", {5, 5}, 56.31),
+      CargaDistribuida(t1, t2, "B", "Live", {-2, 3}, 45),
+      CargaDistribuida(a, t1, "W", "Wind", {0, 0, 2, 3}, 90, 80),
+      CargaDistribuida(a, b, "W", "Wind", {-4, -2}, -30),
+      CargaNodal(t1, "W", "Wind", {15, 0, 0}),
+      CargaNodal(t1, "E", "Seismic", {10, 2, 0, 0, 0, 1}),
+      CargaDistribuida(t1, t2, "E", "Seismic", {0, 0, 0, 0, 1, 2}),
+  };
+  return p;
+}
+
+// A gable frame: two columns and two rafters, the second one running down to the eave.
+PorticoTeste DuasAguas() {
+  PorticoTeste p;
+  const Ponto b1{0, 0, 0}, b2{8, 0, 0}, e1{0, 0, 4}, e2{8, 0, 4}, c{4, 0, 6};
+  p.barras = {{b1, e1}, {b2, e2}, {e1, c}, {c, e2}};
+  p.apoios = {b1, b2};
+  p.cargas = {
+      CargaDistribuida(e1, c, "G", "Dead", {3, 3}, 63.43),
+      CargaDistribuida(c, e2, "G", "Dead", {3, 3}, -63.43),
+      CargaDistribuida(e1, c, "S", "Live", {2, 4}, 63.43),
+      CargaDistribuida(c, e2, "S", "Live", {4, 2}, 116.57),
+      CargaNodal(c, "S", "Live", {0, 0, -10}),
+      CargaDistribuida(e1, c, "W", "Wind", {-3, -3}),
+      CargaDistribuida(c, e2, "W", "Wind", {-1.5, -2.5}, -70),
+      CargaDistribuida(b1, e1, "W", "Wind", {0, 0, 4, 4}, 90, 90),
+      CargaNodal(c, "E", "Seismic", {5, 0, 0}),
+  };
+  return p;
+}
+
+// One solution: local end forces and displacements, polynomials and reactions.
+struct Solucao {
+  MTRZ_Type2 F, D;
+  std::vector<Equacoes> eq;
+  std::vector<LinhaReaccao> R;
+};
+
+class Superposicao : public Envolventes {
+ protected:
+  // The frame with the loads named `so` only (all when empty); self weight when
+  // `so` is empty or "PP".
+  void Monta(const PorticoTeste& p, const std::string& so) {
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    for (const auto& [a, b] : p.barras) {
+      Barra(a, b);
+      FimDaLista(ListaCalculo)->Last->Int[10] = 25;
+    }
+    for (const Ponto& q : p.apoios) Apoio_(q, Fixo);
+    for (const Apontar& g : p.cargas)
+      if (so.empty() || g.Texto[1].latin1() == so) Junta(g);
+    if (so.empty() || so == "PP") GeraCargasPesoProprio();
+  }
+  Solucao CasoUnico(const PorticoTeste& p, const std::string& nome) {
+    Monta(p, nome);
+    EXPECT_TRUE(ExecutaRigidez());
+    EXPECT_TRUE(CalculaEsforcosCasoUnico());
+    return {EsforcosBarras, DeslocamentosBarras, TabelaEquacoes[1][1], Unico()};
+  }
+  // Largest difference between every combination and state of the envelope and
+  // the factored sum of the single cases; `onde` tells where it is.
+  double Compara(const PorticoTeste& p, std::string& onde) {
+    std::map<std::string, std::string> tipos{{"PP", "Dead"}};
+    for (const Apontar& g : p.cargas) tipos[g.Texto[1].latin1()] = g.Texto[2].latin1();
+    std::map<std::string, Solucao> casos;
+    for (const auto& [nome, tipo] : tipos) casos[nome] = CasoUnico(p, nome);
+
+    Monta(p, "");
+    // By hand, as in the issue's braced frame, a negative dead factor and a
+    // negative live one; then the standard set (wind and earthquake at -1.50).
+    Comb("C", "0.9", "-1.2", "0", tipos.count("B") ? "B" : "S");
+    Comb("N", "-0.8", "-0.5", "-1.5", tipos.count("B") ? "B" : "S", "W");
+    GravaCombinacao({}, Combinacao{"K", {"1", "0", "0", "-2"}, {"", "", "E"}});
+    QStringList L, W, E;
+    NomesCargasPorTipo(ListaCalculo, L, W, E);
+    GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), L, W, E);
+    const int nC = ContaCombinacoes(ListaCalculo);
+    EXPECT_GE(nC, 10);
+    EXPECT_TRUE(ExecutaRigidez());
+    EXPECT_EQ(Envolvente(), nC);
+    std::vector<const Apontar*> combinacoes;
+    for (Aponta e = ListaCalculo; e->Next; e = e->Next)
+      if (e->Tipos == Def_Car::Comb) combinacoes.push_back(e);
+
+    double pior = 0;
+    auto compara = [&](double obtido, double esperado, const std::string& o) {
+      const double d = std::fabs(obtido - esperado);
+      if (!(d <= pior)) {
+        pior = d;
+        onde = o + ": " + std::to_string(obtido) + " against " + std::to_string(esperado);
+      }
+    };
+    const size_t nb = p.barras.size();
+    for (int c = 1; c <= nC; ++c)
+      for (int s = 1; s <= 2; ++s) {
+        const Apontar& C = *combinacoes[static_cast<size_t>(c) - 1];
+        // The factor of each load name: the dead loads always, others when named.
+        auto factor = [&](const std::string& nome) {
+          const std::string& tipo = tipos[nome];
+          if (tipo == "Dead") return s == 1 ? 1.0 : C.Int[1];
+          if (s == 1) return 0.0;
+          bool nomeada = false;
+          for (int k = 4; k <= 6; ++k) nomeada = nomeada || C.Texto[k].latin1() == nome;
+          if (!nomeada) return 0.0;
+          return tipo == "Live" ? C.Int[2] : tipo == "Wind" ? C.Int[3] : C.Int[4];
+        };
+        const std::string quem = C.Texto[1].latin1() + "/" + std::to_string(s);
+        const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[c][s]);
+        for (size_t i = 1; i <= nb; ++i) {
+          const Equacoes& q = TabelaEquacoes[c][s][i];
+          const double L = DeterminaDistancia(p.barras[i - 1].first, p.barras[i - 1].second);
+          for (size_t k = 1; k <= 12; ++k) {
+            double F = 0, D = 0;
+            for (const auto& [nome, u] : casos) {
+              F += factor(nome) * u.F[i][k];
+              D += factor(nome) * u.D[i][k];
+            }
+            compara(EsforcosCombinacoes[c][s][i][k], F, quem + " bar " + std::to_string(i) + " F" + std::to_string(k));
+            compara(DeslocamentosCombinacoes[c][s][i][k] * 1000, D * 1000,
+                    quem + " bar " + std::to_string(i) + " D" + std::to_string(k) + " (mm)");
+          }
+          const Polinomio Equacoes::*unicos[] = {&Equacoes::Axial, &Equacoes::Torcao};
+          const Direccao Equacoes::*direccoes[] = {&Equacoes::Transv, &Equacoes::Flector, &Equacoes::Deform};
+          for (double x : {0.0, 0.3 * L, 0.71 * L, L}) {
+            auto soma = [&](auto&& escolhe) {
+              double v = 0;
+              for (const auto& [nome, u] : casos) v += factor(nome) * escolhe(u.eq[i]).Valor(x);
+              return v;
+            };
+            const std::string aqui = quem + " bar " + std::to_string(i) + " x " + std::to_string(x);
+            for (auto m : unicos)
+              compara((q.*m).Valor(x), soma([&](const Equacoes& e) -> const Polinomio& { return e.*m; }),
+                      aqui + " axial/torsion");
+            for (auto d : direccoes)
+              for (auto dir : {&Direccao::Dir1, &Direccao::Dir2, &Direccao::Dir3}) {
+                const double escala = d == &Equacoes::Deform ? 1000 : 1;  // displacements in mm
+                compara(escala * (q.*d.*dir).Valor(x),
+                        escala * soma([&](const Equacoes& e) -> const Polinomio& { return e.*d.*dir; }),
+                        aqui + " shear/moment/displacement");
+              }
+          }
+        }
+        for (size_t a = 1; a <= p.apoios.size(); ++a)
+          for (size_t j = 1; j <= 6; ++j) {
+            double r = 0;
+            for (const auto& [nome, u] : casos) r += factor(nome) * u.R[a][j];
+            compara(R[a][j], r, quem + " support " + std::to_string(a) + " R" + std::to_string(j));
+          }
+      }
+    return pior;
+  }
+};
+
+TEST_F(Superposicao, EveryCombinationIsTheFactoredSumOfItsSingleCases) {
+  for (const PorticoTeste& p : {Contraventado(), DuasAguas()}) {
+    std::string onde;
+    EXPECT_LT(Compara(p, onde), 1e-9) << onde;
   }
 }
 

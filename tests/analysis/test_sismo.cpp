@@ -69,10 +69,13 @@ TEST(PesosSismo, LumpedWeightsOfLoads) {
       // At 60 degrees only the vertical part, 10 sin 60 x 3 = 25.98, is a weight.
       {"60 degrees", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 10, "Dead", 0, 60),
        {15 * std::sqrt(3.0), 15 * std::sqrt(3.0)}},
-      // A column's self weight, stored negative along its axis: 2.25 x 3 / 2 at each end.
-      {"column self weight", Distribuida({0, 0, 0}, {0, 0, 3}, -2.25, -2.25, "Dead", 0, 0, -2.25), {3.375, 3.375}},
-      {"column drawn downwards", Distribuida({0, 0, 3}, {0, 0, 0}, -2.25, -2.25, "Dead", 0, 180, -2.25),
+      // A column's self weight, stored negative at the supplement of its angle: 2.25 x 3 / 2 at each end.
+      {"column self weight", Distribuida({0, 0, 0}, {0, 0, 3}, -2.25, -2.25, "Dead", 0, 180, -2.25), {3.375, 3.375}},
+      {"column drawn downwards", Distribuida({0, 0, 3}, {0, 0, 0}, -2.25, -2.25, "Dead", 0, 0, -2.25),
        {3.375, 3.375}},
+      // The same values at 0 degrees push up the rising column.
+      {"negative along the axis", Distribuida({0, 0, 0}, {0, 0, 3}, -2.25, -2.25, "Dead", 0, 0, -2.25),
+       {-3.375, -3.375}},
       {"wind", Distribuida({0, 0, 0}, {6, 0, 0}, 10, 10, "Wind"), {}},
       {"live nodal", Nodal({1, 2, 3}, -50, "Live"), {10}},
       {"upward nodal", Nodal({1, 2, 3}, 50, "Dead"), {-50}},

@@ -156,8 +156,8 @@ TEST(CargasTransferidas, PiecesTogetherApplyTheForceAndMomentOfTheLoadWhateverTh
        {Peca({0, 0, 0}, {2, 0, 1.5}, 60), Peca({4, 0, 3}, {2, 0, 1.5}, -20)}},
       {"only the q2 pair, its axial part counted", Peca({0, 0, 0}, {0, 5, 0}), {0, 0, 4, 6, 0, 0, 90, 30},
        {Peca({0, 0, 0}, {0, 2, 0}, 45), Peca({0, 5, 0}, {0, 2, 0})}},
-      // A column's self weight: a negative value along the axis, at 0 degrees.
-      {"column self weight", Peca({0, 0, 0}, {0, 0, 4}), {-2.25, -2.25, -2.25, -2.25, 0, 0, 0, 0},
+      // A column's self weight: negative values along the axis, at 180 degrees.
+      {"column self weight", Peca({0, 0, 0}, {0, 0, 4}), {-2.25, -2.25, -2.25, -2.25, 0, 0, 180, 180},
        {Peca({0, 0, 4}, {0, 0, 1}, 10), Peca({0, 0, 0}, {0, 0, 1})}},
   };
   for (const Caso& c : casos) {

@@ -850,4 +850,46 @@ TEST_F(Fundacoes, EveryFootingOfAFrameStandsWithinTheSoilStressAndHoldsItsBarsIn
   }
 }
 
+
+TEST_F(Fundacoes, WindUpliftIsDesignedWithTheDeadLoadsAtOne) {
+  // A portal 6 m wide, 3 m high, free to turn about y at its bases: 100 kN of dead
+  // load on each column, 300 kN of wind at the left top. The wind's overturning
+  // 300 x 3 / 6 = 150 kN pulls the windward base: 1.35 x 100 - 1.5 x 150 = -90 kN,
+  // and with the dead loads at 1.00, 100 - 225 = -125 kN. Reversed, the right base.
+  const double pe[6] = {1, 1, 1, 1, 0, 1};
+  Pilar({0, 0, 0}, "Colmn 1");
+  Pilar({6, 0, 0}, "Colmn 2");
+  Viga({0, 0, 3}, {6, 0, 3});
+  Apoio_({0, 0, 0}, pe);
+  Apoio_({6, 0, 0}, pe);
+  Carga({0, 0, 3}, {0, 0, -100});
+  Carga({6, 0, 3}, {0, 0, -100});
+  Junta(CargaNodal({0, 0, 3}, "W", "Wind", {300}));
+  QStringList L, W, E;
+  NomesCargasPorTipo(ListaCalculo, L, W, E);
+  GeraCombinacoesPadrao({}, L, W, E);
+  ASSERT_TRUE(ExecutaRigidez());
+  const int nC = Envolvente();
+  ASSERT_GE(nC, 2);
+  EXPECT_EQ(nC, 4);  // Wind001, Wind002, WindU001, WindU002
+  // The least vertical reaction of each base over the combinations.
+  double menor[3] = {0, 0, 0};
+  for (int c = 1; c <= nC; ++c) {
+    const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[c][2]);
+    for (int a = 1; a <= 2; ++a) menor[a] = std::min(menor[a], R[a][3]);
+  }
+  EXPECT_NEAR(menor[1], -125, 1e-6);
+  EXPECT_NEAR(menor[2], -125, 1e-6);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 2u);
+  for (const SapataCalculo& s : ListaSapatas) {
+    EXPECT_NEAR(s.traccao, -125, 1e-6);
+    EXPECT_NEAR(s.F.Int[3], 1.35 * 100 + 1.5 * 150, 1e-6);  // the leeward base of the other rows
+  }
+  EXPECT_EQ(m.filter("please correct!").size(), 2);
+  EXPECT_TRUE(m.contains("Found one foundation with negative load or zero, please correct! Support [1] (0.000, "
+                         "0.000, 0.000): N = -125.000 kN"));
+}
+
 }  // namespace

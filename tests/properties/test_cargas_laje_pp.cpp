@@ -65,24 +65,26 @@ struct CasoPP {
 //           f13 = sqrt(0.36 + 0.75 x 0.64) = sqrt 0.84, f12 = sqrt(0.36 + 0.25 x 0.64) = sqrt 0.52.
 // Drawn backwards axis 1 points down (c1 = -0.6): the same shares, negative angles.
 // A vertical bar: beta = 0, both pairs -w; pointing down the angles are 180.
+// A pair of negative values takes the supplement of its angle (0 -> 180, 180 -> 0),
+// so that its axial share, read with the values' sign, still pulls down the bar.
 // A level bar along x: axis 3 is vertical, beta = 90 deg; roll 90 turns the weight
 // into the q2 pair.
 const CasoPP casos[] = {
-    {"sloping", {0, 0, 0}, {4, 0, 3}, 0.15, 25, 0, 3.75, -2.25, 53.130102, 0},
+    {"sloping", {0, 0, 0}, {4, 0, 3}, 0.15, 25, 0, 3.75, -2.25, 53.130102, 180},
     {"sloping roll 30", {0, 0, 0}, {4, 0, 3}, 0.15, 25, 30, 3.75 * std::sqrt(0.84), 3.75 * std::sqrt(0.52), 49.106605,
      33.690068},
-    {"sloping backwards", {4, 0, 3}, {0, 0, 0}, 0.15, 25, 0, 3.75, -2.25, -53.130102, 0},
+    {"sloping backwards", {4, 0, 3}, {0, 0, 0}, 0.15, 25, 0, 3.75, -2.25, -53.130102, 180},
     {"sloping backwards roll 30", {4, 0, 3}, {0, 0, 0}, 0.15, 25, 30, 3.75 * std::sqrt(0.84),
      3.75 * std::sqrt(0.52), -49.106605, -33.690068},
-    {"vertical up", {1, 1, 0}, {1, 1, 3}, 0.09, 25, 0, -2.25, -2.25, 0, 0},
-    {"vertical down", {1, 1, 3}, {1, 1, 0}, 0.09, 25, 0, -2.25, -2.25, 180, 180},
-    {"vertical up roll 45", {1, 1, 0}, {1, 1, 3}, 0.09, 25, 45, -2.25, -2.25, 0, 0},
-    {"level", {0, 0, 1}, {5, 0, 1}, 0.2, 25, 0, 5.0, 0.0, 90, 0},
+    {"vertical up", {1, 1, 0}, {1, 1, 3}, 0.09, 25, 0, -2.25, -2.25, 180, 180},
+    {"vertical down", {1, 1, 3}, {1, 1, 0}, 0.09, 25, 0, -2.25, -2.25, 0, 0},
+    {"vertical up roll 45", {1, 1, 0}, {1, 1, 3}, 0.09, 25, 45, -2.25, -2.25, 180, 180},
+    {"level", {0, 0, 1}, {5, 0, 1}, 0.2, 25, 0, 5.0, 0.0, 90, 180},
     // The q3 pair is empty (cos 90 deg in doubles on both sides of the arctangent):
     // its angle carries nothing and is not checked.
     {"level roll 90", {0, 0, 1}, {5, 0, 1}, 0.2, 25, 90, 0.0, 5.0, NAN, 90},
-    {"level along y", {0, 0, 1}, {0, 5, 1}, 0.2, 25, 0, 5.0, 0.0, 90, 0},
-    {"no area", {0, 0, 0}, {4, 0, 3}, 0.0, 25, 0, 0.0, 0.0, 53.130102, 0},
+    {"level along y", {0, 0, 1}, {0, 5, 1}, 0.2, 25, 0, 5.0, 0.0, 90, 180},
+    {"no area", {0, 0, 0}, {4, 0, 3}, 0.0, 25, 0, 0.0, 0.0, 53.130102, 180},
 };
 
 TEST_F(PesoProprio, ComponentesEAngulosCalculadosAMao) {

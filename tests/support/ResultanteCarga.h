@@ -40,9 +40,9 @@ inline Torsor ForcaEm(const Ponto& P, const std::array<double, 3>& F) {
 
 // A positive value of a pair pushes against its direction (cos a along axis 1, sin a
 // along the pair's transverse axis): 10 kN/m at 90 degrees on a level beam is a
-// downward load. A negative angle is read as its own sign gives it, the axial part
-// by the size of the values; the q2 pair's axial part counts only when the q3 pair
-// is empty.
+// downward load. A negative angle is read as its own sign gives it, and a negative
+// value pushes the other way along both parts; the q2 pair's axial part counts only
+// when the q3 pair is empty.
 inline Torsor ResultanteCarga(const Apontar& c) {
   Torsor t;
   if (c.Tipos == Pontual) {
@@ -62,7 +62,7 @@ inline Torsor ResultanteCarga(const Apontar& c) {
     const auto axial = eixo(1);
     for (int j = 0; j < 2; ++j) {
       const double q = c.Int[1 + 2 * par + j];
-      const double ax = (par == 0 || q3Vazio) ? std::cos(a) * (a >= 0 ? 1 : -1) * std::fabs(q) : 0.0;
+      const double ax = (par == 0 || q3Vazio) ? std::cos(a) * (a >= 0 ? 1 : -1) * q : 0.0;
       const double tr = std::sin(std::fabs(a)) * q;
       for (int k = 0; k < 3; ++k) f[j][k] -= ax * axial[k] + tr * transversal[k];
     }
