@@ -252,25 +252,28 @@ void ArmaduraLongitudinal(PontoDimensionamento* Primeiro, PontoDimensionamento* 
   if (!Independente) D1Primeira = D1Segunda = std::max(D1Primeira, D1Segunda);
   if (!Coloca || !Primeiro || !Ultimo) return;
 
+  // A corner bar lies in the corner of the stirrup: its centre the cover, the
+  // stirrup and half its own diameter from both faces.
   const double k = c + dst / 1000;
-  const double y = b / 2 - k, z = h / 2 - k;  // centres along local axes 2 and 3
   const double A1 = Pi * std::pow(D1Primeira / 10.0, 2) * ncPrimeira / 4;
   const double A2 = Pi * std::pow(D1Segunda / 10.0, 2) * ncSegunda / 4;
   const double Db = Primeiro->DbBarra, Dh = Primeiro->DhBarra;
-  const auto insere = [&](double v, double u, TipoA1 Tipo, int Dn, double As) {
-    InsereArmadura(Primeiro->PontoSeccao, Ultimo->PontoFim, nB, Eixos, 0, 0, 0, 0, Db + v, Dh + u, 0, 0,
+  // The corner on the sides sy (axis 2) and sz (axis 3).
+  const auto insere = [&](double sy, double sz, TipoA1 Tipo, int Dn, double As) {
+    const double y = b / 2 - k - Dn / 2000.0, z = h / 2 - k - Dn / 2000.0;
+    InsereArmadura(Primeiro->PontoSeccao, Ultimo->PontoFim, nB, Eixos, 0, 0, 0, 0, Db + sy * y, Dh + sz * z, 0, 0,
                    T_Construtiva, Tipo, Dn, As, As, As);
   };
-  insere(y, -z, TipoPrimeira, D1Primeira, A1);
+  insere(1, -1, TipoPrimeira, D1Primeira, A1);
   if (TipoPrimeira == T_N3)
-    insere(-y, -z, TipoPrimeira, D1Primeira, A1);
+    insere(-1, -1, TipoPrimeira, D1Primeira, A1);
   else
-    insere(y, z, TipoPrimeira, D1Primeira, A1);
-  insere(-y, z, TipoSegunda, D1Segunda, A2);
+    insere(1, 1, TipoPrimeira, D1Primeira, A1);
+  insere(-1, 1, TipoSegunda, D1Segunda, A2);
   if (TipoSegunda == T_P3)
-    insere(y, z, TipoSegunda, D1Segunda, A2);
+    insere(1, 1, TipoSegunda, D1Segunda, A2);
   else
-    insere(-y, -z, TipoSegunda, D1Segunda, A2);
+    insere(-1, -1, TipoSegunda, D1Segunda, A2);
 }
 
 TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, double dst) {

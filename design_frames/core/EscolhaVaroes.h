@@ -45,8 +45,9 @@ bool VerificaEspacamento(int nc, int D1, int nFallback, double As, double W, dou
 // outcome; without Independente both faces take the larger corner diameter. With
 // Coloca, four T_Construtiva bars are inserted from the first sample's PontoSeccao
 // to the last sample's PontoFim, offset by the first sample's DbBarra and DhBarra,
-// their centres at c + dst/1000 from both faces, all three areas equal to the
-// face's corner area pi (D1/10)^2 nc / 4 (cm2).
+// their centres at c + dst/1000 + D1/2000 from both faces (inside the stirrup, in
+// its corner), all three areas equal to the face's corner area pi (D1/10)^2 nc / 4
+// (cm2).
 void ArmaduraLongitudinal(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo, const MTX3D& Eixos, bool Coloca,
                           bool Independente, int& D1Primeira, int& ncPrimeira, int& D1Segunda, int& ncSegunda,
                           double b, double h, int nB, double dst, double c, double AsSegunda, double AsPrimeira,
