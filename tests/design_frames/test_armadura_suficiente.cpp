@@ -219,6 +219,14 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
     EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
     EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
+    // Every bar inside its hoop and the cover, every hoop outside the cover, and a
+    // hoop at every beam face at the spacing laid there.
+    EXPECT_GT(geo.barrasVistas, 100) << o.nome;
+    EXPECT_GT(geo.faces, 20) << o.nome;
+    EXPECT_TRUE(geo.foraDoAro.empty()) << o.nome << ": " << primeiras(geo.foraDoAro).toStdString();
+    EXPECT_TRUE(geo.arosNoRecobrimento.empty()) << o.nome << ": " << primeiras(geo.arosNoRecobrimento).toStdString();
+    EXPECT_TRUE(geo.facesSemAro.empty()) << o.nome << ": " << primeiras(geo.facesSemAro).toStdString();
+    EXPECT_TRUE(geo.arosAfastados.empty()) << o.nome << ": " << primeiras(geo.arosAfastados).toStdString();
     if (referencia.empty()) {
       referencia = geo.barras;
       continue;
@@ -243,6 +251,16 @@ FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv
   return f;
 }
 
+// Long heavy bays: 7.5 m, 4.0 m stories, 28 kN/m on the beams: 8 mm hoops and 20 to
+// 25 mm bars in places.
+FrameOrdens VaosLongos(int nx, int ny, int andares) {
+  FrameOrdens f = Seccoes(nx, ny, andares, 0.25, 0.6, 0.2, 0.5);
+  f.g.vao = 7.5;
+  f.g.altura = 4.0;
+  f.g.cargaVertical = 28;
+  return f;
+}
+
 const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {
   const PorticoGerado& g = i.param.g;
   return std::to_string(g.nx) + "x" + std::to_string(g.ny) + "x" + std::to_string(g.andares) + "_" +
@@ -253,7 +271,7 @@ const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {
 // closer than max(D, 20 mm) away from a joint.
 INSTANTIATE_TEST_SUITE_P(Porticos, TresOrdens,
                          ::testing::Values(Seccoes(3, 2, 4, 0.4, 0.4, 0.3, 0.5), Seccoes(2, 3, 3, 0.3, 0.5, 0.25, 0.4),
-                                           Seccoes(2, 2, 6, 0.3, 0.5, 0.3, 0.6)),
+                                           Seccoes(2, 2, 6, 0.3, 0.5, 0.3, 0.6), VaosLongos(4, 3, 5)),
                          NomeFrame);
 
 }  // namespace

@@ -43,6 +43,19 @@ struct GeometriaArmaduras {
   std::vector<QString> sobrepostas;  // of those, two bars in one place (under 1 mm)
   // Members whose mid-length cut crosses bars of more than one run.
   std::vector<QString> duplicados;
+  // Longitudinal bars whose surface, at their mid-point, lies nearer a face of their
+  // member than the cover plus the largest hoop laid on that member (in the cover,
+  // or across the hoop); hoop points whose outer surface lies in the cover.
+  int barrasVistas = 0;
+  std::vector<QString> foraDoAro;
+  std::vector<QString> arosNoRecobrimento;
+  // Beam ends at the face of a column there (the beam's axis leaving the column's
+  // section): the first hoop of the beam farther from the face than max(50 mm, half
+  // its spacing), or none; and two consecutive hoops of a beam between its faces
+  // further apart than the larger of their two spacings.
+  int faces = 0;
+  std::vector<QString> facesSemAro;
+  std::vector<QString> arosAfastados;
   // Every bar as "ends|Dn|length with its chains", ends in mm in a fixed order,
   // the list sorted: the same building gets the same list.
   std::vector<std::string> barras;
