@@ -131,3 +131,11 @@ void VerificaFaceH_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionament
 void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
                            bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc,
                            int nB, TipoA1 Tipo, double& s, double AsMax, int niLinhas = 0);
+
+// The room of the longitudinal bars laid for a run (bar list Lista, from its head to
+// its end record): cut across the run four times along every sample's stretch, two
+// bars closer centre to centre than max(D1, D2, 20 mm), neither ending within
+// 0.01 m of the cut (a joint or lap), name the run once in the design window's
+// messages ("The element, " nB ", with bars not fitting its section!"). True when
+// every cut has room.
+bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, int nB);

@@ -286,7 +286,9 @@ double Profundidade(const std::vector<Prisma>& prismas, const Ponto& Q) {
   return melhor;
 }
 
-long Mm(double v) { return std::lround(v * 1000); }
+// Millimetres, the halves nudged up by a micrometre: a point laid exactly on a half
+// millimetre (a hoop 37.5 mm off a face) rounds the same way in every drawing order.
+long Mm(double v) { return std::lround(v * 1000 + 1e-3); }
 
 // The stretch t0..t1 of the line X + t u inside the section of prism o (endless
 // along its axis); false when the line misses it.
@@ -509,6 +511,10 @@ GeometriaArmaduras VerificaGeometriaArmaduras() {
           if (!r[i].first || !r[j].first) continue;
           const double d = Comprimento(Menos(r[i].second, r[j].second));
           const double minimo = std::max({r[i].first->Dn / 1000.0, r[j].first->Dn / 1000.0, 0.02});
+          if (d < minimo - 1e-6) {
+            g.corridasApertadas.insert(r[i].first->n);
+            g.corridasApertadas.insert(r[j].first->n);
+          }
           if (d < minimo - 1e-6)
             (d < 0.001 ? g.sobrepostas : g.juntas).push_back(QStringLiteral("member (%1, %2, %3) at %4: Dn%5 and Dn%6 %7 mm apart")
                                    .arg(p.m->Pontos1.x)

@@ -6,6 +6,7 @@
 #include "workspace/core/Registos.h"
 
 #include <QString>
+#include <set>
 #include <vector>
 
 // One face of one sample with less steel laid than it needs (areas in cm2).
@@ -41,6 +42,7 @@ struct GeometriaArmaduras {
   int cortes = 0;
   std::vector<QString> juntas;
   std::vector<QString> sobrepostas;  // of those, two bars in one place (under 1 mm)
+  std::set<int> corridasApertadas;   // the runs (bar n) of the bars of those pairs
   // Members whose mid-length cut crosses bars of more than one run.
   std::vector<QString> duplicados;
   // Longitudinal bars whose surface, at their mid-point, lies nearer a face of their
