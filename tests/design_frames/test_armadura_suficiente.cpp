@@ -8,7 +8,9 @@
 #include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/IndicesDimensionamento.h"
+#include "design_frames/core/SeccaoBetao.h"
 #include "support/CalculoTeste.h"
+#include "support/GeraPortico.h"
 #include "support/VerificaArmaduras.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -137,6 +139,47 @@ TEST(GrupoPilares, GroupSteelRaisesASampleAndNeverLowersIt) {
     ElevaAreaAoGrupo(As, c.provida);
     EXPECT_NEAR(As, c.esperada, 1e-12) << c.propria << " with " << c.provida;
   }
+}
+
+TEST_F(ArmaduraSuficiente, ACompressedBraceIsCheckedAsAColumnAndItsBarsKeepTheirRoom) {
+  // One bay 5 x 3 m: columns 0.3 x 0.3, a beam 0.3 x 0.5 and a brace "RC Beam"
+  // 0.2 x 0.3 from the foot of the right column to the head of the left one
+  // (5.83 m, L / i = 5.83 / (0.2 / sqrt 12) = 101 about its weak axis), pushed by
+  // 260 kN at the top: the brace takes about 260 / cos 31 deg = 300 kN of
+  // compression, far beyond 0.1 fcd b h = 80 kN.
+  Membro("RC Column", {0, 0, 0}, {0, 0, 3}, 0.3, 0.3);
+  Membro("RC Column", {5, 0, 0}, {5, 0, 3}, 0.3, 0.3);
+  Membro("RC Beam", {0, 0, 3}, {5, 0, 3}, 0.3, 0.5);
+  Membro("RC Beam", {5, 0, 0}, {0, 0, 3}, 0.2, 0.3);
+  Aponta fim = FimDaLista(ListaCalculo);
+  fim = AcrescentaNoFim(fim, CargaNodal({0, 0, 3}, "L1", "Live", {260, 0, 0, 0, 0, 0}));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  double N = 0;
+  ParaCadaCasoBarra(4, [&](const Equacoes& q) { N = std::min(N, EsforcoEm(q.Axial, 2.9)); });
+  EXPECT_LT(N, -200);
+  const VerificacaoArmaduras v = Dimensiona();
+  EXPECT_TRUE(v.curtas.empty()) << Curtas(v).toStdString();
+  const QString brace = QString::number(NumeroVistaDimensionamento(4));
+  EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(
+      "Element " + brace + " in compression not follows Art.61 for instability, please change it! (direction 3)"))
+      << EstadoJanelaDim.ListBox1.join('\n').toStdString();
+  // The beam above carries no such compression: it is not named.
+  EXPECT_FALSE(EstadoJanelaDim.ListBox1.join('\n').contains(
+      "Element " + QString::number(NumeroVistaDimensionamento(3)) + " in compression"));
+  const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+  const auto todas = [](const std::vector<QString>& l) { return QStringList(l.begin(), l.end()).join("; ").toStdString(); };
+  EXPECT_GT(geo.barrasVistas, 8);
+  EXPECT_TRUE(geo.foraDoBetao.empty()) << todas(geo.foraDoBetao);
+  EXPECT_TRUE(geo.foraDoAro.empty()) << todas(geo.foraDoAro);
+  EXPECT_TRUE(geo.arosNoRecobrimento.empty()) << todas(geo.arosNoRecobrimento);
+  EXPECT_TRUE(geo.sobrepostas.empty()) << todas(geo.sobrepostas);
+  for (int n : geo.corridasApertadas)
+    EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(
+        QStringLiteral("The element, %1, with bars not fitting its section!").arg(NumeroVistaDimensionamento(n))))
+        << n << ": " << todas(geo.juntas);
 }
 
 // ---- Whole frames ----
