@@ -13,6 +13,7 @@
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/ResultadosPilares.h"
+#include "design_frames/core/SeccaoBetao.h"
 #include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -124,6 +125,30 @@ bool Amostra(Corrida& r, const QString& semSeccao, const QString& erroBarra, boo
   bool insuficiente = false;
   PontoDimensionamento* sentinela = FimListaPontosDimensionamento;
   CalculaPontosSeccao(r.B, sentinela, r.al.Eixos, 0.1, r.al.Eixos, insuficiente);
+  // The stirrup demand smoothed both ways and the largest hoop it asks for: the
+  // bars lie inside it, so a hoop thicker than the option's minimum has the run
+  // designed again on the depth that leaves.
+  const auto ultimaAmostra = [&] {
+    PontoDimensionamento* u = nullptr;
+    for (PontoDimensionamento* s = r.primeiro; s && s->Next; s = s->Next) u = s;
+    return u;
+  };
+  SuavizaEsforcoTransverso(r.primeiro, ultimaAmostra());
+  const double fcd = r.B->Int[12], fsyd = r.B->Int[11];
+  r.dst = DiametroEstriboCorrida(r.primeiro, fcd, fsyd, r.b, r.h);
+  if (r.dst > DiametroMinimoEstribo) {
+    const EstriboDaCorrida estribo(int(r.dst));
+    const QStringList linhas = EstadoJanelaDim.ListBox1;
+    const auto mostra = MostraMensagemDimensionamento;
+    MostraMensagemDimensionamento = nullptr;
+    NovaListaPontosDimensionamento();
+    r.primeiro = ListaPontosDimensionamento;
+    sentinela = FimListaPontosDimensionamento;
+    CalculaPontosSeccao(r.B, sentinela, r.al.Eixos, 0.1, r.al.Eixos, insuficiente);
+    EstadoJanelaDim.ListBox1 = linhas;  // its lines were given by the first sampling
+    MostraMensagemDimensionamento = mostra;
+    SuavizaEsforcoTransverso(r.primeiro, ultimaAmostra());
+  }
   if (insuficiente) MensagemErro(semSeccao);
   IndiceDim& indice = Indice();
   if (grupo) {
@@ -491,7 +516,8 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   const ConcorreNo CN1 = No(r, PA, PB, PA), CN2 = No(r, PA, PB, PB);
   const double fsyd = B.Int[11], fcd = B.Int[12], Db = B.Int[13], Dh = B.Int[14];
   AmarracaoVaroes(PA, PB, CN1, CN2, r.h, r.b, Dh, Db, Distancia(PA, PB), fsyd, fcd, r.n, r.al.Eixos);
-  SuavizaEsforcoTransverso(r.primeiro, r.ultimo);
+  VerificaFolgaBarras(r.primeiro, ListaArmadurasCorrente, r.n);
+  // (The stirrup demand was smoothed after the sampling.)
   const double nb = std::max(r.ni[0], r.ni[1]), nh = std::max(r.ni[2], r.ni[3]);
   DimensionaEstribos(r.al.Eixos, r.primeiro, ListaArmadurasCorrente, Dh, Db, r.c, r.dst, fcd, fsyd, r.b, r.h, true,
                      nb, nh, r.D);

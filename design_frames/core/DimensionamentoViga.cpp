@@ -10,6 +10,8 @@
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/SeccaoBetao.h"
+#include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
 #include "workspace/core/Caixas.h"
@@ -92,6 +94,134 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
 }
 
+// The stretch of the line X(t) = No + o + t u (t in m along u) inside the prism
+// of member m (its section about its axis moved by its Db, Dh, endless along its
+// axis); false when the line misses it.
+bool TrechoNoMembro(const Apontar& m, const Ponto& No, const Ponto& o, const Ponto& u, double& t0, double& t1) {
+  MTX3D M;
+  if (!EixosBarra(m, M)) return false;
+  const double b = m.Int[2], h = m.Int[3];
+  if (!(b > 0) || !(h > 0) || !std::isfinite(b + h + m.Int[13] + m.Int[14])) return false;
+  t0 = -1e9;
+  t1 = 1e9;
+  const Ponto r{No.x + o.x - m.Pontos1.x, No.y + o.y - m.Pontos1.y, No.z + o.z - m.Pontos1.z};
+  // |(r + t u) . ek - offset| <= side / 2 for both section axes.
+  const auto corta = [&](int k, double lado, double desvio) {
+    const double a = r.x * M[k][1] + r.y * M[k][2] + r.z * M[k][3] - desvio;
+    const double v = u.x * M[k][1] + u.y * M[k][2] + u.z * M[k][3];
+    if (std::fabs(v) < 1e-9) return std::fabs(a) <= lado / 2;
+    double x0 = (-lado / 2 - a) / v, x1 = (lado / 2 - a) / v;
+    if (x0 > x1) std::swap(x0, x1);
+    t0 = std::max(t0, x0);
+    t1 = std::min(t1, x1);
+    return t0 <= t1;
+  };
+  return corta(2, b, m.Int[13]) && corta(3, h, m.Int[14]);
+}
+
+// The stretches of the run (along it from the first sample's PontoSeccao) between
+// the faces of the members that hold it: the columns at its nodes, and at its two
+// ends also what meets it across (a beam it rests on). Hoops stop at those faces;
+// a run end that meets nothing is its own face.
+std::vector<std::pair<double, double>> VaosEntreFaces(const Apontar& B, const MTX3D& E, PontoDimensionamento* Primeiro,
+                                                      PontoDimensionamento* Ultima) {
+  const Ponto u = Linha(E, 1);
+  const Ponto Base = Primeiro->PontoSeccao;
+  const Ponto PA = B.Pontos1, PB = Ultima->PontoFim;
+  const auto ao = [&](const Ponto& X) { return (X.x - Base.x) * u.x + (X.y - Base.y) * u.y + (X.z - Base.z) * u.z; };
+  const double fim = ao(PB);
+  const Ponto o{B.Int[13] * E[2][1] + B.Int[14] * E[3][1], B.Int[13] * E[2][2] + B.Int[14] * E[3][2],
+                B.Int[13] * E[2][3] + B.Int[14] * E[3][3]};
+  // The nodes of the run: the ends of the bars under its samples.
+  std::vector<Ponto> nos{PA, PB};
+  int anterior = -1;
+  for (PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next) {
+    if (s->NumBarra == anterior) continue;
+    anterior = s->NumBarra;
+    Aponta C = nullptr;
+    if (!ProcuraElementoParalelo(ListaCalculo, s->PontoSeccao, C, u.x, u.y, u.z) || !C) continue;
+    for (const Ponto& X : {C->Pontos1, C->Pontos2})
+      if (ao(X) > ao(PA) + 1e-3 && ao(X) < fim - 1e-3) nos.push_back(X);
+  }
+  std::vector<std::pair<double, double>> tapados;
+  std::vector<double> vistos;
+  for (const Ponto& No : nos) {
+    const double x = ao(No);
+    if (std::any_of(vistos.begin(), vistos.end(), [&](double v) { return std::fabs(v - x) < 1e-3; })) continue;
+    vistos.push_back(x);
+    const bool extremo = &No == &nos[0] || &No == &nos[1];
+    Apontar trabalho;
+    Aponta achado = &trabalho;
+    int k = 0;
+    Aponta inicio = ListaCalculo;
+    double t0 = 0, t1 = 0;
+    for (int i = 0; inicio && i < 1000000; ++i) {
+      bool encontrado = false;
+      try {
+        encontrado = ProcuraEntidadeNoExtremo(inicio, PA, PB, No, Elmnt, achado, k);
+      } catch (const FalhaNumerica&) {
+        encontrado = false;
+      }
+      if (!encontrado) break;
+      inicio = trabalho.Next;
+      if (PecaDaCorrida(trabalho, PA, PB)) continue;
+      MTX3D M;
+      if (!EixosBarra(trabalho, M)) continue;
+      const double across = std::fabs(u.x * M[1][1] + u.y * M[1][2] + u.z * M[1][3]);
+      if (!(trabalho.Texto[2] == "RC Column") && !(extremo && across < 0.1)) continue;
+      double a = 0, b = 0;
+      if (!TrechoNoMembro(trabalho, No, o, u, a, b) || a > 1e-6 || b < -1e-6) continue;
+      t0 = std::min(t0, a);
+      t1 = std::max(t1, b);
+    }
+    if (t1 > t0) tapados.push_back({x + t0, x + t1});
+  }
+  std::sort(tapados.begin(), tapados.end());
+  std::vector<std::pair<double, double>> vaos;
+  double desde = 0;
+  for (const auto& [a, b] : tapados) {
+    if (a > desde) vaos.push_back({desde, std::min(a, fim)});
+    desde = std::max(desde, b);
+  }
+  if (desde < fim) vaos.push_back({desde, fim});
+  if (vaos.empty()) vaos.push_back({0.0, 0.0});  // the run lies inside what holds it: no hoop
+  return vaos;
+}
+
+// A bar of the run under a compression the section design takes as a column's
+// (beyond 0.1 fcd b h) is checked for slenderness as a column is; each failing
+// direction is named once for the run.
+void VerificaEsbeltezaComprimida(int nB, PontoDimensionamento* Primeiro) {
+  bool falha2 = false, falha3 = false;
+  int anterior = -1;
+  for (PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next) {
+    if (s->NumBarra == anterior) continue;
+    anterior = s->NumBarra;
+    const Ponto P = s->PontoSeccao, Q = s->PontoFim;
+    const double L0 = Distancia(P, Q);
+    if (!(L0 > 1e-9)) continue;
+    Aponta C = nullptr;
+    if (!ProcuraElementoParalelo(ListaCalculo, P, C, (Q.x - P.x) / L0, (Q.y - P.y) / L0, (Q.z - P.z) / L0) || !C)
+      continue;
+    const double L = Distancia(C->Pontos1, C->Pontos2), b = C->Int[2], h = C->Int[3], fcd = C->Int[12];
+    double Nmin = 0;
+    ParaCadaCasoBarra(s->NumBarra, [&](const Equacoes& q) {
+      for (double x : {0.0, L / 2, L}) Nmin = std::min(Nmin, EsforcoEm(q.Axial, x));
+    });
+    if (!(-Nmin > 0.1 * fcd * 1000 * b * h)) continue;
+    const FalhaEsbeltezaPilar f = FalhasEsbelteza(L, C->Int[4], C->Int[5], C->Int[6], b, h,
+                                                  EsforcosExtremosPilar(s->NumBarra));
+    falha2 = falha2 || f.Dir2;
+    falha3 = falha3 || f.Dir3;
+  }
+  for (const auto& [falha, direccao] : {std::pair{falha2, "2"}, std::pair{falha3, "3"}})
+    if (falha)
+      MensagemDimensionamento(QStringLiteral("Element ") + Numero(NumeroVistaDimensionamento(nB)) +
+                              QStringLiteral(" in compression not follows Art.61 for instability, please change it! "
+                                             "(direction ") +
+                              QLatin1String(direccao) + QStringLiteral(")"));
+}
+
 }  // namespace
 
 void AplicaArmaduraPele(PontoDimensionamento* Primeiro, int Dp, double& AP2, double& AN2) {
@@ -171,7 +301,6 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   NovaListaArmadurasCorrente();
   NovaListaPontosDimensionamento();
   const double c = Recobrimento / 1000.0;
-  const double dst = DiametroMinimoEstribo;
   int nB = 0;
   try {
     nB = IndiceEntidade(ListaCalculo, inicio.Barra, Elmnt);
@@ -194,12 +323,37 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
   inicio.Barra->Texto[6] = Strng("Dim");
   CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
-  if (insuficiente) MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " with not enought section!");
   // 5. Extremes.
   PontoDimensionamento* ultima = nullptr;
   double AP3 = 0, AN3 = 0, AP2 = 0, AN2 = 0;
   MarcaExtremosArea(ListaPontosDimensionamento, ultima, AP3, AN3, AP2, AN2);
-  if (!ultima) return;
+  if (!ultima) {
+    if (insuficiente) MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " with not enought section!");
+    return;
+  }
+  // The stirrup demand smoothed both ways (it does not depend on the bars), and the
+  // largest hoop it asks for: the main bars lie inside it. A hoop thicker than the
+  // option's minimum moves the bars in, so the run is designed again on that depth.
+  SuavizaEsforcoTransverso(ListaPontosDimensionamento, ultima);
+  const int dst = DiametroEstriboCorrida(ListaPontosDimensionamento, fcd, fsyd, b, h);
+  const EstriboDaCorrida estribo(dst);
+  if (dst > DiametroMinimoEstribo) {
+    const QStringList linhas = EstadoJanelaDim.ListBox1;
+    const auto mostra = MostraMensagemDimensionamento;
+    MostraMensagemDimensionamento = nullptr;
+    NovaListaPontosDimensionamento();
+    sentinela = ListaPontosDimensionamento;
+    CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
+    EstadoJanelaDim.ListBox1 = linhas;  // its lines were given by the first sampling
+    MostraMensagemDimensionamento = mostra;
+    ultima = nullptr;
+    AP3 = AN3 = AP2 = AN2 = 0;
+    MarcaExtremosArea(ListaPontosDimensionamento, ultima, AP3, AN3, AP2, AN2);
+    if (!ultima) return;
+    SuavizaEsforcoTransverso(ListaPontosDimensionamento, ultima);
+  }
+  if (insuficiente) MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " with not enought section!");
+  VerificaEsbeltezaComprimida(nB, ListaPontosDimensionamento);
   {
     // A bar of the same section turned about the run's axis ends the sampling
     // inside it after the sampling has already marked it designed.
@@ -267,11 +421,12 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   LigaExtremo(*B, B->Pontos1, P2, P2, E, CN2);
   // 12. Anchorage.
   AmarracaoVaroes(B->Pontos1, P2, CN1, CN2, h, b, Dh, Db, Lr, fsyd, fcd, nB, E);
-  // 13. Stirrup demand smoothed both ways.
-  SuavizaEsforcoTransverso(ListaPontosDimensionamento, ultima);
-  // 14. Stirrups.
+  VerificaFolgaBarras(ListaPontosDimensionamento, ListaArmadurasCorrente, nB);
+  // 13. The stirrup demand was smoothed after the sampling.
+  // 14. Stirrups, between the faces of the columns along the run and of what
+  // meets its ends.
   DimensionaEstribos(E, ListaPontosDimensionamento, ListaArmadurasCorrente, Dh, Db, c, dst, fcd, fsyd, b, h, false, 0,
-                     0, std::max(Dp, Dn));
+                     0, std::max(Dp, Dn), VaosEntreFaces(*B, E, ListaPontosDimensionamento, ultima));
   // 15. 3D view.
   DesenhaArmadurasViga3D(janela.ImagemVista, janela.Vista, ListaArmadurasCorrente, nB);
   // 16. Detail sheet.

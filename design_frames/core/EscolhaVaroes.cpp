@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -252,25 +253,28 @@ void ArmaduraLongitudinal(PontoDimensionamento* Primeiro, PontoDimensionamento* 
   if (!Independente) D1Primeira = D1Segunda = std::max(D1Primeira, D1Segunda);
   if (!Coloca || !Primeiro || !Ultimo) return;
 
+  // A corner bar lies in the corner of the stirrup: its centre the cover, the
+  // stirrup and half its own diameter from both faces.
   const double k = c + dst / 1000;
-  const double y = b / 2 - k, z = h / 2 - k;  // centres along local axes 2 and 3
   const double A1 = Pi * std::pow(D1Primeira / 10.0, 2) * ncPrimeira / 4;
   const double A2 = Pi * std::pow(D1Segunda / 10.0, 2) * ncSegunda / 4;
   const double Db = Primeiro->DbBarra, Dh = Primeiro->DhBarra;
-  const auto insere = [&](double v, double u, TipoA1 Tipo, int Dn, double As) {
-    InsereArmadura(Primeiro->PontoSeccao, Ultimo->PontoFim, nB, Eixos, 0, 0, 0, 0, Db + v, Dh + u, 0, 0,
+  // The corner on the sides sy (axis 2) and sz (axis 3).
+  const auto insere = [&](double sy, double sz, TipoA1 Tipo, int Dn, double As) {
+    const double y = b / 2 - k - Dn / 2000.0, z = h / 2 - k - Dn / 2000.0;
+    InsereArmadura(Primeiro->PontoSeccao, Ultimo->PontoFim, nB, Eixos, 0, 0, 0, 0, Db + sy * y, Dh + sz * z, 0, 0,
                    T_Construtiva, Tipo, Dn, As, As, As);
   };
-  insere(y, -z, TipoPrimeira, D1Primeira, A1);
+  insere(1, -1, TipoPrimeira, D1Primeira, A1);
   if (TipoPrimeira == T_N3)
-    insere(-y, -z, TipoPrimeira, D1Primeira, A1);
+    insere(-1, -1, TipoPrimeira, D1Primeira, A1);
   else
-    insere(y, z, TipoPrimeira, D1Primeira, A1);
-  insere(-y, z, TipoSegunda, D1Segunda, A2);
+    insere(1, 1, TipoPrimeira, D1Primeira, A1);
+  insere(-1, 1, TipoSegunda, D1Segunda, A2);
   if (TipoSegunda == T_P3)
-    insere(y, z, TipoSegunda, D1Segunda, A2);
+    insere(1, 1, TipoSegunda, D1Segunda, A2);
   else
-    insere(-y, -z, TipoSegunda, D1Segunda, A2);
+    insere(-1, -1, TipoSegunda, D1Segunda, A2);
 }
 
 TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, double dst) {
@@ -344,4 +348,51 @@ void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamen
                            bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc,
                            int nB, TipoA1 Tipo, double& s, double AsMax, int niLinhas) {
   Percorre(FaceH_Varoes2, Lado, S, Ultimo, Coloca, PorAmostra, Eixos, T, D2, ni, D1, nc, nB, Tipo, s, AsMax, niLinhas);
+}
+
+bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, int nB) {
+  struct Barra {
+    Ponto A, u;
+    double L, r;  // length, diameter (m)
+  };
+  std::vector<Barra> barras;
+  for (Armadura a = Lista; a && a->Next; a = a->Next) {
+    if (a->Tipo1 == T_T) continue;
+    const Ponto d{a->P2.x - a->P1.x, a->P2.y - a->P1.y, a->P2.z - a->P1.z};
+    const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (!(L > 0.001) || !std::isfinite(L)) continue;
+    barras.push_back({a->P1, {d.x / L, d.y / L, d.z / L}, L, a->Dn / 1000.0});
+  }
+  std::vector<std::pair<Ponto, double>> corte;
+  for (const PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next) {
+    const Ponto P = s->PontoSeccao, Q = s->PontoFim;
+    const Ponto d{Q.x - P.x, Q.y - P.y, Q.z - P.z};
+    const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (!(L > 1e-6) || !std::isfinite(L)) continue;
+    const Ponto u{d.x / L, d.y / L, d.z / L};
+    for (double f : {0.125, 0.375, 0.625, 0.875}) {
+      const Ponto M{P.x + f * d.x, P.y + f * d.y, P.z + f * d.z};
+      corte.clear();
+      for (const Barra& b : barras) {
+        const double cosseno = b.u.x * u.x + b.u.y * u.y + b.u.z * u.z;
+        if (std::fabs(cosseno) < 0.999) continue;
+        // Where the bar crosses the plane through M across the run.
+        const double t = ((M.x - b.A.x) * u.x + (M.y - b.A.y) * u.y + (M.z - b.A.z) * u.z) / cosseno;
+        if (t < 0.01 || t > b.L - 0.01) continue;
+        corte.push_back({{b.A.x + t * b.u.x, b.A.y + t * b.u.y, b.A.z + t * b.u.z}, b.r});
+      }
+      for (std::size_t i = 0; i < corte.size(); ++i)
+        for (std::size_t j = i + 1; j < corte.size(); ++j) {
+          const Ponto& X = corte[i].first;
+          const Ponto& Y = corte[j].first;
+          const double dist = std::sqrt((X.x - Y.x) * (X.x - Y.x) + (X.y - Y.y) * (X.y - Y.y) + (X.z - Y.z) * (X.z - Y.z));
+          if (dist < std::max({corte[i].second, corte[j].second, 0.02}) - 1e-6) {
+            MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
+                                    QStringLiteral(", with bars not fitting its section!"));
+            return false;
+          }
+        }
+    }
+  }
+  return true;
 }

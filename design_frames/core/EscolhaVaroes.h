@@ -45,8 +45,9 @@ bool VerificaEspacamento(int nc, int D1, int nFallback, double As, double W, dou
 // outcome; without Independente both faces take the larger corner diameter. With
 // Coloca, four T_Construtiva bars are inserted from the first sample's PontoSeccao
 // to the last sample's PontoFim, offset by the first sample's DbBarra and DhBarra,
-// their centres at c + dst/1000 from both faces, all three areas equal to the
-// face's corner area pi (D1/10)^2 nc / 4 (cm2).
+// their centres at c + dst/1000 + D1/2000 from both faces (inside the stirrup, in
+// its corner), all three areas equal to the face's corner area pi (D1/10)^2 nc / 4
+// (cm2).
 void ArmaduraLongitudinal(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo, const MTX3D& Eixos, bool Coloca,
                           bool Independente, int& D1Primeira, int& ncPrimeira, int& D1Segunda, int& ncSegunda,
                           double b, double h, int nB, double dst, double c, double AsSegunda, double AsPrimeira,
@@ -130,3 +131,11 @@ void VerificaFaceH_Varoes(int Lado, PontoDimensionamento* S, PontoDimensionament
 void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamento* Ultimo, bool Coloca,
                            bool PorAmostra, const MTX3D& Eixos, const TermosPosicao& T, int D2, int ni, int D1, int nc,
                            int nB, TipoA1 Tipo, double& s, double AsMax, int niLinhas = 0);
+
+// The room of the longitudinal bars laid for a run (bar list Lista, from its head to
+// its end record): cut across the run four times along every sample's stretch, two
+// bars closer centre to centre than max(D1, D2, 20 mm), neither ending within
+// 0.01 m of the cut (a joint or lap), name the run once in the design window's
+// messages ("The element, " nB ", with bars not fitting its section!"). True when
+// every cut has room.
+bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, int nB);

@@ -21,17 +21,19 @@ double Contagem(double n, double lado) {
   return std::fabs(lado) / n < 0.001 ? 0 : n;
 }
 
-// What one hoop is built from.
+// What one hoop is built from. Ost is the largest hoop of the run: the main bars
+// lie inside it, and every hoop of the run wraps them, its inner face at the
+// cover plus Ost from the concrete face, so a hoop of that diameter keeps the
+// cover exactly and a thinner one a little more.
 struct Aro {
   Ponto Base{};
   MTX3D E{};
   Ponto u{};
   double Dh = 0, Db = 0, c = 0, Ost = 0, b = 0, h = 0, OL = 0;
+  double d = 0;  // the diameter of the hoop being laid, mm
 
-  // How far the hoop reaches out round the main bars (mm): never more than its own
-  // diameter, so that its centre line keeps at least the cover plus half its
-  // diameter from the faces.
-  double Envolve() const { return std::min(OL, Ost); }
+  // How far the hoop's centre line lies outside the main bars' inner line (mm).
+  double Envolve() const { return d; }
   // Corner (sh, sb) at O.
   Ponto Canto(double O, double sh, double sb) const {
     Ponto P;
@@ -148,9 +150,113 @@ void VerificaPontoArmadura(const Ponto& Base, const MTX3D& Eixos, Ponto& P, doub
   if (!(Distancia(P, Ponto{}) <= 100)) MensagemDimensionamento(QStringLiteral("Reinforcement point with error!"));
 }
 
+namespace {
+
+// The stirrup pair of each sample along the run, in order, each over its stretch
+// (from the end of the one before); stops at the first sample no pair serves.
+struct TrocoEstribo {
+  double x0 = 0, x1 = 0;  // along the run from the first sample's PontoSeccao, m
+  int d = 0;
+  double s = 0;
+  int n = 0;  // the bar under the sample
+};
+
+std::vector<TrocoEstribo> EscolhaCorrida(PontoDimensionamento* Primeiro, const Ponto& Base, const Ponto& u, double fcd,
+                                         double fsyd, double b, double h, bool& falhou) {
+  std::vector<TrocoEstribo> v;
+  falhou = false;
+  const double fctd = (0.041548129 * fcd + 0.49313782) * 1000;
+  const double Vc = 0.6 * fctd * b * h;
+  const double tau2 = 0.3 * fcd * 1000;
+  double smax = std::min(0.6, h);
+  const auto x = [&](const Ponto& P) { return (P.x - Base.x) * u.x + (P.y - Base.y) * u.y + (P.z - Base.z) * u.z; };
+  for (PontoDimensionamento* p = Primeiro; p && p->Next; p = p->Next) {
+    const double Asw = std::isfinite(p->AswReq) ? p->AswReq : 0.0;
+    const double V = 0.9 * h * Asw * fsyd * 1000 + Vc;
+    if (V <= tau2 * b * h / 6) smax = std::min({0.3, 0.9 * h, smax});
+    else if (V <= 2.0 / 3.0 * tau2 * b * h) smax = std::min({0.25, 0.5 * h, smax});
+    else smax = std::min({0.2, 0.3 * h, smax});
+    TrocoEstribo t;
+    if (!EscolheEstribo(Asw, smax, DiametroMinimoEstribo, EspacamentoMinimoEstribo, t.d, t.s)) {
+      falhou = true;
+      break;
+    }
+    t.x0 = v.empty() ? 0.0 : v.back().x1;
+    t.x1 = std::max(t.x0, x(p->PontoFim));
+    if (!std::isfinite(t.x1)) t.x1 = t.x0;
+    t.n = p->NumBarra;
+    v.push_back(t);
+  }
+  return v;
+}
+
+}  // namespace
+
+int DiametroEstriboCorrida(PontoDimensionamento* Primeiro, double fcd, double fsyd, double b, double h) {
+  int maior = DiametroMinimoEstribo;
+  if (!Primeiro || !Primeiro->Next || !(b > 0) || !(h > 0) || !(fcd > 0) || !(fsyd > 0)) return maior;
+  bool falhou = false;
+  for (const TrocoEstribo& t : EscolhaCorrida(Primeiro, Primeiro->PontoSeccao, {1, 0, 0}, fcd, fsyd, b, h, falhou))
+    maior = std::max(maior, t.d);
+  return maior;
+}
+
+std::vector<double> PosicoesEstribos(const std::vector<std::pair<double, double>>& Trocos,
+                                     const std::vector<double>& Espacamentos, double Inicio, double Fim,
+                                     bool FaceInicio, bool FaceFim, double c, std::vector<int>* Indices) {
+  std::vector<double> xs;
+  const std::size_t n = std::min(Trocos.size(), Espacamentos.size());
+  if (n == 0 || !(Fim > Inicio) || !std::isfinite(Inicio) || !std::isfinite(Fim)) return xs;
+  // The stretch holding x (the last one when x lies past them all).
+  const auto em = [&](double x) {
+    std::size_t k = 0;
+    while (k + 1 < n && Trocos[k].second <= x) ++k;
+    return k;
+  };
+  // The first hoop stands off a face by half its spacing, at most 50 mm, and never
+  // nearer than the cover.
+  const auto afasta = [&](double s) { return std::max(std::min(0.05, s / 2), c); };
+  const double a = Inicio + (FaceInicio ? afasta(Espacamentos[em(Inicio)]) : 0.0);
+  const double b = Fim - (FaceFim ? afasta(Espacamentos[em(Fim - 1e-9)]) : 0.0);
+  const auto junta = [&](double x, std::size_t k) {
+    xs.push_back(x);
+    if (Indices) Indices->push_back(int(k));
+  };
+  if (!(b > a)) {
+    const double x = (Inicio + Fim) / 2;
+    junta(x, em(x));
+    return xs;
+  }
+  // Zones of one spacing over a..b; each is laid evenly, its spacing never above
+  // the one asked, and a hoop stands at every change of spacing.
+  std::size_t k = em(a);
+  double z0 = a;
+  junta(a, k);
+  while (z0 < b - 1e-9) {
+    std::size_t fimZona = k;
+    while (fimZona + 1 < n && Trocos[fimZona].second < b && Espacamentos[fimZona + 1] == Espacamentos[k]) ++fimZona;
+    const double z1 = std::min(b, fimZona + 1 < n ? Trocos[fimZona].second : b);
+    const double s = Espacamentos[k];
+    if (z1 > z0 + 1e-9) {
+      const double passos = std::ceil((z1 - z0) / s - 1e-9);
+      const int m = int(std::clamp(passos, 1.0, 1e6));
+      for (int i = 1; i <= m; ++i) {
+        const double x = i == m ? z1 : z0 + i * (z1 - z0) / m;
+        // The hoop at a change of spacing takes the closer one.
+        const std::size_t j = (i == m && fimZona + 1 < n && z1 < b) ? fimZona + 1 : k;
+        junta(x, Espacamentos[j] < s ? j : k);
+      }
+    }
+    z0 = z1;
+    k = fimZona + 1 < n ? fimZona + 1 : fimZona;
+    if (fimZona + 1 >= n) break;
+  }
+  return xs;
+}
+
 void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Armadura Lista, double Dh, double Db,
                         double c, double Ost, double fcd, double fsyd, double b, double h, bool Pilar, double nb,
-                        double nh, int OL) {
+                        double nh, int OL, const std::vector<std::pair<double, double>>& Vaos) {
   if (!Primeiro || !Primeiro->Next || !Lista) return;
   Aro a;
   a.Base = Primeiro->PontoSeccao;
@@ -169,10 +275,6 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
   else
     a.u = {Eixos[1][1], Eixos[1][2], Eixos[1][3]};
   if (!(L0 > 1e-9) || !std::isfinite(L0)) return;  // a sample of no length lays nothing
-  const double fctd = (0.041548129 * fcd + 0.49313782) * 1000;
-  const double Vc = 0.6 * fctd * b * h;
-  const double tau2 = 0.3 * fcd * 1000;
-  double smax = std::min(0.6, h);
 
   // Ties of a column: the same for every hoop of the run.
   double nB = nb, nH = nh, Ob = OL, Oh = OL;
@@ -187,28 +289,40 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
     nH = Contagem(nH, h);
   }
 
+  bool falhou = false;
+  const std::vector<TrocoEstribo> trocos = EscolhaCorrida(Primeiro, a.Base, a.u, fcd, fsyd, b, h, falhou);
+  if (falhou) MensagemDimensionamento(QStringLiteral("Section of beam cant absorve Transverse Effort"));
+  if (trocos.empty()) return;
+  std::vector<std::pair<double, double>> limites;
+  std::vector<double> espacamentos;
+  for (const TrocoEstribo& t : trocos) {
+    limites.push_back({t.x0, t.x1});
+    espacamentos.push_back(t.s);
+  }
+  // The stretches between the faces of the members the run meets (the whole run
+  // when none is given); the hoops stop where the stirrup choice failed, and that
+  // end is not a face.
+  const double fimEscolha = trocos.back().x1;
+  std::vector<std::pair<double, double>> vaos = Vaos;
+  if (vaos.empty()) vaos.push_back({0.0, fimEscolha});
+
   Armadura fim = Lista;
   while (fim->Next) fim = fim->Next;
-  double O = 0, S = 0;
-  for (PontoDimensionamento* p = Primeiro; p && p->Next; p = p->Next) {
-    const double Asw = std::isfinite(p->AswReq) ? p->AswReq : 0.0;
-    const double V = 0.9 * h * Asw * fsyd * 1000 + Vc;
-    if (V <= tau2 * b * h / 6) smax = std::min({0.3, 0.9 * h, smax});
-    else if (V <= 2.0 / 3.0 * tau2 * b * h) smax = std::min({0.25, 0.5 * h, smax});
-    else smax = std::min({0.2, 0.3 * h, smax});
-    int d = 0;
-    double s = 0;
-    if (!EscolheEstribo(Asw, smax, DiametroMinimoEstribo, EspacamentoMinimoEstribo, d, s)) {
-      MensagemDimensionamento(QStringLiteral("Section of beam cant absorve Transverse Effort"));
-      break;
-    }
-    S += L0;
-    for (; O < S; O += s) {
-      fim->n = p->NumBarra;
+  for (const auto& [inicio, fimVao] : vaos) {
+    if (!(inicio < fimEscolha)) continue;
+    const double ate = std::min(fimVao, fimEscolha);
+    const bool face = !(falhou && fimVao > fimEscolha);
+    std::vector<int> qual;
+    const std::vector<double> xs = PosicoesEstribos(limites, espacamentos, std::max(0.0, inicio), ate, true, face, c, &qual);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const double O = xs[i];
+      const TrocoEstribo& t = trocos[std::size_t(qual[i])];
+      a.d = t.d;
+      fim->n = t.n;
       fim->Tipo1 = T_T;
       fim->Tipo2 = T_Calculo;
-      fim->Dn = d;
-      fim->SarmT = s;
+      fim->Dn = t.d;
+      fim->SarmT = t.s;
       fim->As_Calc_Efc1 = fim->As_Calc_Efc2 = 0;
       fim->P1 = a.Canto(O, 1, 1);
       fim->P2 = a.Canto(O, -1, 1);

@@ -612,8 +612,20 @@ class IndiceLinhas {
 // What joining p with q does: nothing, or one of the four joins.
 enum class Juncao { Nenhuma, RetiraMaisCurta, RetiraQ, EstendeP1, EstendeP2 };
 
+// How far X lies from the line through A along the unit direction u.
+double AfastamentoDaLinha(const Ponto& X, const Ponto& A, const Ponto& u) {
+  const Ponto d = Menos(X, A);
+  const Ponto v = Menos(d, Vezes(u, Escalar(d, u)));
+  return std::sqrt(Escalar(v, v));
+}
+
 Juncao Decide(Armadura p, const Ponto& up, double Lp, Armadura q, const Ponto& uq, double Lq) {
   if (!(std::fabs(Escalar(up, uq)) > 0.99)) return Juncao::Nenhuma;
+  // Only bars of one line join: on a long bar the end tests below also pass for a
+  // parallel bar a few centimetres beside it, which would then be moved across the
+  // section or dropped.
+  if (!(AfastamentoDaLinha(p->P1, q->P1, uq) < 0.001) || !(AfastamentoDaLinha(p->P2, q->P1, uq) < 0.001))
+    return Juncao::Nenhuma;
   const double d11 = Distancia(q->P1, p->P1), d21 = Distancia(q->P2, p->P1);
   const double d12 = Distancia(q->P1, p->P2), d22 = Distancia(q->P2, p->P2);
   const double e1 = std::fabs(Lq - d11 - d21), e2 = std::fabs(Lq - d12 - d22);

@@ -198,8 +198,15 @@ void Envolvente(int n, const Apontar& Barra, double x, bool Dir2, double& Face1,
 
 }  // namespace
 
+namespace {
+int EstriboCorrida = 0;  // mm, 0: the option's minimum
+}
+
+EstriboDaCorrida::EstriboDaCorrida(int d) : anterior(EstriboCorrida) { EstriboCorrida = d > 0 && d < 1000 ? d : 0; }
+EstriboDaCorrida::~EstriboDaCorrida() { EstriboCorrida = anterior; }
+
 double RecobrimentoMecanico() {
-  return (Recobrimento + DiametroMinimoEstribo + DiametroMaximo / 2.0) / 1000.0;
+  return (Recobrimento + std::max(DiametroMinimoEstribo, EstriboCorrida) + DiametroMaximo / 2.0) / 1000.0;
 }
 double RecobrimentoMecanicoLaje() { return (RecobrimentoLaje + DiametroMaximoLaje / 2.0) / 1000.0; }
 

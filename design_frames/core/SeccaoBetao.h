@@ -15,6 +15,20 @@
 double RecobrimentoMecanico();
 double RecobrimentoMecanicoLaje();
 
+// While one lives, the frame section design takes the bars of the run being
+// designed to lie inside hoops of d mm, when thicker than the option's minimum
+// (RecobrimentoMecanico grows by the difference); the one before is restored after.
+class EstriboDaCorrida {
+ public:
+  explicit EstriboDaCorrida(int d);
+  ~EstriboDaCorrida();
+  EstriboDaCorrida(const EstriboDaCorrida&) = delete;
+  EstriboDaCorrida& operator=(const EstriboDaCorrida&) = delete;
+
+ private:
+  int anterior;
+};
+
 // Raises As (tension) and Asc (compression) to the areas the section needs for M
 // (kNm) and N (kN, tension positive) when those are strictly larger; the section is
 // designed on its effective depth d = h - RecobrimentoMecanico(), and a tension is

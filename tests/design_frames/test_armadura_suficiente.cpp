@@ -7,7 +7,10 @@
 #include "design_frames/core/DimPilares.h"
 #include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/IndicesDimensionamento.h"
+#include "design_frames/core/SeccaoBetao.h"
 #include "support/CalculoTeste.h"
+#include "support/GeraPortico.h"
 #include "support/VerificaArmaduras.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -138,6 +141,47 @@ TEST(GrupoPilares, GroupSteelRaisesASampleAndNeverLowersIt) {
   }
 }
 
+TEST_F(ArmaduraSuficiente, ACompressedBraceIsCheckedAsAColumnAndItsBarsKeepTheirRoom) {
+  // One bay 5 x 3 m: columns 0.3 x 0.3, a beam 0.3 x 0.5 and a brace "RC Beam"
+  // 0.2 x 0.3 from the foot of the right column to the head of the left one
+  // (5.83 m, L / i = 5.83 / (0.2 / sqrt 12) = 101 about its weak axis), pushed by
+  // 260 kN at the top: the brace takes about 260 / cos 31 deg = 300 kN of
+  // compression, far beyond 0.1 fcd b h = 80 kN.
+  Membro("RC Column", {0, 0, 0}, {0, 0, 3}, 0.3, 0.3);
+  Membro("RC Column", {5, 0, 0}, {5, 0, 3}, 0.3, 0.3);
+  Membro("RC Beam", {0, 0, 3}, {5, 0, 3}, 0.3, 0.5);
+  Membro("RC Beam", {5, 0, 0}, {0, 0, 3}, 0.2, 0.3);
+  Aponta fim = FimDaLista(ListaCalculo);
+  fim = AcrescentaNoFim(fim, CargaNodal({0, 0, 3}, "L1", "Live", {260, 0, 0, 0, 0, 0}));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  double N = 0;
+  ParaCadaCasoBarra(4, [&](const Equacoes& q) { N = std::min(N, EsforcoEm(q.Axial, 2.9)); });
+  EXPECT_LT(N, -200);
+  const VerificacaoArmaduras v = Dimensiona();
+  EXPECT_TRUE(v.curtas.empty()) << Curtas(v).toStdString();
+  const QString brace = QString::number(NumeroVistaDimensionamento(4));
+  EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(
+      "Element " + brace + " in compression not follows Art.61 for instability, please change it! (direction 3)"))
+      << EstadoJanelaDim.ListBox1.join('\n').toStdString();
+  // The beam above carries no such compression: it is not named.
+  EXPECT_FALSE(EstadoJanelaDim.ListBox1.join('\n').contains(
+      "Element " + QString::number(NumeroVistaDimensionamento(3)) + " in compression"));
+  const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+  const auto todas = [](const std::vector<QString>& l) { return QStringList(l.begin(), l.end()).join("; ").toStdString(); };
+  EXPECT_GT(geo.barrasVistas, 8);
+  EXPECT_TRUE(geo.foraDoBetao.empty()) << todas(geo.foraDoBetao);
+  EXPECT_TRUE(geo.foraDoAro.empty()) << todas(geo.foraDoAro);
+  EXPECT_TRUE(geo.arosNoRecobrimento.empty()) << todas(geo.arosNoRecobrimento);
+  EXPECT_TRUE(geo.sobrepostas.empty()) << todas(geo.sobrepostas);
+  for (int n : geo.corridasApertadas)
+    EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(
+        QStringLiteral("The element, %1, with bars not fitting its section!").arg(NumeroVistaDimensionamento(n))))
+        << n << ": " << todas(geo.juntas);
+}
+
 // ---- Whole frames ----
 
 class PorticosGerados : public ArmaduraSuficiente, public ::testing::WithParamInterface<PorticoGerado> {};
@@ -178,6 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Ordens, PorticosGerados,
 // each member, and the very same bars in every order.
 struct FrameOrdens {
   PorticoGerado g;
+  // Bars closer than their spacing are allowed on a run the press names as not
+  // fitting its section.
+  bool apertadasNomeadas = false;
 };
 
 class TresOrdens : public ArmaduraSuficiente, public ::testing::WithParamInterface<FrameOrdens> {};
@@ -217,8 +264,23 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_GT(geo.cortes, 1000) << o.nome;
     EXPECT_TRUE(geo.duplicados.empty()) << o.nome << ": " << primeiras(geo.duplicados).toStdString();
     EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
-    EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
-    EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
+    if (GetParam().apertadasNomeadas) {
+      for (int n : geo.corridasApertadas)
+        EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(QStringLiteral("The element, %1, with bars not fitting its section!")
+                                                          .arg(NumeroVistaDimensionamento(n))))
+            << o.nome << ": run " << n << " " << primeiras(geo.juntas).toStdString();
+    } else {
+      EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
+      EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
+    }
+    // Every bar inside its hoop and the cover, every hoop outside the cover, and a
+    // hoop at every beam face at the spacing laid there.
+    EXPECT_GT(geo.barrasVistas, 100) << o.nome;
+    EXPECT_GT(geo.faces, 20) << o.nome;
+    EXPECT_TRUE(geo.foraDoAro.empty()) << o.nome << ": " << primeiras(geo.foraDoAro).toStdString();
+    EXPECT_TRUE(geo.arosNoRecobrimento.empty()) << o.nome << ": " << primeiras(geo.arosNoRecobrimento).toStdString();
+    EXPECT_TRUE(geo.facesSemAro.empty()) << o.nome << ": " << primeiras(geo.facesSemAro).toStdString();
+    EXPECT_TRUE(geo.arosAfastados.empty()) << o.nome << ": " << primeiras(geo.arosAfastados).toStdString();
     if (referencia.empty()) {
       referencia = geo.barras;
       continue;
@@ -243,6 +305,18 @@ FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv
   return f;
 }
 
+// Long heavy bays: 7.5 m, 4.0 m stories, 28 kN/m on the beams: 8 mm hoops and 20 to
+// 25 mm bars in places. Some column faces there mix bars of two diameters on lines
+// too close together: those runs are named.
+FrameOrdens VaosLongos(int nx, int ny, int andares) {
+  FrameOrdens f = Seccoes(nx, ny, andares, 0.25, 0.6, 0.2, 0.5);
+  f.g.vao = 7.5;
+  f.g.altura = 4.0;
+  f.g.cargaVertical = 28;
+  f.apertadasNomeadas = true;
+  return f;
+}
+
 const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {
   const PorticoGerado& g = i.param.g;
   return std::to_string(g.nx) + "x" + std::to_string(g.ny) + "x" + std::to_string(g.andares) + "_" +
@@ -253,7 +327,7 @@ const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {
 // closer than max(D, 20 mm) away from a joint.
 INSTANTIATE_TEST_SUITE_P(Porticos, TresOrdens,
                          ::testing::Values(Seccoes(3, 2, 4, 0.4, 0.4, 0.3, 0.5), Seccoes(2, 3, 3, 0.3, 0.5, 0.25, 0.4),
-                                           Seccoes(2, 2, 6, 0.3, 0.5, 0.3, 0.6)),
+                                           Seccoes(2, 2, 6, 0.3, 0.5, 0.3, 0.6), VaosLongos(4, 3, 5)),
                          NomeFrame);
 
 }  // namespace

@@ -175,10 +175,12 @@ TEST_F(EscolhaVaroes, CornerBarsTakeTheLargerDiameterUnlessTheFacesAreIndependen
   EXPECT_EQ(Barras().size(), 0u);
 }
 
-TEST_F(EscolhaVaroes, CornerBarsLieAtCoverPlusStirrupFromBothFaces) {
+TEST_F(EscolhaVaroes, CornerBarsLieInsideTheStirrupCorner) {
   Gama(10, 25);
   // Two samples from x = 0 to 0.2, offsets Db = 0.05, Dh = -0.1; b 0.3, h 0.5,
-  // k = 0.025 + 0.008: centres at y = +-0.117, z = +-0.217 about the offsets.
+  // 10 mm bars inside an 8 mm stirrup with 25 mm cover: centres 0.025 + 0.008 +
+  // 0.005 from both faces, y = +-(0.15 - 0.038) = +-0.112, z = +-(0.25 - 0.038) = +-0.212
+  // about the offsets: each bar's surface 33 mm from the faces, on the stirrup.
   PontoDimensionamento* p0 = ListaPontosDimensionamento;
   PontoDimensionamento* p1 = NovoPontoDimensionamento();
   p0->Next = p1;
@@ -194,7 +196,7 @@ TEST_F(EscolhaVaroes, CornerBarsLieAtCoverPlusStirrupFromBothFaces) {
     TipoA1 primeira, segunda;
     double yz[4][2];
   };
-  const double y = 0.117, z = 0.217;
+  const double y = 0.112, z = 0.212;
   const Caso casos[] = {
       {T_N3, T_P3, {{y, -z}, {-y, -z}, {-y, z}, {y, z}}},
       {T_N2, T_P2, {{y, -z}, {y, z}, {-y, z}, {-y, -z}}},

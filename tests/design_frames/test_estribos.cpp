@@ -1,11 +1,12 @@
 // Stirrups of a run: the diameter and spacing chosen from the shear steel, the hoop
-// rhythm along the samples, the hoop corners and the column ties.
+// rhythm along the samples and between faces, the hoop corners and the column ties.
 #include "design_frames/core/Estribos.h"
 #include "design_frames/core/ResultadosPilares.h"
 #include "workspace/core/Configuracao.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -109,13 +110,14 @@ TEST_F(Estribos, HoopsFollowTheStretchesAndSitAtTheCornerOffsets) {
   PontoDimensionamento* p = Amostras(6, 1e-6);
   DimensionaEstribos(Vertical(), p, ListaArmadurasCorrente, 0, 0, 0.025, 6, 13.3, 348, 0.3, 0.5, false, 0, 0, 16);
   const auto aros = Aros();
-  // Stretches end at 0.1 ... 0.6: hoops at 0, 0.25 and 0.5.
+  // The run 0 .. 0.6 with free ends: the end hoops stand half the spacing off
+  // each end, at most 0.05 m (0.05, 0.55), and the 0.5 m between them takes two
+  // spacings of 0.25: hoops at 0.05, 0.3 and 0.55.
   ASSERT_EQ(aros.size(), 3u);
   EXPECT_EQ(FimListaArmadurasCorrente, aros.back()->Next);
-  const double z[] = {0, 0.25, 0.5};
-  // Offsets: the hoop reaches out round the 16 mm bars by no more than its own 6 mm,
-  // so its centre line stays 28 mm from the faces: e3 0.506/2 - 0.025 - 0.006 =
-  // 0.222, e2 0.306/2 - 0.031 = 0.122.
+  const double z[] = {0.05, 0.3, 0.55};
+  // Offsets: a 6 mm hoop, the largest of the run, keeps the 25 mm cover: its centre
+  // line 28 mm from the faces, e3 0.25 - 0.028 = 0.222, e2 0.15 - 0.028 = 0.122.
   for (int i = 0; i < 3; ++i) {
     const Armadura a = aros[i];
     EXPECT_EQ(a->Tipo1, T_T);
@@ -144,7 +146,8 @@ TEST_F(Estribos, HoopsFollowTheStretchesAndSitAtTheCornerOffsets) {
 
 TEST_F(Estribos, AnImpossibleSampleEndsTheHoopsAndAShortRunStillGetsOne) {
   PontoDimensionamento* p = Amostras(5, 1e-6);
-  // The fourth sample needs more than 20 mm at 0.075 m: hoops at 0 and 0.25 only.
+  // The fourth sample needs more than 20 mm at 0.075 m: the hoops end at 0.3,
+  // where the choice failed (not a face): at 0.05 and 0.3 only.
   p->Next->Next->Next->AswReq = 0.01;
   DimensionaEstribos(Vertical(), p, ListaArmadurasCorrente, 0, 0, 0.025, 6, 13.3, 348, 0.3, 0.5, false, 0, 0, 16);
   EXPECT_EQ(Aros().size(), 2u);
@@ -163,6 +166,65 @@ TEST_F(Estribos, AnImpossibleSampleEndsTheHoopsAndAShortRunStillGetsOne) {
   DimensionaEstribos(Vertical(), Amostras(1, 1e-6), ListaArmadurasCorrente, 0, 0, 0.025, 6, 13.3, 348, 0.3, 0.5,
                      false, 0, 0, 16);
   EXPECT_EQ(Aros().size(), 1u);
+}
+
+TEST_F(Estribos, HoopsReachEveryFaceWithTheSpacingAskedThere) {
+  // A 3.0 m run of 0.1 m stretches: 0.075 m asked over the first and last 0.7 m,
+  // 0.2 m between. Faces at 0.3 and 2.7 (two columns 0.6 wide at the ends).
+  std::vector<std::pair<double, double>> trocos;
+  std::vector<double> esp;
+  for (int i = 0; i < 30; ++i) {
+    trocos.push_back({0.1 * i, 0.1 * (i + 1)});
+    esp.push_back(i < 7 || i >= 23 ? 0.075 : 0.2);
+  }
+  std::vector<int> qual;
+  const std::vector<double> x = PosicoesEstribos(trocos, esp, 0.3, 2.7, true, true, 0.025, &qual);
+  ASSERT_GE(x.size(), 2u);
+  // First and last hoop half of 0.075 off the faces.
+  EXPECT_NEAR(x.front(), 0.3375, 1e-12);
+  EXPECT_NEAR(x.back(), 2.6625, 1e-12);
+  // 0.3375 .. 0.7 (0.3625 m) at 0.075 needs 5 spacings of 0.0725; 0.7 .. 2.3 (1.6 m)
+  // at 0.2 needs 8; 2.3 .. 2.6625 again 5: 1 + 5 + 8 + 5 hoops.
+  EXPECT_EQ(x.size(), 19u);
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    const double asked = x[i] <= 0.7 + 1e-9 || x[i - 1] >= 2.3 - 1e-9 ? 0.075 : 0.2;
+    EXPECT_LE(x[i] - x[i - 1], asked + 1e-12) << i;
+    EXPECT_GT(x[i] - x[i - 1], 0.05) << i;
+  }
+  // A hoop stands at each change of spacing and takes the closer one.
+  for (double limite : {0.7, 2.3}) {
+    const auto it = std::find_if(x.begin(), x.end(), [&](double v) { return std::fabs(v - limite) < 1e-9; });
+    ASSERT_NE(it, x.end()) << limite;
+    EXPECT_DOUBLE_EQ(esp[std::size_t(qual[std::size_t(it - x.begin())])], 0.075) << limite;
+  }
+  // Half of 0.25 is more than 50 mm: 0.05 off the face; a stretch too short for two
+  // hoops gets one in its middle; a free end is not approached nearer than the cover.
+  EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.25}, 0.2, 1.0, true, true, 0.025).front(), 0.25, 1e-12);
+  const auto curto = PosicoesEstribos({{0, 1}}, {0.25}, 0.4, 0.46, true, true, 0.025);
+  ASSERT_EQ(curto.size(), 1u);
+  EXPECT_NEAR(curto[0], 0.43, 1e-12);
+  EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.075}, 0, 1, true, false, 0.045).front(), 0.045, 1e-12);
+  EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.075}, 0, 1, true, false, 0.045).back(), 1.0, 1e-12);
+}
+
+TEST_F(Estribos, EveryHoopWrapsTheBarsOfTheLargestHoop) {
+  // Largest hoop of the run 8 mm, c = 25 mm: the bars' line 33 mm from the faces.
+  // An 8 mm hoop has its centre line 29 mm from the faces (cover 25), a 6 mm one
+  // 30 mm (cover 27), both touching the bars. b 0.3, h 0.5 (e3 along -x, e2 along y).
+  PontoDimensionamento* p = Amostras(6, 1e-6);
+  p->Next->Next->Next->AswReq = 4.5e-4;  // 6 mm tops out at 3.77e-4: 8 mm at 0.1 there
+  EXPECT_EQ(DiametroEstriboCorrida(p, 13.3, 348, 0.3, 0.5), 8);
+  DimensionaEstribos(Vertical(), p, ListaArmadurasCorrente, 0, 0, 0.025, 8, 13.3, 348, 0.3, 0.5, false, 0, 0, 16);
+  bool oito = false, seis = false;
+  for (Armadura a : Aros()) {
+    const double face = a->Dn == 8 ? 0.029 : 0.030;
+    oito = oito || a->Dn == 8;
+    seis = seis || a->Dn == 6;
+    EXPECT_NEAR(a->P1.x, -(0.25 - face), 1e-12) << a->Dn;
+    EXPECT_NEAR(a->P1.y, 0.15 - face, 1e-12) << a->Dn;
+  }
+  EXPECT_TRUE(oito && seis);
+  EXPECT_EQ(DiametroEstriboCorrida(Amostras(2, 1e-6), 13.3, 348, 0.3, 0.5), 6);
 }
 
 TEST_F(Estribos, WideColumnsGetWidthTiesFromTheirResult) {

@@ -45,6 +45,31 @@ class SeccaoEmD : public ::testing::Test {
   void TearDown() override { ReiniciaConfiguracao(); }
 };
 
+TEST_F(SeccaoEmD, ARunOfThickerHoopsIsDesignedOnTheDepthItsBarsKeep) {
+  // Beam 0.2 x 0.5, M 100 kNm. With 6 mm hoops a = 43.5 mm, d = 0.4565:
+  // mu = 100 / (0.2 x 0.4565^2 x 13300) = 0.180400, As = mu (1 + mu) 0.2 d 13.3 / 348
+  // = 7.4303 cm2. Its bars inside 8 mm hoops: a = 45.5 mm, d = 0.4545, mu = 0.181991,
+  // As = 7.4731 cm2. A hoop no thicker than the option's changes nothing, and the
+  // depth comes back when the run is done.
+  const Apontar B = Seccao(0.2, 0.5, 13.3, 348);
+  const auto area = [&] {
+    double As = 0, Asc = 0;
+    bool insuficiente = false;
+    DimensionaSeccaoPilar(B, As, Asc, 100, 0, 0.2, 0.5, insuficiente);
+    return As * 1e4;
+  };
+  Perto(7.4303, area(), "6 mm hoops");
+  {
+    const EstriboDaCorrida oito(8);
+    EXPECT_DOUBLE_EQ(RecobrimentoMecanico(), 0.0455);
+    Perto(7.4731, area(), "8 mm hoops");
+    const EstriboDaCorrida seis(6);
+    Perto(7.4303, area(), "6 mm inside");
+  }
+  Perto(7.4303, area(), "after the run");
+  EXPECT_DOUBLE_EQ(RecobrimentoMecanico(), 0.0435);
+}
+
 TEST_F(SeccaoEmD, SectionsAreDesignedOnTheDepthToTheBars) {
   EXPECT_DOUBLE_EQ(RecobrimentoMecanico(), 0.0435);
   const CasoSeccao casos[] = {

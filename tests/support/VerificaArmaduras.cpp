@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 #include <set>
@@ -37,16 +38,14 @@ struct Faces {
 };
 
 // The run's own longitudinal bars through M, on the faces of bar C (section b x h
-// about C's axis line moved by its Db and Dh), in cm2.
-Faces Colocada(const Apontar& C, const Ponto& M, int nRun) {
+// about C's axis line moved by its Db and Dh), in cm2. A bar is on a face when its
+// surface lies within 3 mm of the inner line of the run's largest hoop (dst, mm);
+// bars of the other faces are further in by a bar and a clear spacing.
+Faces Colocada(const Apontar& C, const Ponto& M, int nRun, int dst) {
   const MTX3D E = EixosOuZero(C);
   const Ponto e1 = Eixo(E, 1), e2 = Eixo(E, 2), e3 = Eixo(E, 3);
   const double b = C.Int[2], h = C.Int[3];
-  const double k = Recobrimento / 1000.0 + DiametroMinimoEstribo / 1000.0;
-  // Bars of a face lie within (D2 - D1) / 2 of the corner bars' line, at most 13 mm
-  // across the diameters offered; bars of the other faces are further in by a bar
-  // and a clear spacing.
-  const double tol = 0.015;
+  const double k = Recobrimento / 1000.0 + dst / 1000.0;
   Faces f;
   for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
     if (a->n != nRun || a->Tipo1 == T_T) continue;
@@ -61,15 +60,16 @@ Faces Colocada(const Apontar& C, const Ponto& M, int nRun) {
     const double v = Escalar(X, e2) - C.Int[13], w = Escalar(X, e3) - C.Int[14];
     if (std::fabs(v) > b / 2 || std::fabs(w) > h / 2) continue;
     const double A = std::numbers::pi * (a->Dn / 10.0) * (a->Dn / 10.0) / 4;
-    if (w > h / 2 - k - tol) f.P3 += A;
-    if (w < -(h / 2 - k) + tol) f.N3 += A;
-    if (v < -(b / 2 - k) + tol) f.P2 += A;
-    if (v > b / 2 - k - tol) f.N2 += A;
+    const double r = a->Dn / 2000.0, tol = 0.003;
+    if (h / 2 - w - r < k + tol) f.P3 += A;
+    if (h / 2 + w - r < k + tol) f.N3 += A;
+    if (b / 2 + v - r < k + tol) f.P2 += A;
+    if (b / 2 - v - r < k + tol) f.N2 += A;
   }
   return f;
 }
 
-void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, const Ponto& inicio,
+void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, int dst, const Ponto& inicio,
                    VerificacaoArmaduras& r) {
   Aponta C = nullptr;
   if (!ProcuraElementoParalelo(ListaCalculo, P, C, dir.x, dir.y, dir.z) || !C) return;
@@ -81,7 +81,7 @@ void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, c
   EnvolventePilarDir2(n, *C, x, req.N3, req.P3, w, t, insuficiente);
   EnvolventePilarDir3(n, *C, x, req.N2, req.P2, w, insuficiente);
   r.insuficiente = r.insuficiente || insuficiente;
-  const Faces tem = Colocada(*C, M, nRun);
+  const Faces tem = Colocada(*C, M, nRun, dst);
   const auto compara = [&](const char* face, double pedida, double laid) {
     pedida = std::isfinite(pedida) ? std::fabs(pedida) : 0.0;
     if (laid + 1e-6 < pedida) r.curtas.push_back({n, inicio, face, pedida, laid});
@@ -92,7 +92,15 @@ void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, c
   compara("N2", req.N2, tem.N2);
 }
 
-void VerificaCorrida(const InicioCorrida& inicio, VerificacaoArmaduras& r) {
+// The largest hoop laid on each bar (by bar number), mm.
+std::map<int, int> ArosPorBarra() {
+  std::map<int, int> m;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next)
+    if (a->Tipo1 == T_T) m[a->n] = std::max(m[a->n], int(a->Dn));
+  return m;
+}
+
+void VerificaCorrida(const InicioCorrida& inicio, const std::map<int, int>& aros, VerificacaoArmaduras& r) {
   Apontar primeira = PrimeiraBarraCorrida(inicio);
   const MTX3D E = EixosOuZero(primeira);
   const Ponto dir = Eixo(E, 1);
@@ -102,13 +110,19 @@ void VerificaCorrida(const InicioCorrida& inicio, VerificacaoArmaduras& r) {
   bool insuficiente = false;
   inicio.Barra->Texto[6] = Strng("Dim");
   CalculaPontosSeccao(&primeira, sentinela, E, 0.1, E, insuficiente);
+  // The bars lie inside the run's largest hoop: the section is checked on the depth
+  // that leaves.
+  int dst = DiametroMinimoEstribo;
+  for (PontoDimensionamento* s = ListaPontosDimensionamento; s && s->Next; s = s->Next)
+    if (const auto it = aros.find(s->NumBarra); it != aros.end()) dst = std::max(dst, it->second);
+  const EstriboDaCorrida estribo(dst);
   for (PontoDimensionamento* s = ListaPontosDimensionamento; s && s->Next; s = s->Next) {
     ++r.amostras;
     const Ponto M{(s->PontoSeccao.x + s->PontoFim.x) / 2, (s->PontoSeccao.y + s->PontoFim.y) / 2,
                   (s->PontoSeccao.z + s->PontoFim.z) / 2};
-    VerificaPonto(s->PontoSeccao, M, dir, nRun, s->PontoSeccao, r);
+    VerificaPonto(s->PontoSeccao, M, dir, nRun, dst, s->PontoSeccao, r);
     const bool ultima = !s->Next->Next;
-    if (!ultima) VerificaPonto(s->PontoFim, M, dir, nRun, s->PontoSeccao, r);
+    if (!ultima) VerificaPonto(s->PontoFim, M, dir, nRun, dst, s->PontoSeccao, r);
   }
 }
 
@@ -139,6 +153,7 @@ VerificacaoArmaduras VerificaArmaduras() {
   const QStringList mensagens = EstadoJanelaDim.ListBox1;
   PontoDimensionamento* lista = ListaPontosDimensionamento;
   PontoDimensionamento* fim = FimListaPontosDimensionamento;
+  const std::map<int, int> aros = ArosPorBarra();
 
   for (const char* funcao : {"RC Column", "RC Beam"}) {
     for (auto& e : estados) e.first->Texto[6] = Strng("Not Dim");
@@ -150,7 +165,7 @@ VerificacaoArmaduras VerificaArmaduras() {
       if (AnteriorMesmoSentido(inicio) && inicio.Anterior->Ang != inicio.Barra->Ang)
         MarcaCorrida(inicio);
       else
-        VerificaCorrida(inicio, r);
+        VerificaCorrida(inicio, aros, r);
     }
   }
 
@@ -271,7 +286,155 @@ double Profundidade(const std::vector<Prisma>& prismas, const Ponto& Q) {
   return melhor;
 }
 
-long Mm(double v) { return std::lround(v * 1000); }
+// Millimetres, the halves nudged up by a micrometre: a point laid exactly on a half
+// millimetre (a hoop 37.5 mm off a face) rounds the same way in every drawing order.
+long Mm(double v) { return std::lround(v * 1000 + 1e-3); }
+
+// The stretch t0..t1 of the line X + t u inside the section of prism o (endless
+// along its axis); false when the line misses it.
+bool NaSeccao(const Prisma& o, const Ponto& X, const Ponto& u, double& t0, double& t1) {
+  t0 = -1e9;
+  t1 = 1e9;
+  const Ponto r = Menos(X, o.P1);
+  for (const auto& [e, lado] : {std::pair{o.e2, o.b}, std::pair{o.e3, o.h}}) {
+    const double a = Escalar(r, e), v = Escalar(u, e);
+    if (std::fabs(v) < 1e-9) {
+      if (std::fabs(a) > lado / 2) return false;
+      continue;
+    }
+    double x0 = (-lado / 2 - a) / v, x1 = (lado / 2 - a) / v;
+    if (x0 > x1) std::swap(x0, x1);
+    t0 = std::max(t0, x0);
+    t1 = std::min(t1, x1);
+  }
+  return t0 <= t1;
+}
+
+QString Onde(const Ponto& P) {
+  return QStringLiteral("(%1, %2, %3)").arg(P.x, 0, 'f', 3).arg(P.y, 0, 'f', 3).arg(P.z, 0, 'f', 3);
+}
+
+// Bars inside their hoops, hoops outside the cover, and the hoops of every beam
+// against the faces of the columns it meets.
+void VerificaAros(const std::vector<Prisma>& prismas, const std::vector<Armadura>& longitudinais,
+                  GeometriaArmaduras& g) {
+  const double c = Recobrimento / 1000.0;
+  std::map<int, const Prisma*> porNumero;
+  for (const Prisma& p : prismas) porNumero[Numero(p.m)] = &p;
+  std::map<int, std::vector<Armadura>> aros;
+  std::map<int, int> maiorAro;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next)
+    if (a->Tipo1 == T_T) {
+      aros[a->n].push_back(a);
+      maiorAro[a->n] = std::max(maiorAro[a->n], int(a->Dn));
+    }
+  // Clearance of a point from the faces of a prism's section.
+  const auto folga = [](const Prisma& p, const Ponto& Q) {
+    const Ponto d = Menos(Q, p.P1);
+    return std::min(p.b / 2 - std::fabs(Escalar(d, p.e2)), p.h / 2 - std::fabs(Escalar(d, p.e3)));
+  };
+
+  for (Armadura a : longitudinais) {
+    const Ponto d = Menos(a->P2, a->P1);
+    const double L = Comprimento(d);
+    if (!(L > 1e-6)) continue;
+    const Ponto u{d.x / L, d.y / L, d.z / L};
+    const Ponto M{(a->P1.x + a->P2.x) / 2, (a->P1.y + a->P2.y) / 2, (a->P1.z + a->P2.z) / 2};
+    const Prisma* melhor = nullptr;
+    double f = -1e9;
+    for (const Prisma& p : prismas) {
+      if (std::fabs(Escalar(u, p.e1)) < 0.999) continue;
+      const double t = Escalar(Menos(M, p.P1), p.e1);
+      if (t < -1e-3 || t > p.L + 1e-3) continue;
+      const double fp = folga(p, M);
+      if (fp > f) {
+        f = fp;
+        melhor = &p;
+      }
+    }
+    if (!melhor) continue;
+    ++g.barrasVistas;
+    const int n = Numero(melhor->m);
+    const int aro = maiorAro.count(n) ? maiorAro[n] : DiametroMinimoEstribo;
+    const double superficie = f - a->Dn / 2000.0;
+    if (superficie < c + aro / 1000.0 - 1e-6)
+      g.foraDoAro.push_back(QStringLiteral("Dn%1 of run %2 at %3: surface %4 mm from the face, hoop %5 mm")
+                                .arg(a->Dn)
+                                .arg(a->n)
+                                .arg(Onde(M))
+                                .arg(superficie * 1000, 0, 'f', 1)
+                                .arg(aro));
+  }
+
+  for (const auto& [n, lista] : aros) {
+    const auto it = porNumero.find(n);
+    if (it == porNumero.end()) continue;
+    const Prisma& p = *it->second;
+    for (Armadura a : lista) {
+      std::vector<Ponto> pontos{a->P1, a->P2};
+      for (Amarracao q = a->AmarrarP2; q && q->Next; q = q->Next) pontos.push_back(q->P);
+      for (const Ponto& Q : pontos) {
+        const double s = folga(p, Q) - a->Dn / 2000.0;
+        if (s < c - 1e-6)
+          g.arosNoRecobrimento.push_back(
+              QStringLiteral("hoop Dn%1 of bar %2 at %3: %4 mm cover").arg(a->Dn).arg(n).arg(Onde(Q)).arg(s * 1000, 0, 'f', 1));
+      }
+    }
+  }
+
+  for (const Prisma& p : prismas) {
+    if (!(p.m->Texto[2] == "RC Beam")) continue;
+    const int n = Numero(p.m);
+    // The faces of the columns at each end, along the beam from its first end.
+    double face[2] = {0, p.L};
+    bool temFace[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+      const Ponto& no = k == 0 ? p.m->Pontos1 : p.m->Pontos2;
+      const Ponto X{p.P1.x + (k ? p.L : 0) * p.e1.x, p.P1.y + (k ? p.L : 0) * p.e1.y, p.P1.z + (k ? p.L : 0) * p.e1.z};
+      for (const Prisma& o : prismas) {
+        if (!(o.m->Texto[2] == "RC Column")) continue;
+        if (Comprimento(Menos(no, o.m->Pontos1)) > 1e-3 && Comprimento(Menos(no, o.m->Pontos2)) > 1e-3) continue;
+        double t0 = 0, t1 = 0;
+        if (!NaSeccao(o, X, p.e1, t0, t1) || t0 > 1e-6 || t1 < -1e-6) continue;
+        face[k] = k == 0 ? std::max(face[k], t1) : std::min(face[k], p.L + t0);
+        temFace[k] = true;
+      }
+    }
+    std::vector<std::pair<double, Armadura>> ts;
+    if (const auto it = aros.find(n); it != aros.end())
+      for (Armadura a : it->second) {
+        const double t = Escalar(Menos(a->P1, p.P1), p.e1);
+        if (t > face[0] - 1e-3 && t < face[1] + 1e-3) ts.push_back({t, a});
+      }
+    std::sort(ts.begin(), ts.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (int k = 0; k < 2; ++k) {
+      if (!temFace[k]) continue;
+      ++g.faces;
+      const QString qual = QStringLiteral("beam %1 %2 face at %3").arg(n).arg(k ? "end" : "start").arg(
+          Onde(k ? p.m->Pontos2 : p.m->Pontos1));
+      if (ts.empty()) {
+        g.facesSemAro.push_back(qual + QStringLiteral(": no hoop"));
+        continue;
+      }
+      const auto& [t, a] = k == 0 ? ts.front() : ts.back();
+      const double distancia = k == 0 ? t - face[0] : face[1] - t;
+      if (distancia > std::max(0.05, a->SarmT / 2) + 1e-3)
+        g.facesSemAro.push_back(qual + QStringLiteral(": first hoop %1 mm off, %2 at %3")
+                                           .arg(distancia * 1000, 0, 'f', 1)
+                                           .arg(a->Dn)
+                                           .arg(a->SarmT));
+    }
+    for (std::size_t i = 1; i < ts.size(); ++i) {
+      const double vao = ts[i].first - ts[i - 1].first;
+      if (vao > std::max(ts[i].second->SarmT, ts[i - 1].second->SarmT) + 1e-3)
+        g.arosAfastados.push_back(QStringLiteral("beam %1 at %2: hoops %3 mm apart, laid at %4")
+                                      .arg(n)
+                                      .arg(Onde(ts[i].second->P1))
+                                      .arg(vao * 1000, 0, 'f', 1)
+                                      .arg(std::max(ts[i].second->SarmT, ts[i - 1].second->SarmT)));
+    }
+  }
+}
 
 }  // namespace
 
@@ -314,6 +477,7 @@ GeometriaArmaduras VerificaGeometriaArmaduras() {
   std::sort(g.barras.begin(), g.barras.end());
   std::sort(fora.begin(), fora.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const auto& f : fora) g.foraDoBetao.push_back(f.second);
+  VerificaAros(prismas, longitudinais, g);
 
   // Cuts of every member every 0.1 m, and at mid-length for the runs.
   for (const Prisma& p : prismas) {
@@ -347,6 +511,10 @@ GeometriaArmaduras VerificaGeometriaArmaduras() {
           if (!r[i].first || !r[j].first) continue;
           const double d = Comprimento(Menos(r[i].second, r[j].second));
           const double minimo = std::max({r[i].first->Dn / 1000.0, r[j].first->Dn / 1000.0, 0.02});
+          if (d < minimo - 1e-6) {
+            g.corridasApertadas.insert(r[i].first->n);
+            g.corridasApertadas.insert(r[j].first->n);
+          }
           if (d < minimo - 1e-6)
             (d < 0.001 ? g.sobrepostas : g.juntas).push_back(QStringLiteral("member (%1, %2, %3) at %4: Dn%5 and Dn%6 %7 mm apart")
                                    .arg(p.m->Pontos1.x)

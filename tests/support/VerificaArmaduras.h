@@ -6,6 +6,7 @@
 #include "workspace/core/Registos.h"
 
 #include <QString>
+#include <set>
 #include <vector>
 
 // One face of one sample with less steel laid than it needs (areas in cm2).
@@ -41,8 +42,22 @@ struct GeometriaArmaduras {
   int cortes = 0;
   std::vector<QString> juntas;
   std::vector<QString> sobrepostas;  // of those, two bars in one place (under 1 mm)
+  std::set<int> corridasApertadas;   // the runs (bar n) of the bars of those pairs
   // Members whose mid-length cut crosses bars of more than one run.
   std::vector<QString> duplicados;
+  // Longitudinal bars whose surface, at their mid-point, lies nearer a face of their
+  // member than the cover plus the largest hoop laid on that member (in the cover,
+  // or across the hoop); hoop points whose outer surface lies in the cover.
+  int barrasVistas = 0;
+  std::vector<QString> foraDoAro;
+  std::vector<QString> arosNoRecobrimento;
+  // Beam ends at the face of a column there (the beam's axis leaving the column's
+  // section): the first hoop of the beam farther from the face than max(50 mm, half
+  // its spacing), or none; and two consecutive hoops of a beam between its faces
+  // further apart than the larger of their two spacings.
+  int faces = 0;
+  std::vector<QString> facesSemAro;
+  std::vector<QString> arosAfastados;
   // Every bar as "ends|Dn|length with its chains", ends in mm in a fixed order,
   // the list sorted: the same building gets the same list.
   std::vector<std::string> barras;
