@@ -268,6 +268,7 @@ BarrasCortadas DesenhaCortadas(Armadura Lista, const Apontar& M, const MTX3D& E,
     l->Dn_CFlex = a->Dn;
     l->Pontos = {x1, y1, 0, 0};
     Fecha(L);
+    ++c.porDiametro[a->Tipo2 == T_Construtiva ? 0 : (a->Tipo1 == T_P3 || a->Tipo1 == T_N3) ? 1 : 2][a->Dn];
     if (a->Tipo2 == T_Construtiva) {
       ++c.nC;
       c.DMaxC = std::max(c.DMaxC, int(a->Dn));
@@ -283,29 +284,51 @@ BarrasCortadas DesenhaCortadas(Armadura Lista, const Apontar& M, const MTX3D& E,
   return c;
 }
 
-// The text of the bars label of a section.
-QString RotuloBarras(const BarrasCortadas& c) {
-  QString barras;
-  if (c.nC > 0) {
-    if (c.DMaxC == c.DUltC)
-      barras = QStringLiteral("C=") + QString::number(c.nC) + QStringLiteral(" Dn") + QString::number(c.DMaxC);
-    else
-      barras = QStringLiteral("C1= Dn") + QString::number(c.DMaxC) + QStringLiteral(" C2=") + QStringLiteral(" Dn") +
-               QString::number(c.DUltC);
+// The lines of a label: its pieces joined by "," into lines of at most 40
+// characters (a piece longer than that stands alone, cut).
+QStringList LinhasRotulo(const QStringList& pecas) {
+  QStringList linhas;
+  QString actual;
+  for (const QString& p : pecas) {
+    const QString junto = actual.isEmpty() ? p : actual + QStringLiteral(",") + p;
+    if (junto.size() <= 40 || actual.isEmpty()) {
+      actual = junto.left(40);
+      continue;
+    }
+    linhas << actual + QStringLiteral(",");
+    actual = p.left(40);
   }
-  if (c.n3 > 0)
-    barras += QStringLiteral(",") + QStringLiteral("P3=") + QString::number(c.n3) + QStringLiteral(" Dn") +
-              QString::number(c.D3);
-  if (c.n2 > 0)
-    barras += QStringLiteral(",") + QStringLiteral("P2=") + QString::number(c.n2) + QStringLiteral(" Dn") +
-              QString::number(c.D2);
-  return barras;
+  if (!actual.isEmpty()) linhas << actual;
+  return linhas;
+}
+
+// Texts one under the other, from (x, y) down by a text height and a gap.
+void TextosAbaixo(ListaFolhas& L, const QStringList& linhas, double x, double y) {
+  for (int i = 0; i < linhas.size(); ++i) Texto(L, linhas[i], x, y - 0.07 * i);
 }
 }  // namespace
 
+QStringList RotuloBarrasCortadas(const BarrasCortadas& c) {
+  static const char* const nomes[3] = {"C=", "P3=", "P2="};
+  QStringList pecas;
+  for (int k = 0; k < 3; ++k) {
+    if (c.porDiametro[k].empty()) continue;
+    QString p = QLatin1String(nomes[k]);
+    bool primeiro = true;
+    // The largest diameter first.
+    for (auto it = c.porDiametro[k].rbegin(); it != c.porDiametro[k].rend(); ++it) {
+      if (!primeiro) p += QStringLiteral("+");
+      primeiro = false;
+      p += QString::number(it->second) + QStringLiteral(" Dn") + QString::number(it->first);
+    }
+    pecas << p;
+  }
+  return LinhasRotulo(pecas);
+}
+
 BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, double Corte, double,
                                   double, const PosicaoSeccao& pos) {
-  return DesenhaCortadas(Lista, M, E, Viga, false, Corte, pos);
+  return DesenhaCortadas(Lista, M, E, Viga, true, Corte, pos);
 }
 
 bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, double, double, double, double b,
@@ -390,7 +413,7 @@ void DesenhaSeccaoMaisAco(Armadura Lista, const Apontar& M, const MTX3D& E, doub
   }
   const double altura = E[1][3] >= 0 ? corte : comprimento - corte;
   const double x = ao.ox, y = ao.Y + ao.oy;
-  Texto(L, RotuloBarras(c), x, y - 0.7 * h);
+  TextosAbaixo(L, RotuloBarrasCortadas(c), x, y - 0.7 * h);
   Texto(L, QStringLiteral("Section at %1 m").arg(altura, 0, 'f', 2), x, y + 0.7 * h);
 }
 }  // namespace
@@ -427,7 +450,9 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
 
   // Labels, from the section's own placement.
   const double x = pos.ox, y = Y + pos.oy;
-  Texto(L, RotuloBarras(c), x, y - 0.7 * h);
+  const QStringList rotulo = RotuloBarrasCortadas(c);
+  if (rotulo.isEmpty()) Texto(L, QString(), x, y - 0.7 * h);
+  TextosAbaixo(L, rotulo, x, y - 0.7 * h);
   Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT),
         x + b, y + 0.1 * h);
   QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
@@ -441,7 +466,7 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
   }
   Texto(L, nome, x, y + 0.7 * h);
   Texto(L, QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2), x, y - 0.95 * h);
-  if (!Viga && ComPiso) DesenhaSeccaoMaisAco(Lista, M, EM, comprimento, AreaNoCorte(Lista, M, EM, corte, false), pos);
+  if (!Viga && ComPiso) DesenhaSeccaoMaisAco(Lista, M, EM, comprimento, AreaNoCorte(Lista, M, EM, corte, true), pos);
 }
 
 void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhado, int&, int& GruposContados,

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -241,6 +242,49 @@ void DesenhaMembros(const Apontar& B, const MTX3D& Elev, const std::vector<ApoPo
     if (visivel(a.P2_3D)) face = &a.Face2;
     if (!face) continue;
     for (std::size_t k = 0; k < 4; ++k) lado((*face)[k], (*face)[(k + 1) % 4]);
+  }
+}
+
+// The hoop schedule of a run: every hoop laid, counted by diameter and length
+// (to the mm, with its chain), "count f diameter L=length", written under the
+// middle hoop of its kind, 0.15 m below the lowest point of that hoop.
+void EscalaEstribos(const Alcado& A, Armadura barras) {
+  struct Tipo {
+    int n = 0;
+    std::vector<Armadura> estribos;
+  };
+  std::map<std::pair<int, long long>, Tipo> tipos;
+  for (Armadura a = barras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_T) continue;
+    const double L = Distancia(a->P1, a->P2) + ComprimentoCadeia(a->P2, a->AmarrarP2) +
+                     ComprimentoCadeia(a->P1, a->AmarrarP1);
+    if (!std::isfinite(L) || !(L < 1e6)) continue;
+    Tipo& t = tipos[{a->Dn, std::llround(L * 1000)}];
+    ++t.n;
+    t.estribos.push_back(a);
+  }
+  ListaFolhas& F = FolhasDimensionamento;
+  for (const auto& [chave, t] : tipos) {
+    const Armadura m = t.estribos[t.estribos.size() / 2];
+    double x = 0, y = 1e300, xa, ya;
+    const auto ve = [&](const Ponto& Q) {
+      Ponta(A, Q, Desvio{}, xa, ya);
+      x = xa;
+      y = std::min(y, ya);
+    };
+    ve(m->P1);
+    double xs = 0;
+    int k = 0;
+    for (Amarracao c = m->AmarrarP2; c && c->Next; c = c->Next, ++k) {
+      ve(c->P);
+      xs += xa;
+    }
+    ve(m->P2);
+    x = (x + xs) / (k + 1);
+    if (!Finitos({x, y})) continue;
+    SaltaCabecaFolha(F);
+    EscreveTextoFolha(F, QString::number(t.n) + "f" + QString::number(chave.first) + " L=" +
+                             TextoValor(double(chave.second) / 1000), x, y - 0.15);
   }
 }
 
@@ -495,8 +539,9 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
       LineApo2D l = EscreveLinha(x1, y1, x2, y2, Flexao, texto);
       if (novo && l) primeiraDoGrupo = *l;
     } else {
-      if (inicioZona && a->SarmT != passoZona) {
-        zona(*a, anterior ? anterior->Dn : a->Dn);
+      // A zone is one diameter at one spacing.
+      if (inicioZona && (a->SarmT != passoZona || a->Dn != inicioZona->Dn)) {
+        zona(*a, inicioZona->Dn);
         inicioZona = nullptr;
       }
       if (!inicioZona) {
@@ -516,7 +561,9 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     Ponta(A, anterior->P1, grupo, x1, y1);
     Ponta(A, anterior->P2, grupo, x2, y2);
     SaltaCabecaFolha(F);
-    if (Finitos({x1, y1, x2, y2}))
+    // The hoops are listed by the schedule below; a run ending in another bar
+    // gets the total length of its last group.
+    if (anterior->Tipo1 != T_T && Finitos({x1, y1, x2, y2}))
       EscreveTextoFolha(F, QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + TextoValor(L + A1 + A2),
                         (x1 + x2) / 2, (y1 + y2) / 2);
     cota(*anterior);
@@ -528,6 +575,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     }
   }
   for (LineApo2D l : soltas) delete l;
+  EscalaEstribos(A, barras);
   // Cross-sections of the bars along the run.
   SeccoesViga(B, EB, barras);
 }

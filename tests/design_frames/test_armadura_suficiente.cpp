@@ -9,6 +9,7 @@
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "support/CalculoTeste.h"
 #include "support/VerificaArmaduras.h"
+#include "support/VerificaFolhas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -219,6 +220,12 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
     EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
     EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
+    // The sheets show what is laid: every section its bars, the schedules every hoop.
+    const VerificacaoFolhas fo = VerificaFolhasPortico();
+    EXPECT_GT(fo.seccoes, 50) << o.nome;
+    EXPECT_GT(fo.grupos, 0) << o.nome;
+    EXPECT_GT(fo.estribosLaidos, 100) << o.nome;
+    EXPECT_TRUE(fo.erros.empty()) << o.nome << ": " << primeiras(fo.erros).toStdString();
     if (referencia.empty()) {
       referencia = geo.barras;
       continue;
