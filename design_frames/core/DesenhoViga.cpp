@@ -306,7 +306,8 @@ void DesenhaSeccaoViga(const Apontar& E, const MTX3D& EB, Armadura barras) {
 
 // Cross-sections of the bars met along the run: a probe starts at the middle of B
 // and jumps from each bar found to 1.1 times its length (2 m for a bar under 1 m)
-// from its first end along B; every bar met, except the one drawn last, is drawn.
+// from its end nearer the run's start along B, whichever sense the bar was drawn
+// in; every bar met, except the one drawn last, is drawn.
 void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
   const Ponto e1 = Linha(EB, 1);
   Ponto sonda = Mais(B.Pontos1, e1, Distancia(B.Pontos1, B.Pontos2) / 2);
@@ -321,7 +322,8 @@ void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
       desenhada = E;
     }
     const double t = 1.1 * L < 1.1 ? 2.0 : 1.1 * L;
-    sonda = Mais(E->Pontos1, e1, t);
+    const bool invertida = Escalar(E->Pontos2, e1) < Escalar(E->Pontos1, e1);
+    sonda = Mais(invertida ? E->Pontos2 : E->Pontos1, e1, t);
     const double a = Escalar(sonda, e1);
     if (!(a > avanco)) break;  // a bar across the run: the probe would not move on
     avanco = a;

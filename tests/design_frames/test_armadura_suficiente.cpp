@@ -190,7 +190,7 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     double inverte;
   } ordens[] = {{"story by story", false, false, 0}, {"columns first", false, true, 0},
                 {"shuffled, 40 % reversed", true, false, 0.4}};
-  std::vector<std::string> referencia;
+  std::vector<std::string> referencia, rotulos;
   const auto primeiras = [](const std::vector<QString>& v) {
     QStringList l;
     for (std::size_t i = 0; i < v.size() && i < 8; ++i) l << v[i];
@@ -226,6 +226,17 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_GT(fo.grupos, 0) << o.nome;
     EXPECT_GT(fo.estribosLaidos, 100) << o.nome;
     EXPECT_TRUE(fo.erros.empty()) << o.nome << ": " << primeiras(fo.erros).toStdString();
+    EXPECT_TRUE(fo.vigasSemSeccao.empty()) << o.nome << ": " << primeiras(fo.vigasSemSeccao).toStdString();
+    // The same beam numbers and column groups, member by member.
+    if (rotulos.empty()) {
+      rotulos = fo.rotulos;
+    } else {
+      std::vector<std::string> dif;
+      std::set_symmetric_difference(rotulos.begin(), rotulos.end(), fo.rotulos.begin(), fo.rotulos.end(),
+                                    std::back_inserter(dif));
+      EXPECT_TRUE(dif.empty()) << o.nome << ": " << dif.size() << " labels differ from the first order, e.g. "
+                               << (dif.empty() ? "" : dif[0]) << " / " << (dif.size() > 1 ? dif[1] : "");
+    }
     if (referencia.empty()) {
       referencia = geo.barras;
       continue;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 std::vector<TextoFolha> TextosFolha(const FolhaDesenho& folha, ConvencaoFolha c) {
@@ -110,6 +111,7 @@ VerificacaoFolhas VerificaFolhasPortico() {
   std::map<QString, std::vector<Contagem>> doGrupo;  // storey sections by group name
   std::vector<std::pair<QString, Contagem>> grupos;
   Contagem listados;
+  std::set<const Apontar*> comSeccao;
 
   for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
     if (!f->PrimeiraLinha) continue;
@@ -151,6 +153,7 @@ VerificacaoFolhas VerificaFolhasPortico() {
           return;
         }
         ultimo = it->second;
+        comSeccao.insert(ultimo);
         const double L = Distancia(ultimo->Pontos1, ultimo->Pontos2);
         const Contagem c = Cortadas(*ultimo, L / 2);
         ++v.seccoes;
@@ -195,6 +198,20 @@ VerificacaoFolhas VerificaFolhasPortico() {
       v.erros.push_back(QStringLiteral("group section \"%1\": %2 drawn, like no storey of the group")
                             .arg(nome, Texto(c)));
   }
+  const auto mm = [](const Ponto& p) {
+    return QStringLiteral("%1,%2,%3").arg(std::llround(p.x * 1000)).arg(std::llround(p.y * 1000)).arg(std::llround(p.z * 1000));
+  };
+  for (Aponta r : porNumero) {
+    if (!r || r->Texto[3] == "N Contorno") continue;
+    const bool viga = r->Texto[2] == "RC Beam";
+    if (!viga && !(r->Texto[2] == "RC Column")) continue;
+    QString a = mm(r->Pontos1), b = mm(r->Pontos2);
+    if (b < a) std::swap(a, b);
+    v.rotulos.push_back((a + '|' + b + '|' + r->Texto[5].toQString()).toStdString());
+    if (viga && !comSeccao.contains(r))
+      v.vigasSemSeccao.push_back(QStringLiteral("%1 (%2)").arg(NumeroVistaDimensionamento(r)).arg(r->Texto[5].toQString()));
+  }
+  std::sort(v.rotulos.begin(), v.rotulos.end());
   Contagem laidos;
   for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
     if (a->Tipo1 != T_T || a->n < 1 || std::size_t(a->n) >= porNumero.size()) continue;

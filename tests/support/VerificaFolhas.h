@@ -28,6 +28,10 @@ struct VerificacaoFolhas {
   int grupos = 0;        // group sections checked against a storey section of their group
   int estribosLaidos = 0, estribosListados = 0;  // hoops of the beams, and listed
   std::vector<QString> erros;
+  std::vector<QString> vigasSemSeccao;  // beam bars with no section on any sheet
+  // Every concrete beam and column as "ends|label" (ends in mm in a fixed order,
+  // label its Texto[5]), sorted: the same building numbers and groups the same.
+  std::vector<std::string> rotulos;
 };
 // Each column section ("Colmn k (n)Story[..]", and its "Section at" beside it) and
 // each beam section ("Beam .. (n)Story[..]") must draw and label, diameter by
