@@ -54,9 +54,14 @@ bool DesenhaEstribosPilar(Armadura Lista, const Apontar& Membro, const MTX3D& Ei
 // (column mode) or at P (beam mode), placed from P and the vertical offset Y, with
 // its bars, its stirrup, its outline and the bars, stirrup, name and dimension
 // labels (the outline and labels only when a stirrup is found). nBarra is the
-// member's bar number for the name label (0: looked up).
-void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EixosMembro,
-                  const MTX3D& EixosPilar, const Apontar& Membro, double Ang1, double Ang2, double Y, int nBarra = 0);
+// member's bar number for the name label (0: looked up). Gives how far right of
+// the section's centre its outline and texts reach (m; 0 when nothing is drawn).
+double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EixosMembro,
+                    const MTX3D& EixosPilar, const Apontar& Membro, double Ang1, double Ang2, double Y,
+                    int nBarra = 0);
+// How much lower than 0.95 h under the centre the texts of a column piece's
+// section go (its bars label taking several lines), m.
+double DescidaTextosPilar(Armadura Lista, const Apontar& Membro, const MTX3D& Eixos);
 
 // For the bottom bar of a column stack: every storey's section on the current
 // sheet, h + 0.5 m above the one below, and each group not drawn yet on

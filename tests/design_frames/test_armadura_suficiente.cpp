@@ -193,7 +193,7 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
   std::vector<std::string> referencia, rotulos;
   const auto primeiras = [](const std::vector<QString>& v) {
     QStringList l;
-    for (std::size_t i = 0; i < v.size() && i < 8; ++i) l << v[i];
+    for (std::size_t i = 0; i < v.size() && i < 400; ++i) l << v[i];
     return QString::number(v.size()) + QStringLiteral(": ") + l.join(QStringLiteral("; "));
   };
   for (const Ordem& o : ordens) {
@@ -227,6 +227,15 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_GT(fo.estribosLaidos, 100) << o.nome;
     EXPECT_TRUE(fo.erros.empty()) << o.nome << ": " << primeiras(fo.erros).toStdString();
     EXPECT_TRUE(fo.vigasSemSeccao.empty()) << o.nome << ": " << primeiras(fo.vigasSemSeccao).toStdString();
+    // No two texts of a sheet overlap.
+    std::vector<QString> sobrepostos;
+    int folhas = 0;
+    for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next, ++folhas) {
+      if (!f->PrimeiraLinha) continue;
+      const std::vector<QString> s = TextosSobrepostos(*f);
+      sobrepostos.insert(sobrepostos.end(), s.begin(), s.end());
+    }
+    EXPECT_TRUE(sobrepostos.empty()) << o.nome << ": of " << folhas << " sheets, " << primeiras(sobrepostos).toStdString();
     // The same beam numbers and column groups, member by member.
     if (rotulos.empty()) {
       rotulos = fo.rotulos;
