@@ -253,6 +253,18 @@ double AreaNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, double Cort
   return A;
 }
 
+// The label kind of a cut bar: 0 construction, 1 T_P3 / T_N3, 2 T_P2 / T_N2.
+int Classe(const ArmaduraP& a) {
+  return a.Tipo2 == T_Construtiva ? 0 : (a.Tipo1 == T_P3 || a.Tipo1 == T_N3) ? 1 : 2;
+}
+
+// What a section at Corte cuts, counted only.
+BarrasCortadas ContaCortadas(Armadura Lista, const Apontar& M, const MTX3D& E, double Corte) {
+  BarrasCortadas c;
+  BarrasNoCorte(Lista, M, E, false, true, Corte, [&](Armadura a, const Ponto&) { ++c.porDiametro[Classe(*a)][a->Dn]; });
+  return c;
+}
+
 BarrasCortadas DesenhaCortadas(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, bool Todas, double Corte,
                                const PosicaoSeccao& pos) {
   BarrasCortadas c;
@@ -268,6 +280,7 @@ BarrasCortadas DesenhaCortadas(Armadura Lista, const Apontar& M, const MTX3D& E,
     l->Dn_CFlex = a->Dn;
     l->Pontos = {x1, y1, 0, 0};
     Fecha(L);
+    ++c.porDiametro[Classe(*a)][a->Dn];
     if (a->Tipo2 == T_Construtiva) {
       ++c.nC;
       c.DMaxC = std::max(c.DMaxC, int(a->Dn));
@@ -283,29 +296,51 @@ BarrasCortadas DesenhaCortadas(Armadura Lista, const Apontar& M, const MTX3D& E,
   return c;
 }
 
-// The text of the bars label of a section.
-QString RotuloBarras(const BarrasCortadas& c) {
-  QString barras;
-  if (c.nC > 0) {
-    if (c.DMaxC == c.DUltC)
-      barras = QStringLiteral("C=") + QString::number(c.nC) + QStringLiteral(" Dn") + QString::number(c.DMaxC);
-    else
-      barras = QStringLiteral("C1= Dn") + QString::number(c.DMaxC) + QStringLiteral(" C2=") + QStringLiteral(" Dn") +
-               QString::number(c.DUltC);
+// The lines of a label: its pieces joined by "," into lines of at most 40
+// characters (a piece longer than that stands alone, cut).
+QStringList LinhasRotulo(const QStringList& pecas) {
+  QStringList linhas;
+  QString actual;
+  for (const QString& p : pecas) {
+    const QString junto = actual.isEmpty() ? p : actual + QStringLiteral(",") + p;
+    if (junto.size() <= 40 || actual.isEmpty()) {
+      actual = junto.left(40);
+      continue;
+    }
+    linhas << actual + QStringLiteral(",");
+    actual = p.left(40);
   }
-  if (c.n3 > 0)
-    barras += QStringLiteral(",") + QStringLiteral("P3=") + QString::number(c.n3) + QStringLiteral(" Dn") +
-              QString::number(c.D3);
-  if (c.n2 > 0)
-    barras += QStringLiteral(",") + QStringLiteral("P2=") + QString::number(c.n2) + QStringLiteral(" Dn") +
-              QString::number(c.D2);
-  return barras;
+  if (!actual.isEmpty()) linhas << actual;
+  return linhas;
+}
+
+// Texts one under the other, from (x, y) down by a text height and a gap.
+void TextosAbaixo(ListaFolhas& L, const QStringList& linhas, double x, double y) {
+  for (int i = 0; i < linhas.size(); ++i) Texto(L, linhas[i], x, y - 0.07 * i);
 }
 }  // namespace
 
+QStringList RotuloBarrasCortadas(const BarrasCortadas& c) {
+  static const char* const nomes[3] = {"C=", "P3=", "P2="};
+  QStringList pecas;
+  for (int k = 0; k < 3; ++k) {
+    if (c.porDiametro[k].empty()) continue;
+    QString p = QLatin1String(nomes[k]);
+    bool primeiro = true;
+    // The largest diameter first.
+    for (auto it = c.porDiametro[k].rbegin(); it != c.porDiametro[k].rend(); ++it) {
+      if (!primeiro) p += QStringLiteral("+");
+      primeiro = false;
+      p += QString::number(it->second) + QStringLiteral(" Dn") + QString::number(it->first);
+    }
+    pecas << p;
+  }
+  return LinhasRotulo(pecas);
+}
+
 BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, double Corte, double,
                                   double, const PosicaoSeccao& pos) {
-  return DesenhaCortadas(Lista, M, E, Viga, false, Corte, pos);
+  return DesenhaCortadas(Lista, M, E, Viga, true, Corte, pos);
 }
 
 bool DesenhaEstribosPilar(Armadura Lista, const Apontar& M, const MTX3D& E, double, double, double, double b,
@@ -359,7 +394,7 @@ namespace {
 // outline and the height of the cut above the piece's bottom, whenever it holds
 // more than the one drawn.
 void DesenhaSeccaoMaisAco(Armadura Lista, const Apontar& M, const MTX3D& E, double comprimento, double desenhada,
-                          const PosicaoSeccao& pos) {
+                          const PosicaoSeccao& pos, double direita) {
   if (!(comprimento > 0.1) || !(comprimento < 1e4)) return;
   double melhor = desenhada, corte = -1;
   const int n = int(std::floor(comprimento / 0.05));
@@ -379,7 +414,13 @@ void DesenhaSeccaoMaisAco(Armadura Lista, const Apontar& M, const MTX3D& E, doub
   if (corte < 0) return;
   ListaFolhas& L = FolhasDimensionamento;
   const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
-  PosicaoSeccao ao{pos.ox + b + 0.5, pos.oy, pos.Y};
+  const double altura = E[1][3] >= 0 ? corte : comprimento - corte;
+  const QString em = QStringLiteral("Section at %1 m").arg(altura, 0, 'f', 2);
+  // Beside the storey's section, clear of its texts (right edge `direita`).
+  double meia = std::max(LarguraTextoFolha(em), std::fabs(Db) * 2 + b) / 2;
+  for (const QString& t : RotuloBarrasCortadas(ContaCortadas(Lista, M, E, corte)))
+    meia = std::max(meia, LarguraTextoFolha(t) / 2);
+  PosicaoSeccao ao{std::max(pos.ox + b + 0.5, direita + 0.1 + meia), pos.oy, pos.Y};
   const BarrasCortadas c = DesenhaCortadas(Lista, M, E, false, true, corte, ao);
   const double cantos[4][2] = {{Db + b / 2, Dh - h / 2}, {Db + b / 2, Dh + h / 2}, {Db - b / 2, Dh + h / 2},
                                {Db - b / 2, Dh - h / 2}};
@@ -388,20 +429,19 @@ void DesenhaSeccaoMaisAco(Armadura Lista, const Apontar& M, const MTX3D& E, doub
     const auto* q = cantos[(i + 1) % 4];
     Linha(L, Contorno, ao.ox + p[0], ao.Y + ao.oy + p[1], ao.ox + q[0], ao.Y + ao.oy + q[1], true);
   }
-  const double altura = E[1][3] >= 0 ? corte : comprimento - corte;
   const double x = ao.ox, y = ao.Y + ao.oy;
-  Texto(L, RotuloBarras(c), x, y - 0.7 * h);
-  Texto(L, QStringLiteral("Section at %1 m").arg(altura, 0, 'f', 2), x, y + 0.7 * h);
+  TextosAbaixo(L, RotuloBarrasCortadas(c), x, y - 0.7 * h);
+  Texto(L, em, x, y + 0.7 * h);
 }
 }  // namespace
 
-void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EM,
-                  const MTX3D& EP, const Apontar& M, double Ang1, double Ang2, double Y, int nBarra) {
+double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EM,
+                    const MTX3D& EP, const Apontar& M, double Ang1, double Ang2, double Y, int nBarra) {
   ListaFolhas& L = FolhasDimensionamento;
-  if (!L.FolhaActual) return;
+  if (!L.FolhaActual) return 0;
   const double comprimento = Distancia(M.Pontos1, M.Pontos2);
   const double corte = Viga ? Distancia(M.Pontos1, P) : comprimento / 2;
-  if (!(corte != 0) || !std::isfinite(corte)) return;
+  if (!(corte != 0) || !std::isfinite(corte)) return 0;
   // Placement: P seen with the angles 0 and Ang2 - pi/2.
   Apontar R;
   R.Pontos1 = R.Pontos2 = P;
@@ -412,7 +452,7 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
   const BarrasCortadas c = DesenhaSeccaoPilar(Lista, M, EM, Viga, corte, Ang1, Ang2, pos);
   const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
   Armadura estribo = nullptr;
-  if (!DesenhaEstribosPilar(Lista, M, EM, corte, Ang1, Ang2, b, h, pos, estribo)) return;
+  if (!DesenhaEstribosPilar(Lista, M, EM, corte, Ang1, Ang2, b, h, pos, estribo)) return 0;
 
   const double cantos[4][2] = {{Db + b / 2, Dh - h / 2}, {Db + b / 2, Dh + h / 2}, {Db - b / 2, Dh + h / 2},
                                {Db - b / 2, Dh - h / 2}};
@@ -427,9 +467,12 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
 
   // Labels, from the section's own placement.
   const double x = pos.ox, y = Y + pos.oy;
-  Texto(L, RotuloBarras(c), x, y - 0.7 * h);
-  Texto(L, QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT),
-        x + b, y + 0.1 * h);
+  const QStringList rotulo = RotuloBarrasCortadas(c);
+  if (rotulo.isEmpty()) Texto(L, QString(), x, y - 0.7 * h);
+  TextosAbaixo(L, rotulo, x, y - 0.7 * h);
+  const QString textoEstribo =
+      QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT);
+  Texto(L, textoEstribo, x + b, y + 0.1 * h);
   QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
                       : QStringLiteral("Colmn") + QStringLiteral(" ") + QString::number(Grupo);
   if (ComPiso) {
@@ -440,8 +483,24 @@ void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool 
             (ok ? QString::number(piso) : QString()) + QStringLiteral("]");
   }
   Texto(L, nome, x, y + 0.7 * h);
-  Texto(L, QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2), x, y - 0.95 * h);
-  if (!Viga && ComPiso) DesenhaSeccaoMaisAco(Lista, M, EM, comprimento, AreaNoCorte(Lista, M, EM, corte, false), pos);
+  // The dimensions under the bars label, however many lines it took.
+  const QString medidas = QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2);
+  Texto(L, medidas, x, std::min(y - 0.95 * h, y - 0.7 * h - 0.07 * double(rotulo.size())));
+  // The right edge of the section's outline and texts.
+  double direita = std::max({Db + b / 2, b + LarguraTextoFolha(textoEstribo) / 2, LarguraTextoFolha(nome) / 2,
+                             LarguraTextoFolha(medidas) / 2});
+  for (const QString& t : rotulo) direita = std::max(direita, LarguraTextoFolha(t) / 2);
+  if (!Viga && ComPiso)
+    DesenhaSeccaoMaisAco(Lista, M, EM, comprimento, AreaNoCorte(Lista, M, EM, corte, true), pos, x + direita);
+  return direita;
+}
+
+double DescidaTextosPilar(Armadura Lista, const Apontar& M, const MTX3D& E) {
+  const double h = M.Int[3];
+  const double comprimento = Distancia(M.Pontos1, M.Pontos2);
+  if (!std::isfinite(comprimento) || !std::isfinite(h)) return 0;
+  const qsizetype linhas = RotuloBarrasCortadas(ContaCortadas(Lista, M, E, comprimento / 2)).size();
+  return std::max(0.0, 0.7 * h + 0.07 * double(linhas) - 0.95 * h);
 }
 
 void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhado, int&, int& GruposContados,
@@ -489,6 +548,8 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
       } catch (const FalhaNumerica&) {
       }
       const int n = indice.Numero(peca);
+      // Room for a bars label of several lines above the piece below.
+      if (Y > 0) Y += DescidaTextosPilar(Lista, *peca, EP);
       DesenhaPilar(Ponto{}, k, Lista, true, false, EP, E, *peca, A1, A2, Y, n);
       const int contados = std::max(GruposContados, 0);
       const std::size_t fimGrupos = std::min<std::size_t>(std::size_t(contados) + 1, GruposDesenhados.size());
@@ -499,11 +560,13 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
         LimitesFolha* limites = L.LimitesActuais;
         L.FolhaActual = FolhaPilares;
         L.LimitesActuais = &LimitesPilares;
-        DesenhaPilar(Ponto{0, X, 0}, k, Lista, false, false, EP, E, *peca, A1, A2, 0, n);
+        const double direita = DesenhaPilar(Ponto{0, X, 0}, k, Lista, false, false, EP, E, *peca, A1, A2, 0, n);
         L.FolhaActual = folha;
         L.LimitesActuais = limites;
         GruposContados = contados + 1;
-        X += peca->Int[2] + 1.0;
+        // The next group clear of this one's texts (a label line is at most 40
+        // characters, half of it to the left of the next section).
+        X += std::max(peca->Int[2] + 1.0, direita + LarguraTextoFolha(QString(40, QLatin1Char('x'))) / 2 + 0.1);
         if (GruposDesenhados.size() <= std::size_t(GruposContados)) GruposDesenhados.resize(GruposContados + 1, 0);
         GruposDesenhados[GruposContados] = k;
       }

@@ -6,6 +6,10 @@
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "libraries/Desenho.h"
 
+#include <QStringList>
+
+#include <map>
+
 // Area of the 3D triangle A, B, C.
 double AreaTriangulo(const Ponto& A, const Ponto& B, const Ponto& C);
 // P inside the quadrilateral C1..C4 (in order) of sides b and h: the four triangles
@@ -24,16 +28,21 @@ struct BarrasCortadas {
   int nC = 0, DMaxC = 0, DUltC = 0;  // construction bars: count, largest, last diameter
   int n3 = 0, D3 = 0;                // calculation bars T_P3 / T_N3
   int n2 = 0, D2 = 0;                // calculation bars T_P2 / T_N2
+  // Every bar cut, by diameter (mm -> count): construction, T_P3 / T_N3, T_P2 / T_N2.
+  std::map<int, int> porDiametro[3];
 };
+// The bars label of a section: "C=", "P3=", "P2=" each followed by the count and
+// diameter of the bars of every diameter cut ("C=4 Dn25+2 Dn20"), joined by ",";
+// empty when nothing was cut. Lines of at most 40 characters, broken at a ",".
+QStringList RotuloBarrasCortadas(const BarrasCortadas& c);
 // Where the points of one section go on the sheet: ox + x, Y + oy + y.
 struct PosicaoSeccao {
   double ox = 0, oy = 0, Y = 0;
 };
 
-// Draws the longitudinal bars of Lista cut by the plane normal to the member at
-// Corte (m from Pontos1) as CFlex lines on the current sheet and counts them. In
-// column mode a calculation bar shows only when cut strictly between 0.3 and 0.7
-// of its length.
+// Draws every longitudinal bar of Lista cut by the plane normal to the member at
+// Corte (m from Pontos1) inside its section as a CFlex line on the current sheet
+// and counts them: a section shows what is laid through it.
 BarrasCortadas DesenhaSeccaoPilar(Armadura Lista, const Apontar& Membro, const MTX3D& Eixos, bool Viga,
                                   double Corte, double Ang1, double Ang2, const PosicaoSeccao& pos);
 // Draws the stirrup of Lista nearest to the member's mid-point as Transv lines;
@@ -45,9 +54,14 @@ bool DesenhaEstribosPilar(Armadura Lista, const Apontar& Membro, const MTX3D& Ei
 // (column mode) or at P (beam mode), placed from P and the vertical offset Y, with
 // its bars, its stirrup, its outline and the bars, stirrup, name and dimension
 // labels (the outline and labels only when a stirrup is found). nBarra is the
-// member's bar number for the name label (0: looked up).
-void DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EixosMembro,
-                  const MTX3D& EixosPilar, const Apontar& Membro, double Ang1, double Ang2, double Y, int nBarra = 0);
+// member's bar number for the name label (0: looked up). Gives how far right of
+// the section's centre its outline and texts reach (m; 0 when nothing is drawn).
+double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, bool Viga, const MTX3D& EixosMembro,
+                    const MTX3D& EixosPilar, const Apontar& Membro, double Ang1, double Ang2, double Y,
+                    int nBarra = 0);
+// How much lower than 0.95 h under the centre the texts of a column piece's
+// section go (its bars label taking several lines), m.
+double DescidaTextosPilar(Armadura Lista, const Apontar& Membro, const MTX3D& Eixos);
 
 // For the bottom bar of a column stack: every storey's section on the current
 // sheet, h + 0.5 m above the one below, and each group not drawn yet on

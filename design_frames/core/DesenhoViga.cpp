@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -244,6 +245,49 @@ void DesenhaMembros(const Apontar& B, const MTX3D& Elev, const std::vector<ApoPo
   }
 }
 
+// The hoop schedule of a run: every hoop laid, counted by diameter and length
+// (to the mm, with its chain), "count f diameter L=length", written under the
+// middle hoop of its kind, 0.15 m below the lowest point of that hoop.
+void EscalaEstribos(const Alcado& A, Armadura barras) {
+  struct Tipo {
+    int n = 0;
+    std::vector<Armadura> estribos;
+  };
+  std::map<std::pair<int, long long>, Tipo> tipos;
+  for (Armadura a = barras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_T) continue;
+    const double L = Distancia(a->P1, a->P2) + ComprimentoCadeia(a->P2, a->AmarrarP2) +
+                     ComprimentoCadeia(a->P1, a->AmarrarP1);
+    if (!std::isfinite(L) || !(L < 1e6)) continue;
+    Tipo& t = tipos[{a->Dn, std::llround(L * 1000)}];
+    ++t.n;
+    t.estribos.push_back(a);
+  }
+  ListaFolhas& F = FolhasDimensionamento;
+  for (const auto& [chave, t] : tipos) {
+    const Armadura m = t.estribos[t.estribos.size() / 2];
+    double x = 0, y = 1e300, xa, ya;
+    const auto ve = [&](const Ponto& Q) {
+      Ponta(A, Q, Desvio{}, xa, ya);
+      x = xa;
+      y = std::min(y, ya);
+    };
+    ve(m->P1);
+    double xs = 0;
+    int k = 0;
+    for (Amarracao c = m->AmarrarP2; c && c->Next; c = c->Next, ++k) {
+      ve(c->P);
+      xs += xa;
+    }
+    ve(m->P2);
+    x = (x + xs) / (k + 1);
+    if (!Finitos({x, y})) continue;
+    SaltaCabecaFolha(F);
+    EscreveTextoFolha(F, QString::number(t.n) + "f" + QString::number(chave.first) + " L=" +
+                             TextoValor(double(chave.second) / 1000), x, y - 0.15);
+  }
+}
+
 // The section of bar E across the run, drawn in beam mode at E's middle.
 void DesenhaSeccaoViga(const Apontar& E, const MTX3D& EB, Armadura barras) {
   double a1 = 0, a2 = 0;
@@ -262,7 +306,8 @@ void DesenhaSeccaoViga(const Apontar& E, const MTX3D& EB, Armadura barras) {
 
 // Cross-sections of the bars met along the run: a probe starts at the middle of B
 // and jumps from each bar found to 1.1 times its length (2 m for a bar under 1 m)
-// from its first end along B; every bar met, except the one drawn last, is drawn.
+// from its end nearer the run's start along B, whichever sense the bar was drawn
+// in; every bar met, except the one drawn last, is drawn.
 void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
   const Ponto e1 = Linha(EB, 1);
   Ponto sonda = Mais(B.Pontos1, e1, Distancia(B.Pontos1, B.Pontos2) / 2);
@@ -277,7 +322,8 @@ void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
       desenhada = E;
     }
     const double t = 1.1 * L < 1.1 ? 2.0 : 1.1 * L;
-    sonda = Mais(E->Pontos1, e1, t);
+    const bool invertida = Escalar(E->Pontos2, e1) < Escalar(E->Pontos1, e1);
+    sonda = Mais(invertida ? E->Pontos2 : E->Pontos1, e1, t);
     const double a = Escalar(sonda, e1);
     if (!(a > avanco)) break;  // a bar across the run: the probe would not move on
     avanco = a;
@@ -495,8 +541,9 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
       LineApo2D l = EscreveLinha(x1, y1, x2, y2, Flexao, texto);
       if (novo && l) primeiraDoGrupo = *l;
     } else {
-      if (inicioZona && a->SarmT != passoZona) {
-        zona(*a, anterior ? anterior->Dn : a->Dn);
+      // A zone is one diameter at one spacing.
+      if (inicioZona && (a->SarmT != passoZona || a->Dn != inicioZona->Dn)) {
+        zona(*a, inicioZona->Dn);
         inicioZona = nullptr;
       }
       if (!inicioZona) {
@@ -516,7 +563,9 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     Ponta(A, anterior->P1, grupo, x1, y1);
     Ponta(A, anterior->P2, grupo, x2, y2);
     SaltaCabecaFolha(F);
-    if (Finitos({x1, y1, x2, y2}))
+    // The hoops are listed by the schedule below; a run ending in another bar
+    // gets the total length of its last group.
+    if (anterior->Tipo1 != T_T && Finitos({x1, y1, x2, y2}))
       EscreveTextoFolha(F, QString::number(n) + "f" + QString::number(anterior->Dn) + " L=" + TextoValor(L + A1 + A2),
                         (x1 + x2) / 2, (y1 + y2) / 2);
     cota(*anterior);
@@ -528,6 +577,7 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
     }
   }
   for (LineApo2D l : soltas) delete l;
+  EscalaEstribos(A, barras);
   // Cross-sections of the bars along the run.
   SeccoesViga(B, EB, barras);
 }

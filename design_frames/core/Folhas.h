@@ -87,6 +87,9 @@ void LibertaFolhas(ListaFolhas& L);
 // Appends a new sheet numbered n with one empty head line (also its LinhaActual),
 // together with its extents record at the reset values; both become current.
 void NovaFolha(ListaFolhas& L, int n, const QString& titulo);
+// The room a sheet text takes across, in metres: its characters at 0.035 m, the
+// width of wide letters at the sheets' text height of 0.05 m.
+inline double LarguraTextoFolha(const QString& t) { return 0.035 * double(t.size()); }
 // Links a new zero-filled line after `linha` and makes `linha` point to it.
 void NovaLinha2D(LineApo2D& linha);
 // Widens the current extents record by (x, y) (y as the caller gives it).

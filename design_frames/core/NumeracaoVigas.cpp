@@ -330,8 +330,97 @@ void NumeraVigasConsecutivas(Aponta Primeiro) {
   }
 }
 
+std::array<long long, 6> ChaveLugar(const Apontar& r) {
+  const auto mm = [](double v) { return std::isfinite(v) && std::fabs(v) < 1e12 ? std::llround(v * 1000) : 0LL; };
+  std::array<long long, 3> a{mm(r.Pontos1.z), mm(r.Pontos1.y), mm(r.Pontos1.x)};
+  std::array<long long, 3> b{mm(r.Pontos2.z), mm(r.Pontos2.y), mm(r.Pontos2.x)};
+  if (b < a) std::swap(a, b);
+  return {a[0], a[1], a[2], b[0], b[1], b[2]};
+}
+
 void NumeraVigas() {
-  NumeraVigasAlinhamentos(ListaCalculo);
-  NumeraVigasAndares(ListaCalculo);
-  NumeraVigasConsecutivas(ListaCalculo);
+  // The beams, and the sets of them that share a number (joined as they are found).
+  std::vector<Aponta> vigas;
+  std::unordered_map<const Apontar*, int> indice;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Elmnt || !EVigaBetao(*p) || !Finito(p->Pontos1) || !Finito(p->Pontos2)) continue;
+    const double L = Distancia(p->Pontos1, p->Pontos2);
+    if (!(L > 0) || !std::isfinite(L)) continue;
+    indice[p] = int(vigas.size());
+    vigas.push_back(p);
+  }
+  std::vector<int> pai(vigas.size());
+  for (std::size_t i = 0; i < pai.size(); ++i) pai[i] = int(i);
+  const auto raiz = [&](int i) {
+    while (pai[std::size_t(i)] != i) i = pai[std::size_t(i)] = pai[std::size_t(pai[std::size_t(i)])];
+    return i;
+  };
+  const auto junta = [&](int i, int j) {
+    i = raiz(i);
+    j = raiz(j);
+    if (i != j) pai[std::size_t(std::max(i, j))] = std::min(i, j);
+  };
+  // Beam lines: the bars the probe walk meets along each beam.
+  const GrelhaBarras grelha(ListaCalculo);
+  Caminhada caminhada(grelha);
+  std::vector<Aponta> achadas;
+  for (std::size_t i = 0; i < vigas.size(); ++i) {
+    const Aponta p = vigas[i];
+    const double L = Distancia(p->Pontos1, p->Pontos2);
+    const Ponto u{(p->Pontos2.x - p->Pontos1.x) / L, (p->Pontos2.y - p->Pontos1.y) / L,
+                  (p->Pontos2.z - p->Pontos1.z) / L};
+    const Ponto d{0.01 * u.x, 0.01 * u.y, 0.01 * u.z};
+    achadas.clear();
+    caminhada.Caminha({p->Pontos2.x + d.x, p->Pontos2.y + d.y, p->Pontos2.z + d.z}, d, u, achadas);
+    caminhada.Caminha({p->Pontos2.x - d.x, p->Pontos2.y - d.y, p->Pontos2.z - d.z}, {-d.x, -d.y, -d.z}, u, achadas);
+    for (Aponta e : achadas)
+      if (const auto it = indice.find(e); it != indice.end()) junta(int(i), it->second);
+  }
+  // Stories: beams with the same plan ends, either sense, by the plan cell (2 mm)
+  // of their first end.
+  constexpr double celula = 0.002;
+  const auto celulaDe = [](const Ponto& p) {
+    return Chave{std::int64_t(std::floor(p.x / celula)), std::int64_t(std::floor(p.y / celula)), 0};
+  };
+  const auto planoGrande = [](const Ponto& p) { return std::fabs(p.x) > LimiteGrelha || std::fabs(p.y) > LimiteGrelha; };
+  std::unordered_map<Chave, std::vector<int>, Dispersao> planta;
+  std::vector<int> globais;
+  for (std::size_t i = 0; i < vigas.size(); ++i) {
+    if (planoGrande(vigas[i]->Pontos1)) globais.push_back(int(i));
+    else planta[celulaDe(vigas[i]->Pontos1)].push_back(int(i));
+  }
+  const auto plano = [](const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.001; };
+  for (std::size_t i = 0; i < vigas.size(); ++i) {
+    const Apontar& p = *vigas[i];
+    const auto toma = [&](int j) {
+      const Apontar& o = *vigas[std::size_t(j)];
+      if ((plano(o.Pontos1, p.Pontos1) && plano(o.Pontos2, p.Pontos2)) ||
+          (plano(o.Pontos1, p.Pontos2) && plano(o.Pontos2, p.Pontos1)))
+        junta(int(i), j);
+    };
+    for (int j : globais) toma(j);
+    for (const Ponto* extremo : {&p.Pontos1, &p.Pontos2}) {
+      if (planoGrande(*extremo)) continue;
+      const Chave c = celulaDe(*extremo);
+      for (std::int64_t a = c.i - 1; a <= c.i + 1; ++a)
+        for (std::int64_t b = c.j - 1; b <= c.j + 1; ++b) {
+          const auto it = planta.find({a, b, 0});
+          if (it == planta.end()) continue;
+          for (int j : it->second) toma(j);
+        }
+    }
+  }
+  // Each set numbered in the order of the place of its first bar.
+  std::unordered_map<int, std::array<long long, 6>> lugar;
+  for (std::size_t i = 0; i < vigas.size(); ++i) {
+    const auto k = ChaveLugar(*vigas[i]);
+    const auto [it, novo] = lugar.emplace(raiz(int(i)), k);
+    if (!novo && k < it->second) it->second = k;
+  }
+  std::vector<std::pair<std::array<long long, 6>, int>> ordem;
+  for (const auto& [r, k] : lugar) ordem.push_back({k, r});
+  std::sort(ordem.begin(), ordem.end());
+  std::unordered_map<int, int> numero;
+  for (std::size_t n = 0; n < ordem.size(); ++n) numero[ordem[n].second] = int(n) + 1;
+  for (std::size_t i = 0; i < vigas.size(); ++i) vigas[i]->Texto[5] = Strng(QString::number(numero[raiz(int(i))]));
 }

@@ -4,11 +4,19 @@
 
 #include "workspace/core/Registos.h"
 
-// Renumbers the labels Texto[5] of the beams of ListaCalculo. Along each beam's
-// line a probe point moves in 1 cm steps from 1 cm past its end forward, then from
-// 1 cm inside its end backward, and every bar along the line it finds, drawn in
-// either sense, takes the beam's label; then bars with the same plan ends (either
-// sense) take the label of the beam; finally the beam labels become consecutive from 1.
+#include <array>
+
+// Where a member stands, whatever the order and the sense it was drawn in: its
+// lower end and then its upper end, each as (z, y, x) in mm, the lower end the one
+// with the smaller (z, y, x). Members sort storey by storey from the bottom, then
+// by y and x; at one node a line along x comes before a line along y.
+std::array<long long, 6> ChaveLugar(const Apontar& r);
+
+// Numbers the beams of ListaCalculo (Texto[5]): one number per beam, shared by the
+// bars of one beam line (found by the probe walk of NumeraVigasAlinhamentos) and
+// by the beams of other stories with the same plan ends (either sense); the beams
+// numbered from 1 in the order of ChaveLugar of their first bar, so that the
+// numbers do not depend on the order or the sense the bars were drawn in.
 void NumeraVigas();
 
 // The three passes on their own, for tests and benchmarks.

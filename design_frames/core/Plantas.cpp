@@ -128,8 +128,17 @@ void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
       continue;
     }
     const Viga& v = vigas.at(L);
-    if (v.ultimo == i)
-      EscreveTextoFolha(F, QStringLiteral("Beam ") + L, (v.a.x + v.b.x) / 2, (v.a.y + v.b.y) / 2 + 0.25);
+    if (v.ultimo != i) continue;
+    // A beam across the sheet is labelled 0.25 above its middle; any other beam
+    // beside its middle, to the right, so that the labels of two beams crossing
+    // at their middles stay apart.
+    const QString texto = QStringLiteral("Beam ") + L;
+    const double mx = (v.a.x + v.b.x) / 2, my = (v.a.y + v.b.y) / 2;
+    const double dx = v.b.x - v.a.x, dy = v.b.y - v.a.y;
+    if (std::fabs(dy) <= 0.2 * std::fabs(dx))
+      EscreveTextoFolha(F, texto, mx, my + 0.25);
+    else
+      EscreveTextoFolha(F, texto, mx + 0.25 + LarguraTextoFolha(texto) / 2, my);
   }
 }
 

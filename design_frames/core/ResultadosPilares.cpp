@@ -1,6 +1,8 @@
 // Column results and their grouping.
 #include "design_frames/core/ResultadosPilares.h"
 
+#include "design_frames/core/NumeracaoVigas.h"
+
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Vectores.h"
@@ -8,6 +10,7 @@
 #include "workspace/core/NumeracaoBarras.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -261,6 +264,8 @@ void UniformizaPilares() {
     porPonto.Junta(resultados[i]->Pontos2, {i, resultados[i]});
   }
   int grupos = 0;
+  std::vector<std::pair<Aponta, int>> grupoDe;
+  std::vector<std::array<long long, 6>> lugar{{}};  // of each group, [0] unused
   for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) {
     if (!Pilar(*E)) continue;
     const int k = numero(E);
@@ -272,8 +277,20 @@ void UniformizaPilares() {
     if (g == 0) {
       g = ++grupos;
       grupoDoLider.emplace(k, g);
+      lugar.push_back(ChaveLugar(*E));
     }
-    const QString nome = QStringLiteral("Colmn ") + QString::number(g);
+    lugar[std::size_t(g)] = std::min(lugar[std::size_t(g)], ChaveLugar(*E));
+    grupoDe.push_back({E, g});
+  }
+  // The groups are numbered by the place of their lowest column, so that the
+  // names do not depend on the order the columns were drawn in.
+  std::vector<int> ordem(static_cast<std::size_t>(grupos));
+  for (int g = 1; g <= grupos; ++g) ordem[std::size_t(g - 1)] = g;
+  std::sort(ordem.begin(), ordem.end(), [&](int a, int b) { return lugar[std::size_t(a)] < lugar[std::size_t(b)]; });
+  std::vector<int> nomeDo(std::size_t(grupos) + 1, 0);
+  for (std::size_t i = 0; i < ordem.size(); ++i) nomeDo[std::size_t(ordem[i])] = int(i) + 1;
+  for (const auto& [E, grupo] : grupoDe) {
+    const QString nome = QStringLiteral("Colmn ") + QString::number(nomeDo[std::size_t(grupo)]);
     E->Texto[5] = Strng(nome);
     // The first result matching the bar's ends either way (ProcuraResultadoPilar).
     std::pair<std::size_t, ApontaS> achado{0, nullptr};

@@ -12,6 +12,7 @@
 #include "support/CalculoTeste.h"
 #include "support/GeraPortico.h"
 #include "support/VerificaArmaduras.h"
+#include "support/VerificaFolhas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -69,6 +70,40 @@ class ArmaduraSuficiente : public CalculoTeste {
     const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
     EXPECT_FALSE(r.recusado);
     return VerificaArmaduras();
+  }
+  // The sheets of the last press show what is laid: every section its bars, the
+  // schedules every hoop, every beam a section, no two texts of a sheet
+  // overlapping; and the beam numbers and column groups, member by member, are
+  // those of the first order checked (kept in `rotulos`).
+  static void Folhas(const char* nome, std::vector<std::string>& rotulos) {
+    const auto primeiras = [](const std::vector<QString>& v) {
+      QStringList l;
+      for (std::size_t i = 0; i < v.size() && i < 8; ++i) l << v[i];
+      return QString::number(v.size()) + QStringLiteral(": ") + l.join(QStringLiteral("; "));
+    };
+    const VerificacaoFolhas fo = VerificaFolhasPortico();
+    EXPECT_GT(fo.seccoes, 50) << nome;
+    EXPECT_GT(fo.grupos, 0) << nome;
+    EXPECT_GT(fo.estribosLaidos, 100) << nome;
+    EXPECT_TRUE(fo.erros.empty()) << nome << ": " << primeiras(fo.erros).toStdString();
+    EXPECT_TRUE(fo.vigasSemSeccao.empty()) << nome << ": " << primeiras(fo.vigasSemSeccao).toStdString();
+    std::vector<QString> sobrepostos;
+    int folhas = 0;
+    for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next, ++folhas) {
+      if (!f->PrimeiraLinha) continue;
+      const std::vector<QString> s = TextosSobrepostos(*f);
+      sobrepostos.insert(sobrepostos.end(), s.begin(), s.end());
+    }
+    EXPECT_TRUE(sobrepostos.empty()) << nome << ": of " << folhas << " sheets, " << primeiras(sobrepostos).toStdString();
+    if (rotulos.empty()) {
+      rotulos = fo.rotulos;
+      return;
+    }
+    std::vector<std::string> dif;
+    std::set_symmetric_difference(rotulos.begin(), rotulos.end(), fo.rotulos.begin(), fo.rotulos.end(),
+                                  std::back_inserter(dif));
+    EXPECT_TRUE(dif.empty()) << nome << ": " << dif.size() << " labels differ from the first order, e.g. "
+                             << (dif.empty() ? "" : dif[0]) << " / " << (dif.size() > 1 ? dif[1] : "");
   }
   static QString Curtas(const VerificacaoArmaduras& v) {
     QStringList l;
@@ -236,7 +271,7 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     double inverte;
   } ordens[] = {{"story by story", false, false, 0}, {"columns first", false, true, 0},
                 {"shuffled, 40 % reversed", true, false, 0.4}};
-  std::vector<std::string> referencia;
+  std::vector<std::string> referencia, rotulos;
   const auto primeiras = [](const std::vector<QString>& v) {
     QStringList l;
     for (std::size_t i = 0; i < v.size() && i < 8; ++i) l << v[i];
@@ -273,6 +308,7 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
       EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
       EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
     }
+    Folhas(o.nome, rotulos);
     // Every bar inside its hoop and the cover, every hoop outside the cover, and a
     // hoop at every beam face at the spacing laid there.
     EXPECT_GT(geo.barrasVistas, 100) << o.nome;
@@ -315,6 +351,32 @@ FrameOrdens VaosLongos(int nx, int ny, int andares) {
   f.g.cargaVertical = 28;
   f.apertadasNomeadas = true;
   return f;
+}
+
+// Bays of 7.5 m, slender columns 0.25 x 0.60 and a heavy beam load, drawn in the
+// three orders of TresOrdens: its sheets, numbers and groups.
+TEST_F(ArmaduraSuficiente, LongBaysSheetsShowWhatIsLaidWhateverTheDrawingOrder) {
+  std::vector<std::string> rotulos;
+  for (int ordem = 0; ordem < 3; ++ordem) {
+    Limpa();
+    ReiniciaEstadoWorkspace();
+    PastaTemporaria = dir.path() + "/";
+    PorticoGerado g = Portico(4, 3, 5, ordem == 2, 5);
+    g.vao = 7.5;
+    g.bPilar = 0.25;
+    g.hPilar = 0.6;
+    g.bViga = 0.2;
+    g.hViga = 0.5;
+    g.cargaVertical = 28;
+    g.cargaLateralVigas = 0;
+    g.PilaresPrimeiro = ordem == 1;
+    g.Inverte = ordem == 2 ? 0.5 : 0;
+    GeraPorticoBetao(g);
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_TRUE(CalculaEsforcosCasoUnico());
+    Dimensiona();
+    Folhas(ordem == 0 ? "story by story" : ordem == 1 ? "columns first" : "shuffled, half reversed", rotulos);
+  }
 }
 
 const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {

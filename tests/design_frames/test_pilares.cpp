@@ -232,6 +232,27 @@ TEST_F(Pilares, AFollowerBeforeItsLeaderOpensAGroupWithTheLeadersBars) {
 
 // ---- Sections -------------------------------------------------------------------------
 
+TEST(RotuloPilar, TheBarsLabelCountsEveryDiameterAndBreaksLongLabels) {
+  struct Caso {
+    std::vector<std::pair<int, std::pair<int, int>>> barras;  // kind (0 C, 1 P3, 2 P2), diameter, count
+    QStringList esperado;
+  } casos[] = {
+      {{}, {}},
+      {{{0, {16, 4}}}, {"C=4 Dn16"}},
+      {{{0, {16, 4}}, {1, {12, 1}}}, {"C=4 Dn16,P3=1 Dn12"}},
+      // Two diameters of one kind: both counted, the largest first.
+      {{{0, {20, 2}}, {0, {25, 4}}, {2, {16, 6}}}, {"C=4 Dn25+2 Dn20,P2=6 Dn16"}},
+      // Beyond 40 characters the label goes on on a second line, broken at a ",".
+      {{{0, {25, 4}}, {0, {20, 2}}, {1, {20, 10}}, {1, {16, 12}}, {2, {16, 6}}, {2, {12, 2}}},
+       {"C=4 Dn25+2 Dn20,P3=10 Dn20+12 Dn16,", "P2=6 Dn16+2 Dn12"}},
+  };
+  for (const Caso& c : casos) {
+    BarrasCortadas b;
+    for (const auto& [k, dn] : c.barras) b.porDiametro[k][dn.first] += dn.second;
+    EXPECT_EQ(RotuloBarrasCortadas(b), c.esperado) << c.esperado.join('|').toStdString();
+  }
+}
+
 TEST_F(Pilares, QuadrilateralTestAddsTheFourTriangles) {
   const Ponto C1{0, 0, 0}, C2{0.3, 0, 0}, C3{0.3, 0.5, 0}, C4{0, 0.5, 0};
   EXPECT_DOUBLE_EQ(AreaTriangulo(C1, C2, C3), 0.075);
@@ -318,8 +339,9 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   Aponta p1 = Coluna({0, 0, 0}, {0, 0, 3}, 0.3, 0.3, "0", 0, "P1");
   for (Aponta p : {p1, p2, p3}) p->Texto[5] = "Colmn 1";
   BarrasDoPiso(0, 3, 1);  // the calculation bar runs 0.1 - 3: cut at 1.4 of 2.9
-  BarrasDoPiso(3, 6, 9);  // 3.9 - 6: cut at 0.6 of 2.1, below 0.3 x 2.1 = 0.63
+  BarrasDoPiso(3, 6, 9);  // 3.9 - 6: cut at 0.6 of 2.1, near its end, still drawn
   BarrasDoPiso(6, 9);
+  Barra({0, 0.1, 6.1}, {0, 0.1, 7.0}, T_P3, T_Calculo, 12);  // lapped, short of mid-height
   NovaFolha(FolhasDimensionamento, 1, QString());
   IniciaFolhaPilares(ContaPilaresBetao(ListaCalculo));
   int contados = 0, naoUsado = 0;
@@ -348,7 +370,7 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   }
   // Each cut bar stands for the sheet point (-x1, -y1) inside its outline: the
   // first corner bar, at x = -0.1, y = 0.1, sits at (-0.1, 0.1).
-  ASSERT_EQ(f.circulos.size(), 13u);  // 12 corner bars and one calculation bar
+  ASSERT_EQ(f.circulos.size(), 14u);  // 12 corner bars and the two calculation bars cut
   EXPECT_NEAR(-f.circulos[0]->Pontos.x1, -0.1, 1e-12);
   EXPECT_NEAR(-f.circulos[0]->Pontos.y1, 0.1, 1e-12);
   EXPECT_EQ(f.circulos[0]->Dn_CFlex, 16);
@@ -362,12 +384,12 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   for (LineApo2D l : f.textos) t.push_back(l->Texto);
   const std::vector<QString> esperado = {
       "C=4 Dn16,P3=1 Dn12", "E 8//0.125", "Colmn 1 (3)Story[0]", "0.30 x 0.30",
-      "C=4 Dn16",           "E 8//0.125", "Colmn 1 (2)Story[]",  "0.30 x 0.30",
+      "C=4 Dn16,P3=1 Dn12", "E 8//0.125", "Colmn 1 (2)Story[]",  "0.30 x 0.30",
       "C=4 Dn16",           "E 8//0.125", "Colmn 1 (1)Story[2]", "0.30 x 0.30"};
   EXPECT_EQ(t, esperado);
-  // The middle storey's calculation bar is cut outside the middle of its length,
-  // so the sheet also shows that storey's section with the most steel, beside it
-  // (0.3 + 0.5 m to the right), cut where that bar starts, 0.9 m up the storey.
+  // Every bar cut at mid-height is drawn; only the top storey holds more steel
+  // elsewhere (its lapped bar), so beside it (0.3 + 0.5 m to the right) comes its
+  // section with the most steel, cut where that bar starts, 0.1 m up the storey.
   int contornos = 0, barras = 0;
   std::vector<QString> m;
   for (LineApo2D l : f.mais) {
@@ -377,7 +399,7 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   }
   EXPECT_EQ(contornos, 4);
   EXPECT_EQ(barras, 5);
-  EXPECT_EQ(m, (std::vector<QString>{"C=4 Dn16,P3=1 Dn12", "Section at 0.90 m"}));
+  EXPECT_EQ(m, (std::vector<QString>{"C=4 Dn16,P3=1 Dn12", "Section at 0.10 m"}));
   EXPECT_NEAR(f.textos[2]->TexPos.y, 0.21, 1e-12);   // name at 0.7 h
   EXPECT_NEAR(f.textos[7]->TexPos.y, 0.8 - 0.285, 1e-12);  // dimensions at -0.95 h
   EXPECT_NEAR(f.textos[1]->TexPos.x, 0.3, 1e-12);    // stirrup at + b

@@ -189,14 +189,15 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
     return v;
   };
   {
-    // Three bars of beam 3 one after the other: one label 0.25 above the middle
-    // of the whole beam, (0, -3).
+    // Three bars of beam 3 one after the other: one label at the middle of the
+    // whole beam, (0, -3); the beam runs up the sheet, so the label stands 0.25 to
+    // its right (plus half its width, 6 x 0.035 m).
     ListaTeste lista;
     lista.Junta(Viga({0, 0, 3}, {2, 0, 3}, "1", "3"));
     lista.Junta(Viga({2, 0, 3}, {4, 0, 3}, "1", "3"));
     lista.Junta(Viga({4, 0, 3}, {6, 0, 3}, "1", "3"));
     lista.Junta(Pilar({0, 0, 0}, {0, 0, 3}, "1", "Colmn 1"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 3@0.000,-2.750", "1:Colmn 1@-0.250,-0.250"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 3@0.355,-3.000", "1:Colmn 1@-0.250,-0.250"}));
   }
   {
     // The same bars apart in the list, the second drawn the other way: still one
@@ -205,14 +206,14 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
     lista.Junta(Viga({0, 0, 3}, {2, 0, 3}, "1", "3"));
     lista.Junta(Pilar({0, 0, 0}, {0, 0, 3}, "1", "Colmn 1"));
     lista.Junta(Viga({4, 0, 3}, {2, 0, 3}, "1", "3"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Colmn 1@-0.250,-0.250", "1:Beam 3@0.000,-1.750"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Colmn 1@-0.250,-0.250", "1:Beam 3@0.355,-2.000"}));
   }
   {
     // Beam 4 on two stories, listed one after the other: each plan labels it once.
     ListaTeste lista;
     lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "4"));
     lista.Junta(Viga({0, 0, 6}, {4, 0, 6}, "2", "4"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 4@0.000,-1.750", "2:Beam 4@0.000,-1.750"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 4@0.355,-2.000", "2:Beam 4@0.355,-2.000"}));
   }
   {
     // Each beam followed by its own load, which numbering gives the beam's label:
@@ -226,7 +227,7 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
       carga.Texto[5] = Strng(n);
       lista.Junta(carga);
     }
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.000,-1.750", "1:Beam 2@5.000,-1.750"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.355,-2.000", "1:Beam 2@5.355,-2.000"}));
   }
   {
     // Beam 1 of story 1, the same beam on story 2, then beam 2 of story 1: the
@@ -236,8 +237,16 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
     lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "1"));
     lista.Junta(Viga({0, 0, 6}, {4, 0, 6}, "2", "1"));
     lista.Junta(Viga({0, 5, 3}, {4, 5, 3}, "1", "2"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.000,-1.750", "1:Beam 2@5.000,-1.750",
-                                                        "2:Beam 1@0.000,-1.750"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.355,-2.000", "1:Beam 2@5.355,-2.000",
+                                                        "2:Beam 1@0.355,-2.000"}));
+  }
+  {
+    // Two beams crossing at their middles: the one across the sheet labelled 0.25
+    // above its middle, the one up the sheet beside it, apart.
+    ListaTeste lista;
+    lista.Junta(Viga({2, -2, 3}, {2, 2, 3}, "1", "1"));
+    lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "2"));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.000,-1.750", "1:Beam 2@0.355,-2.000"}));
   }
 }
 

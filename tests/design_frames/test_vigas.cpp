@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -160,6 +161,43 @@ TEST(NumeracaoVigas, ALineWithBarsDrawnBothWaysGetsOneNumber) {
   NumeraVigasAndares(l.cabeca);
   NumeraVigasConsecutivas(l.cabeca);
   EXPECT_EQ(Etiquetas(l.cabeca), (QStringList{"1", "1", "1", "2"}));
+}
+
+TEST(NumeracaoVigas, TheSameNumbersWhateverTheOrderAndSenseOfTheBars) {
+  // Two stories of a frame of 2 x 1 bays (10 x 5 m): two lines along x of two bars
+  // each and three lines along y, shared by both stories: five numbers, given
+  // from the bottom storey by y and x, the line along x first at a node.
+  std::vector<std::pair<Ponto, Ponto>> barras;
+  for (double z : {3.0, 6.0}) {
+    for (double y : {0.0, 5.0})
+      for (double x : {0.0, 5.0}) barras.push_back({{x, y, z}, {x + 5, y, z}});
+    for (double x : {0.0, 5.0, 10.0}) barras.push_back({{x, 0, z}, {x, 5, z}});
+  }
+  // The number each bar must get, in the order above.
+  const QStringList esperado = {"1", "1", "5", "5", "2", "3", "4", "1", "1", "5", "5", "2", "3", "4"};
+  std::mt19937 gerador(11);
+  for (int ensaio = 0; ensaio < 6; ++ensaio) {
+    std::vector<std::size_t> ordem(barras.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+    if (ensaio == 1) std::reverse(ordem.begin(), ordem.end());
+    if (ensaio > 1) std::shuffle(ordem.begin(), ordem.end(), gerador);
+    ListaTeste l;
+    std::vector<Aponta> registo(barras.size());
+    for (std::size_t i : ordem) {
+      auto [a, b] = barras[i];
+      if (ensaio > 1 && (gerador() & 1)) std::swap(a, b);
+      Apontar r = Viga(a, b);
+      r.Texto[5] = Strng(QString::number(i + 1));
+      registo[i] = l.Junta(r);
+    }
+    const Aponta antes = ListaCalculo;
+    ListaCalculo = l.cabeca;
+    NumeraVigas();
+    ListaCalculo = antes;
+    QStringList r;
+    for (Aponta p : registo) r << p->Texto[5].toQString();
+    EXPECT_EQ(r, esperado) << ensaio << ": " << r.join(QLatin1Char(',')).toStdString();
+  }
 }
 
 // ---- Detail sheet -----------------------------------------------------------------

@@ -180,18 +180,19 @@ void GeraPorticoBetao(const PorticoGerado& g) {
   struct Barra {
     Ponto a, b;
     bool pilar;
+    int andar;
   };
   std::vector<Barra> barras;
   for (int s = 1; s <= g.andares; ++s) {
     const double z0 = (s - 1) * g.altura, z1 = s * g.altura;
     for (int j = 0; j <= g.ny; ++j)
-      for (int i = 0; i <= g.nx; ++i) barras.push_back({{i * g.vao, j * g.vao, z0}, {i * g.vao, j * g.vao, z1}, true});
+      for (int i = 0; i <= g.nx; ++i) barras.push_back({{i * g.vao, j * g.vao, z0}, {i * g.vao, j * g.vao, z1}, true, s});
     for (int j = 0; j <= g.ny; ++j)
       for (int i = 0; i < g.nx; ++i)
-        barras.push_back({{i * g.vao, j * g.vao, z1}, {(i + 1) * g.vao, j * g.vao, z1}, false});
+        barras.push_back({{i * g.vao, j * g.vao, z1}, {(i + 1) * g.vao, j * g.vao, z1}, false, s});
     for (int i = 0; i <= g.nx; ++i)
       for (int j = 0; j < g.ny; ++j)
-        barras.push_back({{i * g.vao, j * g.vao, z1}, {i * g.vao, (j + 1) * g.vao, z1}, false});
+        barras.push_back({{i * g.vao, j * g.vao, z1}, {i * g.vao, (j + 1) * g.vao, z1}, false, s});
   }
   std::mt19937 aleatorio(g.semente);
   if (g.Baralha) std::shuffle(barras.begin(), barras.end(), aleatorio);
@@ -208,6 +209,7 @@ void GeraPorticoBetao(const PorticoGerado& g) {
     Aponta r = fim->Last;
     r->Visivel = true;
     r->Texto[2] = Strng(x.pilar ? "RC Column" : "RC Beam");
+    r->Texto[4] = Strng(QString::number(x.andar));  // the storey
     r->Int[2] = b;
     r->Int[3] = h;
     r->Int[11] = 348;

@@ -75,8 +75,8 @@ GeometriaArmaduras VerificaGeometriaArmaduras();
 // states, the sample list and the window's message list are left as found.
 VerificacaoArmaduras VerificaArmaduras();
 
-// A frame of nx x ny bays of `vao` m and `andares` stories of `altura` m on
-// fixed supports, concrete columns bPilar x hPilar and beams bViga x hViga, each
+// A frame of nx x ny bays of `vao` m and `andares` stories of `altura` m (story
+// texts "1", "2", ...) on fixed supports, concrete columns bPilar x hPilar and beams bViga x hViga, each
 // beam with a vertical load and a horizontal one across it, and a horizontal
 // load in x and in y at every node of every floor. With Baralha the bars go in
 // a shuffled order, with PilaresPrimeiro every column before every beam (else

@@ -1,0 +1,225 @@
+// Headless sheet checks: text boxes and their overlaps, and the frame design's
+// drawn sections and hoop schedules against the laid bars.
+#include "support/VerificaFolhas.h"
+
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/IndicesDimensionamento.h"
+#include "design_frames/core/PontosDimensionamento.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "analysis/core/Vectores.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+std::vector<TextoFolha> TextosFolha(const FolhaDesenho& folha, ConvencaoFolha c) {
+  std::vector<TextoFolha> r;
+  for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
+    if (l->Texto.isEmpty() || l->Texto.size() > 99) continue;
+    const double w = 0.035 * double(l->Texto.size());
+    r.push_back({l->Texto, l->TexPos.x - w / 2, l->TexPos.y, l->TexPos.x + w / 2, l->TexPos.y + 0.05});
+  }
+  return r;
+}
+
+std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha c) {
+  std::vector<TextoFolha> t = TextosFolha(folha, c);
+  std::sort(t.begin(), t.end(), [](const TextoFolha& a, const TextoFolha& b) { return a.x0 < b.x0; });
+  std::vector<QString> r;
+  std::vector<const TextoFolha*> activos;
+  constexpr double folga = 0.001;
+  for (const TextoFolha& a : t) {
+    std::erase_if(activos, [&](const TextoFolha* b) { return b->x1 <= a.x0 + folga; });
+    for (const TextoFolha* b : activos)
+      if (std::min(a.y1, b->y1) - std::max(a.y0, b->y0) > folga)
+        r.push_back(QStringLiteral("sheet %1: \"%2\" / \"%3\"").arg(folha.NumFolha).arg(b->texto, a.texto));
+    activos.push_back(&a);
+  }
+  return r;
+}
+
+namespace {
+
+using Contagem = std::map<int, int>;  // diameter (mm) -> bars
+
+QString Texto(const Contagem& c) {
+  QStringList l;
+  for (const auto& [d, n] : c) l << QStringLiteral("%1 x %2").arg(n).arg(d);
+  return l.join(QStringLiteral(", "));
+}
+
+Ponto Eixo(const MTX3D& E, int i) { return {E[i][1], E[i][2], E[i][3]}; }
+
+// The longitudinal bars of the design that cross the plane normal to M at t from
+// its Pontos1 inside M's section (within 1.5 mm of a bar's end, 1 mm of a face).
+Contagem Cortadas(const Apontar& M, double t) {
+  const MTX3D E = EixosOuZero(M);
+  const Ponto e1 = Eixo(E, 1), e2 = Eixo(E, 2), e3 = Eixo(E, 3);
+  const Ponto C{M.Pontos1.x + t * e1.x, M.Pontos1.y + t * e1.y, M.Pontos1.z + t * e1.z};
+  const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
+  Contagem r;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_P3 && a->Tipo1 != T_N3 && a->Tipo1 != T_P2 && a->Tipo1 != T_N2) continue;
+    const double s1 = Escalar(Menos(a->P1, C), e1), s2 = Escalar(Menos(a->P2, C), e1);
+    if (!(std::fabs(s1 - s2) > 1e-6)) continue;  // along the plane
+    const double Lb = std::hypot(a->P2.x - a->P1.x, a->P2.y - a->P1.y, a->P2.z - a->P1.z);
+    const double folga = 0.0015 * std::fabs(s1 - s2) / Lb;
+    if (std::min(s1, s2) > folga || std::max(s1, s2) < -folga) continue;
+    const double k = s1 / (s1 - s2);
+    const Ponto X{a->P1.x + k * (a->P2.x - a->P1.x), a->P1.y + k * (a->P2.y - a->P1.y),
+                  a->P1.z + k * (a->P2.z - a->P1.z)};
+    const Ponto q = Menos(X, C);
+    if (std::fabs(Escalar(q, e2) - Db) > b / 2 + 0.001 || std::fabs(Escalar(q, e3) - Dh) > h / 2 + 0.001) continue;
+    ++r[a->Dn];
+  }
+  return r;
+}
+
+Contagem DoRotulo(const QStringList& linhas) {
+  static const QRegularExpression re(QStringLiteral("(\\d+) Dn(\\d+)"));
+  Contagem c;
+  for (const QString& l : linhas)
+    for (auto it = re.globalMatch(l); it.hasNext();) {
+      const auto m = it.next();
+      c[m.captured(2).toInt()] += m.captured(1).toInt();
+    }
+  return c;
+}
+
+}  // namespace
+
+VerificacaoFolhas VerificaFolhasPortico() {
+  VerificacaoFolhas v;
+  // The bars by the number the sheets name them by, and by their calculation number.
+  std::unordered_map<int, Aponta> porVista;
+  std::vector<Aponta> porNumero{nullptr};
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Elmnt) continue;
+    porNumero.push_back(r);
+    porVista[NumeroVistaDimensionamento(r)] = r;
+  }
+  static const QRegularExpression nomeSeccao(QStringLiteral("^(Colmn \\d+|Beam .*) \\((\\d+)\\)Story\\["));
+  static const QRegularExpression nomeGrupo(QStringLiteral("^Colmn (\\d+)$"));
+  static const QRegularExpression seccaoA(QStringLiteral("^Section at (-?[0-9.]+) m$"));
+  static const QRegularExpression rotulo(QStringLiteral("^(C=|P3=|P2=)"));
+  static const QRegularExpression escala(QStringLiteral("^(\\d+)f(\\d+) L=[0-9.]+$"));
+  std::map<QString, std::vector<Contagem>> doGrupo;  // storey sections by group name
+  std::vector<std::pair<QString, Contagem>> grupos;
+  Contagem listados;
+  std::set<const Apontar*> comSeccao;
+
+  for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
+    if (!f->PrimeiraLinha) continue;
+    const bool vigas = f->Titulo.contains(QStringLiteral("RC Beam"));
+    Contagem circulos;
+    QStringList textos;
+    const Apontar* ultimo = nullptr;
+    const auto bloco = [&]() {
+      QStringList barras;
+      QString nome, em;
+      for (const QString& t : textos) {
+        if (nome.isEmpty() && em.isEmpty() && (t.isEmpty() || rotulo.match(t).hasMatch() || t.startsWith(',')))
+          barras << t;
+        else if (t.startsWith(QStringLiteral("Colmn")) || t.startsWith(QStringLiteral("Beam")))
+          nome = t;
+        else if (t.startsWith(QStringLiteral("Section at")))
+          em = t;
+        if (vigas)
+          if (const auto m = escala.match(t); m.hasMatch()) listados[m.captured(2).toInt()] += m.captured(1).toInt();
+      }
+      // A column's name alone on another sheet than the group sheet is a plan label.
+      if (f != FolhaPilares && nomeGrupo.match(nome).hasMatch() && circulos.empty() && barras.isEmpty()) return;
+      const Contagem rot = DoRotulo(barras);
+      const QString onde = QStringLiteral("sheet %1 \"%2\": ").arg(f->NumFolha).arg(nome.isEmpty() ? em : nome);
+      if (nome.isEmpty() && em.isEmpty()) {
+        if (!circulos.empty()) v.erros.push_back(onde + QStringLiteral("bars drawn with no section label"));
+        return;
+      }
+      if (rot != circulos)
+        v.erros.push_back(onde + QStringLiteral("label %1 for %2 drawn").arg(Texto(rot), Texto(circulos)));
+      if (const auto m = nomeGrupo.match(nome); m.hasMatch()) {
+        grupos.push_back({nome, circulos});
+        return;
+      }
+      if (const auto m = nomeSeccao.match(nome); m.hasMatch()) {
+        const auto it = porVista.find(m.captured(2).toInt());
+        if (it == porVista.end()) {
+          v.erros.push_back(onde + QStringLiteral("no bar of that number"));
+          return;
+        }
+        ultimo = it->second;
+        comSeccao.insert(ultimo);
+        const double L = Distancia(ultimo->Pontos1, ultimo->Pontos2);
+        const Contagem c = Cortadas(*ultimo, L / 2);
+        ++v.seccoes;
+        if (c != circulos)
+          v.erros.push_back(onde + QStringLiteral("%1 drawn, %2 laid").arg(Texto(circulos), Texto(c)));
+        if (nome.startsWith(QStringLiteral("Colmn"))) doGrupo[m.captured(1)].push_back(circulos);
+        return;
+      }
+      if (const auto m = seccaoA.match(em); m.hasMatch() && ultimo) {
+        const double L = Distancia(ultimo->Pontos1, ultimo->Pontos2);
+        const double z = m.captured(1).toDouble();
+        const bool sobe = EixosOuZero(*ultimo)[1][3] >= 0;
+        ++v.seccoes;
+        // The height is printed to the cm: one of the cuts it stands for.
+        bool achou = false;
+        Contagem c;
+        for (double d : {0.0, -0.005, 0.005}) {
+          c = Cortadas(*ultimo, sobe ? z + d : L - z - d);
+          if ((achou = c == circulos)) break;
+        }
+        if (!achou) v.erros.push_back(onde + QStringLiteral("%1 drawn, %2 laid").arg(Texto(circulos), Texto(c)));
+      }
+    };
+    for (LineApo2D l = PrimeiraLinhaDesenhada(*f, ConvencaoFolha::Portico); l && l->Next; l = l->Next) {
+      if (l->LineType == Dados) {
+        textos << l->Texto;
+        continue;
+      }
+      if (!textos.isEmpty()) {
+        bloco();
+        circulos.clear();
+        textos.clear();
+      }
+      if (l->LineType == CFlex) ++circulos[l->Dn_CFlex];
+    }
+    if (!textos.isEmpty() || !circulos.empty()) bloco();
+  }
+  for (const auto& [nome, c] : grupos) {
+    ++v.grupos;
+    const auto& s = doGrupo[nome];
+    if (std::find(s.begin(), s.end(), c) == s.end())
+      v.erros.push_back(QStringLiteral("group section \"%1\": %2 drawn, like no storey of the group")
+                            .arg(nome, Texto(c)));
+  }
+  const auto mm = [](const Ponto& p) {
+    return QStringLiteral("%1,%2,%3").arg(std::llround(p.x * 1000)).arg(std::llround(p.y * 1000)).arg(std::llround(p.z * 1000));
+  };
+  for (Aponta r : porNumero) {
+    if (!r || r->Texto[3] == "N Contorno") continue;
+    const bool viga = r->Texto[2] == "RC Beam";
+    if (!viga && !(r->Texto[2] == "RC Column")) continue;
+    QString a = mm(r->Pontos1), b = mm(r->Pontos2);
+    if (b < a) std::swap(a, b);
+    v.rotulos.push_back((a + '|' + b + '|' + r->Texto[5].toQString()).toStdString());
+    if (viga && !comSeccao.contains(r))
+      v.vigasSemSeccao.push_back(QStringLiteral("%1 (%2)").arg(NumeroVistaDimensionamento(r)).arg(r->Texto[5].toQString()));
+  }
+  std::sort(v.rotulos.begin(), v.rotulos.end());
+  Contagem laidos;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_T || a->n < 1 || std::size_t(a->n) >= porNumero.size()) continue;
+    if (porNumero[std::size_t(a->n)]->Texto[2] == "RC Beam") ++laidos[a->Dn];
+  }
+  for (const auto& [d, n] : laidos) v.estribosLaidos += n;
+  for (const auto& [d, n] : listados) v.estribosListados += n;
+  if (laidos != listados)
+    v.erros.push_back(QStringLiteral("hoops of the beams: %1 listed, %2 laid").arg(Texto(listados), Texto(laidos)));
+  return v;
+}
