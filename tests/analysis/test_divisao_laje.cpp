@@ -517,13 +517,14 @@ TEST_F(DivisaoLaje, ModelWithoutFloorsIsLeftAloneAndPrepareRunsIt) {
 }
 
 TEST_F(DivisaoLaje, ZeroDivisorInAFloorStopsWithItsName) {
-  for (int campo : {1, 3, 8}) {
+  // The connection factor divides nothing: a zero there is a floor like any other.
+  for (int campo : {1, 8}) {
     SCOPED_TRACE(campo);
     ReiniciaEstadoWorkspace();
     ReiniciaEstadoAnalise();
     caixas.Limpa();
     Laje l;
-    (campo == 1 ? l.h : campo == 3 ? l.ligacao : l.E) = 0;
+    (campo == 1 ? l.h : l.E) = 0;
     PoeLaje(kRect, "L1", l);
     EXPECT_FALSE(Divide("0.5"));
     ASSERT_EQ(caixas.Mensagens().size(), 1);
