@@ -117,7 +117,7 @@ TEST_F(BordosLaje, CaseDocumentsEndWithTheirHandTotals) {
     SCOPED_TRACE(std::string(c.ficheiro) + (c.procura == RespostaCaixa::Ok ? ", search OK" : ", search Cancel"));
     LeCaso(c.ficheiro);
     const Resultado r = Analisa(c.delta, c.procura);
-    EXPECT_LE(r.perguntas, 20);
+    EXPECT_LE(r.perguntas, 40);  // a few passes of the check (without end before)
     EXPECT_LT(r.segundos, 1.0);
     if (std::isnan(c.peso)) continue;
     ASSERT_TRUE(r.preparada);

@@ -250,13 +250,12 @@ bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def
         MenorOuIgual(d22, 0.0001))
       continue;  // shares an end with Pont
     bool dentro = false;
-    // Inside: a short detour and off the line by less than the tolerance.
-    if (Menor(std::fabs(L - d11 - d12), 0.00001) && ForaDaRecta(p1, p2, r1) < 0.00001) {
+    if (Menor(std::fabs(L - d11 - d12), 0.00001)) {
       P = r1;
       testaPedacos(r1);
       dentro = true;
     }
-    if (Menor(std::fabs(L - d21 - d22), 0.00001) && ForaDaRecta(p1, p2, r2) < 0.00001) {
+    if (Menor(std::fabs(L - d21 - d22), 0.00001)) {
       P = r2;
       testaPedacos(r2);
       dentro = true;
