@@ -282,8 +282,7 @@ PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pe
     Ponto S{0, 0, 0};
     for (Aponta e : lados[nome]) S = Mais(S, Vectorial(e->Pontos1, e->Pontos2));
     const double area = 0.5 * Norma(S);
-    const double ligacao = lado.Int[3];
-    const double porArea = ligacao != 0.0 ? lado.Int[5] / ligacao : 0.0;
+    const double porArea = lado.Int[5];
     const double total = area * porArea;
     if (!std::isfinite(total) || total == 0.0) continue;
     const double Delta = VerificaDeltaLaje(lado, DeltaLaje);
@@ -712,7 +711,7 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
   DeltaLaje = Delta;
   ++NivelDesfazer;
   try {
-    if (!VerificaDivisores()) return;
+    if (!VerificaDivisores() || !VerificaGeometriaLajes(Delta)) return;
     // A beam running past a floor's corner is split there, so that a bar runs
     // along each edge.
     DivideBarrasNosCantosLaje();

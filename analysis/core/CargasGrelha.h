@@ -35,7 +35,7 @@ void InsereApoioContinuo(Apontar& Pont, Apontar& ApC, const Ponto& P);
 void ApoiosContinuos(double DeltaPedido, double DeltaDefeito);
 
 // The self weight of the meshed floors on their grillage bars, so that each floor
-// puts |area| x weight / connection factor on the grillage: the interior bars carry
+// puts |area| x weight on the grillage, whatever its connection factor: the interior bars carry
 // their strips (their own weight times factorInterior of their floor) and the bars
 // along the floor's edges the half strip beside them (bordo, kN/m, summed over
 // the edges a bar lies on), both scaled by one factor per floor so that the total

@@ -30,6 +30,11 @@ bool Finito(const Ponto& p) { return IndiceExtremos::Finito(p); }
 constexpr double kMesmoPonto = 1e-9;
 // No segment is cut into more pieces than this (a guard against absurd sizes).
 constexpr std::size_t kMaxCruzamentos = 2000000;
+// A floor is refused with an edge longer than this (m, as bars are), with less
+// area than this (m2), or when its grid would hold more pieces than this.
+constexpr double kLadoMaximo = 1000.0;
+constexpr double kAreaMinima = 1e-6;
+constexpr double kPecasMaximas = 2e6;
 
 void AcrescentaGrelha(const Apontar& r) {
   if (!FimListaGrelha || FimListaGrelha->Next) FimListaGrelha = FimDaLista(ListaGrelha);
@@ -49,7 +54,6 @@ bool VerificaDivisores() {
       double v;
       const char* nome;
     } valores[] = {{p->Int[1], "thickness"},
-                   {p->Int[3], "connection factor"},
                    {p->Int[8], "E"},
                    {std::nearbyint(p->Int[2]), "mesh directions"}};
     for (const auto& v : valores)
@@ -58,6 +62,56 @@ bool VerificaDivisores() {
                      QLatin1String(v.nome) + QStringLiteral(" = 0 !"));
         return false;
       }
+  }
+  return true;
+}
+
+bool VerificaGeometriaLajes(double DeltaPedido) {
+  std::vector<std::string> nomes;
+  std::unordered_map<std::string, std::vector<Aponta>> lados;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Lajes) continue;
+    auto& v = lados[p->Texto[1].latin1()];
+    if (v.empty()) nomes.push_back(p->Texto[1].latin1());
+    v.push_back(p);
+  }
+  const auto numero = [](double v) { return QString::number(v, 'g', 6); };
+  const auto ponto = [&](const Ponto& p) { return numero(p.x) + "," + numero(p.y) + "," + numero(p.z); };
+  for (const std::string& nome : nomes) {
+    const std::vector<Aponta>& v = lados[nome];
+    const QString laje = QStringLiteral("The plate ") + QString::fromLatin1(nome.c_str());
+    const Ponto O = v.front()->Pontos1;
+    Ponto S{0, 0, 0};
+    double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (Aponta e : v) {
+      const double L = Distancia(e->Pontos1, e->Pontos2);
+      if (!Finito(e->Pontos1) || !Finito(e->Pontos2) || !(L <= kLadoMaximo)) {
+        MensagemErro(laje + QStringLiteral(" has an edge (") + ponto(e->Pontos1) + QStringLiteral(")-(") +
+                     ponto(e->Pontos2) + QStringLiteral(") longer than 1000 m or not a number, it cannot be divided!"));
+        return false;
+      }
+      S = Mais(S, Vectorial(Menos(e->Pontos1, O), Menos(e->Pontos2, O)));
+    }
+    if (!(0.5 * Norma(S) >= kAreaMinima)) {
+      MensagemErro(laje + QStringLiteral(" has no area, it cannot be divided!"));
+      return false;
+    }
+    if (v.front()->Texto[5] == "1") continue;  // no grillage
+    const PlanoLaje plano = PlanoDaNormal(S.x, S.y, S.z);
+    for (Aponta e : v)
+      for (const Ponto& p : {e->Pontos1, e->Pontos2}) {
+        double u, w;
+        CoordenadasPlano(plano, p, u, w);
+        lo[0] = std::min(lo[0], u), hi[0] = std::max(hi[0], u);
+        lo[1] = std::min(lo[1], w), hi[1] = std::max(hi[1], w);
+      }
+    const double Delta = VerificaDeltaLaje(*v.front(), DeltaPedido);
+    const double pecas = 2.0 * ((hi[0] - lo[0]) / Delta + 2) * ((hi[1] - lo[1]) / Delta + 2);
+    if (!(Delta >= 0.001) || !(pecas <= kPecasMaximas)) {
+      MensagemErro(laje + QStringLiteral(" is too large for the grid spacing ") + numero(Delta) +
+                   QStringLiteral(", it cannot be divided!"));
+      return false;
+    }
   }
   return true;
 }
@@ -161,6 +215,44 @@ bool ProcuraPropriedadesContorno(Aponta Primeiro, const Apontar& Edge, Apontar& 
   return false;
 }
 
+namespace {
+// A bar lying along a floor edge: its stretch [s1, s2] of the edge (distances
+// from the edge's Pontos1) and the bar.
+struct BarraNaAresta {
+  double s1, s2;
+  Aponta barra;
+};
+
+// The bars of the calculation list lying along the edge P1-P2 (both ends off its
+// line by less than 0.0001 m and within its length), by the start of their stretch.
+std::vector<BarraNaAresta> BarrasNaAresta(const Ponto& P1, const Ponto& P2) {
+  std::vector<BarraNaAresta> v;
+  const double L = Distancia(P1, P2);
+  if (!(L > 0.0) || !std::isfinite(L)) return v;
+  const Ponto d = Vezes(Menos(P2, P1), 1.0 / L);
+  const double tol = 0.0001;
+  const auto abcissa = [&](const Ponto& X, double& s) {
+    const Ponto w = Menos(X, P1);
+    s = Escalar(w, d);
+    const double fora = Norma(Vectorial(w, d));
+    return std::isfinite(s) && fora < tol && s > -tol && s < L + tol;
+  };
+  const auto junta = [&](Aponta b) {
+    double s1, s2;
+    if (b->Tipos != Elmnt || !abcissa(b->Pontos1, s1) || !abcissa(b->Pontos2, s2)) return;
+    if (s2 < s1) std::swap(s1, s2);
+    if (s2 - s1 > tol) v.push_back({s1, s2, b});
+  };
+  if (barrasDoContorno && ListaCalculo == listaDoContorno) {
+    for (int j : barrasDoContorno->Candidatos({P1, P2}, std::sqrt(0.001 * L) + 0.002)) junta(barrasDoContorno->Registo(j));
+  } else {
+    for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) junta(p);
+  }
+  std::stable_sort(v.begin(), v.end(), [](const BarraNaAresta& a, const BarraNaAresta& b) { return a.s1 < b.s1; });
+  return v;
+}
+}  // namespace
+
 bool DivideElementos(const Apontar& Pont, double A, double B, double C, double Delta, const QString& NomeLaje,
                      Ponto& PontLast, bool Contorno, double N_Malha, bool Troca_Dir, bool AreaInf) {
   const Ponto P1 = Pont.Pontos1, P2 = Pont.Pontos2;
@@ -218,29 +310,72 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
 
   const QString papel = AreaInf ? QStringLiteral("Influencia") : Contorno ? QStringLiteral("Contorno")
                                                                            : QStringLiteral("N Contorno");
-  const Ponto sentidoBarra = Menos(props.Pontos2, props.Pontos1);
+  // A floor edge is also cut at the ends of the bars lying along it, so that each
+  // piece lies under one bar and takes that bar's values and sense: the pieces then
+  // cover each bar exactly and replace it, and an edge drawn in several bars is
+  // counted once.
+  std::vector<BarraNaAresta> naAresta;
+  if (Contorno) naAresta = BarrasNaAresta(P1, P2);
+  std::vector<double> extremosBarras;
+  for (const BarraNaAresta& b : naAresta)
+    for (double t : {b.s1, b.s2})
+      if (t > 0.0001 && t < L - 0.0001) extremosBarras.push_back(t);
+  std::sort(extremosBarras.begin(), extremosBarras.end());
+  std::size_t proximoExtremo = 0;
+  // The bar under the stretch of the edge about the abscissa t, or nullptr.
+  const auto barraEm = [&](double t) -> Aponta {
+    // The last stretch starting before t; when it ends before t (bars overlapping,
+    // or a gap), any that holds t.
+    const auto it = std::upper_bound(naAresta.begin(), naAresta.end(), t,
+                                     [](double x, const BarraNaAresta& b) { return x < b.s1; });
+    if (it != naAresta.begin() && std::prev(it)->s2 >= t) return std::prev(it)->barra;
+    for (const BarraNaAresta& b : naAresta)
+      if (b.s1 <= t && t <= b.s2) return b.barra;
+    return nullptr;
+  };
   // One piece from PontLast to Q (nothing when they are one point).
-  const auto MakeElmnts = [&](const Ponto& Q) {
+  const auto Pedaco = [&](const Ponto& Q) {
     if (Distancia(Q, PontLast) < kMesmoPonto) return;
     Apontar r;
     r.Tipos = Elmnt;
     r.Pontos1 = PontLast;
     r.Pontos2 = Q;
     r.Texto[1] = Strng(NomeLaje);
-    r.Texto[2] = props.Texto[2];
     r.Texto[3] = Strng(papel);
-    r.Texto[4] = props.Texto[4];
     PontLast = Q;
-    for (int i = 1; i <= 16; ++i) r.Int[i] = props.Int[i];
+    const Apontar* fonte = &props;
+    Apontar daBarra;
+    if (Contorno && !naAresta.empty()) {
+      const double meio = Escalar(Menos(Vezes(Mais(r.Pontos1, r.Pontos2), 0.5), P1), d);
+      if (const Aponta b = barraEm(meio)) {
+        CopiaEntidade(daBarra, *b, Elmnt);
+        fonte = &daBarra;
+      }
+    }
+    r.Texto[2] = fonte->Texto[2];
+    r.Texto[4] = fonte->Texto[4];
+    for (int i = 1; i <= 16; ++i) r.Int[i] = fonte->Int[i];
     if (Contorno) {
-      if (Escalar(Menos(r.Pontos2, r.Pontos1), sentidoBarra) < 0) std::swap(r.Pontos1, r.Pontos2);
-      r.Ang = props.Ang;
+      if (Escalar(Menos(r.Pontos2, r.Pontos1), Menos(fonte->Pontos2, fonte->Pontos1)) < 0)
+        std::swap(r.Pontos1, r.Pontos2);
+      r.Ang = fonte->Ang;
     } else {
       const double divisor = props.Int[3] * N_Malha;
       r.Int[10] = divisor != 0.0 && std::isfinite(divisor) ? props.Int[10] / divisor : 0.0;
       r.Ang = 0.0;
     }
     AcrescentaGrelha(r);
+  };
+  // The pieces up to the grid crossing Q, cut first at the bar ends before it (a bar
+  // end within 0.0001 m of a crossing is that crossing).
+  const auto MakeElmnts = [&](const Ponto& Q) {
+    const double sQ = Distancia(Q, P1);
+    for (; proximoExtremo < extremosBarras.size() && extremosBarras[proximoExtremo] < sQ + 0.0001; ++proximoExtremo) {
+      const double t = extremosBarras[proximoExtremo];
+      if (t > sQ - 0.0001 || t < Distancia(PontLast, P1) + 0.0001) continue;
+      Pedaco(Mais(P1, Vezes(d, t)));
+    }
+    Pedaco(Q);
   };
 
   const auto antes = [&](bool activa, const std::vector<Ponto>& c, std::size_t i) {
@@ -308,7 +443,9 @@ void PropriedadesGrelha(const Apontar& Floor, const QString& Tipo, Apontar& Bar,
   } else {
     MensagemErro(QStringLiteral("Material not defined!"));
   }
-  Bar.Int[10] = divide(Floor.Int[5], Floor.Int[3]);
+  // The floor's weight whatever its connection factor (which tells how the floor is
+  // held at its edges, not what it weighs).
+  Bar.Int[10] = Floor.Int[5];
   Bar.Int[11] = Floor.Int[11];
   const bool chapa = Floor.Texto[3].toQString().contains(QLatin1String("Chapa Metalica"));
   Bar.Int[12] = chapa ? 0.0 : Floor.Int[12];

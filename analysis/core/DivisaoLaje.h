@@ -85,6 +85,10 @@ bool PedeDelta(double& Delta);
 // The grid values of every floor that the division divides by, checked before
 // anything is added: a zero (or not a number) stops the division.
 bool VerificaDivisores();
+// The shape of every floor, checked before anything is added: an edge longer than
+// 1000 m or with a coordinate that is not a number, a floor without area, or a grid
+// too fine for its size stops the division with a message naming the floor.
+bool VerificaGeometriaLajes(double DeltaPedido);
 void NovaListaGrelha();
 // The contour division; answers the floors with an edge that could not be cut
 // (no bar along it), in list order.

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
 #include <unordered_map>
 #include <utility>
@@ -31,6 +32,8 @@ namespace {
 // Same node (bars, supports, loads) and a point lying on a segment.
 constexpr double ToleranciaNo = 0.001;
 constexpr double ToleranciaExacta = 0.0001;
+// Passes of the checks 1 to 5 at most (check 5 starts a new one when it connects).
+constexpr int MaximoPassagens = 64;
 
 // Plain distance below tol; a NaN or overflowing coordinate is never near.
 bool Perto(const Ponto& a, const Ponto& b, double tol) {
@@ -268,8 +271,29 @@ bool PontaDentro(const Apontar& a, const IndiceRegistos& barras, int i) {
   return false;
 }
 
-// 5. Bars met in mid-span; answers whether a piece was appended.
-bool LigacoesEmFalta() {
+// The ends of the bars appended by check 5, to append each only once.
+struct PecasLigadas {
+  IndiceExtremos extremos{0.01};
+  std::vector<std::unique_ptr<Apontar>> pecas;
+  bool Tem(const Ponto& p1, const Ponto& p2) const {
+    return extremos.Primeiro(p1, ToleranciaExacta, [&](const Apontar& r) {
+      return (Perto(r.Pontos1, p1, ToleranciaExacta) && Perto(r.Pontos2, p2, ToleranciaExacta)) ||
+             (Perto(r.Pontos1, p2, ToleranciaExacta) && Perto(r.Pontos2, p1, ToleranciaExacta));
+    }) != nullptr;
+  }
+  void Junta(const Ponto& p1, const Ponto& p2) {
+    auto r = std::make_unique<Apontar>();
+    r->Pontos1 = p1;
+    r->Pontos2 = p2;
+    extremos.Junta(r.get());
+    pecas.push_back(std::move(r));
+  }
+};
+
+// 5. Bars met in mid-span; answers whether a piece was appended. A piece that an
+// earlier pass appended is not appended again (the replaced bars of check 2 could
+// otherwise be made and replaced without end).
+bool LigacoesEmFalta(PecasLigadas& ligadas) {
   if (caixas().Pergunta(IconeCaixa::Informacao, QString(),
                         QStringLiteral("Seek for elements that intersect boundary of surfaces with no connection?"),
                         BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
@@ -298,6 +322,8 @@ bool LigacoesEmFalta() {
       continue;
     const Apontar A = *a;  // appending may not move `a`, but the copy is what is inserted
     const auto acrescenta = [&](const Ponto& p1, const Ponto& p2) {
+      if (ligadas.Tem(p1, p2)) return;
+      ligadas.Junta(p1, p2);
       Apontar peca;
       CopiaDados(peca, A);
       peca.Pontos1 = p1;
@@ -651,16 +677,26 @@ bool SomaEquivalente(const ValoresCarga& a, const ValoresCarga& b) {
 }
 
 bool VerificaEstrutura1Click() {
-  BarrasCoincidentes();
-  std::vector<Extremos> substituidas, cargasRemover;
-  BarrasCobertas(substituidas, cargasRemover);
-  if (!Propriedades()) return false;
-  // 4. The replaced bars and their carried loads go; other kinds at their ends stay.
-  ApagaNosExtremos(cargasRemover, Cargas, true);
-  ApagaNosExtremos(substituidas, Elmnt, false);
-  EsvaziaSeleccao();
-  // 5. New pieces: the whole check again, an Abort there ends this run too.
-  if (LigacoesEmFalta() && !VerificaEstrutura1Click()) return false;
+  PecasLigadas ligadas;
+  // Checks 1 to 5 run again while check 5 appends pieces; each piece is appended at
+  // most once, and the passes are bounded besides.
+  for (int passagem = 1;; ++passagem) {
+    BarrasCoincidentes();
+    std::vector<Extremos> substituidas, cargasRemover;
+    BarrasCobertas(substituidas, cargasRemover);
+    if (!Propriedades()) return false;
+    // 4. The replaced bars and their carried loads go; other kinds at their ends stay.
+    ApagaNosExtremos(cargasRemover, Cargas, true);
+    ApagaNosExtremos(substituidas, Elmnt, false);
+    EsvaziaSeleccao();
+    // 5. New pieces: the checks again.
+    if (!LigacoesEmFalta(ligadas)) break;
+    if (passagem == MaximoPassagens) {
+      MensagemErro(QStringLiteral("The connections of elements met in mid-span stop after ") +
+                   QString::number(MaximoPassagens) + QStringLiteral(" passes, see the structure!"));
+      break;
+    }
+  }
   ApoiosDuplos();
   Restricoes();
   Comprimentos();

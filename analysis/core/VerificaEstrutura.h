@@ -17,9 +17,11 @@
 int DivideBarrasNosCantosLaje();
 
 // Runs the checks over ListaCalculo, talking to the user through the message
-// boxes; ListaModelo is never touched. True when it ran to its end, false when
-// the user chose Abort on a description message (at any depth of the re-runs
-// after new connections): the list then stays as the checks left it.
+// boxes; ListaModelo is never touched. While the search for bars met in mid-span
+// appends pieces the checks before it run again, each piece appended once and the
+// passes bounded (a message when the bound stops them). True when it ran to its
+// end, false when the user chose Abort on a description message (in any pass):
+// the list then stays as the checks left it.
 bool VerificaEstrutura1Click();
 
 // The values Int[1..8] of a distributed load (slot 0 unused).

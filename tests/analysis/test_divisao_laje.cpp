@@ -183,6 +183,42 @@ TEST_F(DivisaoLaje, InteriorPiecesTakeWeightPerVolumeAndEdgePiecesTheBeamsOrient
   EXPECT_TRUE(ListaVazia(ListaGrelha));
 }
 
+TEST_F(DivisaoLaje, EdgeIsCutAtTheEndsOfTheBarsAlongIt) {
+  // Two bars along the edge joined at x = 0.75, the second drawn against it with
+  // another section and angle: each piece lies under one bar and takes it.
+  Apontar a = Barra({0, 0, 0}, {0.75, 0, 0});
+  Apontar b = Barra({2, 0, 0}, {0.75, 0, 0});
+  b.Int[4] = 0.18, b.Ang = 30;
+  Poe(a);
+  Poe(b);
+  Poe(Barra({0.75, 0, 0}, {0.75, 2, 0}));  // meets the edge at the joint, not along it
+  CopiaEstrutura();
+  NovaListaGrelha();
+  Ponto ultimo;
+  ASSERT_TRUE(DivideElementos(Registo(Lajes, {0, 0, 0}, {2, 0, 0}), 0, 0, 1, 0.5, "L1", ultimo, true, 2, false,
+                              false));
+  EXPECT_EQ(Pecas(), (std::vector<std::string>{"0,0,0-0.5,0,0", "0.5,0,0-0.75,0,0", "1,0,0-0.75,0,0",
+                                                "1.5,0,0-1,0,0", "2,0,0-1.5,0,0"}));
+  int k = 0;
+  for (Aponta p = ListaGrelha; p->Next; p = p->Next, ++k) {
+    EXPECT_EQ(p->Int[4], k < 2 ? 0.15 : 0.18) << k;
+    EXPECT_EQ(p->Ang, k < 2 ? 0 : 30) << k;
+  }
+
+  // A joint within 0.0001 m of a grid crossing is that crossing: no sliver.
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  Poe(Barra({0, 0, 0}, {1.00005, 0, 0}));
+  Poe(Barra({1.00005, 0, 0}, {2, 0, 0}));
+  CopiaEstrutura();
+  NovaListaGrelha();
+  ASSERT_TRUE(DivideElementos(Registo(Lajes, {0, 0, 0}, {2, 0, 0}), 0, 0, 1, 0.5, "L1", ultimo, true, 2, false,
+                              false));
+  EXPECT_EQ(Pecas(), (std::vector<std::string>{"0,0,0-0.5,0,0", "0.5,0,0-1,0,0", "1,0,0-1.5,0,0",
+                                                "1.5,0,0-2,0,0"}));
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+}
+
 TEST_F(DivisaoLaje, StripPropertiesOfAFloor) {
   Apontar laje;
   laje.Int[1] = 0.20, laje.Int[3] = 1, laje.Int[5] = 5, laje.Int[6] = 2, laje.Int[7] = 6000, laje.Int[8] = 3.0e7;
@@ -517,13 +553,14 @@ TEST_F(DivisaoLaje, ModelWithoutFloorsIsLeftAloneAndPrepareRunsIt) {
 }
 
 TEST_F(DivisaoLaje, ZeroDivisorInAFloorStopsWithItsName) {
-  for (int campo : {1, 3, 8}) {
+  // The connection factor divides nothing: a zero there is a floor like any other.
+  for (int campo : {1, 8}) {
     SCOPED_TRACE(campo);
     ReiniciaEstadoWorkspace();
     ReiniciaEstadoAnalise();
     caixas.Limpa();
     Laje l;
-    (campo == 1 ? l.h : campo == 3 ? l.ligacao : l.E) = 0;
+    (campo == 1 ? l.h : l.E) = 0;
     PoeLaje(kRect, "L1", l);
     EXPECT_FALSE(Divide("0.5"));
     ASSERT_EQ(caixas.Mensagens().size(), 1);

@@ -325,6 +325,11 @@ TEST_F(Cadeias, CoverCases) {
       {"pieces in list order", {Registo(Elmnt, {6, 0, 0}, {10, 0, 0}), Registo(Elmnt, {6, 0, 0}, {0, 0, 0})},
        2, 2, 2},
       {"no bars", {}, 0, 0, 0},
+      // A parallel bar a centimetre away makes a detour of 2.4e-5 m only, but is not on it.
+      {"parallel bar 1 cm away counts nothing",
+       {Registo(Elmnt, {0, 0, 0}, {4, 0, 0}), Registo(Elmnt, {3, 0.01, 0}, {7, 0.01, 0}),
+        Registo(Elmnt, {4, 0, 0}, {10, 0, 0})},
+       3, 3, 2},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -18,6 +18,19 @@ double DesvioGuardado(const Apontar& r, const Ponto& X) {
                    DeterminaDistancia(X, r.Pontos2) - DeterminaDistancia(r.Pontos1, r.Pontos2));
 }
 
+// Distance of X from the line through A and B (B distinct from A); a point whose
+// distance cannot be formed (a NaN, an overflow) is far.
+double ForaDaRecta(const Ponto& A, const Ponto& B, const Ponto& X) {
+  const long double ux = static_cast<long double>(B.x) - A.x, uy = static_cast<long double>(B.y) - A.y,
+                    uz = static_cast<long double>(B.z) - A.z;
+  const long double vx = static_cast<long double>(X.x) - A.x, vy = static_cast<long double>(X.y) - A.y,
+                    vz = static_cast<long double>(X.z) - A.z;
+  const long double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+  const long double L = std::sqrt(ux * ux + uy * uy + uz * uz);
+  const long double d = std::sqrt(cx * cx + cy * cy + cz * cz) / L;
+  return std::isfinite(static_cast<double>(d)) ? static_cast<double>(d) : HUGE_VAL;
+}
+
 const Strng Dimensionado("Dim");
 const Strng Contorno("Contorno");
 const Strng NContorno("N Contorno");
@@ -115,8 +128,12 @@ Aponta Decompoe(const Apontar* Pont, Decomposicao modo, std::vector<Apontar>* pe
     const double b = DeterminaDistancia(p2, r->Pontos1);
     const double c = DeterminaDistancia(p1, r->Pontos2);
     const double e = DeterminaDistancia(p2, r->Pontos2);
+    // On the segment: a short detour through each end, and each end off its line by
+    // less than the tolerance too (on a long segment a short detour alone lets a
+    // parallel bar a centimetre away pass).
     const bool sobre = std::fabs(static_cast<long double>(a) + b - L) < 0.0001 &&
-                       std::fabs(static_cast<long double>(c) + e - L) < 0.0001;
+                       std::fabs(static_cast<long double>(c) + e - L) < 0.0001 &&
+                       ForaDaRecta(p1, p2, r->Pontos1) < 0.0001 && ForaDaRecta(p1, p2, r->Pontos2) < 0.0001;
     const bool curta = modo == Decomposicao::BarraIgual ||
                        std::fabs(L) > std::fabs(DeterminaDistancia(r->Pontos1, r->Pontos2));
     if (sobre && curta) {
