@@ -72,6 +72,10 @@ JanelaDimensionamento::JanelaDimensionamento(const Configuracao& c, QWidget* par
     connect(DxfButton, &QPushButton::clicked, this, [this] { DxfButtonClick(); });
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    // One line per message, all of one height: the list is laid out without measuring
+    // every line again each time a press's progress report lets it paint, which grew
+    // with the square of the messages of a frame whose columns fail.
+    ListBox1->setUniformItemSizes(true);
     botao(OkButton, "OkButton", "Ok");
   }
   if (cfg.radio) {
