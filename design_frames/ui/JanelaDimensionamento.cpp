@@ -386,7 +386,9 @@ void JanelaDimensionamento::DesenhaEstrutura() {
   VistaEstrutura3D v = Vista3D();
   MarcaDiagramas(v);
   ExtensaoVista ext;
-  DesenhaEstrutura3D(ImagemVista, ListaCalculo, v, ext);
+  // Opened for design (not as the viewer), the window draws the calculation copy
+  // only while it is the model's: after a change of the model it is an old one.
+  DesenhaEstrutura3D(ImagemVista, v.calcular && !EstruturaPreparada ? nullptr : ListaCalculo, v, ext);
   GuardaVista(v, ext);
 }
 
