@@ -71,6 +71,8 @@ bool PreparaEstrutura() {
     MensagemErro(QStringLiteral("Create structure!"));
     return false;
   }
+  // A new calculation copy: no stiffness, effort or envelope of the earlier one holds.
+  InvalidaCalculo();
   CopiaEstrutura();
   // The division measures every floor of the model, which stays as drawn: its floor edges are found once.
   const LadosDasLajesEmUso ladosModelo(ListaModelo);
@@ -116,7 +118,9 @@ void CalculaPesoProprio() {
   Apagar(ListaCalculo, Cargas, false, QStringLiteral("PP"));
   EsvaziaSeleccao();
   passosAnalise().GeraCargasPesoProprio();
-  RepoeFlags(flags);
+  // The preparation and the stiffness still hold; efforts and envelope worked out
+  // before lack these loads and must be redone.
+  RepoeFlags({flags.preparada, flags.rigidez, false, false});
 }
 
 void CalculaSismos() {

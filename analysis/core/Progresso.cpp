@@ -27,9 +27,9 @@ TemposProgresso Tempos(double feito, double faltam, double t0, double agora) {
   const double min = (agora - t0) * 24 * 60;
   t.mostra = true;
   t.feito = feito;
-  t.resta = QStringLiteral("Resta ") + Minutos(feito > 0 ? std::round(min / feito * faltam) : 0.0) +
-            QStringLiteral(" minuto(s)...");
-  t.tempo = QStringLiteral("Tempo = ") + Minutos(std::trunc(min)) + QStringLiteral(" minuto(s)...");
+  t.resta = QStringLiteral("Remaining ") + Minutos(feito > 0 ? std::round(min / feito * faltam) : 0.0) +
+            QStringLiteral(" minute(s)...");
+  t.tempo = QStringLiteral("Time = ") + Minutos(std::trunc(min)) + QStringLiteral(" minute(s)...");
   return t;
 }
 }  // namespace

@@ -68,8 +68,8 @@ double AgoraDias();
 // texts when step k reports no times (k neither 1 nor a multiple of 10).
 struct TemposProgresso {
   bool mostra = false;
-  QString resta;   // "Resta <minutes> minuto(s)..."
-  QString tempo;   // "Tempo = <minutes> minuto(s)..."
+  QString resta;   // "Remaining <minutes> minute(s)..."
+  QString tempo;   // "Time = <minutes> minute(s)..."
   double feito = 0.0;
 };
 TemposProgresso CalculaTempos(int n, int k, double n_oper, double t0, double agora);

@@ -17,6 +17,7 @@
 #include "design_slabs/ui/Dim_Placas.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Consultas.h"
+#include "workspace/core/Rato.h"
 #include "workspace/ui/Janelas.h"
 
 #include <QListWidget>
@@ -25,7 +26,10 @@
 void TForm1::PreparaEstrutura1Click(QObject*) { PrepareButtonClick(); }
 void TForm1::RigidezClick(QObject*) { ExecutaRigidez(); }
 void TForm1::Esforcos1Click(QObject*) { CalculaEsforcosCasoUnico(); }
-void TForm1::PP1Click(QObject*) { CalculaPesoProprio(); }
+void TForm1::PP1Click(QObject*) {
+  const SeleccaoGuardada seleccao;  // the command's scratch list is the selection's
+  CalculaPesoProprio();
+}
 void TForm1::CalculaSismos1Click(QObject*) { CalculaSismos(); }
 void TForm1::ExportarPropriedades1Click(QObject*) {
   if (caixas().Pergunta(IconeCaixa::Informacao, QString(), QStringLiteral("Create file with stress \\PropElm.txt ?"),
@@ -47,6 +51,7 @@ void TForm1::DividirLajeClick(QObject*, bool& Comte) {
 void TForm1::PrepareButtonClick(QObject*) {
   // A new calculation copy: designs of the earlier one no longer describe it.
   if (ContaElementos(ListaModelo) > 0) EsqueceDimensionamentos();
+  const SeleccaoGuardada seleccao;  // the checks' scratch list is the selection's
   PreparaEstrutura();
 }
 
@@ -94,13 +99,18 @@ void TForm1::FundacaoButtonClick(QObject*) {
 
 // ---- Design windows ----
 // Each window runs its activation once it is shown.
+// Opened without results of the present model, they ask for the analysis first.
 void TForm1::PlacasBetao1Click(QObject*) {
   AbreJanelaB(Form11);
-  if (Form11) Form11->FormActivate();
+  if (!Form11) return;
+  Form11->FormActivate();
+  DimensionamentoTemResultados();
 }
 void TForm1::Fundaoes1Click(QObject*) {
   AbreJanelaB(Form13);
-  if (Form13) Form13->FormActivate();
+  if (!Form13) return;
+  Form13->FormActivate();
+  DimensionamentoTemResultados();
 }
 void TForm1::Pilares1Click(QObject*) {
   AbreJanelaB(Form12);

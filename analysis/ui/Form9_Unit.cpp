@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <climits>
 #include <cmath>
@@ -52,7 +54,7 @@ TForm9::~TForm9() {
   if (&progresso() == this) DefineProgresso(anterior);
 }
 
-void TForm9::FormActivate() { setWindowTitle(QStringLiteral("Calculo ...")); }
+void TForm9::FormActivate() { setWindowTitle(QStringLiteral("Calculating ...")); }
 
 void TForm9::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
@@ -89,10 +91,21 @@ void TForm9::Inicia(double total, const QString& tamanho) {
         dono = w;
       }
   }
+  // Centred over that window (over the screen when there is none sure), never left
+  // where the window system first puts it.
+  QRect sobre = dono ? dono->frameGeometry() : QRect();
+  if (sobre.isEmpty())
+    if (QScreen* ecra = (dono ? dono->screen() : nullptr) ? dono->screen() : QGuiApplication::primaryScreen())
+      sobre = ecra->availableGeometry();
   show();  // before the owner is set: showing a dialog picks a transient parent of its own
   if (dono) {
     dono->winId();
     if (windowHandle() && dono->windowHandle()) windowHandle()->setTransientParent(dono->windowHandle());
+  }
+  if (!sobre.isEmpty()) {
+    QRect r = frameGeometry();
+    r.moveCenter(sobre.center());
+    move(r.topLeft());
   }
   raise();
   activateWindow();

@@ -72,6 +72,10 @@ JanelaDimensionamento::JanelaDimensionamento(const Configuracao& c, QWidget* par
     connect(DxfButton, &QPushButton::clicked, this, [this] { DxfButtonClick(); });
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    // One line per message, all of one height: the list is laid out without measuring
+    // every line again each time a press's progress report lets it paint, which grew
+    // with the square of the messages of a frame whose columns fail.
+    ListBox1->setUniformItemSizes(true);
     botao(OkButton, "OkButton", "Ok");
   }
   if (cfg.radio) {
@@ -382,7 +386,9 @@ void JanelaDimensionamento::DesenhaEstrutura() {
   VistaEstrutura3D v = Vista3D();
   MarcaDiagramas(v);
   ExtensaoVista ext;
-  DesenhaEstrutura3D(ImagemVista, ListaCalculo, v, ext);
+  // Opened for design (not as the viewer), the window draws the calculation copy
+  // only while it is the model's: after a change of the model it is an old one.
+  DesenhaEstrutura3D(ImagemVista, v.calcular && !EstruturaPreparada ? nullptr : ListaCalculo, v, ext);
   GuardaVista(v, ext);
 }
 

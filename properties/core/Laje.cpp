@@ -289,11 +289,19 @@ bool InsereCargaLaje(DialogoLaje& d) {
       return false;
     }
   }
+  // The pressures at P1 and P2 are needed; "Direction" is kept with the load but
+  // read by nothing, so it may be left empty (0). A refusal names its box.
   double q[3] = {};
-  const QString* campos[3] = {&d.Edit[4], &d.Edit[9], &d.Edit[10]};
+  const struct {
+    const QString& texto;
+    const char* rotulo;
+    bool precisa;
+  } campos[3] = {{d.Edit[4], "First Node", true}, {d.Edit[9], "Last Node", true}, {d.Edit[10], "Direction", false}};
   for (int i = 0; i < 3; ++i) {
-    if (campos[i]->trimmed().isEmpty() || !LeValorCampo(*campos[i], q[i])) {
-      MensagemErro(QStringLiteral("Error on Load Value !"));
+    const bool vazio = campos[i].texto.trimmed().isEmpty();
+    if (vazio && !campos[i].precisa) continue;
+    if (vazio || !LeValorCampo(campos[i].texto, q[i])) {
+      MensagemErro(QStringLiteral("Error on Load Value ! ") + QLatin1String(campos[i].rotulo));
       return false;
     }
   }

@@ -347,10 +347,10 @@ void TForm7::VoltaDoPontoCarga(const QString& TextoPonto) {
     if (ButtonP2) Edit12->setText(TextoPonto);
   }
   InsertNoCarga = ButtonP1 = ButtonP2 = false;
-  if (Form1) Form1->setEnabled(false);
-  show();  // activation: the point boxes are kept, the name box is refilled
-  raise();
-  activateWindow();
+  // Over the disabled main window, enabled itself (as a window of the main window's
+  // own it would otherwise be disabled with it). Activation keeps the point boxes
+  // and refills the name box.
+  AbreJanelaA(this);
   const QSignalBlocker b(ComboBox1);
   ComboBox1->setEditText(nome);
 }

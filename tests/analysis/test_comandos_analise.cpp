@@ -15,6 +15,7 @@
 #include "workspace/core/InsertPontos.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <cmath>
@@ -191,10 +192,30 @@ TEST_F(ComandosAnalise, ProgressReportsEveryPivotAndTimesAtOneAndEveryTenth) {
   for (int k = 1; k < n; ++k) esperado.push_back(k);
   EXPECT_EQ(janela.passos, esperado);
   EXPECT_EQ(janela.comTempo, (std::vector<int>{1, 10, 20}));
-  EXPECT_EQ(janela.Label4->text().toStdString(), "Tempo = 0 minuto(s)...");
+  EXPECT_EQ(janela.Label4->text().toStdString(), "Time = 0 minute(s)...");
   EXPECT_FALSE(janela.isVisible());
   EXPECT_EQ(janela.width(), 419);
   EXPECT_EQ(janela.height(), 166);
+}
+
+// The progress window stands centred over the window whose press started it, and
+// speaks English.
+TEST(Progresso, WindowStandsCentredOverTheWindowThatStartedTheWork) {
+  QWidget dono;
+  dono.setWindowTitle("owner");
+  dono.setGeometry(300, 200, 800, 600);
+  dono.show();
+  dono.activateWindow();
+  QCoreApplication::processEvents();
+  TForm9 janela;
+  janela.Inicia(100, "100");
+  EXPECT_EQ(janela.windowTitle().toStdString(), "Calculating ...");
+  const QPoint d = janela.frameGeometry().center() - dono.frameGeometry().center();
+  EXPECT_LE(d.manhattanLength(), 8) << d.x() << ", " << d.y();
+  janela.MensagensEnvolvente(40, 100, AgoraDias());
+  EXPECT_TRUE(janela.Label3->text().startsWith("Remaining ")) << janela.Label3->text().toStdString();
+  EXPECT_TRUE(janela.Label4->text().startsWith("Time = ")) << janela.Label4->text().toStdString();
+  janela.Termina();
 }
 
 TEST(Progresso, TimesExtrapolateTheWorkDone) {
@@ -203,8 +224,8 @@ TEST(Progresso, TimesExtrapolateTheWorkDone) {
   const TemposProgresso t = CalculaTempos(25, 10, 325, t0, agora);
   ASSERT_TRUE(t.mostra);
   EXPECT_EQ(t.feito, 205);
-  EXPECT_EQ(t.resta.toStdString(), "Resta 24 minuto(s)...");  // 41 / 205 x 120 = 24
-  EXPECT_EQ(t.tempo.toStdString(), "Tempo = 41 minuto(s)...");
+  EXPECT_EQ(t.resta.toStdString(), "Remaining 24 minute(s)...");  // 41 / 205 x 120 = 24
+  EXPECT_EQ(t.tempo.toStdString(), "Time = 41 minute(s)...");
   EXPECT_FALSE(CalculaTempos(25, 11, 325, t0, agora).mostra);
   EXPECT_EQ(CalculaTempos(25, 1, 325, t0, t0).feito, 25);  // never zero at the first report
 }

@@ -77,8 +77,12 @@ class JanelasDimensionamento : public ::testing::Test {
     fim = AcrescentaApoio(fim, {0, 0, 0}, fixo);
     AcrescentaNoFim(fim, CargaNodal({0, 0, 3}, "G", "Dead", {0, 0, -500}));
   }
-  // Opens the frame design window answering the scale prompt with `escala`.
+  // The calculation list stands for a prepared structure with its efforts worked out.
+  static void Analisado() { EstruturaPreparada = EsforcosCalculados = true; }
+  // Opens the frame design window over the analysed list, answering the scale prompt
+  // with `escala`.
   void AbreForm10(std::optional<QString> escala = std::nullopt) {
+    Analisado();
     caixas.RespondeEntrada(escala);
     Form1->BetaoArmado1Click();
   }
@@ -189,6 +193,7 @@ TEST_F(JanelasDimensionamento, TheFourWindowsDifferences) {
     RepoeJanelas();
     caixas.Limpa();
     const QString tituloAntes = c.janela->windowTitle();
+    Analisado();
     caixas.RespondeEntrada(std::nullopt);
     (Form1->*c.abre)(nullptr);
     EXPECT_TRUE(c.janela->isVisible());
@@ -368,10 +373,10 @@ TEST_F(JanelasDimensionamento, CalculateDesignsTheFootingsAndListsTheirSheets) {
   caixas.RespondeEntrada(std::nullopt);  // scale
   Form1->Fundaoes1Click();
   ASSERT_TRUE(Form13->DimensionaButton->isEnabled());
-  // Without results: refused, nothing changed.
+  // Without results: asked for on opening, refused by the press, nothing changed.
   Form13->ListBox1->addItem(QStringLiteral("kept"));
   Form13->DimensionaButton->click();
-  EXPECT_EQ(caixas.Mensagens(), QStringList{"Please Press Effort or Envelope!"});
+  EXPECT_EQ(caixas.Mensagens(), QStringList(2, "Please Press Effort or Envelope!"));
   EXPECT_EQ(Form13->ListBox1->count(), 1);
   EXPECT_EQ(Form13->ListBox2->count(), 0);
 

@@ -603,9 +603,9 @@ TEST_F(Laje, InserirCargaRecusa) {
       {"no floor", 0, "L9", "Insert floor or insert name of the floor!"},
       {"no load name", 100, "", "Insert load name"},
       {"bar load name", 100, "Vento", "Name of Load already exists, please insert other name!"},
-      {"empty pressure", 4, "", "Error on Load Value !"},
-      {"not a number", 9, "2,5", "Error on Load Value !"},
-      {"empty direction", 10, " ", "Error on Load Value !"},
+      {"empty pressure", 4, "", "Error on Load Value ! First Node"},
+      {"not a number", 9, "2,5", "Error on Load Value ! Last Node"},
+      {"direction not a number", 10, "x", "Error on Load Value ! Direction"},
       {"P2 a number", 12, "4", "Error on Ponto1 or Ponto2!"},
       {"P1 two numbers", 11, "1,2", "Error on Ponto1 or Ponto2!"},
   };
@@ -623,6 +623,14 @@ TEST_F(Laje, InserirCargaRecusa) {
     EXPECT_EQ(caixas.Mensagens(), QStringList({c.mensagem}));
     EXPECT_TRUE(Registos(CargasLaje).empty());
   }
+  // "Direction" is read by nothing: left empty, it does not stop the load.
+  caixas.Limpa();
+  DialogoLaje d = ComCarga("L1", "Sobrecarga");
+  d.Edit[10] = " ";
+  EXPECT_TRUE(InsereCargaLaje(d));
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+  ASSERT_EQ(Registos(CargasLaje).size(), 1u);
+  EXPECT_EQ(Registos(CargasLaje)[0]->Int[3], 0.0);
 }
 
 TEST_F(Laje, NomeDeCargaEscolhido) {

@@ -7,6 +7,8 @@
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "properties/ui/Apoios.h"
+#include "properties/ui/Carga.h"
+#include "properties/ui/Geometria.h"
 #include "properties/ui/Laje.h"
 #include "properties/ui/Pontuais.h"
 #include "workspace/core/ComandosDocumento.h"
@@ -16,6 +18,7 @@
 #include "workspace/core/Edicao.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/Glifos.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/core/Rato.h"
 #include "workspace/ui/Ferramentas.h"
@@ -28,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +194,7 @@ TEST_F(Ferramentas, TypedCopyMakesOneCopyAndSwitchesOff) {
   Form1->CopyButtonClick();
   Escreve("0,0,0");
   EXPECT_EQ(Caixa(), "0,0,0");  // the first point stays in the box to be edited
+  EXPECT_EQ(Form1->ComboBox1->lineEdit()->selectedText(), "0,0,0");  // and typing replaces it
   Escreve("0,5,1");
   EXPECT_TRUE(Tem(Elmnt, {0, 5, 1}, {0, 6, 1}));
   EXPECT_EQ(Registos(ListaModelo).size(), 2u);
@@ -344,9 +349,11 @@ TEST_F(Ferramentas, EraseAsksWhetherToTakeTheRestAndActsOnClickOrEnter) {
     bool teclado;
     RespostaCaixa resposta;
     const char* pergunta;
-    bool cargaFica;
+    bool cargaFica;  // nothing goes on Cancel
   };
   for (const Caso& c : {Caso{false, RespostaCaixa::Ok, "Erase elements and others?", false},
+                        Caso{true, RespostaCaixa::Ok, "Erase elemnts and others?", false},
+                        Caso{false, RespostaCaixa::Cancel, "Erase elements and others?", true},
                         Caso{true, RespostaCaixa::Cancel, "Erase elemnts and others?", true}}) {
     SCOPED_TRACE(c.pergunta);
     EsvaziaModelo();
@@ -362,10 +369,12 @@ TEST_F(Ferramentas, EraseAsksWhetherToTakeTheRestAndActsOnClickOrEnter) {
     else
       DireitoEm(600, 500);  // anywhere
     EXPECT_EQ(cx.Chamadas().at(0).texto, c.pergunta);
-    EXPECT_FALSE(Tem(Elmnt, {0, 0, 0}, {0, 1, 0}));
+    // Cancel leaves the model, and the selection, as they were.
+    const bool cancelado = c.resposta == RespostaCaixa::Cancel;
+    EXPECT_EQ(Tem(Elmnt, {0, 0, 0}, {0, 1, 0}), cancelado);
     EXPECT_EQ(Tem(Cargas, {0, 0, 0}, {0, 1, 0}), c.cargaFica);
     EXPECT_FALSE(Flat(Form1->EraseButton));
-    EXPECT_TRUE(ListaVazia(ListaSeleccao));
+    EXPECT_EQ(ListaVazia(ListaSeleccao), !cancelado);
   }
 }
 
@@ -495,7 +504,11 @@ TEST_F(Ferramentas, TypedEntriesNeverShiftOrInventAPoint) {
 TEST_F(Ferramentas, RestartEmptiesTheSelectionSoEraseTakesNothing) {
   Acrescenta(Elmnt, {0, 0, 0}, {0, 1, 0});
   Selecciona({0, 0, 0}, {0, 1, 0});
-  Form1->Reiniciar->trigger();
+  {
+    CaixasTeste cx;
+    cx.RespondePergunta(RespostaCaixa::No);  // the unsaved bar goes
+    Form1->Reiniciar->trigger();
+  }
   EXPECT_TRUE(ListaVazia(ListaSeleccao));
   Acrescenta(Elmnt, {0, 0, 0}, {0, 1, 0});
   const int nivel = NivelDesfazer;
@@ -737,5 +750,118 @@ TEST_F(Ferramentas, KeysOfTheBoxAndTheViewControlsReachTheHandler) {
   // A history entry picked goes back into the edit line.
   emit Form1->HistoricoComboBox1->clicked(Form1->ComboBox1->model()->index(0, 0));
   EXPECT_EQ(Caixa(), "abc");
+}
+
+// Keys typed into the command box's line one by one, as the keyboard sends them.
+void Digita(const QString& texto) {
+  for (const QChar ch : texto) {
+    const int tecla = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch == ',' ? Qt::Key_Comma : Qt::Key_Period;
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(Form1->ComboBox1->lineEdit(), &e);
+  }
+}
+void Enter() {
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(Form1->ComboBox1->lineEdit(), &e);
+}
+
+// Enter takes exactly the text typed: a history entry that begins with it is never
+// completed into it, and a typed Copy's second point replaces the first in the box.
+TEST_F(Ferramentas, EnterTakesExactlyTheTypedText) {
+  Form1->InsereHistorico("3,0,0.5");
+  Form1->ComboBox1->clearEditText();
+  Form1->show();  // typing goes to the box that has the focus
+  Form1->activateWindow();
+  Form1->ComboBox1->lineEdit()->setFocus();
+  Form1->ElemntButtonClick();
+  QCoreApplication::processEvents();  // active, with the focus in the box
+  ASSERT_TRUE(Form1->ComboBox1->lineEdit()->hasFocus());
+  Digita("3,0,0");
+  EXPECT_EQ(Caixa(), "3,0,0");
+  Enter();
+  Digita("3,0,3");
+  Enter();
+  EXPECT_TRUE(Tem(Elmnt, {3, 0, 0}, {3, 0, 3}));
+  EXPECT_EQ(Registos(ListaModelo).size(), 1u);
+  Form1->ElemntButtonClick();
+
+  Selecciona({3, 0, 0}, {3, 0, 3});
+  Form1->CopyButtonClick();
+  Digita("3,0,0");
+  Enter();
+  Digita("5,0,0");
+  EXPECT_EQ(Caixa(), "5,0,0");
+  Enter();
+  EXPECT_TRUE(Tem(Elmnt, {5, 0, 0}, {5, 0, 3}));
+  EXPECT_EQ(Registos(ListaModelo).size(), 2u);
+  EXPECT_FALSE(Flat(Form1->CopyButton));
+}
+
+// What is drawn selected is what is selected, after a dialog's Ok and Cancel alike.
+TEST_F(Ferramentas, TheSelectionIsDrawnAfterEveryDialog) {
+  Acrescenta(Elmnt, {0, 0, 0}, {0, 2, 0});  // pixels (200, 200) to (280, 200)
+  Form1->ProjectaPontos();
+  const auto verde = [] { return Form1->ImagemDesenho.pixel(240, 200) == Cores::VerdeSeleccao.rgb(); };
+  struct Caso {
+    const char* nome;
+    std::function<void()> abre;
+    std::function<void(CaixasTeste&)> fecha;
+  };
+  const Caso casos[] = {
+      {"Geometry, Ok", [] { Form1->GeometriaButtonClick(); },
+       [](CaixasTeste& cx) {
+         cx.RespondePergunta(RespostaCaixa::Cancel);  // write nothing, only close
+         Form2->OkButton->click();
+       }},
+      {"Geometry, Cancel", [] { Form1->GeometriaButtonClick(); }, [](CaixasTeste&) { Form2->CancelButton->click(); }},
+      {"Load Qi, Cancel", [] { Form1->CargaButtonClick(); }, [](CaixasTeste&) { Form4->CancelButton->click(); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    LimpaSeleccao();
+    Form1->ProjectaPontos();
+    Form1->Image1MouseDown(Qt::LeftButton, {}, 240, 200);  // picks the bar
+    ASSERT_FALSE(ListaVazia(ListaSeleccao));
+    EXPECT_TRUE(verde());
+    c.abre();
+    ASSERT_FALSE(Form1->isEnabled());
+    CaixasTeste cx;
+    c.fecha(cx);
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_FALSE(ListaVazia(ListaSeleccao));
+    EXPECT_TRUE(verde());
+    // Any later redraw shows it too, and Esc empties it and the drawing together.
+    Form1->ScrollBar1->setValue(0);
+    Form1->FormMouseWheelUp();
+    Form1->FormMouseWheelDown();
+    EXPECT_TRUE(verde());
+    Tecla(QChar(27));
+    EXPECT_TRUE(ListaVazia(ListaSeleccao));
+    EXPECT_FALSE(verde());
+  }
+}
+
+// "Ponto1", a node of the floor picked with the mouse and Enter: the floor dialog
+// comes back over the disabled main window and takes input.
+TEST_F(Ferramentas, APickedFloorLoadPointReturnsToAnEnabledDialog) {
+  Acrescenta(Elmnt, {0, 0, 0}, {0, 2, 0});
+  Acrescenta(Lajes, {0, 0, 0}, {0, 2, 0}, "L1");
+  Acrescenta(Lajes, {0, 2, 0}, {0, 0, 0}, "L1");
+  Form1->ProjectaPontos();
+  Form1->LajeButtonClick();
+  ASSERT_TRUE(Form7->isVisible());
+  Form7->ComboBox1->setEditText("L1");
+  CaixasTeste cx;
+  Form7->Ponto1Button->click();
+  EXPECT_EQ(cx.Mensagens(), QStringList{"Warning : After select a point of plane/floor press Enter!"});
+  ASSERT_TRUE(Form1->isEnabled());
+  Form1->Image1MouseDown(Qt::LeftButton, {}, 280, 200);  // the node (0, 2, 0)
+  ASSERT_EQ(Caixa(), TextoPonto({0, 2, 0}));
+  Enter();
+  EXPECT_EQ(Form7->Edit11->text(), TextoPonto({0, 2, 0}));
+  EXPECT_TRUE(Form7->isVisible());
+  EXPECT_TRUE(Form7->isEnabled());
+  EXPECT_FALSE(Form1->isEnabled());
+  EXPECT_EQ(cx.Mensagens().size(), 1);
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "properties/ui/Pontuais.h"
 #include "properties/ui/Apoios.h"
 #include "properties/ui/Geometria.h"
+#include "workspace/core/ComandosDocumento.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/ui/Guarda.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -250,13 +252,34 @@ TEST_F(JanelaPrincipal, DisabledMainWindowRefusesToClose) {
   FechaGeometria();
 }
 
-TEST_F(JanelaPrincipal, RestartEmptiesModelJournalAndTheStageFlags) {
+// Restart asks about unsaved work as New does: Cancel keeps everything; No empties
+// the model, the journal, the stage flags and the messages, and leaves no document
+// name, so that Save cannot write the empty model over the document.
+TEST_F(JanelaPrincipal, RestartAsksAboutUnsavedWorkAndLeavesNoDocumentName) {
+  QTemporaryDir pasta;
+  const QString documento = pasta.path() + "/frame.trx";
   AcrescentaBarra();
-  AcrescentaBarra();
+  {
+    CaixasTeste c;
+    c.RespondeFicheiro(documento);
+    ASSERT_TRUE(Form1->GuardarAs1Click());
+  }
+  const qint64 tamanho = QFileInfo(documento).size();
+  AcrescentaBarra();  // unsaved
   NivelDesfazer = 3;
   EstruturaPreparada = RigidezCalculada = EsforcosCalculados = EnvolventeCalculada = true;
   Form1->ListBox1->addItem("message");
-  Form1->setWindowTitle("/tmp/a.trx");
+  {
+    CaixasTeste c;
+    c.RespondePergunta(RespostaCaixa::Cancel);
+    Form1->Reiniciar->trigger();
+    ASSERT_EQ(c.Chamadas().size(), 1u);
+    EXPECT_EQ(c.Chamadas()[0].texto, PerguntaGuardarAntes());
+    EXPECT_EQ(ContaRegistos(ListaModelo), 2);
+    EXPECT_EQ(Form1->windowTitle(), documento);
+  }
+  CaixasTeste c;
+  c.RespondePergunta(RespostaCaixa::No);
   Form1->Reiniciar->trigger();
   EXPECT_TRUE(ListaVazia(ListaModelo));
   EXPECT_EQ(FimListaModelo, ListaModelo);
@@ -265,8 +288,10 @@ TEST_F(JanelaPrincipal, RestartEmptiesModelJournalAndTheStageFlags) {
   // The analysis was of the model now gone.
   EXPECT_FALSE(EstruturaPreparada || RigidezCalculada || EsforcosCalculados || EnvolventeCalculada);
   EXPECT_EQ(Form1->ListBox1->count(), 0);
-  EXPECT_EQ(Form1->windowTitle(), "/tmp/a.trx");
-  Form1->setWindowTitle(TitulosForms[1]);
+  EXPECT_EQ(Form1->windowTitle(), TitulosForms[1]);
+  Form1->SaveButtonClick();
+  EXPECT_EQ(c.Mensagens(), QStringList{"No file to Save!"});
+  EXPECT_EQ(QFileInfo(documento).size(), tamanho);
 }
 
 TEST_F(JanelaPrincipal, HelpItemAndButtonOpenTheShippedHelpPage) {
@@ -594,11 +619,78 @@ TEST_F(JanelaPrincipal, PrepareAndEditsForgetTheDesignAndCalculateNeedsCurrentEf
 
   DesenhoFeito();
   EsforcosCalculados = EnvolventeCalculada = true;
-  Form1->Reiniciar->trigger();
+  {
+    CaixasTeste c;
+    c.RespondePergunta(RespostaCaixa::No);  // the unsaved bars go
+    Form1->Reiniciar->trigger();
+  }
   EXPECT_TRUE(DesenhoEsquecido());
   CaixasTeste caixas;
   Form10->DimensionaButtonClick();
   Form13->DimensionaButtonClick();
   EXPECT_EQ(caixas.Mensagens(), QStringList({"Please Press Effort or Envelope!", "Please Press Effort or Envelope!"}));
   EXPECT_TRUE(DesenhoEsquecido());
+}
+
+namespace {
+bool TodaBranca(const QImage& imagem) {
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (imagem.pixel(x, y) != qRgb(255, 255, 255)) return false;
+  return true;
+}
+}  // namespace
+
+// After Restart, an edit, a new "Prepare Structure" or new self weights, nothing of
+// the earlier calculation copy or its results is shown or used: the design windows
+// opened from the menu draw no old structure and ask for the analysis first.
+TEST_F(JanelaPrincipal, DesignWindowsAfterAChangeShowNothingOldAndAskForTheAnalysis) {
+  AcrescentaBarra();
+  {
+    CaixasTeste caixas;
+    for (int i = 0; i < 8; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+    Form1->PrepareButtonClick();
+  }
+  ASSERT_TRUE(EstruturaPreparada);
+  EsforcosCalculados = true;  // as after "Effort"
+  {
+    CaixasTeste caixas;
+    caixas.RespondeEntrada(std::nullopt);  // the scale stays
+    Form1->BetaoArmado1->trigger();
+    EXPECT_TRUE(caixas.Mensagens().isEmpty());
+    EXPECT_FALSE(TodaBranca(Form10->Image1->Imagem()));  // the prepared structure
+    Form10->close();
+  }
+  // A new calculation copy and new self weights leave no results to design from.
+  {
+    CaixasTeste caixas;
+    for (int i = 0; i < 8; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+    RigidezCalculada = true;
+    Form1->PrepareButtonClick();
+    EXPECT_TRUE(EstruturaPreparada);
+    EXPECT_FALSE(RigidezCalculada || EsforcosCalculados || EnvolventeCalculada);
+    RigidezCalculada = EsforcosCalculados = EnvolventeCalculada = true;
+    Form1->PesoButtonClick();
+    EXPECT_TRUE(EstruturaPreparada && RigidezCalculada);
+    EXPECT_FALSE(EsforcosCalculados || EnvolventeCalculada);
+  }
+  EsforcosCalculados = true;
+  {
+    CaixasTeste caixas;
+    caixas.RespondePergunta(RespostaCaixa::No);
+    Form1->Reiniciar->trigger();
+  }
+  const struct {
+    QAction* item;
+    JanelaDimensionamento* janela;
+  } casos[] = {{Form1->BetaoArmado1, Form10}, {Form1->PlacasBetao1, Form11}, {Form1->Fundaoes1, Form13}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.janela->objectName().toStdString());
+    CaixasTeste caixas;
+    caixas.RespondeEntrada(std::nullopt);
+    c.item->trigger();
+    EXPECT_EQ(caixas.Mensagens(), QStringList{"Please Press Effort or Envelope!"});
+    EXPECT_TRUE(TodaBranca(c.janela->Image1->Imagem()));
+    c.janela->close();
+  }
 }

@@ -143,6 +143,17 @@ bool ComandoNovo(JanelaDocumento& j) {
   return true;
 }
 
+bool ComandoReiniciar(JanelaDocumento& j) {
+  if (!GuardaAntesDeLargar(j, PerguntaGuardarAntes(), true)) return false;
+  SubstituiModelo(NovaLista());
+  MarcaModeloGuardado();
+  j.LimparMensagens = true;
+  j.Titulo = TitulosForms[1];
+  j.Redesenhar = true;
+  ModeloAlterado();
+  return true;
+}
+
 bool ComandoAbrir(JanelaDocumento& j, const std::optional<QString>& caminho) {
   QString path;
   if (caminho) {

@@ -22,6 +22,10 @@ QString FiltroDocumentos();
 // New: asks for a name (open dialog, any file), asks before replacing an existing
 // file, writes an empty file and starts an empty model. True when done.
 bool ComandoNovo(JanelaDocumento& j);
+// Restart: asks about unsaved changes as New does, then starts an empty model with
+// no document name, so that a later Save cannot write it over the document left.
+// True when done.
+bool ComandoReiniciar(JanelaDocumento& j);
 // Open: the path given (command line) or the open dialog. The file is read whole
 // first; only a good read replaces the model, the journal, the caption, the recent
 // items and the stage flags. True when a document was read.

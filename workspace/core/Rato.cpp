@@ -169,6 +169,23 @@ void Realca(QPainter& p, const Apontar& r) {
 }
 }  // namespace
 
+SeleccaoGuardada::SeleccaoGuardada() {
+  for (Aponta s = ListaSeleccao; s && s->Next; s = s->Next) copias_.push_back(*s);
+}
+
+SeleccaoGuardada::~SeleccaoGuardada() {
+  EsvaziaSeleccao();
+  for (const Apontar& r : copias_) FimListaSeleccao = AcrescentaNoFim(FimListaSeleccao, r);
+}
+
+void RealcaSeleccao(QImage& Imagem) {
+  if (ListaVazia(ListaSeleccao) || Imagem.isNull()) return;
+  QPainter p(&Imagem);
+  PreparaPintor(p);
+  for (Aponta s = ListaSeleccao; s && s->Next; s = s->Next)
+    if (RegistoFinito(*s)) Realca(p, *s);
+}
+
 void SeleccionaBoxImagem(QImage& Imagem, QPoint Box1, QPoint Box2, bool SoSeleccionados,
                          const std::function<void(const Apontar&)>& NovaCopia) {
   if (Box2 == QPoint(0, 0)) return;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // ---- State of the mouse and the drawing tools ----
 // The last record of the model list is a bar or floor edge whose second end still
@@ -71,6 +72,25 @@ Aponta ProcuraBarraPerto(double u, double v, double raio, std::uint8_t flag, dou
 // whatever colour it is drawn in, is appended to the selection and highlighted
 // green on Imagem. Returns the selection record of the pick, or nullptr.
 Aponta PicaBarra(QImage& Imagem, double u, double v, bool Projectando);
+
+// Keeps a copy of the selection and puts it back when it goes, for the commands
+// that use the selection list as their scratch list: the engineer's selection
+// stays what the view shows.
+class SeleccaoGuardada {
+ public:
+  SeleccaoGuardada();
+  ~SeleccaoGuardada();
+  SeleccaoGuardada(const SeleccaoGuardada&) = delete;
+  SeleccaoGuardada& operator=(const SeleccaoGuardada&) = delete;
+
+ private:
+  std::vector<Apontar> copias_;
+};
+
+// Draws every record of the selection highlighted on Imagem (bars and supports
+// green, nodal loads a lighter green), so that a redraw shows exactly what is
+// selected.
+void RealcaSeleccao(QImage& Imagem);
 
 // Box selection on Imagem (see TForm1::SeleccionaBox). NovaCopia is called for each
 // record the box adds to the selection.

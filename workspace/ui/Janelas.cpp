@@ -2,6 +2,8 @@
 #include "workspace/ui/Janelas.h"
 
 #include "workspace/core/Alteracoes.h"
+#include "workspace/core/Caixas.h"
+#include "analysis/core/EstadoAnalise.h"
 
 #include "analysis/ui/Combinacoes.h"
 #include "app/Creditos.h"
@@ -177,6 +179,13 @@ void EsqueceDimensionamentos() {
   ReiniciaEstadoPlacas();
   for (JanelaDimensionamento* j : std::initializer_list<JanelaDimensionamento*>{Form10, Form11, Form12, Form13})
     if (j) j->Esvazia();
+}
+
+bool DimensionamentoTemResultados() {
+  if (EsforcosCalculados || EnvolventeCalculada) return true;
+  EsqueceDimensionamentos();
+  MensagemErro(QStringLiteral("Please Press Effort or Envelope!"));
+  return false;
 }
 
 bool ProgramaTerminado = false;

@@ -47,6 +47,11 @@ void LigaFechos();
 // windows' pictures. The change notice calls it once a design window has been open.
 void EsqueceDimensionamentos();
 
+// A design window opened for design without efforts or an envelope of the present
+// model: whatever an earlier design left is forgotten and the analysis is asked
+// for ("Please Press Effort or Envelope!"). True when the results are there.
+bool DimensionamentoTemResultados();
+
 // Ends the run: the message loop returns and the program exits with status 0.
 // Recorded in ProgramaTerminado (tests read it; no loop runs there).
 void TerminaPrograma();

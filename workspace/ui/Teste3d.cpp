@@ -305,6 +305,9 @@ void TForm1::CriaControlos() {
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(true);
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);  // only the program files entries
+  // What is typed is what Enter takes: the history is shown under the box to be
+  // picked from, never completed into the text.
+  ComboBox1->setCompleter(nullptr);
   HistoricoComboBox1 = new QListView(centro);
   HistoricoComboBox1->setObjectName(QStringLiteral("HistoricoComboBox1"));
   HistoricoComboBox1->setModel(ComboBox1->model());
@@ -564,10 +567,13 @@ void TForm1::Button1Click(QObject*) { GravaConfig(); }
 void TForm1::Fechar1Click(QObject*) { close(); }
 
 void TForm1::ReiniciarClick(QObject*) {
+  // As New, unsaved work is asked about first; the empty model that follows has no
+  // document name.
+  JanelaDocumento j;
+  j.Titulo = windowTitle();
+  if (!ComandoReiniciar(j)) return;
+  setWindowTitle(j.Titulo);
   ListBox1->clear();
-  EsvaziaModelo();
-  EsvaziaSeleccao();  // as New and Open: no copy of a record of the old model stays picked
-  ReiniciaDesfazer();
   NovoDocumento();
   // The analysis and any design were of the model now gone: they must be redone.
   InvalidaCalculo();
@@ -591,5 +597,7 @@ void TForm1::Opcoes1Click(QObject*) { AbreJanelaB(Form14); }
 
 void TForm1::BetaoArmado1Click(QObject*) {
   AbreJanelaB(Form10);
-  if (Form10) Form10->FormActivate();
+  if (!Form10) return;
+  Form10->FormActivate();
+  if (Form10->DimensionaButton->isEnabled()) DimensionamentoTemResultados();  // not as the viewer
 }

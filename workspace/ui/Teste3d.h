@@ -330,6 +330,9 @@ class TForm1 : public QMainWindow {
   void FimSeleccao();
   void TeclaEsc();
   void TeclaEnter();
+  // A typed first point of Copy or Move stays in the box to be edited, selected
+  // whole so that the second point typed replaces it.
+  void PrimeiroPontoFica();
   // A point typed with the Insert tool on: first or second end of a bar.
   void BarraTeclada(const QString& Texto, const Ponto& P);
   // Routes Esc and Enter of the command box and the view's controls to ComboBox1KeyPress.

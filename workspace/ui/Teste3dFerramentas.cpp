@@ -45,10 +45,13 @@ std::optional<double> PedeAngulo() {
   return PedeNumero(QStringLiteral("Angle ?"), QStringLiteral("Insert the angle :"), QStringLiteral("1"));
 }
 
-// The Erase step: OK erases every kind on the selected ends, Cancel the bars only.
-void Apaga(const QString& pergunta) {
-  const RespostaCaixa r = caixas().Pergunta(IconeCaixa::Informacao, QString(), pergunta, BotoesCaixa::OkCancel);
-  ApagaSeleccao(r == RespostaCaixa::Ok);
+// The Erase step: OK erases every record on the selected ends; Cancel erases
+// nothing. True when it erased.
+bool Apaga(const QString& pergunta) {
+  if (caixas().Pergunta(IconeCaixa::Informacao, QString(), pergunta, BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
+    return false;
+  ApagaSeleccao(true);
+  return true;
 }
 
 // Support with a selection: the first selected bar lying on a floor edge offers the
@@ -160,10 +163,10 @@ void TForm1::AccionaButton(double, double, double, double, double) {
   AutoPopup = false;
 
   if (Flat(EraseButton)) {
-    Apaga(QStringLiteral("Erase elements and others?"));
-    ProjectaPontos();
+    // Cancelled, the tool goes off and the selection stays as it was.
+    const bool apagou = Apaga(QStringLiteral("Erase elements and others?"));
     DefineFlat(EraseButton, false);
-    LimpaSeleccao();
+    if (apagou) FimSeleccao();
     return;
   }
   if (Flat(ExtendButton)) {
@@ -205,13 +208,11 @@ void TForm1::AccionaButton(double, double, double, double, double) {
       }
       SegundoPontoDado = true;
       DefineFlat(MoveButton, false);
-      ProjectaPontos();
-      LimpaSeleccao();
+      FimSeleccao();
     }
   } else if (Flat(InsertButton)) {
     if (!NoNaBarra(*this, P)) return;
-    ProjectaPontos();
-    LimpaSeleccao();
+    FimSeleccao();
   } else if (Flat(DistanceButton)) {
     if (!PontoBaseDado) {
       PontoBase = P;
@@ -219,13 +220,11 @@ void TForm1::AccionaButton(double, double, double, double, double) {
     } else if (!SegundoPontoDado) {
       ComboBox1->setEditText(TextoDistancia(P.x, P.y, P.z));
       DefineFlat(DistanceButton, false);
-      ProjectaPontos();
-      LimpaSeleccao();
+      FimSeleccao();
     }
   } else if (Flat(RotateButton)) {
     if (!RodaEm(*this, P)) return;
-    ProjectaPontos();
-    LimpaSeleccao();
+    FimSeleccao();
   } else if (Flat(ApoioButton)) {
     if (ListaVazia(ListaSeleccao)) AbreApoio(false, P.x, P.y, P.z);
   } else if (Flat(PontuaisButton)) {
@@ -339,14 +338,15 @@ void TForm1::TeclaEnter() {
   }
 
   if (Flat(EraseButton)) {
-    Apaga(QStringLiteral("Erase elemnts and others?"));
+    const bool apagou = Apaga(QStringLiteral("Erase elemnts and others?"));
     DefineFlat(EraseButton, false);
-    FimSeleccao();
+    if (apagou) FimSeleccao();
     return;
   }
   if (Flat(CopyButton) && ponto && !PontoBaseDado) {
     PontoBase = P;
     PontoBaseDado = true;
+    PrimeiroPontoFica();
     return;
   }
   if (Flat(CopyButton) && ponto && !SegundoPontoDado) {
@@ -360,6 +360,7 @@ void TForm1::TeclaEnter() {
     PontoBase = P;
     PontoBaseDado = true;
     MovePrimeiroPonto();
+    PrimeiroPontoFica();
     return;
   }
   if (Flat(MoveButton) && ponto && !SegundoPontoDado) {
@@ -408,6 +409,10 @@ void TForm1::TeclaEnter() {
     return;
   }
   FimHistorico();
+}
+
+void TForm1::PrimeiroPontoFica() {
+  if (QLineEdit* l = ComboBox1->lineEdit()) l->selectAll();
 }
 
 void TForm1::BarraTeclada(const QString& Texto, const Ponto& P) {

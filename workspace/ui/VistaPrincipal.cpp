@@ -2,6 +2,7 @@
 // Image1 and keeps the layer list CheckListBox1 in step with the view state.
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/Projeccao.h"
+#include "workspace/core/Rato.h"
 #include "workspace/ui/Teste3d.h"
 #include "workspace/ui/VistaDesenho.h"
 
@@ -53,6 +54,8 @@ void TForm1::LeVista() { LeControlos(*this); }
 void TForm1::ProjectaPontos() {
   LeControlos(*this);
   ::ProjectaPontos(ImagemDesenho, ImagemDesenho.width(), ImagemDesenho.height());
+  // Whatever is selected is drawn so: no redraw leaves a selection unseen.
+  RealcaSeleccao(ImagemDesenho);
   MostraCamadas(*this);
   MostraDesenho();
 }
