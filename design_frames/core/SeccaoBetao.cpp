@@ -254,10 +254,16 @@ void ArmaduraTransversal(const Apontar& Barra, bool Direccao, double V, double T
 }
 
 void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N) {
+  bool insuficiente = false;
+  ArmaduraFlexaoComposta(Barra, As, Asc, M, N, insuficiente);
+}
+
+void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N, bool& Insuficiente) {
   double a = 0, c = 0;
   bool sobrecarga = false;
-  AreasSeccao(M, N, Barra.Int[2], Barra.Int[3], RecobrimentoMecanicoLaje(), Barra.Int[12], Barra.Int[11], a, c,
-              sobrecarga);
+  const bool feita = AreasSeccao(M, N, Barra.Int[2], Barra.Int[3], RecobrimentoMecanicoLaje(), Barra.Int[12],
+                                 Barra.Int[11], a, c, sobrecarga);
+  if ((!feita || sobrecarga) && (std::fabs(M) > 1e-6 || std::fabs(N) > 1e-6)) Insuficiente = true;
   ElevaSeMaior(As, a);
   ElevaSeMaior(Asc, c);
 }

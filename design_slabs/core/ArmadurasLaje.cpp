@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <numbers>
 #include <unordered_set>
 
@@ -20,6 +23,9 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr int Diametros[] = {6, 8, 10, 12, 16, 20, 25, 32};
+// How far the straight anchorage of an added bar may carry it on beyond the sample
+// where it stops, in bar diameters, for the clearance between two zones' bars.
+constexpr double AlcanceAmarracao = 40;
 
 Ponto Desloca(const Ponto& P, const MTX3D& A, double t3, double t2) {
   return {P.x + t3 * A[3][1] + t2 * A[2][1], P.y + t3 * A[3][2] + t2 * A[2][2], P.z + t3 * A[3][3] + t2 * A[2][3]};
@@ -176,18 +182,26 @@ bool PosicoesReforco(const CamadaFaixa& Camada, int r, int d, std::vector<double
   const double rd = d / 2000.0, Db = Camada.Dn / 1000.0;
   double folga = std::max({d / 1000.0, Db, 0.02});
   if (!Camada.Nervura) folga = std::max(folga, EspacamentoMinimoLaje / 1000.0);
-  const double lo = std::max(Camada.Inicio, Camada.FaceMin + rd), hi = std::min(Camada.Fim, Camada.FaceMax - rd);
+  // Where the strip's share ends at a neighbouring strip's, the added bars keep half
+  // the clear distance from that line: the neighbour's keep the other half, so two
+  // strips' added bars never meet on it (nor lie both on it).
+  const bool abaixo = Camada.Inicio > Camada.FaceMin + 1e-9, acima = Camada.Fim < Camada.FaceMax - 1e-9;
+  const double lo = abaixo ? Camada.Inicio + rd + folga / 2 : std::max(Camada.Inicio, Camada.FaceMin + rd);
+  const double hi = acima ? Camada.Fim - rd - folga / 2 + 2e-9 : std::min(Camada.Fim, Camada.FaceMax - rd);
   // The gaps: between the standard bars, and out to the cover where no bar stands.
   std::vector<double> marcos = Camada.Base;
   marcos.insert(marcos.end(), Camada.Vizinhas.begin(), Camada.Vizinhas.end());
   std::sort(marcos.begin(), marcos.end());
   std::vector<double> limites = marcos;
+  for (const auto& [x, D] : Camada.Ocupadas) limites.push_back(x);
   limites.insert(limites.begin(), Camada.FaceMin + rd);
   limites.push_back(Camada.FaceMax - rd);
   std::sort(limites.begin(), limites.end());
   const auto longe = [&](double x) {
     for (double m : marcos)
       if (std::fabs(x - m) - rd - Db / 2 < folga - 1e-9) return false;
+    for (const auto& [m, D] : Camada.Ocupadas)
+      if (std::fabs(x - m) - rd - D / 2000.0 < std::max(folga, D / 1000.0) - 1e-9) return false;
     return true;
   };
   const auto cabe = [&](const std::vector<double>& v) {
@@ -327,17 +341,25 @@ void Meia(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int 
     NumeroBarrasReforco(camada.n, camada.Dn, d, 1, c, zona.Largura, As / 10000, m, s);
     const bool extremo = Atras ? primeira(q) : ultima(q);
     const bool vale = zona.Positiva ? q->MarcaMinN3 : q->MarcaMinP3;
-    if (extremo || vale) m = 0;
     m = std::clamp(m, 0, restantes);
-    if (m != restantes && ((restantes - m) % 2 == 0 || m == 0)) {
-      const Ponto inicio = Atras ? Z->PontoFim : Z->PontoSeccao;
-      const Ponto fim = Atras ? anterior->PontoSeccao : anterior->PontoFim;
-      for (int j = 0; j < restantes - m; ++j, ++k)
+    const Ponto inicio = Atras ? Z->PontoFim : Z->PontoSeccao;
+    const auto lanca = [&](int quantas, const Ponto& fim) {
+      for (int j = 0; j < quantas; ++j, ++k)
         InsereArmaduraPlacas(inicio, fim, zona.NS, A, 2 * t3, 2 * zona.Posicoes[std::size_t(k - 1)], 0, 0, 0, 0,
                              zona.Tipo, T_Calculo, d, zona.Extremo, As, Ap);
+    };
+    if (extremo || vale) {
+      // The zone ends here: the bars this sample does not need stop before it, the
+      // others run through it, to the strip's end at its last sample.
+      lanca(restantes - m, Atras ? anterior->PontoSeccao : anterior->PontoFim);
+      lanca(m, Atras ? q->PontoSeccao : q->PontoFim);
+      return;
+    }
+    if (m != restantes && ((restantes - m) % 2 == 0 || m == 0)) {
+      lanca(restantes - m, Atras ? anterior->PontoSeccao : anterior->PontoFim);
       restantes = m;
     }
-    if (extremo || vale || restantes == 0) return;
+    if (restantes == 0) return;
   }
 }
 
@@ -354,18 +376,61 @@ void ColocaReforcoNegativo(PontoDimensionamento* Z, const MTX3D& A, const ZonaRe
 void ColocaArmaduraReforco(const QString& Nome, PontoDimensionamento* Z, PontoDimensionamento* Ultimo,
                            const MTX3D& A, ZonaReforco zona, double As) {
   if (!Z) return;
-  int d = 0, r = 0;
-  std::vector<double> v;
-  EscolheReforcoCamada(Nome, zona.Camada, As, d, r, v);
-  if (r <= 0 || int(v.size()) < r) return;
-  // Outer pairs first: from either side of the layout in turn.
-  zona.Posicoes.clear();
-  for (std::size_t i = 0, j = v.size(); i < j;) {
-    zona.Posicoes.push_back(v[i++]);
-    if (i < j) zona.Posicoes.push_back(v[--j]);
+  const Ponto a = Linha(A, 1), e2 = Linha(A, 2);
+  // The strip's added bars of this face laid so far, and the last of the list.
+  const auto doLado = [&](Armadura b) { return b->Tipo1 == zona.Tipo && b->Tipo2 == T_Calculo && b->Dn > 0; };
+  Armadura antes = nullptr;
+  for (Armadura b = ListaArmadurasCorrente; b && b->Next; b = b->Next) antes = b;
+  // Along the strip, with the straight anchorage its ends may get later (40 bar
+  // diameters) on either side.
+  const auto extensao = [&](Armadura b) {
+    const double s0 = Escalar(b->P1, a), s1 = Escalar(b->P2, a), l = AlcanceAmarracao * b->Dn / 1000.0;
+    return std::pair{std::min(s0, s1) - l, std::max(s0, s1) + l};
+  };
+  const auto lado = [&](Armadura b) { return Escalar(Menos(b->P1, Z->PontoSeccao), e2); };
+  for (int tentativa = 0; tentativa < 2; ++tentativa) {
+    int d = 0, r = 0;
+    std::vector<double> v;
+    // A peak no bars can cover is named, with its strip, at the press's end too.
+    if (!EscolheReforcoCamada(Nome, zona.Camada, As, d, r, v))
+      MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" element ") + QString::number(zona.NS) +
+                   QStringLiteral(" with insufficient refinforcement!"));
+    if (r <= 0 || int(v.size()) < r) return;
+    // Outer pairs first: from either side of the layout in turn.
+    zona.Posicoes.clear();
+    for (std::size_t i = 0, j = v.size(); i < j;) {
+      zona.Posicoes.push_back(v[i++]);
+      if (i < j) zona.Posicoes.push_back(v[--j]);
+    }
+    ColocaReforcoPositivo(Z, A, zona, d, r);
+    if (Z != Ultimo) ColocaReforcoNegativo(Z, A, zona, d, r);
+    if (tentativa > 0) return;
+    // The strip's other zones of this face whose bars, anchored, would run beside
+    // this zone's: laid again clear of all of them, as of standard bars.
+    Armadura novas = antes ? antes->Next : ListaArmadurasCorrente;
+    std::vector<Armadura> estas, outras;
+    for (Armadura b = novas; b && b->Next; b = b->Next)
+      if (doLado(b)) estas.push_back(b);
+    for (Armadura b = ListaArmadurasCorrente; b && b != novas && b->Next; b = b->Next)
+      if (doLado(b)) outras.push_back(b);
+    bool choca = false;
+    std::vector<std::pair<double, int>> ocupadas;
+    for (Armadura o : outras) {
+      const auto [o0, o1] = extensao(o);
+      bool junto = false;
+      for (Armadura e : estas) {
+        const auto [e0, e1] = extensao(e);
+        if (std::min(o1, e1) - std::max(o0, e0) <= 0) continue;
+        junto = true;
+        const double livre = std::fabs(lado(o) - lado(e)) - (o->Dn + e->Dn) / 2000.0;
+        if (livre < std::max({o->Dn, e->Dn, 20}) / 1000.0 - 1e-9) choca = true;
+      }
+      if (junto) ocupadas.emplace_back(lado(o), o->Dn);
+    }
+    if (!choca) return;
+    for (Armadura e : estas) RetiraArmadura(e);
+    zona.Camada.Ocupadas.insert(zona.Camada.Ocupadas.end(), ocupadas.begin(), ocupadas.end());
   }
-  ColocaReforcoPositivo(Z, A, zona, d, r);
-  if (Z != Ultimo) ColocaReforcoNegativo(Z, A, zona, d, r);
 }
 
 void JuntaBarrasFaixa(const MTX3D& A) {
@@ -409,4 +474,143 @@ void JuntaBarrasFaixa(const MTX3D& A) {
     }
     i = j;
   }
+}
+
+int JuntaBarrasSobrepostas(Armadura& Primeira) {
+  struct Linha {
+    Armadura a;
+    Ponto d, Q;     // unit direction (one sense per line) and the axis's foot off the origin
+    double s0, s1;  // extent along d
+  };
+  std::vector<Linha> v;
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) {
+    if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) continue;
+    Ponto d = Menos(a->P2, a->P1);
+    const double L = std::sqrt(Escalar(d, d));
+    if (!(L > 1e-6) || !std::isfinite(L)) continue;
+    d = Vezes(d, 1 / L);
+    // One sense per direction: the first non-nil component positive.
+    const double lider = std::fabs(d.x) > 1e-9 ? d.x : std::fabs(d.y) > 1e-9 ? d.y : d.z;
+    if (lider < 0) d = Vezes(d, -1);
+    const double t1 = Escalar(a->P1, d), t2 = Escalar(a->P2, d);
+    v.push_back({a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)});
+  }
+  if (v.empty()) return 0;
+  // Candidates by cells of their direction and axis foot; a bar meets the bars of
+  // its own and the neighbouring cells of the foot.
+  constexpr double Celula = 0.05, Toca = 0.0015;
+  const auto chave = [](const Linha& l, int i, int j, int k) {
+    const auto c = [](double x) { return std::llround(std::floor(x / Celula)); };
+    return std::make_tuple(int(l.a->Tipo1), std::lround(l.d.x * 1000), std::lround(l.d.y * 1000),
+                           std::lround(l.d.z * 1000), c(l.Q.x) + i, c(l.Q.y) + j, c(l.Q.z) + k);
+  };
+  std::map<decltype(chave(v.front(), 0, 0, 0)), std::vector<std::size_t>> celulas;
+  for (std::size_t i = 0; i < v.size(); ++i) celulas[chave(v[i], 0, 0, 0)].push_back(i);
+  // Chains of one line: each bar with the earlier ones it lies on or meets end to end.
+  std::vector<std::size_t> pai(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) pai[i] = i;
+  const auto raiz = [&](std::size_t i) {
+    while (pai[i] != i) i = pai[i] = pai[pai[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < v.size(); ++i)
+    for (int a = -1; a <= 1; ++a)
+      for (int b = -1; b <= 1; ++b)
+        for (int c = -1; c <= 1; ++c) {
+          const auto it = celulas.find(chave(v[i], a, b, c));
+          if (it == celulas.end()) continue;
+          for (std::size_t j : it->second) {
+            if (j >= i || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6) continue;
+            const Ponto e = Menos(v[i].Q, v[j].Q);
+            const double afastado = std::sqrt(Escalar(e, e)), junto = std::min(v[i].s1, v[j].s1) - std::max(v[i].s0, v[j].s0);
+            const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
+            // On one line, overlapping or end to end.
+            if (!(afastado < std::min(Di, Dj) / 1000.0 && junto >= -Toca)) continue;
+            pai[raiz(i)] = raiz(j);
+          }
+        }
+  std::map<std::size_t, std::vector<std::size_t>> cadeias;
+  for (std::size_t i = 0; i < v.size(); ++i) cadeias[raiz(i)].push_back(i);
+  // The end of a bar at the low or the high side of its line: point, chain, ratio.
+  const auto extremo = [](const Linha& l, bool alto) {
+    const bool p2Alto = Escalar(l.a->P2, l.d) >= Escalar(l.a->P1, l.d);
+    const bool emP2 = alto == p2Alto;
+    return std::make_tuple(emP2 ? &l.a->P2 : &l.a->P1, emP2 ? &l.a->AmarrarP2 : &l.a->AmarrarP1,
+                           emP2 ? &l.a->As_Calc_Efc2 : &l.a->As_Calc_Efc1);
+  };
+  const auto retira = [&](Armadura a) {
+    if (a == Primeira) {
+      Primeira = a->Next;
+      if (Primeira) Primeira->Last = nullptr;
+      return;
+    }
+    if (a->Last) a->Last->Next = a->Next;
+    if (a->Next) a->Next->Last = a->Last;
+  };
+  int retiradas = 0;
+  for (auto& [r, membros] : cadeias) {
+    if (membros.size() < 2) continue;
+    std::sort(membros.begin(), membros.end(), [&](std::size_t x, std::size_t y) { return v[x].s0 < v[y].s0; });
+    Linha actual = v[membros.front()];
+    for (std::size_t k = 1; k < membros.size(); ++k) {
+      Linha q = v[membros[k]];
+      if (q.s0 > actual.s1 + Toca) {  // apart along the line: a chain of its own
+        actual = q;
+        continue;
+      }
+      if (q.a->n != actual.a->n && q.s1 > actual.s1 && actual.s0 < q.s0) {
+        // Two strips' bars running into each other: one bar of the larger diameter
+        // on its line, kept as two pieces that meet in the middle of their overlap,
+        // each booked to its own strip; the ends that meet lose their anchorage.
+        const Linha maior = q.a->Dn > actual.a->Dn ? q : actual;
+        const double J = (q.s0 + actual.s1) / 2;
+        for (Linha* l : {&actual, &q}) {
+          const bool alto = l == &actual;
+          auto [ponto, cadeia, razao] = extremo(*l, alto);
+          auto [outroPonto, outra, outraRazao] = extremo(*l, !alto);
+          (void)razao, (void)outraRazao;
+          const double sOutro = alto ? l->s0 : l->s1;
+          *ponto = Mais(maior.Q, Vezes(maior.d, J));
+          *outroPonto = Mais(maior.Q, Vezes(maior.d, sOutro));
+          if (*outra == *cadeia) *outra = NovaAmarracao();
+          *cadeia = NovaAmarracao();
+          l->a->Dn = maior.a->Dn;
+          l->Q = maior.Q;
+        }
+        actual.s1 = J;
+        q.s0 = J;
+        actual = q;
+        continue;
+      }
+      // One bar over both: the larger diameter on its own line, each end of the
+      // whole with the anchorage of the bar that reached it.
+      Linha fica = q.a->Dn > actual.a->Dn ? q : actual, sai = q.a->Dn > actual.a->Dn ? actual : q;
+      const double s0 = std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
+      for (bool alto : {false, true}) {
+        const double s = alto ? s1 : s0;
+        const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
+        auto [ponto, cadeia, razao] = extremo(fica, alto);
+        if (deSai) {
+          auto [pontoSai, cadeiaSai, razaoSai] = extremo(sai, alto);
+          Amarracao c = *cadeiaSai;
+          // A chain shared by both ends of the bar taken out: this end gets its own.
+          if (c && sai.a->AmarrarP1 == sai.a->AmarrarP2 && c->Next == nullptr) c = NovaAmarracao();
+          if (fica.a->AmarrarP1 == fica.a->AmarrarP2) {
+            auto [p0, outra, r0] = extremo(fica, !alto);
+            (void)p0, (void)r0;
+            if (*outra == *cadeia) *outra = NovaAmarracao();
+          }
+          *cadeia = c;
+          *razao = *razaoSai;
+          (void)pontoSai;
+        }
+        *ponto = Mais(fica.Q, Vezes(fica.d, s));
+      }
+      fica.s0 = s0, fica.s1 = s1;
+      retira(sai.a);
+      ++retiradas;
+      actual = fica;
+    }
+  }
+  return retiradas;
 }

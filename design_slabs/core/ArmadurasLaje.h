@@ -37,6 +37,9 @@ struct CamadaFaixa {
   double Inicio = 0, Fim = 0;    // the strip's share of the layer: centres in [Inicio, Fim)
   double FaceMin = 0, FaceMax = 0;  // no bar surface beyond these (the concrete less the cover)
   double Face = 0;               // along row 3: the layer's face less the cover, with its sign
+  // Added bars of the strip's other zones that run beside this zone: centre and
+  // diameter (mm); new added bars keep clear of them as of the standard bars.
+  std::vector<std::pair<double, int>> Ocupadas;
   // Depth along row 3 of the centre of a bar of Dn mm touching the cover.
   double Profundidade(int Diametro) const;
 };
@@ -107,3 +110,13 @@ void ColocaReforcoNegativo(PontoDimensionamento* Z, const MTX3D& A, const ZonaRe
 // the depth) and overlap or touch, the first of them taking the far end of the
 // others; bars laid side by side in a layer are never joined.
 void JuntaBarrasFaixa(const MTX3D& A);
+
+// Bars of the slab-wide list from Primeira that lie one on the other: the same face,
+// on one line (their axes closer than the smaller diameter), overlapping or meeting
+// end to end along it, as the bars of two strips that end at one support and run on
+// into each other's floor. Those of one strip become one bar over their whole
+// extent with the outer anchorages; those of two strips become one bar of the larger
+// diameter kept as two pieces that meet in the middle of their overlap (each booked
+// to its own strip, the meeting ends without anchorage). Each bar's steel is then
+// laid and counted once. Returns how many bars were taken out.
+int JuntaBarrasSobrepostas(Armadura& Primeira);

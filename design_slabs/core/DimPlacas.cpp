@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -165,6 +166,30 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
   }
 }
 
+// The largest moments per joist of a joist floor over its strips, told once at the
+// end of the floor.
+struct VerificacaoVigotas {
+  QString Produto;
+  double Mrd = 0, Positivo = 0, Negativo = 0;  // kNm per joist
+};
+std::unordered_map<QString, VerificacaoVigotas> vigotasDaLaje;
+
+void AvisaVigotas(const QString& Nome) {
+  const auto it = vigotasDaLaje.find(Nome);
+  if (it == vigotasDaLaje.end()) return;
+  const VerificacaoVigotas& v = it->second;
+  const auto kNm = [](double m) { return QString::number(m, 'f', 1); };
+  if (v.Positivo > v.Mrd)
+    MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" joists ") + v.Produto +
+                 QStringLiteral(" insufficient: ") + kNm(v.Positivo) + QStringLiteral(" kNm per joist, Mrd ") +
+                 kNm(v.Mrd) + QStringLiteral(" kNm!"));
+  // Precast joists carry no hogging: the topping over the supports needs its own bars.
+  if (v.Negativo > 0)
+    MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" joists ") + v.Produto + QStringLiteral(": ") +
+                 kNm(v.Negativo) + QStringLiteral(" kNm per joist hogging over the supports, top bars not designed!"));
+  vigotasDaLaje.erase(it);
+}
+
 void NovaFolhaPlacas(int& Contador) {
   ++Contador;
   NovaFolha(FolhasPlacas, Contador, QString());
@@ -212,7 +237,9 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   }
   // 4. Walk and zones.
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+  FaixaInsuficiente = false;
   PercorreFaixa(S, sentinela, A, 0.1, A);
+  const bool insuficiente = FaixaInsuficiente;
   S->Texto[6] = Dim;  // the search moves on whatever the walk met
   PontoDimensionamento* primeiro = ListaPontosDimensionamento;
   // The walk looks for the first bar 1 mm inside the strip; the strip, and the bars
@@ -241,10 +268,16 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
       int porNervura = 1;
       DadosVigota(P, Mrd, espacamento, porNervura);
       const double porVigota = b > 0 ? espacamento / b : 1.0;
+      VerificacaoVigotas& v = vigotasDaLaje[nome];
+      v.Produto = P.left(25);
+      v.Mrd = Mrd;
       for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
         const bool pico = (p->MarcaMaxN3 && std::fabs(EN3) > 0.001) || (p->MarcaMaxP3 && std::fabs(EP3) > 0.001);
-        if (pico && std::fabs(p->MomentoFaixa3()) * porVigota > Mrd && P.size() <= 25)
-          P += QStringLiteral(" Insuficiente");
+        const double m = std::fabs(p->MomentoFaixa3()) * porVigota;
+        if (pico && m > Mrd && P.size() <= 25) P += QStringLiteral(" Insuficiente");
+        // The moment sags where the bottom face needs the more steel, else hogs.
+        if (p->AsN3 > 0.001 && p->AsN3 >= p->AsP3) v.Positivo = std::max(v.Positivo, m);
+        if (p->AsP3 > 0.001 && p->AsP3 > p->AsN3) v.Negativo = std::max(v.Negativo, m);
       }
       double Min = u0, Max = u0;
       ExtensaoLaje(nome, across, Min, Max);
@@ -254,6 +287,10 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
     JuntaListaFaixa(Lista, Fim);
     return;
   }
+  // A section that cannot carry its moment gets no steel it could trust: named.
+  if (insuficiente)
+    MensagemErro(QStringLiteral("Slab ") + nome + QStringLiteral(" element ") + QString::number(NS) +
+                 QStringLiteral(" with insufficient section!"));
   // 7. Ribbed floors: the blocks of the strips that run across the floor's axis 3.
   double bw = b, Delta = 0;
   const bool nervurada = P.contains(QLatin1String("Nervurada"));
@@ -323,6 +360,7 @@ QStringList DimensionaPlacas(double Escala) {
   // 3. The slab-wide bar list.
   ListaArmadurasPlacas = FimListaArmadurasPlacas = NovaArmadura();
   EsqueceAvisosArmaduraBase();
+  vigotasDaLaje.clear();
   // 4. Every mark reset; interior bars without section or materials are left out,
   // one line per floor.
   std::vector<QString> semMateriais;
@@ -372,6 +410,7 @@ QStringList DimensionaPlacas(double Escala) {
           anterior = actual;
           DimensionaFaixa(S, ListaArmadurasPlacas, FimListaArmadurasPlacas, carga);
         }
+        AvisaVigotas(actual);
         // The floor's edges from R on are done; R stays on the last of them.
         const Strng nomeR = R->Texto[1];
         R->Texto[6] = Dim;
@@ -393,6 +432,8 @@ QStringList DimensionaPlacas(double Escala) {
     }
   }
 
+  // Bars of neighbouring strips that run on into each other on one line are one bar.
+  JuntaBarrasSobrepostas(ListaArmadurasPlacas);
   // 6. The quantity sheet: it fills the current sheet and appends one more, empty sheet.
   if (prog.Parado())
     MensagemErro(QStringLiteral("Design stopped: the floors not reached and the quantity table were not made."));

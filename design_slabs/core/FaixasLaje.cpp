@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstdint>
 
+bool FaixaInsuficiente = false;
+
 namespace {
 
 ContextoFaixas* activo = nullptr;
@@ -135,8 +137,8 @@ void EnvolventeFaixa(int n, const Apontar& C, double x, bool Dir3, double& B, do
   Apontar Cw = C;
   if (Dir3) Cw.Int[2] = LarguraNervura(C);
   for (double N : {0.0, Nmax, Nmin}) {
-    ArmaduraFlexaoComposta(C, t1, c1, Mmax, N);
-    ArmaduraFlexaoComposta(Cw, t2, c2, Mmin, N);
+    ArmaduraFlexaoComposta(C, t1, c1, Mmax, N, FaixaInsuficiente);
+    ArmaduraFlexaoComposta(Cw, t2, c2, Mmin, N, FaixaInsuficiente);
   }
   if (Dir3) {
     A = std::max(t1, c2);

@@ -89,6 +89,10 @@ bool ProcuraElementoLaje(const Ponto& P, Aponta& Barra, const Ponto& d, const St
 // First bar that is not interior with u.d > 0.998 on whose segment P lies.
 bool ProcuraElementoBordo(const Ponto& P, Aponta& Barra, const Ponto& d);
 
+// Set by the envelopes below when a section cannot carry its moment (overloaded,
+// or too thin for its bars); the strip design clears it before each walk.
+extern bool FaixaInsuficiente;
+
 // The strip axes of S (row 1 along the strip) and the window's view angles
 // (radians, from EstadoJanelaPlacas.Edit1/Edit2); sets the window's view blocks.
 void ProjectaFaixa(const Apontar& S, MTX3D& Eixos, double& AnguloH, double& AnguloV);

@@ -12,6 +12,7 @@
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
+#include "design_slabs/core/VigotasLaje.h"
 #include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Cadeias.h"
@@ -547,7 +548,19 @@ void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeL
 double EspessuraMediaLaje(const Apontar& Laje) {
   const double h = Laje.Int[1];
   const QString produto = Laje.Texto[4].toQString();
-  if (!produto.contains(QLatin1String("Nervurada"))) return h;
+  if (!produto.contains(QLatin1String("Nervurada"))) {
+    // A joist floor: "V2-48x12-15" has blocks 48 cm wide and 12 cm high between
+    // joists at the product's spacing, along the span only.
+    static const QRegularExpression vigota(QStringLiteral("V\\d-(\\d+)x(\\d+)-\\d+"));
+    const QRegularExpressionMatch v = vigota.match(produto);
+    if (!produto.contains(QLatin1Char('V')) || !v.hasMatch()) return h;
+    double Mrd = 0, espacamento = 1;
+    int porNervura = 1;
+    DadosVigota(produto, Mrd, espacamento, porNervura);
+    const double largura = v.captured(1).toDouble() / 100, altura = v.captured(2).toDouble() / 100;
+    if (!(espacamento > 0) || !(largura < espacamento) || !(altura > 0) || !(altura < h)) return h;
+    return h - altura * largura / espacamento;
+  }
   // The block: "BA68x25" or "BP70x20", width and height in cm.
   static const QRegularExpression bloco(QStringLiteral("B[AP](\\d+)x(\\d+)"));
   const QRegularExpressionMatch m = bloco.match(produto);

@@ -88,7 +88,8 @@ double PesoArmaduraLaje(const ArmaduraP& a);
 // Concrete per square metre of a floor (m3/m2) from its first edge: its h (Int[1]);
 // for a ribbed floor ("Nervurada", block "BAwxh" or "BPwxh" in cm) h less the
 // blocks, which fill (Delta - bw) / Delta of each direction of the ribs (both
-// directions unless the floor has one, Int[2] = 1).
+// directions unless the floor has one, Int[2] = 1); for a joist floor ("V2-48x12-15":
+// blocks 48 x 12 cm between joists at the product's spacing) h less the blocks.
 double EspessuraMediaLaje(const Apontar& Laje);
 
 // One row of the slab quantity table.

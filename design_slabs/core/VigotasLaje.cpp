@@ -94,17 +94,19 @@ Ponto DireccaoVaoLaje(const QString& Nome) {
   } else {
     e2 = {0, 0, 1};
   }
-  bool outra = false;
+  Aponta aresta = nullptr;
   if (ContextoFaixas* c = ContextoFaixas::Activo()) {
-    if (Aponta r = c->PrimeiraAresta(Nome)) outra = r->Int[4] == 1;
+    aresta = c->PrimeiraAresta(Nome);
   } else {
     const Strng nome(Nome);
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-      if (r->Tipos == Lajes && r->Texto[1] == nome) {
-        outra = r->Int[4] == 1;
-        break;
-      }
+    for (Aponta r = ListaCalculo; r && r->Next && !aresta; r = r->Next)
+      if (r->Tipos == Lajes && r->Texto[1] == nome) aresta = r;
   }
+  if (!aresta) return e1;
+  const bool outra = aresta->Int[4] == 1;
+  // A one-way floor is meshed along its span only: its grillage bars run along the
+  // second axis, or along the first when it is marked "Other Direction".
+  if (aresta->Int[2] == 1) return outra ? e1 : e2;
   return outra ? e2 : e1;
 }
 

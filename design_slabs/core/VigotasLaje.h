@@ -17,8 +17,9 @@ QString TipoDeLaje(const QString& Nome);
 void DadosVigota(const QString& Designacao, double& Mrd, double& Espacamento, int& PorNervura);
 
 // The direction the joists or ribs of floor Nome span: in the floor's plane, the
-// first of its two global axes, or the second when the floor is marked "Other
-// Direction" (Int[4] = 1), as the grillage of a one-way floor runs.
+// direction of the grillage bars of a one-way floor (Int[2] = 1: the second of its
+// two global axes, the first when marked "Other Direction", Int[4] = 1); on a
+// two-way mesh the first axis, or the second when marked "Other Direction".
 Ponto DireccaoVaoLaje(const QString& Nome);
 
 // Offsets across a strip (m along row 2 of its axes, from its line at u0) of the

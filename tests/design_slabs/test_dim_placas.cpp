@@ -67,16 +67,18 @@ TEST_F(DimPlacas, AddedBarsOfAZoneLieBetweenTheStandardBarsAndJoinAlongTheirLine
   ColocaArmaduraReforco("L1", Z, ultimo, A, z, 6e-4);
   const auto v = Barras(ListaArmadurasCorrente);
   // At 5 cm2 two bars would do (an odd difference): all three run on to the first
-  // and last samples. Backward: from Z's end (0.3) to the start of the sample after
-  // the first (0.101); forward: from Z's start (0.201) to the end of the one before
-  // the last (0.4). Outer pair first.
+  // and last samples, the strip's ends, which need 3 cm2: the standard 1.571 and one
+  // 16 mm bar (3.58 cm2). The outer pair stops before them, at the start of the
+  // sample after the first (0.101) and the end of the one before the last (0.4); the
+  // middle bar runs through them to the strip's ends (0.001 and 0.5). Backward: from
+  // Z's end (0.3); forward: from Z's start (0.201). Outer pair first.
   ASSERT_EQ(v.size(), 6u);
   const double y[3] = {-0.2, 0.2, 0};
   const double Ap = (std::numbers::pi * 100 * 2 / 4 + std::numbers::pi * 256 * 3 / 4) / 100;  // 7.603 cm2
   for (int i = 0; i < 6; ++i) {
-    const bool atras = i < 3;
+    const bool atras = i < 3, meio = i % 3 == 2;
     EXPECT_NEAR(v[i]->P1.x, atras ? 0.3 : 0.201, 1e-12) << i;
-    EXPECT_NEAR(v[i]->P2.x, atras ? 0.101 : 0.4, 1e-12) << i;
+    EXPECT_NEAR(v[i]->P2.x, atras ? (meio ? 0.001 : 0.101) : (meio ? 0.5 : 0.4), 1e-12) << i;
     EXPECT_NEAR(v[i]->P1.y, y[i % 3], 1e-12) << i;
     EXPECT_NEAR(v[i]->P1.z, -0.1 + 0.025 + 0.008, 1e-12);  // the cover to the bar's surface
     EXPECT_EQ(v[i]->Dn, 16);
@@ -89,8 +91,9 @@ TEST_F(DimPlacas, AddedBarsOfAZoneLieBetweenTheStandardBarsAndJoinAlongTheirLine
   const auto juntas = Barras(ListaArmadurasCorrente);
   ASSERT_EQ(juntas.size(), 3u);
   for (Armadura a : juntas) {
-    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.101, 1e-12);
-    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 0.4, 1e-12);
+    const bool meio = std::fabs(a->P1.y) < 1e-9;
+    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), meio ? 0.001 : 0.101, 1e-12);
+    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), meio ? 0.5 : 0.4, 1e-12);
   }
 }
 
@@ -350,10 +353,13 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
   const qsizetype i1 = textos.indexOf("L1"), i2 = textos.indexOf("L2");
   ASSERT_GE(i1, 0);
   ASSERT_GE(i2, 0);
-  // (L1's bars stop at the cover of its free edge at x = 0, L2's 1 mm past the joint.)
+  // The bars of the two floors on one line are one bar over the joint, kept as two
+  // pieces that meet there, each booked to its floor without an anchorage at the
+  // joint: ten 10 mm bars of about 1 m a floor, 0.605 kg/m (pi taken as 3.14).
   const double aco1 = textos[i1 + 4].section(' ', 0, 0).toDouble(), aco2 = textos[i2 + 4].section(' ', 0, 0).toDouble();
   EXPECT_NEAR(aco1, aco2, 0.02);
-  EXPECT_GT(aco1, 8);
+  EXPECT_GT(aco1, 10 * 0.9 * 0.605);
+  EXPECT_LT(aco1, 10 * 1.2 * 0.605);
 }
 
 TEST_F(DimPlacas, AFloorWithoutStripsIsNamed) {

@@ -116,7 +116,9 @@ class LajesInteiras : public CalculoTeste {
     return v;
   }
 
-  static Achado Verifica() {
+  // Strips named at the press's end as ones whose peak no bars can cover are not
+  // checked for their steel.
+  static Achado Verifica(const QStringList& caixa) {
     Achado ach;
     const std::vector<Aponta> barras = Barras();
     std::map<int, std::vector<Armadura>> porFaixa;
@@ -130,6 +132,10 @@ class LajesInteiras : public CalculoTeste {
     for (const QString& l : linhas) {
       if (!l.startsWith(QStringLiteral("Elemento="))) continue;
       const int NS = l.section('=', 1, 1).section(',', 0, 0).toInt();
+      if (caixa.contains(QStringLiteral("Slab %1 element %2 with insufficient refinforcement!")
+                             .arg(barras.at(std::size_t(NS))->Texto[1].toQString())
+                             .arg(NS)))
+        continue;
       Aponta S = barras.at(std::size_t(NS));
       const QString produto = TipoDeLaje(S->Texto[1].toQString());
       double bw = S->Int[2], Delta = 0;
@@ -260,7 +266,7 @@ TEST_F(LajesInteiras, EveryStripZoneCoveredAndEveryBarInsideItsConcrete) {
     ASSERT_TRUE(ResultadosPlacasDisponiveis());
     EstadoJanelaPlacas.ListBox1.clear();  // as the window's press starts its list
     DimensionaPlacas(150);
-    const Achado a = Verifica();
+    const Achado a = Verifica(caixas.Mensagens());
     EXPECT_GT(a.amostras, 1000) << estado;
     EXPECT_GT(a.barras, 100) << estado;
     EXPECT_GT(a.reforcos, 0) << estado;

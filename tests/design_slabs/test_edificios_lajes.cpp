@@ -1,0 +1,519 @@
+// Whole buildings through the slab design, as the engineer who signs the floors
+// would check them: joists on every joist floor, every sample of every strip (its
+// ends included) covered by the steel laid through it, each bar counted once, no two
+// bars of one layer lying on or against each other, and overloaded floors named.
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/Envolvente.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "analysis/core/Vectores.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_slabs/core/ArmadurasLaje.h"
+#include "design_slabs/core/DimPlacas.h"
+#include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/core/FaixasLaje.h"
+#include "design_slabs/core/PlantasPlacas.h"
+#include "design_slabs/core/VigotasLaje.h"
+#include "support/CalculoTeste.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Piso {
+  const char* tipo = "Maciça";
+  const char* produto = "";
+  double h = 0.18, direccoes = 2;
+  int outra = 0;       // Int[4]: a one-way mesh in the floor's second axis
+  double peso = 4.5;   // own weight, kN/m2
+};
+
+// A frame on the grid lines xs by ys, `andares` stories of 3 m: a floor on every
+// bay that `piso` gives (story from 1, bay i along x, j along y), beams on every
+// grid segment beside a floor, columns at every node beside a floor except on the
+// last y line when it is a cantilever's tip. Floors carry a dead and a live load;
+// with vento, a lateral load at every node of the face x = xs[0].
+struct Edificio {
+  std::vector<double> xs, ys;
+  int andares = 1;
+  double bPilar = 0.3, hPilar = 0.4;
+  bool consola = false;
+  std::function<const Piso*(int, int, int)> piso;
+  double G = 2, Q = 5, vento = 0;
+};
+
+Aponta Barra(Aponta fim, Ponto a, Ponto b, double B, double H, bool pilar) {
+  Apontar e;
+  e.Tipos = Elmnt;
+  e.Pontos1 = a;
+  e.Pontos2 = b;
+  e.Gravar = e.Visivel = e.Calcular = true;
+  e.Texto[2] = pilar ? "RC Column" : "RC Beam";
+  e.Texto[4] = "1";
+  e.Int[2] = B;
+  e.Int[3] = H;
+  e.Int[4] = B * H;
+  e.Int[5] = H * B * B * B / 12;
+  e.Int[6] = B * H * H * H / 12;
+  e.Int[7] = 30.0;
+  e.Int[8] = 12.5;
+  e.Int[9] = std::min(B, H) * std::min(B, H) * std::min(B, H) * std::max(B, H) / 3;
+  e.Int[10] = 25;
+  e.Int[11] = 400;
+  e.Int[12] = 20;
+  return AcrescentaNoFim(fim, e);
+}
+
+Aponta CargaLaje(Aponta fim, const Strng& nome, Ponto a, Ponto b, const char* carga, const char* tipo, double v) {
+  Apontar q;
+  q.Tipos = CargasLaje;
+  q.Gravar = q.Visivel = q.Calcular = true;
+  q.Pontos1 = a;
+  q.Pontos2 = b;
+  q.Texto[1] = nome;
+  q.Texto[2] = carga;
+  q.Texto[3] = tipo;
+  q.Int[1] = q.Int[2] = v;
+  return AcrescentaNoFim(fim, q);
+}
+
+void GeraEdificio(const Edificio& E) {
+  Aponta fim = FimDaLista(ListaModelo);
+  const int nx = int(E.xs.size()) - 1, ny = int(E.ys.size()) - 1;
+  const auto tem = [&](int s, int i, int j) { return i >= 0 && j >= 0 && i < nx && j < ny && E.piso(s, i, j); };
+  const auto no = [&](int s, int i, int j) {
+    return tem(s, i - 1, j - 1) || tem(s, i, j - 1) || tem(s, i - 1, j) || tem(s, i, j);
+  };
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  int k = 0;
+  for (int s = 1; s <= E.andares; ++s) {
+    const double z0 = 3.0 * (s - 1), z1 = 3.0 * s;
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) {
+        if (!no(s, i, j) || (E.consola && j == ny)) continue;
+        fim = Barra(fim, {E.xs[i], E.ys[j], z0}, {E.xs[i], E.ys[j], z1}, E.bPilar, E.hPilar, true);
+        if (s == 1) fim = AcrescentaApoio(fim, {E.xs[i], E.ys[j], 0}, fixo);
+      }
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i < nx; ++i)
+        if (tem(s, i, j - 1) || tem(s, i, j))
+          fim = Barra(fim, {E.xs[i], E.ys[j], z1}, {E.xs[i + 1], E.ys[j], z1}, 0.3, 0.5, false);
+    for (int i = 0; i <= nx; ++i)
+      for (int j = 0; j < ny; ++j)
+        if (tem(s, i - 1, j) || tem(s, i, j))
+          fim = Barra(fim, {E.xs[i], E.ys[j], z1}, {E.xs[i], E.ys[j + 1], z1}, 0.3, 0.5, false);
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const Piso* p = E.piso(s, i, j);
+        if (!p) continue;
+        const Strng nome(QStringLiteral("L%1").arg(++k));
+        const Ponto c[4] = {{E.xs[i], E.ys[j], z1}, {E.xs[i + 1], E.ys[j], z1}, {E.xs[i + 1], E.ys[j + 1], z1},
+                            {E.xs[i], E.ys[j + 1], z1}};
+        for (int a = 0; a < 4; ++a) {
+          Apontar e;
+          e.Tipos = Lajes;
+          e.Gravar = e.Visivel = e.Calcular = true;
+          e.Pontos1 = c[a];
+          e.Pontos2 = c[(a + 1) % 4];
+          e.Texto[1] = nome;
+          e.Int[13] = e.Int[15] = 8;
+          e.Int[14] = e.Int[16] = 0.2;
+          if (a == 0) {
+            e.Int[1] = p->h, e.Int[2] = p->direccoes, e.Int[3] = p->h, e.Int[4] = p->outra, e.Int[5] = p->peso;
+            e.Int[6] = s, e.Int[7] = 6000, e.Int[8] = 3e7, e.Int[11] = 435, e.Int[12] = 20;
+            e.Texto[3] = p->tipo;
+            e.Texto[4] = p->produto;
+            e.Texto[5] = "0";
+          }
+          fim = AcrescentaNoFim(fim, e);
+        }
+        fim = CargaLaje(fim, nome, c[0], c[2], "G", "Dead", E.G);
+        fim = CargaLaje(fim, nome, c[0], c[2], "Q", "Live", E.Q);
+      }
+    if (E.vento > 0)
+      for (int j = 0; j <= ny; ++j)
+        if (no(s, 0, j) && !(E.consola && j == ny))
+          fim = AcrescentaNoFim(fim, CargaNodal({E.xs[0], E.ys[j], z1}, "W", "Wind", {E.vento, 0, 0, 0, 0, 0}));
+  }
+  FimListaModelo = fim;
+}
+
+// What the checks found over one press.
+struct Achado {
+  int amostras = 0, barras = 0, pares = 0, coincidentes = 0;
+  int nomeadas = 0;  // strips named insufficient, not checked
+  std::map<QString, int> vigotas;  // joists per floor
+  QStringList curtas, juntas, insuficientes;
+  QString Resumo() const {
+    return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident)\n")
+               .arg(curtas.size())
+               .arg(pares)
+               .arg(coincidentes) +
+           (curtas.mid(0, 8) + juntas.mid(0, 8)).join('\n');
+  }
+};
+
+// One straight bar of the slab-wide list, seen along its own direction.
+struct Varao {
+  Armadura a;
+  int dir;                 // 0 along x, 1 along y
+  double lado, prof;       // across (the other plan axis) and height
+  double s0, s1;           // its extent along its direction
+  double r;                // radius, m
+};
+
+class EdificiosLajes : public CalculoTeste {
+ protected:
+  void SetUp() override {
+    CalculoTeste::SetUp();
+    ReiniciaEstadoEsforcos();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoPlacas();
+    ReiniciaConfiguracao();
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    ReiniciaEstadoPlacas();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoEsforcos();
+    CalculoTeste::TearDown();
+  }
+
+  // Prepares, analyses and leaves the results of one case or of the envelope.
+  void Analisa(bool envolvente) {
+    if (!envolvente) {
+      ASSERT_TRUE(CalculaEsforcosCasoUnico());
+      EsforcosCalculados = true;
+    } else {
+      ASSERT_GT(Envolvente(), 0);
+      EnvolventeCalculada = true;
+    }
+    ASSERT_TRUE(ResultadosPlacasDisponiveis());
+  }
+  void Prepara(const Edificio& E) {
+    GeraEdificio(E);
+    caixas.RespondeEntrada(QStringLiteral("0.5"));
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    ASSERT_TRUE(PreparaEstrutura());
+    GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+    GravaCombinacao({}, Combinacao{"C2", {"1.0", "0", "1.5", "0"}, {"", "W", ""}});
+    GravaCombinacao({}, Combinacao{"C3", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
+    ASSERT_TRUE(ExecutaRigidez());
+    CalculaPesoProprio();
+  }
+
+  static std::vector<Varao> Varoes() {
+    std::vector<Varao> v;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) continue;
+      const double dx = std::fabs(a->P2.x - a->P1.x), dy = std::fabs(a->P2.y - a->P1.y);
+      const int dir = dx >= dy ? 0 : 1;
+      const double lado = dir == 0 ? a->P1.y : a->P1.x;
+      const double s0 = dir == 0 ? a->P1.x : a->P1.y, s1 = dir == 0 ? a->P2.x : a->P2.y;
+      v.push_back({a, dir, lado, a->P1.z, std::min(s0, s1), std::max(s0, s1), a->Dn / 2000.0});
+    }
+    return v;
+  }
+
+  static Achado Verifica(const QStringList& caixasVistas) {
+    Achado ach;
+    for (const QString& l : EstadoJanelaPlacas.ListBox1)
+      if (l.contains(QLatin1String("nsufficient")) || l.contains(QLatin1String("nsuficiente"))) ach.insuficientes << l;
+    std::vector<Aponta> barras{nullptr};
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt) barras.push_back(r);
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next)
+      if (a->Tipo1 == T_VG && a->n > 0 && std::size_t(a->n) < barras.size())
+        ++ach.vigotas[barras[std::size_t(a->n)]->Texto[1].toQString()];
+    // Bars by direction, then across.
+    std::vector<Varao> v = Varoes();
+    ach.barras = int(v.size());
+    std::sort(v.begin(), v.end(), [](const Varao& p, const Varao& q) {
+      return p.dir != q.dir ? p.dir < q.dir : p.lado < q.lado;
+    });
+    // Pairs of one layer: clear less than max(D, 20 mm) over more than 0.3 m.
+    for (std::size_t i = 0; i < v.size(); ++i)
+      for (std::size_t j = i + 1; j < v.size() && v[j].dir == v[i].dir && v[j].lado - v[i].lado < 0.1; ++j) {
+        const Varao &p = v[i], &q = v[j];
+        if (p.a->Tipo1 != q.a->Tipo1 || std::fabs(p.prof - q.prof) > p.r + q.r) continue;
+        const double junto = std::min(p.s1, q.s1) - std::max(p.s0, q.s0);
+        const double livre = q.lado - p.lado - p.r - q.r;
+        if (junto > 0.3 && livre < std::max({2 * p.r, 2 * q.r, 0.02}) - 1e-6) {
+          ++ach.pares;
+          ach.juntas << QStringLiteral("%1 mm bars (%6/%7, strips %8/%9) at %2 %3 and %4, %5 m along")
+                            .arg(p.a->Dn)
+                            .arg(p.dir ? "x" : "y")
+                            .arg(p.lado)
+                            .arg(q.lado)
+                            .arg(junto)
+                            .arg(int(p.a->Tipo2))
+                            .arg(int(q.a->Tipo2))
+                            .arg(p.a->n)
+                            .arg(q.a->n);
+        }
+      }
+    // Every sample of every designed strip against the bars of its layer that lie in
+    // the strip's share of the floor and run through the sample's whole stretch,
+    // each place across counted once.
+    ContextoFaixas contexto(ListaCalculo);
+    const QStringList linhas = EstadoJanelaPlacas.ListBox1;
+    // Strips named at the press's end as unable to carry their moment.
+    std::set<int> nomeadas;
+    for (const QString& l : caixasVistas)
+      if (l.contains(QLatin1String(" element ")) && l.contains(QLatin1String(" with insufficient")))
+        nomeadas.insert(l.section(QStringLiteral(" element "), 1).section(' ', 0, 0).toInt());
+    for (const QString& l : linhas) {
+      if (!l.startsWith(QStringLiteral("Elemento="))) continue;
+      const int NS = l.section('=', 1, 1).section(',', 0, 0).toInt();
+      if (nomeadas.count(NS)) {
+        ++ach.nomeadas;
+        continue;
+      }
+      Aponta S = barras.at(std::size_t(NS));
+      const QString nome = S->Texto[1].toQString();
+      MTX3D A;
+      double H = 0, V = 0;
+      ProjectaFaixa(*S, A, H, V);
+      const Ponto a = Linha(A, 1), e2 = Linha(A, 2);
+      const int dir = std::fabs(a.x) >= std::fabs(a.y) ? 0 : 1;
+      const double b = S->Int[2], h = S->Int[3];
+      const double u0 = dir == 0 ? S->Pontos1.y : S->Pontos1.x;
+      double Min = u0, Max = u0;
+      ExtensaoLaje(nome, dir == 0 ? Ponto{0, 1, 0} : Ponto{1, 0, 0}, Min, Max);
+      const double lo = u0 - Min <= b + 1e-6 ? Min : u0 - b / 2, hi = Max - u0 <= b + 1e-6 ? Max : u0 + b / 2;
+      (void)e2;
+      std::vector<const Varao*> suas;
+      for (const Varao& q : v)
+        if (q.dir == dir && q.lado >= lo - 1e-9 && q.lado < hi - 1e-9 && std::fabs(q.prof - S->Pontos1.z) < h / 2)
+          suas.push_back(&q);
+      NovaListaPontosDimensionamento();
+      PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+      PercorreFaixa(S, sentinela, A, 0.1, A);
+      for (PontoDimensionamento* p = ListaPontosDimensionamento; p && p->Next; p = p->Next) {
+        ++ach.amostras;
+        const double t0 = dir == 0 ? p->PontoSeccao.x : p->PontoSeccao.y, t1 = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
+        const double sa = std::min(t0, t1), sb = std::max(t0, t1);
+        for (TipoA1 face : {T_P3, T_N3}) {
+          double colocada = 0, ultimo = -1e9;
+          for (const Varao* q : suas) {
+            if (q->a->Tipo1 != face || q->s0 > sa + 0.0015 || q->s1 < sb - 0.0015) continue;
+            if (q->lado - ultimo < 0.001) continue;  // one place, one bar
+            ultimo = q->lado;
+            colocada += std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
+          }
+          const double requerida = face == T_P3 ? p->AsN3 : p->AsP3;
+          if (colocada + 1e-6 < requerida)
+            ach.curtas << QStringLiteral("%1 strip %2 %3 at (%4, %5): needs %6, has %7")
+                              .arg(nome)
+                              .arg(NS)
+                              .arg(face == T_P3 ? "bottom" : "top")
+                              .arg(p->PontoSeccao.x)
+                              .arg(p->PontoSeccao.y)
+                              .arg(requerida)
+                              .arg(colocada);
+        }
+      }
+    }
+    return ach;
+  }
+
+  // Both states of one building: the figures of each press.
+  std::vector<Achado> Dimensiona(const Edificio& E) {
+    std::vector<Achado> r;
+    Prepara(E);
+    if (HasFatalFailure()) return r;
+    for (bool envolvente : {false, true}) {
+      Analisa(envolvente);
+      if (HasFatalFailure()) return r;
+      EstadoJanelaPlacas.ListBox1.clear();
+      DimensionaPlacas(150);
+      r.push_back(Verifica(caixas.Mensagens()));
+    }
+    return r;
+  }
+};
+
+const Piso Macica{};
+const Piso Nervurada{"Nervurada Bloco Amovivel", "Nervurada BA68x25xN15xH30", 0.30, 2, 0, 2.38};
+// One-way joist floors mesh along y, or along x when marked "Other Direction"; a
+// two-way mesh spans x.
+const Piso VigotaUma{"Vigota Simples", "V2-48x12-15", 0.15, 1, 0, 2.02};
+const Piso VigotaOutra{"Vigota Simples", "V2-48x12-15", 0.15, 1, 1, 2.02};
+const Piso VigotaDuas{"Vigota Simples", "V2-48x12-15", 0.15, 2, 0, 2.02};
+
+// 3 x 2 bays of 5.5 x 7 m.
+Edificio TresPorDois(const Piso* p) {
+  Edificio E;
+  E.xs = {0, 5.5, 11, 16.5};
+  E.ys = {0, 7, 14};
+  E.piso = [p](int, int, int) { return p; };
+  return E;
+}
+
+QStringList Contendo(const QStringList& linhas, const char* texto) {
+  QStringList v;
+  for (const QString& l : linhas)
+    if (l.contains(QLatin1String(texto))) v << l;
+  return v;
+}
+
+// Joist floors meshed one way (either way) or two ways: joists along the span at the
+// product's spacing, inside their floor; a moment per joist beyond the product's
+// resisting moment and the hogging over the supports reported once per floor; the
+// quantity row with the concrete of the joists and blocks.
+TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
+  Edificio E = TresPorDois(&VigotaUma);
+  E.piso = [](int, int i, int) { return i == 0 ? &VigotaUma : i == 1 ? &VigotaOutra : &VigotaDuas; };
+  const std::vector<Achado> r = Dimensiona(E);
+  ASSERT_EQ(r.size(), 2u);
+  // Across the span: 5.5 m (span y) holds floor(5.5 / 0.6) = 9 joists, 7 m (span x) 11.
+  const std::map<QString, int> esperadas{{"L1", 9}, {"L2", 11}, {"L3", 11}, {"L4", 9}, {"L5", 11}, {"L6", 11}};
+  for (const Achado& a : r) EXPECT_EQ(a.vigotas, esperadas);
+  std::vector<Aponta> barras{nullptr};
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt) barras.push_back(e);
+  for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_VG) continue;
+    const QString laje = barras.at(std::size_t(a->n))->Texto[1].toQString();
+    const int k = laje.mid(1).toInt() - 1, i = k % 3, j = k / 3;
+    const double x0 = 5.5 * i, y0 = 7.0 * j;
+    const bool emY = i == 0;
+    EXPECT_NEAR(emY ? a->P1.x : a->P1.y, emY ? a->P2.x : a->P2.y, 1e-9) << qPrintable(laje);
+    EXPECT_NEAR(std::fabs(emY ? a->P2.y - a->P1.y : a->P2.x - a->P1.x), emY ? 7.0 : 5.5, 1e-6) << qPrintable(laje);
+    const double lado = emY ? a->P1.x - x0 : a->P1.y - y0;
+    EXPECT_TRUE(lado > 0 && lado < (emY ? 5.5 : 7.0)) << qPrintable(laje) << " " << lado;
+  }
+  // L1 and L4 span 7 m in y, continuous over the beam at y = 7: per joist 0.6 m
+  // apart, w = 0.6 (2.02 + 2 + 5) = 5.41 kN/m for the case and 0.6 (1.35 (2.02 + 2) +
+  // 1.5 x 5) = 7.76 kN/m for the envelope; a span of two sags between 0.07 wL^2 and
+  // wL^2 / 8 (13.3 to 33.1 and 19.0 to 47.5 kNm), beyond the 13.2 kNm of
+  // "V2-48x12-15", and hogs wL^2 / 8 over the middle beam (33.1 and 47.5 kNm).
+  // L2 and L5, the middle of three spans of 5.5 m in x, hog about wL^2 / 10 (16.4 and
+  // 23.5 kNm) over the beams.
+  const QStringList caixa = caixas.Mensagens();
+  const auto valores = [&](const char* laje, const char* depois) {
+    std::vector<double> v;
+    for (const QString& l : Contendo(caixa, depois))
+      if (l.startsWith(QStringLiteral("Slab %1 joists").arg(laje)))
+        v.push_back(l.section(QLatin1String(depois), 1).section(' ', 0, 0).toDouble());
+    return v;
+  };
+  const double w[2] = {5.41, 7.76};
+  for (const char* laje : {"L1", "L4"}) {
+    const std::vector<double> positivo = valores(laje, "insufficient: "), negativo = valores(laje, ": ");
+    ASSERT_EQ(positivo.size(), 2u) << laje << ": " << caixa.join('\n').toStdString();
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_GT(positivo[e], 0.07 * w[e] * 49 * 0.95) << laje << " " << e;
+      EXPECT_LT(positivo[e], w[e] * 49 / 8) << laje << " " << e;
+    }
+  }
+  for (const char* laje : {"L1", "L4", "L2", "L5"}) {
+    std::vector<double> negativo;
+    for (const QString& l : Contendo(caixa, " kNm per joist hogging over the supports, top bars not designed!"))
+      if (l.startsWith(QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje)))
+        negativo.push_back(l.section(QLatin1String(": "), 1).section(' ', 0, 0).toDouble());
+    ASSERT_EQ(negativo.size(), 2u) << laje;
+    const bool dois = QString(laje) == "L1" || QString(laje) == "L4";
+    for (int e = 0; e < 2; ++e) {
+      // At least the hogging over a rigid support; the strips beside the columns,
+      // where the beam deflects least, take more.
+      const double esperado = dois ? w[e] * 49 / 8 : w[e] * 5.5 * 5.5 / 10;
+      EXPECT_GT(negativo[e], 0.8 * esperado) << laje << " " << e;
+    }
+  }
+  // Quantities: 0.15 less the blocks 0.12 high over 0.48 of every 0.6 m, 0.054 m3/m2.
+  const std::vector<QuantidadeLaje> q = CalculaQuantidadesLajes(ListaCalculo, ListaModelo, ListaArmadurasPlacas);
+  ASSERT_EQ(q.size(), 6u);
+  for (const QuantidadeLaje& l : q) {
+    EXPECT_NEAR(l.Area, 38.5, 1e-6) << qPrintable(l.Nome);
+    EXPECT_NEAR(l.Volume, 38.5 * 0.054, 1e-6) << qPrintable(l.Nome);
+  }
+}
+
+// A 0.08 m floor has no room for two layers of bars on its depth to the bars
+// (0.025 m cover and half a 25 mm bar each side): under 40 + 40 kN/m2 every strip is
+// named at the press's end, never given the standard bars alone in silence.
+TEST_F(EdificiosLajes, ASlabThatCannotCarryItsMomentIsNamed) {
+  Piso fino = Macica;
+  fino.h = 0.08;
+  Edificio E = TresPorDois(&fino);
+  E.G = E.Q = 40;
+  const std::vector<Achado> r = Dimensiona(E);
+  ASSERT_EQ(r.size(), 2u);
+  const QStringList v = Contendo(caixas.Mensagens(), " with insufficient section!");
+  EXPECT_FALSE(v.isEmpty());
+  int faixas = 0;
+  for (const QString& l : EstadoJanelaPlacas.ListBox1) faixas += l.startsWith(QLatin1String("Elemento="));
+  ASSERT_GT(faixas, 0);
+  // Every strip of the last press named (the box counts repeated lines once).
+  for (const QString& l : EstadoJanelaPlacas.ListBox1) {
+    if (!l.startsWith(QLatin1String("Elemento="))) continue;
+    const QString NS = l.section('=', 1, 1).section(',', 0, 0);
+    EXPECT_FALSE(Contendo(v, (QStringLiteral(" element ") + NS + QStringLiteral(" with")).toLatin1()).isEmpty()) << NS.toStdString();
+  }
+}
+
+// Solid and ribbed floors, an L with a cantilever bay, a wind frame and two levels of
+// different floors, for one case and for the envelope: every sample of every strip,
+// its ends included, covered by the bars laid through it (each place counted once),
+// unless the strip was named at the press's end as one whose peak no bars can cover;
+// no two bars of one layer on or against each other over more than 0.3 m.
+TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
+  struct Caso {
+    const char* nome;
+    Edificio E;
+  };
+  std::vector<Caso> casos;
+  casos.push_back({"solid 3 x 2", TresPorDois(&Macica)});
+  casos.push_back({"ribbed 3 x 2", TresPorDois(&Nervurada)});
+  {
+    // An L: no floor on the far corner bay; a 2 m cantilever bay along the last line.
+    Edificio E;
+    E.xs = {0, 5, 10};
+    E.ys = {0, 5, 10, 12};
+    E.consola = true;
+    E.piso = [](int, int i, int j) { return i == 1 && j >= 1 ? nullptr : &Macica; };
+    casos.push_back({"L with a cantilever", E});
+  }
+  {
+    Edificio E;
+    E.xs = {0, 5, 10};
+    E.ys = {0, 6};
+    E.andares = 3;
+    E.vento = 60;
+    E.piso = [](int, int, int) { return &Macica; };
+    casos.push_back({"wind frame", E});
+  }
+  {
+    Edificio E = TresPorDois(&Macica);
+    E.andares = 2;
+    E.piso = [](int s, int, int) { return s == 1 ? &Macica : &Nervurada; };
+    casos.push_back({"two levels", E});
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TearDown();
+    SetUp();
+    const std::vector<Achado> r = Dimensiona(c.E);
+    ASSERT_EQ(r.size(), 2u);
+    for (const Achado& a : r) {
+      EXPECT_GT(a.amostras, 2000);
+      EXPECT_GT(a.barras, 300);
+      EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << a.Resumo().toStdString();
+    }
+  }
+}
+
+}  // namespace
