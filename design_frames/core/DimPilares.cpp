@@ -262,16 +262,16 @@ void Varoes(Corrida& r, bool Coloca, bool Resultados) {
     return a;
   };
   // Each face keeps the diameter and the lines of the layout its largest area needs
-  // along the whole run; a stretch lays as many of those lines as its own area needs.
+  // along the whole run (also a layout tighter than the clear spacing asks, when its
+  // bars keep their room); a stretch lays as many of those lines as its own area needs.
   // The bars of consecutive stretches so continue on one line (and join) or lie a
   // full spacing apart, never lapping a few mm beside each other at a node.
   GrelhaFace grelha[4];
   bool comGrelha[4] = {};
   for (int f = 0; f < 4; ++f) {
     const TermosPosicao T = TermosPosicaoFace(tipos[f], r.b, r.h, r.c, r.dst);
-    comGrelha[f] = std::fabs(maximo[f]) > 1e-5 &&
-                   EscolheVaroesFace2(r.nBarras, r.D, grelha[f].ni, std::fabs(maximo[f]) / 10000, std::fabs(T.eFace),
-                                      std::fabs(T.c), std::fabs(T.dFace), grelha[f].D2, grelha[f].s);
+    comGrelha[f] = std::fabs(maximo[f]) > 1e-5 && GrelhaDaFace(r.nBarras, r.D, std::fabs(maximo[f]) / 10000,
+                                                              std::fabs(T.eFace), T.c, T.dFace, grelha[f]);
   }
   for (PontoDimensionamento* s = p; s && s->Next; s = s->Next) {
     const bool marca[4] = {s->MarcaMaxP3, s->MarcaMaxN3, s->MarcaMaxP2, s->MarcaMaxN2};

@@ -284,6 +284,26 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
   return TermosPosicao{-largura, sinal * lado, sinal * c, -dst, sinal * dst};
 }
 
+bool GrelhaDaFace(int nc, int D1, double As, double W, double c, double dst, GrelhaFace& Grelha) {
+  Grelha = GrelhaFace{};
+  int ni = 0, D2 = 0;
+  double s = 0;
+  if (!std::isfinite(As) || !std::isfinite(W)) return false;
+  const bool cabe = EscolheVaroesFace2(nc, D1, ni, As, W, std::fabs(c), std::fabs(dst), D2, s);
+  if (!cabe) {
+    if (ni <= 0) return false;
+    // Centre to centre: two face bars D2 + s apart, a face bar and a corner bar
+    // (D1 + D2) / 2 + s.
+    const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
+    const double folga = std::max({D1m, D2m, 0.02});
+    if (!(ni <= BarrasQueCabem(nc, D1, D2, W, std::fabs(c), std::fabs(dst))) || !std::isfinite(s) ||
+        D2m + s < folga - Folga || (D1m + D2m) / 2 + s < folga - Folga)
+      return false;
+  }
+  Grelha = GrelhaFace{D2, ni, s};
+  return true;
+}
+
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax, const GrelhaFace* Grelha) {

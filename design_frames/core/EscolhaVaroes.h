@@ -95,6 +95,13 @@ struct GrelhaFace {
   int ni = 0;     // lines
   double s = 0;   // clear spacing, m
 };
+// The lines of one face for its whole run, from its largest area As (m2): the
+// layout EscolheVaroesFace2 chooses (|c|, |dst|). When no layout keeps the clear
+// spacing, the one the choice ends on (the largest diameter, as many bars as the
+// area needs) still gives the lines when its bars keep their room: no two centres,
+// corner bars included, closer than max(D1, D2, 20 mm). False, with no lines, when
+// even that layout has no room (or not even the corner bars fit).
+bool GrelhaDaFace(int nc, int D1, double As, double W, double c, double dst, GrelhaFace& Grelha);
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax, const GrelhaFace* Grelha = nullptr);

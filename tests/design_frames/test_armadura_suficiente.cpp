@@ -257,9 +257,6 @@ INSTANTIATE_TEST_SUITE_P(Ordens, PorticosGerados,
 // each member, and the very same bars in every order.
 struct FrameOrdens {
   PorticoGerado g;
-  // Bars closer than their spacing are allowed on a run the press names as not
-  // fitting its section.
-  bool apertadasNomeadas = false;
 };
 
 class TresOrdens : public ArmaduraSuficiente, public ::testing::WithParamInterface<FrameOrdens> {};
@@ -299,15 +296,9 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_GT(geo.cortes, 1000) << o.nome;
     EXPECT_TRUE(geo.duplicados.empty()) << o.nome << ": " << primeiras(geo.duplicados).toStdString();
     EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
-    if (GetParam().apertadasNomeadas) {
-      for (int n : geo.corridasApertadas)
-        EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(QStringLiteral("The element, %1, with bars not fitting its section!")
-                                                          .arg(NumeroVistaDimensionamento(n))))
-            << o.nome << ": run " << n << " " << primeiras(geo.juntas).toStdString();
-    } else {
-      EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
-      EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
-    }
+    EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
+    EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
+    EXPECT_FALSE(EstadoJanelaDim.ListBox1.join('\n').contains("with bars not fitting its section!")) << o.nome;
     Folhas(o.nome, rotulos);
     // Every bar inside its hoop and the cover, every hoop outside the cover, and a
     // hoop at every beam face at the spacing laid there.
@@ -342,14 +333,14 @@ FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv
 }
 
 // Long heavy bays: 7.5 m, 4.0 m stories, 28 kN/m on the beams: 8 mm hoops and 20 to
-// 25 mm bars in places. Some column faces there mix bars of two diameters on lines
-// too close together: those runs are named.
+// 25 mm bars in places. The 0.25 m faces of the columns need more bars at their
+// foot than the clear spacing allows: every stretch of such a face still lays its
+// bars on that layout's lines, never a few mm beside (or on) the bars it laps.
 FrameOrdens VaosLongos(int nx, int ny, int andares) {
   FrameOrdens f = Seccoes(nx, ny, andares, 0.25, 0.6, 0.2, 0.5);
   f.g.vao = 7.5;
   f.g.altura = 4.0;
   f.g.cargaVertical = 28;
-  f.apertadasNomeadas = true;
   return f;
 }
 

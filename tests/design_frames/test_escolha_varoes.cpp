@@ -401,6 +401,43 @@ TEST_F(EscolhaVaroes, AStretchOfAColumnRunLaysItsBarsOnTheRunsLines) {
   }
 }
 
+TEST_F(EscolhaVaroes, AFaceKeepsOneSetOfLinesWhileItsBarsKeepTheirRoom) {
+  // A 0.25 m face, cover 25 mm, 8 mm hoops: 0.25 - 0.05 - 0.016 = 0.184 m between
+  // the hoop's legs. A face's lines come from its largest area; a layout tighter
+  // than the clear spacing still gives them while no two centres come closer than
+  // max(D1, D2, 20 mm), so the stretches of a run never lay bars on lines of their own.
+  struct Caso {
+    int gama, D1;
+    double area;  // cm2
+    bool linhas;
+    int D2, ni;
+    double s;
+  } casos[] = {
+      // 15 - 9.817 = 5.183 cm2: 16 mm needs 3 (s = 0.086 / 4 = 21.5 mm < 25), 20 mm
+      // needs 2, s = (0.134 - 0.040) / 3 = 31.3 mm: fits.
+      {25, 25, 15, true, 20, 2, 0.094 / 3},
+      // 22 cm2: 25 mm needs trunc(12.183 / 4.909 + 1) = 3, s = (0.134 - 0.075) / 4 =
+      // 14.75 mm: too tight, but centres 39.75 mm apart.
+      {25, 25, 22, true, 25, 3, 0.01475},
+      // 30 cm2: 5 bars of 25, s = (0.134 - 0.125) / 6 = 1.5 mm, centres 26.5 mm apart.
+      {25, 25, 30, true, 25, 5, 0.0015},
+      // 35 cm2: 6 bars of 25 need 0.150 m of the 0.134: no room.
+      {25, 25, 35, false, 0, 0, 0},
+      // 10 mm only, 0.184 - 0.020 = 0.164 m: 6 cm2 lays 6 bars, s = 0.104 / 7 =
+      // 14.9 mm, centres 24.9 mm apart; 8 cm2 lays 9, s = 0.074 / 10, centres 17.4 mm.
+      {10, 10, 6, true, 10, 6, 0.104 / 7},
+      {10, 10, 8, false, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    Gama(10, c.gama);
+    GrelhaFace g{99, 99, 99};
+    EXPECT_EQ(GrelhaDaFace(2, c.D1, c.area / 10000, 0.25, -0.025, -8, g), c.linhas) << c.area;
+    EXPECT_EQ(g.D2, c.D2) << c.area;
+    EXPECT_EQ(g.ni, c.ni) << c.area;
+    EXPECT_NEAR(g.s, c.s, 1e-12) << c.area;
+  }
+}
+
 TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {
   Gama(16, 16);
   // 15 cm2 needs trunc(10.98 / 2.01 + 1) = 6 bars of 16: on 0.3 m s = (0.234 - 0.032
