@@ -307,11 +307,12 @@ const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome
 void AngulosPlanta(const Apontar& S, double& H, double& V) {
   const Ponto n = Linha(EixosBarra(S), 3);
   const double pi = std::numbers::pi;
-  // A level floor is seen as the framing plans see their stories, so that the plans
-  // of one building lie over one another.
+  // A level floor is seen from above, x to the right and y up, as the framing and
+  // footing plans see their stories, so that the plans of one building lie over one
+  // another.
   if (std::fabs(n.z) >= 0.999 * std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z)) {
-    H = 0;
-    V = pi / 2;
+    H = AnguloPlantaH;
+    V = AnguloPlantaV(false);
     return;
   }
   H = std::fabs(n.x) <= 0.001 ? pi / 2 : std::atan(n.y / n.x);
