@@ -326,6 +326,10 @@ void AngulosPlanta(const Apontar& S, double& H, double& V) {
   if (!std::isfinite(H) || !std::isfinite(V)) H = V = 0;
 }
 
+namespace {
+void TitulosLaje(const Planta& pl, const QString& NomeLaje);
+}  // namespace
+
 bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
   EstadoJanelaPlacas.VistaDim = {0, 0, 1};
   const Planta pl(S);
@@ -380,6 +384,10 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
     if (barra->Next && !(barra->Next->Texto[5] == rotulo)) Texto(texto, mx, my);
     Texto(texto, mx, my);
   }
+  // The titles with the plan, so that a floor whose strips draw nothing (joists) has
+  // them too; the strips write them again at the same place, which the laid-out
+  // sheet keeps once.
+  TitulosLaje(pl, NomeLaje);
   return true;
 }
 
@@ -511,11 +519,9 @@ void DesenhaAmarracao(const Planta& pl, const Ponto& E, Amarracao c, LinhaTipo t
 
 }  // namespace
 
-void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje) {
-  const Planta pl(S);
-  DesenhaApoiosFaixa(pl, S);
-
-  // Titles at the floor's centroid, from its first edge in the model.
+namespace {
+// The floor's titles at its centroid, from its first edge in the model.
+void TitulosLaje(const Planta& pl, const QString& NomeLaje) {
   ContextoPlantas* c = ContextoPlantas::Activo();
   const ContextoPlantas::Titulos t = c ? c->TitulosLaje(NomeLaje) : LeTitulos(NomeLaje);
   const Apontar& laje = t.Laje;
@@ -527,6 +533,13 @@ void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeL
   Texto(QStringLiteral("Laje Piso : ") + QString::number(piso, 'f', 0) + QStringLiteral(", ") +
             laje.Texto[3].toQString(),
         xg, yg - 0.1);
+}
+}  // namespace
+
+void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje) {
+  const Planta pl(S);
+  DesenhaApoiosFaixa(pl, S);
+  TitulosLaje(pl, NomeLaje);
 
   for (Armadura a = Primeira; a && a->Next; a = a->Next) {
     LinhaTipo tipo;
