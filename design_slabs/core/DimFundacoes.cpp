@@ -12,6 +12,7 @@
 #include "analysis/core/Reaccoes.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/core/TextosPlanta.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
@@ -1601,7 +1602,12 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
   int nFolha = 0;
   NovaFolhaFundacoes(L, nFolha);
 
-  // 1. The type table.
+  // 1. The type table, under its header row.
+  const QString cabecalho[] = {QStringLiteral("FOUNDATION"),    QStringLiteral("bx x by x h [m]"),
+                               QStringLiteral("PRESSURE"),      QStringLiteral("BARS ALONG bx"),
+                               QStringLiteral("BARS ALONG by"), QStringLiteral("ON IT")};
+  DesenhaGrelhaQuadro(L, 1, Q);
+  for (int i = 0; i < 6; ++i) TextoFolha(L, cabecalho[i], colunas[i], Q + R);
   int linhas = 0;
   for (const SapataCalculo& s : sapatas) {
     const Apontar& F = s.F;
@@ -1609,8 +1615,8 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     const int tipo = F.Texto[2].toQString().toInt(&ok);
     if (!ok || tipo <= linhas) continue;
     ++linhas;
-    DesenhaGrelhaQuadro(L, linhas, Q);
-    const double y = linhas * Q + R;
+    DesenhaGrelhaQuadro(L, linhas + 1, Q);
+    const double y = (linhas + 1) * Q + R;
     // No spacing: no bar fitted, and none was laid.
     auto barras = [](double D, double esp) {
       if (!(esp > 0)) return QStringLiteral("no bars");
@@ -1625,14 +1631,22 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
         barras(F.Int[13], F.Int[14]),
         F.Texto[5].toQString(),
     };
-    for (int i = 0; i < 6; ++i) TextoFolha(L, textos[i], colunas[i], y);
+    // The labels of the bars on it whole (up to 25 characters), past the cell's 24.
+    for (int i = 0; i < 5; ++i) TextoFolha(L, textos[i], colunas[i], y);
+    EscreveTextoQuadro(L, QString(), colunas[5], y);
+    L.FolhaActual->LinhaActual->Last->Texto = textos[5];
   }
 
-  // 2-3. The plans.
+  // 2-3. The plans, their texts laid out so that none lies over another.
   NovaFolhaFundacoes(L, nFolha);
+  const int primeiraPlanta = nFolha;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
     if (e->Tipos == Elmnt) e->Texto[6] = "Not Dim";
   DesenhaPlantaFundacoes(L, sapatas, nFolha);
+  for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next)
+    if (f->NumFolha >= primeiraPlanta)
+      if (LimitesFolha* lim = ProcuraLimites(L, f->NumFolha); lim && lim->XMin <= lim->XMax)
+        ArrumaTextosPlanta(*f, *lim);
 
   // 4. Quantities.
   double area = 0, cofragem = 0, volume = 0, aco = 0;

@@ -79,9 +79,7 @@ struct TextoFolha {
   LineApo2D linha;
 };
 
-bool SemComprimento(const LineAponta2D& l) {
-  return l.Pontos.x1 == 0 && l.Pontos.y1 == 0 && l.Pontos.x2 == 0 && l.Pontos.y2 == 0;
-}
+bool SemComprimento(const LineAponta2D& l) { return l.Pontos.x1 == l.Pontos.x2 && l.Pontos.y1 == l.Pontos.y2; }
 
 void Retira(FolhaDesenho& f, LineApo2D l) {
   if (l->Last) l->Last->Next = l->Next;

@@ -13,10 +13,12 @@
 #include "support/CalculoTeste.h"
 #include "support/ModeloDimensionamento.h"
 #include "support/LeitorDxf.h"
+#include "support/TextosSobrepostosDxf.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
@@ -392,15 +394,18 @@ TEST_F(Fundacoes, SheetsHoldTheTypeTableOnePlanPerStoryAndTheQuantities) {
   for (const SapataCalculo& s : ListaSapatas) nomes << s.F.Texto[2].toQString();
   EXPECT_EQ(nomes, (QStringList{"1", "2", "1", "1"}));
   EXPECT_EQ(FolhasListadas(FolhasFundacoes), (QStringList{"1", "2", "3"}));
+  // A header row, then one row per type with all six columns.
   const QStringList tabela = Textos(1);
-  ASSERT_EQ(tabela.size(), 12);
-  EXPECT_EQ(tabela[0], "Foundation 1");
-  EXPECT_EQ(tabela[1], "2.000 x 1.400 x 0.425");
-  EXPECT_EQ(tabela[2], "t [kPa] = 189");
-  EXPECT_EQ(tabela[3], "Dn  10 // 0.155");
-  EXPECT_EQ(tabela[4], "Dn  10 // 0.250");
-  EXPECT_EQ(tabela[5], "Colmn");
-  EXPECT_EQ(tabela[6], "Foundation 2");
+  ASSERT_EQ(tabela.size(), 18);
+  EXPECT_EQ(tabela.mid(0, 6), (QStringList{"FOUNDATION", "bx x by x h [m]", "PRESSURE", "BARS ALONG bx",
+                                           "BARS ALONG by", "ON IT"}));
+  EXPECT_EQ(tabela[6], "Foundation 1");
+  EXPECT_EQ(tabela[7], "2.000 x 1.400 x 0.425");
+  EXPECT_EQ(tabela[8], "t [kPa] = 189");
+  EXPECT_EQ(tabela[9], "Dn  10 // 0.155");
+  EXPECT_EQ(tabela[10], "Dn  10 // 0.250");
+  EXPECT_EQ(tabela[11], "Colmn");
+  EXPECT_EQ(tabela[12], "Foundation 2");
   // The plan of Floor 1: the four footings and one label for the run of columns.
   const QStringList planta = Textos(2);
   EXPECT_EQ(planta.count("Foundation 1"), 3);
@@ -464,9 +469,9 @@ TEST_F(Fundacoes, SheetsSayNoBarsAndDrawTheEdgeBeamsAFloorReplaced) {
   F.Texto[4] = "Floor 1";
   DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
   const QStringList tabela = Textos(1);
-  ASSERT_EQ(tabela.size(), 6);
-  EXPECT_EQ(tabela[3], "no bars");
-  EXPECT_EQ(tabela[4], "Dn  25 // 0.150");
+  ASSERT_EQ(tabela.size(), 12);
+  EXPECT_EQ(tabela[9], "no bars");
+  EXPECT_EQ(tabela[10], "Dn  25 // 0.150");
   const QStringList planta = Textos(2);
   EXPECT_EQ(planta.count("Beam 3"), 1);
   EXPECT_EQ(planta.count("Beam 9"), 0);
@@ -946,7 +951,26 @@ TEST_F(Fundacoes, NoFootingsOfAWindFrameOverlapAndEachStandsWithinTheSoilStress)
   // Each footing's concrete counted once: the table's area is the sum of the plan areas.
   double area = 0;
   for (const SapataCalculo& s : ListaSapatas) area += s.F.Int[7] * s.F.Int[8];
-  EXPECT_EQ(Textos(FolhasListadas(FolhasFundacoes).size()).value(8), QString::number(area, 'f', 3) + " m2");
+  const QStringList folhas = FolhasListadas(FolhasFundacoes);
+  EXPECT_EQ(Textos(static_cast<int>(folhas.size())).value(8), QString::number(area, 'f', 3) + " m2");
+  // The type table: its header and six columns for every type.
+  QSet<QString> tipos;
+  for (const SapataCalculo& s : ListaSapatas) tipos.insert(s.F.Texto[2].toQString());
+  EXPECT_EQ(Textos(1).size(), 6 * (tipos.size() + 1));
+  // The plans as written: no text over another.
+  QTemporaryDir dir;
+  PastaTemporaria = dir.path() + "/";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  for (qsizetype n = 2; n < folhas.size(); ++n) {
+    QFile ficheiro(PastaTemporaria + NomeDxfFolha(JanelaDxf::Fundacoes, static_cast<int>(n)));
+    ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+    const SobreposicaoTextos t = SobreposicaoTextosDxf(LeDxf(ficheiro.readAll()));
+    EXPECT_GT(t.textos, 0) << n;
+    EXPECT_EQ(t.pares, 0) << n;
+    EXPECT_EQ(t.repetidos, 0) << n;
+  }
 }
 
 }  // namespace
