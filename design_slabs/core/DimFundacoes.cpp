@@ -1079,7 +1079,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
     R2 += J.F.Int[2];
     R6 += J.F.Int[6];
     rotulos = JuntaRotulos(Strng(rotulos.left(Strng::Max)), J.F.Texto[5]);
-    nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + NomeApoio(J);
+    nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + (J.combinada ? J.nomesApoios : NomeApoio(J));
   }
   // The cases about a centre C.
   const auto soma = [&](const Ponto& C) {
@@ -1118,6 +1118,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
     }
   }
   K.casos = soma(C);
+  K.nomesApoios = nomes;
   ResumeCasos(K);
   K.F.Int[1] = R1;
   K.F.Int[2] = R2;
@@ -1134,12 +1135,21 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
       mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ") + nomes;
       break;
     }
-    // Lifted at an edge: longer across the moment that lifts it; pressed too hard:
-    // the shorter side grows, which adds the most area.
-    const bool aoLongoX = a.piores.minima < 0 ? a.piores.su >= a.piores.sv : bx <= by;
-    (aoLongoX ? bx : by) += 0.1;
-    h = AlturaCombinada(K, bx, by);
-    a = AvaliaCasos(K, bx, by, h, 0, 0, false, false, solo);
+    // The side whose growth by 0.1 m leaves the smaller excess over every case grows
+    // (the shorter one when both do as well).
+    const double hx = AlturaCombinada(K, bx + 0.1, by), hy = AlturaCombinada(K, bx, by + 0.1);
+    const Avaliacao ax = AvaliaCasos(K, bx + 0.1, by, hx, 0, 0, false, false, solo);
+    const Avaliacao ay = AvaliaCasos(K, bx, by + 0.1, hy, 0, 0, false, false, solo);
+    const bool aoLongoX = ax.passa != ay.passa ? ax.passa : ax.excesso != ay.excesso ? ax.excesso < ay.excesso : bx <= by;
+    if (aoLongoX) {
+      bx += 0.1;
+      h = hx;
+      a = ax;
+    } else {
+      by += 0.1;
+      h = hy;
+      a = ay;
+    }
   }
   K.F.Int[7] = bx;
   K.F.Int[8] = by;

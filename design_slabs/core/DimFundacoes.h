@@ -40,6 +40,7 @@ struct SapataCalculo {
   bool continua = false;           // merged along a continuous support
   bool combinada = false;          // one footing for the supports of footings that overlapped
   std::vector<Ponto> pontosApoio;  // the support points it carries (both ends of a continuous support)
+  QString nomesApoios;             // a combined footing's supports, as the messages name them
 };
 
 // Largest and smallest edge pressure (kPa) of one case under a footing bx (along

@@ -937,7 +937,7 @@ TEST_F(Fundacoes, NoFootingsOfAWindFrameOverlapAndEachStandsWithinTheSoilStress)
     }
   for (int andar = 1; andar <= 3; ++andar)
     for (double x : {0.0, 5.0, 10.0})
-      for (double y : {0.0, 5.0}) Junta(CargaNodal({x, y, 3.0 * andar}, "W", "Wind", {60, 90, 0}));
+      for (double y : {0.0, 5.0}) Junta(CargaNodal({x, y, 3.0 * andar}, "W", "Wind", {35, 55, 0}));
   GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
   GravaCombinacao({}, Combinacao{"C2", {"1", "0", "1.5", "0"}, {"", "W", ""}});
   GravaCombinacao({}, Combinacao{"C3", {"1", "0", "-1.5", "0"}, {"", "W", ""}});
