@@ -886,7 +886,8 @@ void VerificaSapatas(double solo, size_t combinacoes) {
   }
   int sobrepostas = 0;
   for (size_t i = 0; i < ListaSapatas.size(); ++i)
-    for (size_t j = i + 1; j < ListaSapatas.size(); ++j) sobrepostas += SapatasSobrepostas(ListaSapatas[i], ListaSapatas[j]);
+    for (size_t j = i + 1; j < ListaSapatas.size(); ++j)
+      sobrepostas += SapatasSobrepostas(ListaSapatas[i], ListaSapatas[j]);
   EXPECT_EQ(sobrepostas, 0);
 }
 

@@ -555,7 +555,9 @@ TEST_F(PlantasPlacas, OneCornerLandsAtTheSamePointOnTheSlabFramingAndFootingPlan
         const double ax = e.Real(10), ay = e.Real(20), bx = e.Real(11), by = e.Real(21);
         const double L = std::hypot(bx - ax, by - ay);
         if (L < 1e-9) continue;
-        const auto fora = [&](double px, double py) { return std::fabs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / L; };
+        const auto fora = [&](double px, double py) {
+          return std::fabs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / L;
+        };
         const auto t = [&](double px, double py) { return ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / (L * L); };
         if (fora(x1, y1) < 1e-6 && fora(x2, y2) < 1e-6 && t(x1, y1) > -1e-9 && t(x1, y1) < 1 + 1e-9 &&
             t(x2, y2) > -1e-9 && t(x2, y2) < 1 + 1e-9)
