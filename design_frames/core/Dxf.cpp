@@ -118,14 +118,15 @@ bool InsereCirculoDxf_2D(QByteArray& FileStr, const QString& Layer, double x1, d
 }
 
 bool InsereTextoDxf(QByteArray& FileStr, const QString& Text, const QString& Layer, double h_text, double x1,
-                    double y1, double z1) {
-  if (!Finitos({h_text, x1, y1, z1})) return false;
+                    double y1, double z1, double angulo) {
+  if (!Finitos({h_text, x1, y1, z1, angulo})) return false;
   Linha(FileStr, "0");
   Linha(FileStr, "TEXT");
   Real(FileStr, 10, x1);
   Real(FileStr, 20, y1);
   Real(FileStr, 30, z1);
   Real(FileStr, 40, h_text);
+  if (angulo != 0) Real(FileStr, 50, angulo);
   Texto(FileStr, 1, Text);
   Camada(FileStr, Layer);
   return true;
@@ -246,8 +247,10 @@ QByteArray DxfFolha(const FolhaDesenho& folha, JanelaDxf j, QString& camada, con
   // and their texts, which hang below their point on screen, stand one text
   // height lower.
   const double sy = portico ? 1.0 : -1.0;
-  const double alturaTexto = 0.05;
-  const double baixaTexto = portico ? 0.0 : alturaTexto;
+  // A sheet with texts laid out gives their height and each text's baseline start.
+  const bool arrumada = folha.AlturaTexto > 0 && std::isfinite(folha.AlturaTexto);
+  const double alturaTexto = arrumada ? folha.AlturaTexto : 0.05;
+  const double baixaTexto = portico || arrumada ? 0.0 : alturaTexto;
   for (LineApo2D l = PrimeiraLinhaDesenhada(folha, conv); l && l->Next; l = l->Next) {
     if (const char* c = CamadaDoTipo(*l, j)) camada = QLatin1String(c);
     const Ponto2D& p = l->Pontos;
@@ -260,8 +263,9 @@ QByteArray DxfFolha(const FolhaDesenho& folha, JanelaDxf j, QString& camada, con
       if (!InsereLinhaDxf_2D(f, camada, p.x1, sy * p.y1, p.x2, sy * p.y2)) ++omitidas;
     const qsizetype n = l->Texto.size();
     if (n >= 1 && n <= maxTexto) {
-      const double w = largura ? largura(l->Texto) : 0.0;
-      if (!InsereTextoDxf(f, l->Texto, camada, alturaTexto, l->TexPos.x - 0.004 * w, sy * l->TexPos.y - baixaTexto, 0))
+      const double w = largura && !arrumada ? largura(l->Texto) : 0.0;
+      if (!InsereTextoDxf(f, l->Texto, camada, alturaTexto, l->TexPos.x - 0.004 * w, sy * l->TexPos.y - baixaTexto, 0,
+                          l->TexAng))
         ++omitidas;
     }
   }

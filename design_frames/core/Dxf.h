@@ -27,7 +27,7 @@ bool InsereLinhaDxf_3D(QByteArray& FileStr, const Ponto& P1, const Ponto& P2);
 bool InsereLinhaDxf_2D(QByteArray& FileStr, const QString& Layer, double x1, double y1, double x2, double y2);
 bool InsereCirculoDxf_2D(QByteArray& FileStr, const QString& Layer, double x1, double y1, double raio);
 bool InsereTextoDxf(QByteArray& FileStr, const QString& Text, const QString& Layer, double h_text, double x1,
-                    double y1, double z1);
+                    double y1, double z1, double angulo = 0);
 // One record of the LAYER table: name, flags 0, colour, line type "Continuous".
 void InsereLayerDxf(QByteArray& FileStr, const QString& Layer, int Cor);
 

@@ -38,6 +38,7 @@ struct LineAponta2D {
   std::int32_t Dn_CFlex = 0;  // bar diameter in mm of a CFlex line
   QString Texto;
   Ponto2D_1 TexPos;
+  double TexAng = 0;  // direction of the text in the written file, degrees counter-clockwise
   LineAponta2D* Next = nullptr;
   LineAponta2D* Last = nullptr;
   // A sheet holds millions of lines: they come from a store of their own
@@ -52,6 +53,10 @@ using LineApo2D = LineAponta2D*;
 struct FolhaDesenho {
   std::int32_t NumFolha = 0;
   QString Titulo;
+  // Height of the sheet's texts in the written file; 0 leaves the window's own. A
+  // sheet given one has its texts laid out: each TexPos is the start of the text's
+  // baseline, along TexAng.
+  double AlturaTexto = 0;
   LineApo2D PrimeiraLinha = nullptr;
   LineApo2D LinhaActual = nullptr;
   FolhaDesenho* Next = nullptr;

@@ -59,7 +59,7 @@ bool ProjectaMembro(const Apontar& m, const Projeccao3D& P, MembroProjectado& e)
   Apontar t;
   t.Pontos1 = move(m.Pontos1);
   t.Pontos2 = move(m.Pontos2);
-  InvertTo2D2(EstadoJanelaDim.VistaDim, EstadoJanelaDim.OrigemDim, &t, 0.0, std::numbers::pi / 2, e.E1.x, e.E2.x,
+  InvertTo2D2(EstadoJanelaDim.VistaDim, EstadoJanelaDim.OrigemDim, &t, AnguloPlantaH, AnguloPlantaV(true), e.E1.x, e.E2.x,
               e.E1.y, e.E2.y);
   const ComponentesEcra c = ComponentesMembro(P, E);
   CalculaContornoReal(e.S1, e.E1.x, e.E1.y, c, h, b);
@@ -176,7 +176,7 @@ void DesenhaPlantas(int& NumFolha, ListaFolhas& Folhas, Aponta lista) {
       ordem.push_back(it->second);
     }
   }
-  const Projeccao3D P(0.0, std::numbers::pi / 2);
+  const Projeccao3D P(AnguloPlantaH, AnguloPlantaV(true));
   for (std::size_t i : ordem) {
     IniciaFolha(NumFolha, Folhas);
     Folhas.FolhaActual->Titulo.clear();

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <numbers>
 
 // One end outline: entries 1 to 4 are the corners, 0 and 5 repeat corner 1.
 using Seccao = std::array<QPoint, 6>;    // whole pixels
@@ -41,6 +42,15 @@ struct Projeccao3D {
   void Desloca(const Ponto& d, double& dx, double& dy) const { Projecta(d, dx, dy); }
   double ax[3], ay[3];  // images of the global axes
 };
+
+// The view angles of every plan on a sheet (framing, slab and footing plans): the
+// building seen from above with x to the right and y up, whichever way the sheet
+// runs. Frame sheets are drawn y up; slab and footing sheets y down, so their plans
+// look from above with the projected y turned.
+inline constexpr double AnguloPlantaH = -std::numbers::pi / 2;
+inline constexpr double AnguloPlantaV(bool folhaParaCima) {
+  return folhaParaCima ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+}
 
 // Screen components of a member's local axes: how one metre along E2 (b), E3 (h)
 // and E1 (L) moves a projected point, in metres on the view plane.

@@ -12,6 +12,7 @@
 #include "analysis/core/Reaccoes.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
+#include "design_slabs/core/TextosPlanta.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
@@ -606,6 +607,7 @@ void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I,
     s.F.Tipos = Sapata;
     s.F.Pontos1 = A.Pontos1;
     s.F.Texto[1] = A.Texto[1];
+    s.pontosApoio = {A.Pontos1};
     s.casos.clear();
     for (const LinhaReaccao& linha : R[a]) {
       LinhaReaccao r;
@@ -693,6 +695,9 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
       rotulos = JuntaRotulos(Strng(rotulos.left(Strng::Max)), J.F.Texto[5]);
       if (i != juntas[0]) removida[i] = true;
     }
+    std::vector<Ponto> pontos{P1, P2};
+    for (size_t i : juntas) pontos.insert(pontos.end(), S[i].pontosApoio.begin(), S[i].pontosApoio.end());
+    K.pontosApoio = std::move(pontos);
     K.casos = std::move(soma);
     ResumeCasos(K);
     K.F.Int[1] = R1;
@@ -862,13 +867,33 @@ void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const
     }
   }
   AvisoPesoProprio(s, a, mensagens);
-  // The final eccentricity; the foundation beams take the eccentric moment.
+  // The final eccentricity; the foundation beams take the eccentric moment once the
+  // footing is known to stand alone (CorrigeVigasSapatas).
   Excentricidade(d, bx, by, ex, ey);
   AvisoExcentricidade(k);
   mensagens << vigas.avisos;
-  CorrigeVigas(k, vigas, F.Pontos1, -N * ex, -N * ey);
   F.Int[15] = ex;
   F.Int[16] = ey;
+}
+
+// The foundation beams of every footing that stands alone take its eccentric
+// moment N e; a combined footing stands centred on its loads and hands none.
+void CorrigeVigasSapatas(Corrida& k, const std::vector<SapataCalculo>& S, const GrelhaPontos<int>& extremos,
+                         const std::vector<const Apontar*>& barras) {
+  for (const SapataCalculo& s : S) {
+    if (s.continua || s.combinada) continue;
+    const Apontar& F = s.F;
+    std::vector<std::pair<int, const Apontar*>> noCentro;
+    extremos.ParaCada(F.Pontos1, [&](int n) {
+      if (DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos1, F.Pontos1) < 0.0001 ||
+          DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos2, F.Pontos1) < 0.0001)
+        noCentro.emplace_back(n, barras[static_cast<size_t>(n) - 1]);
+    });
+    std::sort(noCentro.begin(), noCentro.end());
+    noCentro.erase(std::unique(noCentro.begin(), noCentro.end()), noCentro.end());
+    const VigasSapata vigas = ProcuraVigas(noCentro);
+    CorrigeVigas(k, vigas, F.Pontos1, -F.Int[3] * F.Int[15], -F.Int[3] * F.Int[16]);
+  }
 }
 
 
@@ -881,6 +906,289 @@ void DesviaPelaExcentricidade(std::vector<SapataCalculo>& S) {
     s.F.Pontos2.y += s.F.Int[16];
   }
 }
+
+// ---- Footings that overlap ----
+
+// A footing's outline on the plan: centre, direction u of bx, half sides a (along
+// u) and b (across), and its box.
+struct Contorno2D {
+  double cx = 0, cy = 0, ux = 1, uy = 0, a = 0, b = 0;
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  bool finito = false;
+};
+
+// Before the footings are moved by their eccentricity, their outline stands moved
+// by it from the centre; after, at the centre.
+Contorno2D ContornoDe(const SapataCalculo& s, bool desviada = false) {
+  Contorno2D c;
+  const Apontar& F = s.F;
+  c.cx = F.Pontos1.x + (desviada ? 0.0 : F.Int[15]);
+  c.cy = F.Pontos1.y + (desviada ? 0.0 : F.Int[16]);
+  c.ux = s.ux;
+  c.uy = s.uy;
+  c.a = F.Int[7] / 2;
+  c.b = F.Int[8] / 2;
+  const double ex = std::fabs(c.ux) * c.a + std::fabs(c.uy) * c.b, ey = std::fabs(c.uy) * c.a + std::fabs(c.ux) * c.b;
+  c.x0 = c.cx - ex;
+  c.x1 = c.cx + ex;
+  c.y0 = c.cy - ey;
+  c.y1 = c.cy + ey;
+  c.finito = std::isfinite(c.x0) && std::isfinite(c.x1) && std::isfinite(c.y0) && std::isfinite(c.y1) && c.a >= 0 &&
+             c.b >= 0;
+  return c;
+}
+
+// Two outlines overlap when no side of either separates them; sides that only touch
+// (within 1 mm) do not overlap.
+bool Sobrepoem(const Contorno2D& p, const Contorno2D& q) {
+  if (!p.finito || !q.finito) return false;
+  const double dx = q.cx - p.cx, dy = q.cy - p.cy;
+  const double eixos[4][2] = {{p.ux, p.uy}, {-p.uy, p.ux}, {q.ux, q.uy}, {-q.uy, q.ux}};
+  for (const auto& n : eixos) {
+    const double raio = [&](const Contorno2D& c) {
+      return c.a * std::fabs(c.ux * n[0] + c.uy * n[1]) + c.b * std::fabs(-c.uy * n[0] + c.ux * n[1]);
+    }(p) + [&](const Contorno2D& c) {
+      return c.a * std::fabs(c.ux * n[0] + c.uy * n[1]) + c.b * std::fabs(-c.uy * n[0] + c.ux * n[1]);
+    }(q);
+    if (std::fabs(dx * n[0] + dy * n[1]) >= raio - 0.001) return false;
+  }
+  return true;
+}
+
+// The outlines in square cells of the plan, each under every cell its box covers;
+// the cell is about the size of a footing, so that an outline meets few others.
+class GrelhaContornos {
+ public:
+  explicit GrelhaContornos(const std::vector<Contorno2D>& c) : contornos(c), visto(c.size(), 0) {
+    double soma = 0, maior = 0;
+    size_t n = 0;
+    for (const Contorno2D& k : c) {
+      if (!k.finito) continue;
+      const double d = std::max(k.x1 - k.x0, k.y1 - k.y0);
+      soma += d;
+      maior = std::max(maior, d);
+      ++n;
+    }
+    lado = std::max({n ? soma / static_cast<double>(n) : 1.0, maior / 64, 0.5});
+    for (size_t i = 0; i < c.size(); ++i) Junta(i);
+  }
+  void Junta(size_t i) {
+    const Contorno2D& k = contornos[i];
+    if (!k.finito) return;
+    for (long long x = Celula(k.x0); x <= Celula(k.x1); ++x)
+      for (long long y = Celula(k.y0); y <= Celula(k.y1); ++y) celulas[Chave(x, y)].push_back(i);
+  }
+  // f(j) once for every outline j other than i that overlaps outline i.
+  template <class F>
+  void Sobrepostos(size_t i, F f) {
+    const Contorno2D& k = contornos[i];
+    if (!k.finito) return;
+    ++marca;
+    visto[i] = marca;
+    for (long long x = Celula(k.x0); x <= Celula(k.x1); ++x)
+      for (long long y = Celula(k.y0); y <= Celula(k.y1); ++y) {
+        const auto it = celulas.find(Chave(x, y));
+        if (it == celulas.end()) continue;
+        for (size_t j : it->second) {
+          if (visto[j] == marca) continue;
+          visto[j] = marca;
+          if (Sobrepoem(k, contornos[j])) f(j);
+        }
+      }
+  }
+  std::vector<Contorno2D> contornos;
+
+ private:
+  long long Celula(double v) const { return static_cast<long long>(std::floor(std::clamp(v / lado, -1e9, 1e9))); }
+  static long long Chave(long long x, long long y) { return x * 4000000007LL + y; }
+  double lado = 1;
+  std::unordered_map<long long, std::vector<size_t>> celulas;
+  std::vector<unsigned> visto;
+  unsigned marca = 0;
+};
+
+// The groups of footings whose outlines overlap, each with two or more, its members
+// in list order.
+std::vector<std::vector<size_t>> GruposSobrepostos(const std::vector<SapataCalculo>& S) {
+  std::vector<Contorno2D> c;
+  c.reserve(S.size());
+  for (const SapataCalculo& s : S) {
+    c.push_back(ContornoDe(s));
+    // A footing already named as impossible (a side beyond 20 m, a support without
+    // bars) is left as it stands.
+    if (s.F.Int[7] - (s.continua ? s.comprimento : 0.0) > LadoMaximo || s.F.Int[8] > LadoMaximo)
+      c.back().finito = false;
+  }
+  GrelhaContornos grelha(c);
+  std::vector<size_t> pai(S.size());
+  for (size_t i = 0; i < pai.size(); ++i) pai[i] = i;
+  const auto raiz = [&](size_t i) {
+    while (pai[i] != i) i = pai[i] = pai[pai[i]];
+    return i;
+  };
+  for (size_t i = 0; i < S.size(); ++i)
+    grelha.Sobrepostos(i, [&](size_t j) {
+      const size_t a = raiz(i), b = raiz(j);
+      if (a != b) pai[std::max(a, b)] = std::min(a, b);
+    });
+  std::map<size_t, std::vector<size_t>> grupos;
+  for (size_t i = 0; i < S.size(); ++i) grupos[raiz(i)].push_back(i);
+  std::vector<std::vector<size_t>> r;
+  for (auto& [k, g] : grupos)
+    if (g.size() > 1) r.push_back(std::move(g));
+  return r;
+}
+
+double AlturaCombinada(const SapataCalculo& s, double bx, double by) {
+  double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+  for (const Ponto& P : s.pontosApoio) {
+    x0 = std::min(x0, P.x);
+    x1 = std::max(x1, P.x);
+    y0 = std::min(y0, P.y);
+    y1 = std::max(y1, P.y);
+  }
+  const Ponto& C = s.F.Pontos1;
+  // The longest overhang beyond the outermost support, less half the column.
+  const double ox = std::max(x0 - (C.x - bx / 2), C.x + bx / 2 - x1) - s.bmin / 2;
+  const double oy = std::max(y0 - (C.y - by / 2), C.y + by / 2 - y1) - s.hmin / 2;
+  return std::max(0.3, std::max(ox, oy) / 2);
+}
+
+// One footing for the members of a group: their cases summed, each member's moments
+// carried from its own reference point (its support, or its support's middle) to
+// the new centre; sized until every case passes or a side passes 20 m.
+SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size_t>& grupo, double solo,
+                           QStringList& mensagens) {
+  SapataCalculo K = S[grupo[0]];
+  K.continua = false;
+  K.combinada = true;
+  K.ux = 1;
+  K.uy = 0;
+  K.comprimento = 0;
+  K.pontosApoio.clear();
+  double R1 = 0, R2 = 0, R6 = 0;
+  QString rotulos, nomes;
+  size_t nCasos = S[grupo[0]].casos.size();
+  for (size_t i : grupo) {
+    const SapataCalculo& J = S[i];
+    nCasos = std::min(nCasos, J.casos.size());
+    K.pontosApoio.insert(K.pontosApoio.end(), J.pontosApoio.begin(), J.pontosApoio.end());
+    K.bmin = std::min(K.bmin, J.bmin);
+    K.hmin = std::min(K.hmin, J.hmin);
+    R1 += J.F.Int[1];
+    R2 += J.F.Int[2];
+    R6 += J.F.Int[6];
+    rotulos = JuntaRotulos(Strng(rotulos.left(Strng::Max)), J.F.Texto[5]);
+    nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + (J.combinada ? J.nomesApoios : NomeApoio(J));
+  }
+  // The cases about a centre C.
+  const auto soma = [&](const Ponto& C) {
+    std::vector<CasoSapata> r(nCasos);
+    for (size_t i : grupo) {
+      const SapataCalculo& J = S[i];
+      const double dx = J.F.Pontos1.x - C.x, dy = J.F.Pontos1.y - C.y;
+      for (size_t k = 0; k < nCasos; ++k) {
+        const CasoSapata& q = J.casos[k];
+        r[k].N += q.N;
+        r[k].Mx += q.Mx + q.N * dy;
+        r[k].My += q.My - q.N * dx;
+      }
+    }
+    return r;
+  };
+  // The centre: where the most loaded case's load stands, kept within the box of
+  // the supports (the middle of the box when no case pushes).
+  double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0, z = 0;
+  for (const Ponto& P : K.pontosApoio) {
+    x0 = std::min(x0, P.x);
+    x1 = std::max(x1, P.x);
+    y0 = std::min(y0, P.y);
+    y1 = std::max(y1, P.y);
+    z = P.z;
+  }
+  Ponto C{(x0 + x1) / 2, (y0 + y1) / 2, z};
+  {
+    const std::vector<CasoSapata> c0 = soma(C);
+    const CasoSapata* maior = nullptr;
+    for (const CasoSapata& c : c0)
+      if (c.N > 0 && (!maior || c.N > maior->N)) maior = &c;
+    if (maior) {
+      C.x = std::clamp(C.x - maior->My / maior->N, x0, x1);
+      C.y = std::clamp(C.y + maior->Mx / maior->N, y0, y1);
+    }
+  }
+  K.casos = soma(C);
+  K.nomesApoios = nomes;
+  ResumeCasos(K);
+  K.F.Int[1] = R1;
+  K.F.Int[2] = R2;
+  K.F.Int[6] = R6;
+  K.F.Texto[5] = rotulos.left(Strng::Max);
+  K.F.Pontos1 = K.F.Pontos2 = C;
+  K.F.Int[15] = K.F.Int[16] = 0;
+  double bx = 2 * std::max(C.x - x0, x1 - C.x) + std::max(K.bmin + 0.1, 0.4);
+  double by = 2 * std::max(C.y - y0, y1 - C.y) + std::max(K.hmin + 0.1, 0.5);
+  double h = AlturaCombinada(K, bx, by);
+  Avaliacao a = AvaliaCasos(K, bx, by, h, 0, 0, false, false, solo);
+  while (!a.passa) {
+    if (bx > LadoMaximo || by > LadoMaximo) {
+      mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ") + nomes;
+      break;
+    }
+    // The side whose growth by 0.1 m leaves the smaller excess over every case grows
+    // (the shorter one when both do as well).
+    const double hx = AlturaCombinada(K, bx + 0.1, by), hy = AlturaCombinada(K, bx, by + 0.1);
+    const Avaliacao ax = AvaliaCasos(K, bx + 0.1, by, hx, 0, 0, false, false, solo);
+    const Avaliacao ay = AvaliaCasos(K, bx, by + 0.1, hy, 0, 0, false, false, solo);
+    const bool aoLongoX = ax.passa != ay.passa ? ax.passa : ax.excesso != ay.excesso ? ax.excesso < ay.excesso : bx <= by;
+    if (aoLongoX) {
+      bx += 0.1;
+      h = hx;
+      a = ax;
+    } else {
+      by += 0.1;
+      h = hy;
+      a = ay;
+    }
+  }
+  K.F.Int[7] = bx;
+  K.F.Int[8] = by;
+  K.F.Int[9] = h;
+  K.F.Int[10] = a.maxima;
+  AvisoPesoProprio(K, a, mensagens);
+  if (a.passa) mensagens << QStringLiteral("Overlapping foundations combined into one: ") + nomes;
+  return K;
+}
+
+}  // namespace
+
+bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b) {
+  return Sobrepoem(ContornoDe(a), ContornoDe(b));
+}
+
+bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens) {
+  bool combinou = false;
+  // Each pass leaves fewer footings, so the passes end.
+  for (;;) {
+    const std::vector<std::vector<size_t>> grupos = GruposSobrepostos(S);
+    if (grupos.empty()) return combinou;
+    combinou = true;
+    std::vector<bool> sai(S.size(), false);
+    for (const std::vector<size_t>& g : grupos) {
+      SapataCalculo K = CombinaGrupo(S, g, solo, mensagens);
+      for (size_t i : g) sai[i] = true;
+      sai[g[0]] = false;
+      S[g[0]] = std::move(K);
+    }
+    std::vector<SapataCalculo> restantes;
+    restantes.reserve(S.size());
+    for (size_t i = 0; i < S.size(); ++i)
+      if (!sai[i]) restantes.push_back(std::move(S[i]));
+    S = std::move(restantes);
+  }
+}
+
+namespace {
 
 // 8-9. The bars of each footing in both directions for the bar tension fs (MPa),
 // cover c (m). A footing along a continuous support is tied across it; along it
@@ -934,15 +1242,40 @@ double PressaoTipo(const SapataCalculo& s, double bx, double by, double h, doubl
 void TiposApoiosContinuos(std::vector<SapataCalculo>& S, double solo) {
   std::vector<Apontar> tipos;
   const IndiceApoios Iapoios(ListaCalculo);
-  for (SapataCalculo& s : S) {
+  // A footing takes a larger type only where it overlaps no other footing.
+  std::vector<Contorno2D> contornos;
+  for (const SapataCalculo& s : S) contornos.push_back(ContornoDe(s, true));
+  GrelhaContornos grelha(contornos);
+  const auto cabe = [&](size_t i, double bx, double by, double dx, double dy) {
+    const Contorno2D antes = grelha.contornos[i];
+    Contorno2D& c = grelha.contornos[i];
+    c.cx += dx;
+    c.cy += dy;
+    const double ax = bx / 2 - c.a, ay = by / 2 - c.b;  // growth of the half sides
+    c.a = bx / 2;
+    c.b = by / 2;
+    const double gx = std::fabs(c.ux) * ax + std::fabs(c.uy) * ay + std::fabs(dx);
+    const double gy = std::fabs(c.uy) * ax + std::fabs(c.ux) * ay + std::fabs(dy);
+    c.x0 -= gx;
+    c.x1 += gx;
+    c.y0 -= gy;
+    c.y1 += gy;
+    bool livre = true;
+    grelha.Sobrepostos(i, [&](size_t) { livre = false; });
+    if (livre) grelha.Junta(i);
+    else c = antes;
+    return livre;
+  };
+  for (size_t i = 0; i < S.size(); ++i) {
+    SapataCalculo& s = S[i];
     Apontar& F = s.F;
-    if (F.Int[15] != 0 || F.Int[16] != 0 || !(F.Texto[1] == "ApoioContinuo")) continue;
+    if (s.combinada || F.Int[15] != 0 || F.Int[16] != 0 || !(F.Texto[1] == "ApoioContinuo")) continue;
     bool achou = false;
     for (Apontar& T : tipos) {
       const double dbx = T.Int[7] - F.Int[7], dby = T.Int[8] - F.Int[8];
       if (!(dbx > 0 && dbx < 1 && dby > 0 && dby < 1)) continue;
       const double p = PressaoTipo(s, T.Int[7], T.Int[8], T.Int[9], 0, 0, solo);
-      if (p < 0) continue;
+      if (p < 0 || !cabe(i, T.Int[7], T.Int[8], 0, 0)) continue;
       achou = true;
       F.Int[7] = T.Int[7];
       F.Int[8] = T.Int[8];
@@ -965,7 +1298,7 @@ void TiposApoiosContinuos(std::vector<SapataCalculo>& S, double solo) {
     }
     const double bx = F.Int[7] + 0.5, by = F.Int[8] + 0.5, h = F.Int[9] + 0.2;
     const double p = PressaoTipo(s, bx, by, h, dx, dy, solo);
-    if (p < 0) continue;  // its own sizes stand
+    if (p < 0 || !cabe(i, bx, by, dx, dy)) continue;  // its own sizes stand
     F.Int[7] = bx;
     F.Int[8] = by;
     F.Int[9] = h;
@@ -1111,6 +1444,8 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
     prog.Passo();
     DimensionaSapata(k, s, I, extremos, barras, solo, pedeRelacao, mensagens);
   }
+  CombinaSapatasSobrepostas(S, solo, mensagens);
+  CorrigeVigasSapatas(k, S, extremos, barras);
   if (!envolvente) CalculaEqu();
   GuardaCorrigidas(k);
 
@@ -1135,9 +1470,9 @@ void TextoFolha(ListaFolhas& L, const QString& t, double x, double y) { EscreveT
 
 void NovaFolhaFundacoes(ListaFolhas& L, int& n) { NovaFolha(L, ++n, QString()); }
 
-// The plan projection: global (x, y, z) to the sheet.
+// The plan projection: global (x, y, z) to the sheet, x to the right and y up.
 const Projeccao3D& ProjeccaoPlanta() {
-  static const Projeccao3D P(0.0, -std::numbers::pi / 2);
+  static const Projeccao3D P(AnguloPlantaH, AnguloPlantaV(false));
   return P;
 }
 
@@ -1277,7 +1612,12 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
   int nFolha = 0;
   NovaFolhaFundacoes(L, nFolha);
 
-  // 1. The type table.
+  // 1. The type table, under its header row.
+  const QString cabecalho[] = {QStringLiteral("FOUNDATION"),    QStringLiteral("bx x by x h [m]"),
+                               QStringLiteral("PRESSURE"),      QStringLiteral("BARS ALONG bx"),
+                               QStringLiteral("BARS ALONG by"), QStringLiteral("ON IT")};
+  DesenhaGrelhaQuadro(L, 1, Q);
+  for (int i = 0; i < 6; ++i) TextoFolha(L, cabecalho[i], colunas[i], Q + R);
   int linhas = 0;
   for (const SapataCalculo& s : sapatas) {
     const Apontar& F = s.F;
@@ -1285,8 +1625,8 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     const int tipo = F.Texto[2].toQString().toInt(&ok);
     if (!ok || tipo <= linhas) continue;
     ++linhas;
-    DesenhaGrelhaQuadro(L, linhas, Q);
-    const double y = linhas * Q + R;
+    DesenhaGrelhaQuadro(L, linhas + 1, Q);
+    const double y = (linhas + 1) * Q + R;
     // No spacing: no bar fitted, and none was laid.
     auto barras = [](double D, double esp) {
       if (!(esp > 0)) return QStringLiteral("no bars");
@@ -1301,14 +1641,22 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
         barras(F.Int[13], F.Int[14]),
         F.Texto[5].toQString(),
     };
-    for (int i = 0; i < 6; ++i) TextoFolha(L, textos[i], colunas[i], y);
+    // The labels of the bars on it whole (up to 25 characters), past the cell's 24.
+    for (int i = 0; i < 5; ++i) TextoFolha(L, textos[i], colunas[i], y);
+    EscreveTextoQuadro(L, QString(), colunas[5], y);
+    L.FolhaActual->LinhaActual->Last->Texto = textos[5];
   }
 
-  // 2-3. The plans.
+  // 2-3. The plans, their texts laid out so that none lies over another.
   NovaFolhaFundacoes(L, nFolha);
+  const int primeiraPlanta = nFolha;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
     if (e->Tipos == Elmnt) e->Texto[6] = "Not Dim";
   DesenhaPlantaFundacoes(L, sapatas, nFolha);
+  for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next)
+    if (f->NumFolha >= primeiraPlanta)
+      if (LimitesFolha* lim = ProcuraLimites(L, f->NumFolha); lim && lim->XMin <= lim->XMax)
+        ArrumaTextosPlanta(*f, *lim);
 
   // 4. Quantities.
   double area = 0, cofragem = 0, volume = 0, aco = 0;

@@ -38,6 +38,9 @@ struct SapataCalculo {
   double ux = 1, uy = 0;           // plan direction of bx
   double comprimento = 0;          // length of the continuous support it covers (m)
   bool continua = false;           // merged along a continuous support
+  bool combinada = false;          // one footing for the supports of footings that overlapped
+  std::vector<Ponto> pontosApoio;  // the support points it carries (both ends of a continuous support)
+  QString nomesApoios;             // a combined footing's supports, as the messages name them
 };
 
 // Largest and smallest edge pressure (kPa) of one case under a footing bx (along
@@ -50,6 +53,17 @@ struct PressoesBordo {
 };
 PressoesBordo PressoesCaso(const CasoSapata& c, double ux, double uy, double bx, double by, double h,
                            double mu = 0, double mv = 0);
+
+// Whether two footings' outlines (bx along their direction, centred on the centre
+// moved by ex, ey) overlap by more than a touch.
+bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b);
+
+// Footings whose outlines overlap become one combined footing carrying all their
+// supports, case by case, centred on the load of the most loaded case, sized until
+// every case stands within the soil pressure (`solo`, kPa); repeated until no two
+// footings overlap. One that cannot be sized within 20 m is named in `mensagens`.
+// True when any footing was combined.
+bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens);
 
 // The footings of the last run, in support order (merged ones removed).
 extern std::vector<SapataCalculo> ListaSapatas;

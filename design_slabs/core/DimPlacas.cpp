@@ -12,6 +12,7 @@
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
 #include "design_slabs/core/PlantasPlacas.h"
+#include "design_slabs/core/TextosPlanta.h"
 #include "design_slabs/core/VigotasLaje.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -434,6 +435,13 @@ QStringList DimensionaPlacas(double Escala) {
 
   // Bars of neighbouring strips that run on into each other on one line are one bar.
   JuntaBarrasSobrepostas(ListaArmadurasPlacas);
+
+  // The plans' texts laid out so that none lies over another.
+  const ArranjoTextos arranjo = ArrumaTextosFolhas(FolhasPlacas);
+  if (arranjo.semLugar > 0)
+    MensagemPlacas(QString::number(arranjo.semLugar) +
+                   QStringLiteral(" text(s) found no free place on the plans and were left off"));
+
   // 6. The quantity sheet: it fills the current sheet and appends one more, empty sheet.
   if (prog.Parado())
     MensagemErro(QStringLiteral("Design stopped: the floors not reached and the quantity table were not made."));

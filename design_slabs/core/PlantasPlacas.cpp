@@ -308,11 +308,12 @@ const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome
 void AngulosPlanta(const Apontar& S, double& H, double& V) {
   const Ponto n = Linha(EixosBarra(S), 3);
   const double pi = std::numbers::pi;
-  // A level floor is seen as the framing plans see their stories, so that the plans
-  // of one building lie over one another.
+  // A level floor is seen from above, x to the right and y up, as the framing and
+  // footing plans see their stories, so that the plans of one building lie over one
+  // another.
   if (std::fabs(n.z) >= 0.999 * std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z)) {
-    H = 0;
-    V = pi / 2;
+    H = AnguloPlantaH;
+    V = AnguloPlantaV(false);
     return;
   }
   H = std::fabs(n.x) <= 0.001 ? pi / 2 : std::atan(n.y / n.x);
@@ -325,6 +326,10 @@ void AngulosPlanta(const Apontar& S, double& H, double& V) {
   if (std::fabs(Escalar(Linha(M, 3), n)) > 0.001) V = -V;
   if (!std::isfinite(H) || !std::isfinite(V)) H = V = 0;
 }
+
+namespace {
+void TitulosLaje(const Planta& pl, const QString& NomeLaje);
+}  // namespace
 
 bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
   EstadoJanelaPlacas.VistaDim = {0, 0, 1};
@@ -380,6 +385,10 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
     if (barra->Next && !(barra->Next->Texto[5] == rotulo)) Texto(texto, mx, my);
     Texto(texto, mx, my);
   }
+  // The titles with the plan, so that a floor whose strips draw nothing (joists) has
+  // them too; the strips write them again at the same place, which the laid-out
+  // sheet keeps once.
+  TitulosLaje(pl, NomeLaje);
   return true;
 }
 
@@ -511,11 +520,9 @@ void DesenhaAmarracao(const Planta& pl, const Ponto& E, Amarracao c, LinhaTipo t
 
 }  // namespace
 
-void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje) {
-  const Planta pl(S);
-  DesenhaApoiosFaixa(pl, S);
-
-  // Titles at the floor's centroid, from its first edge in the model.
+namespace {
+// The floor's titles at its centroid, from its first edge in the model.
+void TitulosLaje(const Planta& pl, const QString& NomeLaje) {
   ContextoPlantas* c = ContextoPlantas::Activo();
   const ContextoPlantas::Titulos t = c ? c->TitulosLaje(NomeLaje) : LeTitulos(NomeLaje);
   const Apontar& laje = t.Laje;
@@ -527,6 +534,13 @@ void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeL
   Texto(QStringLiteral("Laje Piso : ") + QString::number(piso, 'f', 0) + QStringLiteral(", ") +
             laje.Texto[3].toQString(),
         xg, yg - 0.1);
+}
+}  // namespace
+
+void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje) {
+  const Planta pl(S);
+  DesenhaApoiosFaixa(pl, S);
+  TitulosLaje(pl, NomeLaje);
 
   for (Armadura a = Primeira; a && a->Next; a = a->Next) {
     LinhaTipo tipo;

@@ -61,8 +61,9 @@ class ContextoPlantas {
 };
 
 // View angles (radians) of the plan of S's floor: the view looks along the floor's
-// normal, row 3 of S's own axes; a level floor is seen as the framing plans see a
-// story (0, pi/2), so that the plans of one building overlay.
+// normal, row 3 of S's own axes; a level floor is seen from above, x to the right
+// and y up, as the framing and footing plans see a story, so that the plans of one
+// building overlay.
 void AngulosPlanta(const Apontar& S, double& H, double& V);
 
 // The general plan of floor NomeLaje on the current slab sheet, before its first

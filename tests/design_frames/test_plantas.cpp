@@ -118,16 +118,16 @@ TEST(Plantas, OnePlanPerStoryInTheOrderOfItsFirstBeam) {
     }
     EXPECT_EQ(t, esperado[i].textos) << i;
   }
-  // The column's group label 0.25 left of and below its first end (1, -2).
+  // The column's group label 0.25 left of and below its first end (2, 1).
   const LineApo2D rotuloPilar = Textos(folhas[1])[0];
-  EXPECT_NEAR(rotuloPilar->TexPos.x, 0.75, 1e-12);
-  EXPECT_NEAR(rotuloPilar->TexPos.y, -2.25, 1e-12);
-  // The beam of story "2" lies from (0, 0) to (0, -5), 0.3 wide: extents keep -y.
+  EXPECT_NEAR(rotuloPilar->TexPos.x, 1.75, 1e-12);
+  EXPECT_NEAR(rotuloPilar->TexPos.y, 0.75, 1e-12);
+  // The beam of story "2" lies from (0, 0) to (5, 0), 0.3 wide: extents keep -y.
   const LimitesFolha* e = f.L.PrimeirosLimites;
-  EXPECT_NEAR(e->XMin, -0.15, 1e-12);
-  EXPECT_NEAR(e->XMax, 0.15, 1e-12);
-  EXPECT_NEAR(e->YMin, 0, 1e-12);
-  EXPECT_NEAR(e->YMax, 5, 1e-12);
+  EXPECT_NEAR(e->XMin, 0, 1e-12);
+  EXPECT_NEAR(e->XMax, 5, 1e-12);
+  EXPECT_NEAR(e->YMin, -0.15, 1e-12);
+  EXPECT_NEAR(e->YMax, 0.15, 1e-12);
   EXPECT_EQ(e->Next->NumFolha, 2);
   EXPECT_EQ(f.L.LimitesActuais->NumFolha, 4);
   EXPECT_EQ(f.L.LimitesActuais->XMin, 1000);
@@ -153,16 +153,16 @@ TEST(Plantas, SectionOutlinesFollowTheMemberAxesAndOffsets) {
   DesenhaPlantas(f.n, f.L, lista.cabeca);
   const auto l = Linhas(f.L.PrimeiraFolha);
   ASSERT_EQ(l.size(), 12u + 1 + 12 + 1);
-  // The beam's long edges: x = 0.1 +- 0.15 from y = 0 to y = -5.
+  // The beam's long edges: y = 0.1 +- 0.15 from x = 0 to x = 5.
   for (std::size_t i = 8; i < 12; ++i) {
-    EXPECT_NEAR(std::fabs(l[i]->Pontos.x1 - 0.1), 0.15, 1e-12);
-    EXPECT_NEAR(l[i]->Pontos.x2, l[i]->Pontos.x1, 1e-12);
-    EXPECT_NEAR(l[i]->Pontos.y1, 0, 1e-12);
-    EXPECT_NEAR(l[i]->Pontos.y2, -5, 1e-12);
+    EXPECT_NEAR(std::fabs(l[i]->Pontos.y1 - 0.1), 0.15, 1e-12);
+    EXPECT_NEAR(l[i]->Pontos.y2, l[i]->Pontos.y1, 1e-12);
+    EXPECT_NEAR(l[i]->Pontos.x1, 0, 1e-12);
+    EXPECT_NEAR(l[i]->Pontos.x2, 5, 1e-12);
   }
-  // The column's bottom outline: corners (+-0.2 along Y, +-0.15 along X) seen as
-  // x = Y, y = -X, closed.
-  const double cantos[5][2] = {{0.2, -0.15}, {0.2, 0.15}, {-0.2, 0.15}, {-0.2, -0.15}, {0.2, -0.15}};
+  // The column's bottom outline: corners (+-0.15 along X, +-0.2 along Y) seen as
+  // x = X, y = Y, closed.
+  const double cantos[5][2] = {{0.15, 0.2}, {-0.15, 0.2}, {-0.15, -0.2}, {0.15, -0.2}, {0.15, 0.2}};
   for (std::size_t i = 0; i < 4; ++i) {
     const Ponto2D& p = l[13 + i]->Pontos;
     EXPECT_NEAR(p.x1, cantos[i][0], 1e-12) << i;
@@ -189,31 +189,30 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
     return v;
   };
   {
-    // Three bars of beam 3 one after the other: one label at the middle of the
-    // whole beam, (0, -3); the beam runs up the sheet, so the label stands 0.25 to
-    // its right (plus half its width, 6 x 0.035 m).
+    // Three bars of beam 3 one after the other: one label 0.25 above the middle
+    // of the whole beam, (3, 0).
     ListaTeste lista;
     lista.Junta(Viga({0, 0, 3}, {2, 0, 3}, "1", "3"));
     lista.Junta(Viga({2, 0, 3}, {4, 0, 3}, "1", "3"));
     lista.Junta(Viga({4, 0, 3}, {6, 0, 3}, "1", "3"));
     lista.Junta(Pilar({0, 0, 0}, {0, 0, 3}, "1", "Colmn 1"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 3@0.355,-3.000", "1:Colmn 1@-0.250,-0.250"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 3@3.000,0.250", "1:Colmn 1@-0.250,-0.250"}));
   }
   {
     // The same bars apart in the list, the second drawn the other way: still one
-    // label, at the middle of the whole beam (0, -2), after its last bar.
+    // label, at the middle of the whole beam (2, 0), after its last bar.
     ListaTeste lista;
     lista.Junta(Viga({0, 0, 3}, {2, 0, 3}, "1", "3"));
     lista.Junta(Pilar({0, 0, 0}, {0, 0, 3}, "1", "Colmn 1"));
     lista.Junta(Viga({4, 0, 3}, {2, 0, 3}, "1", "3"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Colmn 1@-0.250,-0.250", "1:Beam 3@0.355,-2.000"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Colmn 1@-0.250,-0.250", "1:Beam 3@2.000,0.250"}));
   }
   {
     // Beam 4 on two stories, listed one after the other: each plan labels it once.
     ListaTeste lista;
     lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "4"));
     lista.Junta(Viga({0, 0, 6}, {4, 0, 6}, "2", "4"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 4@0.355,-2.000", "2:Beam 4@0.355,-2.000"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 4@2.000,0.250", "2:Beam 4@2.000,0.250"}));
   }
   {
     // Each beam followed by its own load, which numbering gives the beam's label:
@@ -227,7 +226,7 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
       carga.Texto[5] = Strng(n);
       lista.Junta(carga);
     }
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.355,-2.000", "1:Beam 2@5.355,-2.000"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@2.000,0.250", "1:Beam 2@2.000,5.250"}));
   }
   {
     // Beam 1 of story 1, the same beam on story 2, then beam 2 of story 1: the
@@ -237,8 +236,8 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
     lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "1"));
     lista.Junta(Viga({0, 0, 6}, {4, 0, 6}, "2", "1"));
     lista.Junta(Viga({0, 5, 3}, {4, 5, 3}, "1", "2"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.355,-2.000", "1:Beam 2@5.355,-2.000",
-                                                        "2:Beam 1@0.355,-2.000"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@2.000,0.250", "1:Beam 2@2.000,5.250",
+                                                        "2:Beam 1@2.000,0.250"}));
   }
   {
     // Two beams crossing at their middles: the one across the sheet labelled 0.25
@@ -246,12 +245,12 @@ TEST(Plantas, BeamLabelsMarkEachBeamOnce) {
     ListaTeste lista;
     lista.Junta(Viga({2, -2, 3}, {2, 2, 3}, "1", "1"));
     lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "2"));
-    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@0.000,-1.750", "1:Beam 2@0.355,-2.000"}));
+    EXPECT_EQ(rotulos(lista), (std::vector<std::string>{"1:Beam 1@2.355,0.000", "1:Beam 2@2.000,0.250"}));
   }
 }
 
-// The written plan shows the story from above, turned, not mirrored: a model
-// point (x, y) at (y, -x), as on screen.
+// The written plan shows the story from above, x to the right and y up: a model
+// point (x, y) at (x, y), as on screen.
 TEST(Plantas, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
   ListaTeste lista;
   lista.Junta(Viga({0, 0, 3}, {4, 0, 3}, "1", "1"));  // along x, 0.3 wide
@@ -271,8 +270,8 @@ TEST(Plantas, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
   ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
   const FicheiroDxf d = LeDxf(ficheiro.readAll());
   ASSERT_TRUE(d.erro.isEmpty()) << d.erro.toStdString();
-  EXPECT_TRUE(TemLinhaDxf(d, 0.15, 0, 0.15, -4));
-  EXPECT_TRUE(TemLinhaDxf(d, 0, -0.15, 2, -0.15));
+  EXPECT_TRUE(TemLinhaDxf(d, 0, 0.15, 4, 0.15));
+  EXPECT_TRUE(TemLinhaDxf(d, 0.15, 0, 0.15, 2));
   EXPECT_FALSE(TemLinhaDxf(d, 0.15, 0, 0.15, 4));
 }
 

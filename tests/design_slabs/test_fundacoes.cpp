@@ -11,11 +11,14 @@
 #include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "support/CalculoTeste.h"
+#include "support/ModeloDimensionamento.h"
 #include "support/LeitorDxf.h"
+#include "support/TextosSobrepostosDxf.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
@@ -391,15 +394,18 @@ TEST_F(Fundacoes, SheetsHoldTheTypeTableOnePlanPerStoryAndTheQuantities) {
   for (const SapataCalculo& s : ListaSapatas) nomes << s.F.Texto[2].toQString();
   EXPECT_EQ(nomes, (QStringList{"1", "2", "1", "1"}));
   EXPECT_EQ(FolhasListadas(FolhasFundacoes), (QStringList{"1", "2", "3"}));
+  // A header row, then one row per type with all six columns.
   const QStringList tabela = Textos(1);
-  ASSERT_EQ(tabela.size(), 12);
-  EXPECT_EQ(tabela[0], "Foundation 1");
-  EXPECT_EQ(tabela[1], "2.000 x 1.400 x 0.425");
-  EXPECT_EQ(tabela[2], "t [kPa] = 189");
-  EXPECT_EQ(tabela[3], "Dn  10 // 0.155");
-  EXPECT_EQ(tabela[4], "Dn  10 // 0.250");
-  EXPECT_EQ(tabela[5], "Colmn");
-  EXPECT_EQ(tabela[6], "Foundation 2");
+  ASSERT_EQ(tabela.size(), 18);
+  EXPECT_EQ(tabela.mid(0, 6), (QStringList{"FOUNDATION", "bx x by x h [m]", "PRESSURE", "BARS ALONG bx",
+                                           "BARS ALONG by", "ON IT"}));
+  EXPECT_EQ(tabela[6], "Foundation 1");
+  EXPECT_EQ(tabela[7], "2.000 x 1.400 x 0.425");
+  EXPECT_EQ(tabela[8], "t [kPa] = 189");
+  EXPECT_EQ(tabela[9], "Dn  10 // 0.155");
+  EXPECT_EQ(tabela[10], "Dn  10 // 0.250");
+  EXPECT_EQ(tabela[11], "Colmn");
+  EXPECT_EQ(tabela[12], "Foundation 2");
   // The plan of Floor 1: the four footings and one label for the run of columns.
   const QStringList planta = Textos(2);
   EXPECT_EQ(planta.count("Foundation 1"), 3);
@@ -463,17 +469,17 @@ TEST_F(Fundacoes, SheetsSayNoBarsAndDrawTheEdgeBeamsAFloorReplaced) {
   F.Texto[4] = "Floor 1";
   DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
   const QStringList tabela = Textos(1);
-  ASSERT_EQ(tabela.size(), 6);
-  EXPECT_EQ(tabela[3], "no bars");
-  EXPECT_EQ(tabela[4], "Dn  25 // 0.150");
+  ASSERT_EQ(tabela.size(), 12);
+  EXPECT_EQ(tabela[9], "no bars");
+  EXPECT_EQ(tabela[10], "Dn  25 // 0.150");
   const QStringList planta = Textos(2);
   EXPECT_EQ(planta.count("Beam 3"), 1);
   EXPECT_EQ(planta.count("Beam 9"), 0);
   EXPECT_EQ(planta.count("Foundation 1"), 1);
 }
 
-// The written plan shows the building from above, turned as the frame plans are
-// (a model point (x, y) at (y, -x) in the file), not mirrored.
+// The written plan shows the building from above, x to the right and y up: a model
+// point (x, y) at (x, y) in the file.
 TEST_F(Fundacoes, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
@@ -498,11 +504,11 @@ TEST_F(Fundacoes, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
   ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
   const FicheiroDxf f = LeDxf(ficheiro.readAll());
   ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
-  // Beam 1's side y = 0.15 runs to its corner (4, 0.15) at (0.15, -4); beam 2's side
-  // x = 0.15 to its corner (0.15, 2) at (2, -0.15).
-  EXPECT_TRUE(TemLinhaDxf(f, 0.15, 0, 0.15, -4));
-  EXPECT_TRUE(TemLinhaDxf(f, 0, -0.15, 2, -0.15));
-  EXPECT_FALSE(TemLinhaDxf(f, 0.15, 0, 0.15, 4));  // the mirror image
+  // Beam 1's side y = 0.15 runs to its corner (4, 0.15); beam 2's side x = 0.15 to
+  // its corner (0.15, 2).
+  EXPECT_TRUE(TemLinhaDxf(f, 0, 0.15, 4, 0.15));
+  EXPECT_TRUE(TemLinhaDxf(f, 0.15, 0, 0.15, 2));
+  EXPECT_FALSE(TemLinhaDxf(f, 0.15, 0, 0.15, 4));  // turned a quarter
   // The footing's outline, 1 x 1 around the support.
   EXPECT_TRUE(TemLinhaDxf(f, -0.5, -0.5, 0.5, -0.5));
 }
@@ -715,9 +721,9 @@ TEST_F(Fundacoes, ContinuousSupportFootingCarriesTheSumOfItsReactionsAlongItsWho
     }
   }
   EXPECT_GT(aoLongo, 0);
-  // The plan lies as the framing plans do (a model point (x, y) at (y, -x) in the
-  // file): the support (0, 0)-(0, 4) runs along the file's x, and so do the
-  // footing's long sides, 4.9 long at y = -+0.95.
+  // The plan lies as the framing plans do (a model point (x, y) at (x, y) in the
+  // file): the support (0, 0)-(0, 4) runs along the file's y, and so do the
+  // footing's long sides, 4.9 long at x = -+0.95.
   QTemporaryDir dir;
   PastaTemporaria = dir.path() + "/";
   caixas.RespondePergunta(RespostaCaixa::Ok);
@@ -727,9 +733,9 @@ TEST_F(Fundacoes, ContinuousSupportFootingCarriesTheSumOfItsReactionsAlongItsWho
   ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
   const FicheiroDxf f = LeDxf(ficheiro.readAll());
   ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
-  EXPECT_TRUE(TemLinhaDxf(f, -0.45, -0.95, 4.45, -0.95));
-  EXPECT_TRUE(TemLinhaDxf(f, -0.45, 0.95, 4.45, 0.95));
-  EXPECT_TRUE(TemLinhaDxf(f, -0.45, -0.95, -0.45, 0.95));
+  EXPECT_TRUE(TemLinhaDxf(f, -0.95, -0.45, -0.95, 4.45));
+  EXPECT_TRUE(TemLinhaDxf(f, 0.95, -0.45, 0.95, 4.45));
+  EXPECT_TRUE(TemLinhaDxf(f, -0.95, -0.45, 0.95, -0.45));
 }
 
 TEST_F(Fundacoes, UpliftIsNamedAndHeldByTheFootingsOwnWeight) {
@@ -890,6 +896,124 @@ TEST_F(Fundacoes, WindUpliftIsDesignedWithTheDeadLoadsAtOne) {
   EXPECT_EQ(m.filter("please correct!").size(), 2);
   EXPECT_TRUE(m.contains("Found one foundation with negative load or zero, please correct! Support [1] (0.000, "
                          "0.000, 0.000): N = -125.000 kN"));
+}
+
+// Every case of every footing, from the analysis's own support reactions summed over
+// the supports the footing carries with their moments about its centre, within 0
+// and `solo` kPa; the footings of the run taken pair by pair overlap nowhere.
+void VerificaSapatas(double solo, size_t combinacoes) {
+  for (const SapataCalculo& s : ListaSapatas) {
+    SCOPED_TRACE(s.numeroApoio);
+    const Apontar& F = s.F;
+    for (size_t cb = 1; cb <= combinacoes; ++cb)
+      for (size_t e = 1; e <= 2; ++e) {
+        const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[cb][e], false);
+        double N = 0, Mx = 0, My = 0;
+        int a = 0;
+        for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+          if (r->Tipos != ::Apoio) continue;
+          ++a;
+          bool sob = false;
+          for (const Ponto& P : s.pontosApoio) sob = sob || DeterminaDistancia(P, r->Pontos1) < 1e-9;
+          if (!sob) continue;
+          const auto& q = R[static_cast<size_t>(a)];
+          N += q[3];
+          Mx += q[4] + q[3] * (r->Pontos1.y - F.Pontos1.y);
+          My += q[5] - q[3] * (r->Pontos1.x - F.Pontos1.x);
+        }
+        const auto [maxima, minima] = Bordos(N, Mx, My, F.Int[7], F.Int[8], F.Int[9]);
+        EXPECT_LE(maxima, solo + 1e-9);
+        EXPECT_GE(minima, -1e-9);
+      }
+  }
+  int sobrepostas = 0;
+  for (size_t i = 0; i < ListaSapatas.size(); ++i)
+    for (size_t j = i + 1; j < ListaSapatas.size(); ++j)
+      sobrepostas += SapatasSobrepostas(ListaSapatas[i], ListaSapatas[j]);
+  EXPECT_EQ(sobrepostas, 0);
+}
+
+TEST_F(Fundacoes, OverlappingFootingsBecomeOneCombinedFootingCarryingAllTheirColumns) {
+  // Two columns 1.5 m apart, 900 and 300 kN: alone 2.6 x 1.8 and 1.6 x 1.1, which
+  // overlap. Together 1200 kN, centred on the load at x = 1.5 x 300/1200 = 0.375
+  // (the 900 kN column at 0): both columns on it and 1200/A + 25 h <= 200 kPa.
+  Pilar({0, 0, 0}, "Colmn 1");
+  Pilar({1.5, 0, 0}, "Colmn 2");
+  Apoio({0, 0, 0});
+  Apoio({1.5, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({1.5, 0, 3}, {0, 0, -300});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  EXPECT_TRUE(s.combinada);
+  EXPECT_NEAR(F.Int[3], 1200, 1e-6);
+  EXPECT_NEAR(F.Pontos1.x, 0.375, 1e-9);
+  EXPECT_NEAR(F.Int[5], 0, 1e-6);
+  EXPECT_GE(F.Pontos1.x + F.Int[7] / 2, 1.5 + 0.15);
+  EXPECT_LE(F.Pontos1.x - F.Int[7] / 2, -0.15);
+  EXPECT_LE(1200 / (F.Int[7] * F.Int[8]) + 25 * F.Int[9], 200 + 1e-9);
+  EXPECT_NEAR(F.Int[10], 1200 / (F.Int[7] * F.Int[8]) + 25 * F.Int[9], 1e-9);
+  EXPECT_EQ(F.Texto[5], "Colmn 1, Colmn 2");
+  EXPECT_EQ(ContaSapatas(), 1);
+  EXPECT_TRUE(m.contains("Overlapping foundations combined into one: Support [1] (0.000, 0.000, 0.000), Support [2] "
+                         "(1.500, 0.000, 0.000)"));
+  // The quantity table counts it once.
+  EXPECT_EQ(Textos(3).value(7), "  1 un");
+}
+
+TEST_F(Fundacoes, NoFootingsOfAWindFrameOverlapAndEachStandsWithinTheSoilStress) {
+  // A 2 x 1 bay, 3-storey frame (5 m bays) in strong wind both ways, dead and live
+  // load on every beam: under the wind the corner footings reach across the bays.
+  GeraPorticoBetao(ListaCalculo, 2, 1, 3);
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt) {
+      e->Texto[4] = QString::number(std::round(std::max(e->Pontos1.z, e->Pontos2.z) / 3));
+      e->Texto[5] = e->Texto[2] == "RC Column" ? "Colmn 1" : "1";
+      if (e->Texto[2] == "RC Beam") {
+        Junta(CargaDistribuida(e->Pontos1, e->Pontos2, "G", "Dead", {40, 40}));
+        Junta(CargaDistribuida(e->Pontos1, e->Pontos2, "Q", "Live", {25, 25}));
+      }
+    }
+  for (int andar = 1; andar <= 3; ++andar)
+    for (double x : {0.0, 5.0, 10.0})
+      for (double y : {0.0, 5.0}) Junta(CargaNodal({x, y, 3.0 * andar}, "W", "Wind", {35, 55, 0}));
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1", "0", "1.5", "0"}, {"", "W", ""}});
+  GravaCombinacao({}, Combinacao{"C3", {"1", "0", "-1.5", "0"}, {"", "W", ""}});
+  GravaCombinacao({}, Combinacao{"C4", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 4);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  EXPECT_LT(ListaSapatas.size(), 6u);
+  VerificaSapatas(200, 4);
+  // Each footing's concrete counted once: the table's area is the sum of the plan areas.
+  double area = 0;
+  for (const SapataCalculo& s : ListaSapatas) area += s.F.Int[7] * s.F.Int[8];
+  const QStringList folhas = FolhasListadas(FolhasFundacoes);
+  EXPECT_EQ(Textos(static_cast<int>(folhas.size())).value(8), QString::number(area, 'f', 3) + " m2");
+  // The type table: its header and six columns for every type.
+  QSet<QString> tipos;
+  for (const SapataCalculo& s : ListaSapatas) tipos.insert(s.F.Texto[2].toQString());
+  EXPECT_EQ(Textos(1).size(), 6 * (tipos.size() + 1));
+  // The plans as written: no text over another.
+  QTemporaryDir dir;
+  PastaTemporaria = dir.path() + "/";
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  for (qsizetype n = 2; n < folhas.size(); ++n) {
+    QFile ficheiro(PastaTemporaria + NomeDxfFolha(JanelaDxf::Fundacoes, static_cast<int>(n)));
+    ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+    const SobreposicaoTextos t = SobreposicaoTextosDxf(LeDxf(ficheiro.readAll()));
+    EXPECT_GT(t.textos, 0) << n;
+    EXPECT_EQ(t.pares, 0) << n;
+    EXPECT_EQ(t.repetidos, 0) << n;
+  }
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/Dxf.h"
 #include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
 #include "design_slabs/core/VigotasLaje.h"
 #include "support/CalculoTeste.h"
+#include "support/LeitorDxf.h"
+#include "support/TextosSobrepostosDxf.h"
 #include "support/ModeloDimensionamento.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -275,6 +279,51 @@ TEST_F(LajesInteiras, EveryStripZoneCoveredAndEveryBarInsideItsConcrete) {
     EXPECT_EQ(a.vigotas, 8) << estado;
     EXPECT_TRUE(a.curtas.isEmpty() && a.fora.isEmpty() && a.juntas.isEmpty()) << estado << ": " << Resumo(a).toStdString();
   }
+}
+
+// The written slab plan can be read: one title pair per floor, no text over another,
+// and text high enough for the plan's size (a hundred and fiftieth of its larger side).
+TEST_F(LajesInteiras, WrittenSlabPlanHasOneTitlePerFloorAndNoTextOverAnother) {
+  Modelo();
+  caixas.RespondeEntrada(QStringLiteral("0.5"));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura());
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_GT(Envolvente(), 0);
+  EnvolventeCalculada = true;
+  ASSERT_TRUE(ResultadosPlacasDisponiveis());
+  DimensionaPlacas(150);
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  QStringList mensagens;
+  ComandoDxf(JanelaDxf::Placas, ListaCalculo, FolhasPlacas, {}, mensagens);
+  QFile ficheiro(PastaTemporaria + "FileProject01_Plate_2D_1.dxf");
+  ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+  const FicheiroDxf f = LeDxf(ficheiro.readAll());
+  ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
+  const SobreposicaoTextos t = SobreposicaoTextosDxf(f);
+  std::map<std::string, int> titulos;
+  int pisos = 0, rotulos = 0, contadas = 0;
+  for (const CaixaTextoDxf& c : CaixasTextosDxf(f)) {
+    if (c.texto.rfind("Laje : ", 0) == 0) ++titulos[c.texto];
+    pisos += c.texto.rfind("Laje Piso : ", 0) == 0;
+    if (c.texto.find("L(Lt)=") == std::string::npos) continue;
+    ++rotulos;
+    contadas += std::stoi(c.texto);  // "12f10 L(Lt)=...": twelve equal bars side by side
+  }
+  // Every bar drawn is counted by one label.
+  int desenhadas = 0;
+  for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next)
+    desenhadas += a->Tipo1 == T_P3 || a->Tipo1 == T_P2 || a->Tipo1 == T_N3 || a->Tipo1 == T_N2;
+  EXPECT_EQ(contadas, desenhadas);
+  EXPECT_EQ(titulos.size(), 4u);  // "Laje : " and "Laje Piso : " once for each of the four floors
+  for (const auto& [texto, n] : titulos) EXPECT_EQ(n, 1) << texto;
+  EXPECT_EQ(pisos, 4);
+  EXPECT_EQ(t.repetidos, 0);
+  EXPECT_EQ(t.pares, 0);
+  // The plan spans 10.3 m: text at least 10.3 / 150 = 0.069 m high.
+  EXPECT_GE(t.alturaMinima, 10.3 / 150 - 1e-9);
+  EXPECT_GT(rotulos, 20);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "design_frames/core/DesenhoFolhas.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Dxf.h"
+#include "design_frames/core/Plantas.h"
 #include "design_frames/core/Vista3D.h"
+#include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/PlantasPlacas.h"
@@ -150,18 +152,17 @@ class PlantasPlacas : public TesteAnalise {
   CaixasTeste caixas;
 };
 
-// The plan looks down the floor's normal; a level floor as the framing plans look
-// at a story, so that a model point lands where the framing plan puts it.
+// The plan looks down the floor's normal; a level floor from above, x to the right
+// and y up on the y-down sheet.
 TEST_F(PlantasPlacas, PlanViewLooksAlongTheFloorNormal) {
   double H, V;
   AngulosPlanta(Faixa(), H, V);
-  const Projeccao3D laje(H, V), portico(0.0, std::numbers::pi / 2);
+  const Projeccao3D laje(H, V);
   for (const Ponto& p : {Ponto{1, 0, 0}, Ponto{0, 1, 0}, Ponto{3, -2, 0}}) {
-    double x1, y1, x2, y2;
+    double x1, y1;
     laje.Projecta(p, x1, y1);
-    portico.Projecta(p, x2, y2);
-    EXPECT_NEAR(x1, x2, 1e-12);
-    EXPECT_NEAR(y1, y2, 1e-12);
+    EXPECT_NEAR(x1, p.x, 1e-12);
+    EXPECT_NEAR(y1, -p.y, 1e-12);
   }
   // A wall floor in the plane x = 2: the strip runs along y, its normal is along x.
   Apontar parede = Barra({2, 0, 0}, {2, 0.5, 0}, "N Contorno", "");
@@ -185,17 +186,17 @@ TEST_F(PlantasPlacas, GeneralPlanDrawsEachEdgeBandWithItsBeamLabel) {
   int contornos = 0;
   for (LineApo2D l : ls) contornos += l->LineType == Contorno;
   EXPECT_EQ(contornos, 4 * 12);
-  // The band of the first edge, 0.3 m wide, around (0,0)-(0,-5) on the sheet (the
-  // framing plans' view: sheet x is the model's y, sheet y the model's -x).
-  EXPECT_TRUE(TemLinha(ls, Contorno, 0.15, 0, 0.15, -5));
-  EXPECT_TRUE(TemLinha(ls, Contorno, -0.15, 0, -0.15, -5));
-  // The right edge (5,0)-(5,4) runs across the sheet at y = -5 +- 0.15.
-  EXPECT_TRUE(TemLinha(ls, Contorno, 0, -4.85, 4, -4.85));
+  // The band of the first edge, 0.3 m wide, around (0,0)-(5,0) on the sheet (seen
+  // from above on the y-down sheet: sheet x is the model's x, sheet y the model's -y).
+  EXPECT_TRUE(TemLinha(ls, Contorno, 0, 0.15, 5, 0.15));
+  EXPECT_TRUE(TemLinha(ls, Contorno, 0, -0.15, 5, -0.15));
+  // The right edge (5,0)-(5,4) runs down the sheet at x = 5 +- 0.15.
+  EXPECT_TRUE(TemLinha(ls, Contorno, 4.85, 0, 4.85, -4));
   // Labels at the middle of each beam, as texts on lines of no length.
   const struct {
     const char* texto;
     double x, y;
-  } esperados[4] = {{"Beam 1", 0, -2.5}, {"Beam 2", 2, -5}, {"Beam 3", 4, -2.5}, {"Beam 4", 2, 0}};
+  } esperados[4] = {{"Beam 1", 2.5, 0}, {"Beam 2", 5, -2}, {"Beam 3", 2.5, -4}, {"Beam 4", 0, -2}};
   for (const auto& e : esperados) {
     int n = 0;
     for (LineApo2D l : Textos()) {
@@ -214,8 +215,8 @@ TEST_F(PlantasPlacas, GeneralPlanDrawsEachEdgeBandWithItsBeamLabel) {
       QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!");
   EXPECT_EQ(caixas.Mensagens().count(pedeNumeracao), 0);
   // The sheet's extents hold the bands.
-  EXPECT_NEAR(FolhasPlacas.LimitesActuais->YMin, -5.15, 1e-9);
-  EXPECT_NEAR(FolhasPlacas.LimitesActuais->XMax, 4.15, 1e-9);
+  EXPECT_NEAR(FolhasPlacas.LimitesActuais->YMin, -4.15, 1e-9);
+  EXPECT_NEAR(FolhasPlacas.LimitesActuais->XMax, 5.15, 1e-9);
 }
 
 // Before the frame design has numbered the beams, the plan says so once, not at
@@ -273,27 +274,27 @@ TEST_F(PlantasPlacas, StripPlanWritesTitlesAndLabelledBarsOfEachKind) {
       if (l->Texto == t) return l;
     return nullptr;
   };
-  // Titles at the projected centroid (2.5, 2) -> (2, -2.5) and 0.1 m above it.
+  // Titles at the projected centroid (2.5, 2) -> (2.5, -2) and 0.1 m above it.
   LineApo2D t1 = texto(QStringLiteral("Laje : L1, h : 0.200"));
   LineApo2D t2 = texto(QStringLiteral("Laje Piso : 3, Maciça"));
   ASSERT_NE(t1, nullptr);
   ASSERT_NE(t2, nullptr);
-  EXPECT_NEAR(t1->TexPos.x, 2, 1e-9);
-  EXPECT_NEAR(t1->TexPos.y, -2.5, 1e-9);
-  EXPECT_NEAR(t2->TexPos.y, -2.6, 1e-9);
+  EXPECT_NEAR(t1->TexPos.x, 2.5, 1e-9);
+  EXPECT_NEAR(t1->TexPos.y, -2, 1e-9);
+  EXPECT_NEAR(t2->TexPos.y, -2.1, 1e-9);
   EXPECT_EQ(t1->LineType, Dados);
 
   LineApo2D inferior = texto(QStringLiteral("1f12 L(Lt)=4.000(4.550)"));
   ASSERT_NE(inferior, nullptr);
   EXPECT_EQ(inferior->LineType, FlexaoLP);
   EXPECT_EQ(inferior->LajeType, Base);
-  EXPECT_NEAR(inferior->Pontos.y1, -0.5, 1e-9);
-  EXPECT_NEAR(inferior->Pontos.y2, -4.5, 1e-9);
-  EXPECT_NEAR(inferior->TexPos.y, -2.5, 1e-9);
-  EXPECT_NEAR(inferior->TexPos.x, 1, 1e-9);
+  EXPECT_NEAR(inferior->Pontos.x1, 0.5, 1e-9);
+  EXPECT_NEAR(inferior->Pontos.x2, 4.5, 1e-9);
+  EXPECT_NEAR(inferior->TexPos.x, 2.5, 1e-9);
+  EXPECT_NEAR(inferior->TexPos.y, -1, 1e-9);
   // Its chains come first, with the bar's kind.
-  EXPECT_TRUE(TemLinha(ls, FlexaoLP, 1, -0.5, 1, -0.2));
-  EXPECT_TRUE(TemLinha(ls, FlexaoLP, 1, -4.5, 1, -4.75));
+  EXPECT_TRUE(TemLinha(ls, FlexaoLP, 0.5, -1, 0.2, -1));
+  EXPECT_TRUE(TemLinha(ls, FlexaoLP, 4.5, -1, 4.75, -1));
 
   LineApo2D superior = texto(QStringLiteral("1f10 L(Lt)=2.000(2.000)"));
   ASSERT_NE(superior, nullptr);
@@ -301,8 +302,8 @@ TEST_F(PlantasPlacas, StripPlanWritesTitlesAndLabelledBarsOfEachKind) {
   EXPECT_EQ(superior->LajeType, Reforco);
   // The joist is not drawn.
   for (LineApo2D l : ls) EXPECT_FALSE(l->Texto.startsWith(QStringLiteral("1f0")));
-  EXPECT_FALSE(TemLinha(ls, FlexaoLP, 3, 0, 3, -5));
-  EXPECT_FALSE(TemLinha(ls, FlexaoLN, 3, 0, 3, -5));
+  EXPECT_FALSE(TemLinha(ls, FlexaoLP, 0, -3, 5, -3));
+  EXPECT_FALSE(TemLinha(ls, FlexaoLN, 0, -3, 5, -3));
 }
 
 TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
@@ -332,14 +333,14 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
     }
   }
   EXPECT_EQ(ContextoPlantas::Activo(), nullptr);
-  EXPECT_TRUE(TemLinha(ls, Contorno, 0, 0.15, 2, 0.15));
-  EXPECT_TRUE(TemLinha(ls, Contorno, 2, -0.15, 4, -0.15));
-  EXPECT_TRUE(TemLinha(ls, Contorno, 0, -4.85, 2, -4.85));
-  EXPECT_FALSE(TemLinha(ls, Contorno, 0.15, 0, 0.15, -5));   // bottom edge
-  EXPECT_FALSE(TemLinha(ls, Contorno, 2, -4.85, 4, -4.85));  // not visible
+  EXPECT_TRUE(TemLinha(ls, Contorno, -0.15, 0, -0.15, -2));
+  EXPECT_TRUE(TemLinha(ls, Contorno, 0.15, -2, 0.15, -4));
+  EXPECT_TRUE(TemLinha(ls, Contorno, 4.85, 0, 4.85, -2));
+  EXPECT_FALSE(TemLinha(ls, Contorno, 0, -0.15, 5, -0.15));   // bottom edge
+  EXPECT_FALSE(TemLinha(ls, Contorno, 4.85, -2, 4.85, -4));  // not visible
   for (LineApo2D l : ls) {
     if (l->LineType == Contorno) {
-      EXPECT_GE(l->Pontos.x1, -1e-9);
+      EXPECT_LE(l->Pontos.y1, 1e-9);
     }
   }
 }
@@ -351,7 +352,7 @@ TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
   BarrasTeste b;
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
   const auto ls = Linhas();
-  // Sheet x is the model's y, sheet y its -x. Outer edges meet at the L's outer corner, inner
+  // Sheet x is the model's x, sheet y its -y. Outer edges meet at the L's outer corner, inner
   // edges at its inner corner; the corner ends lose their outlines.
   auto perto = [](double a, double b) { return std::abs(a - b) < 1e-9; };
   auto tem = [&](double x1, double y1, double x2, double y2) {
@@ -362,14 +363,14 @@ TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
     }
     return false;
   };
-  EXPECT_TRUE(tem(2.15, 2, 2.15, -0.15));
-  EXPECT_TRUE(tem(1.85, 2, 1.85, 0.15));
-  EXPECT_TRUE(tem(2.15, -0.15, 0, -0.15));
-  EXPECT_TRUE(tem(1.85, 0.15, 0, 0.15));
+  EXPECT_TRUE(tem(-2, -2.15, 0.15, -2.15));
+  EXPECT_TRUE(tem(-2, -1.85, -0.15, -1.85));
+  EXPECT_TRUE(tem(0.15, -2.15, 0.15, 0));
+  EXPECT_TRUE(tem(-0.15, -1.85, -0.15, 0));
   for (LineApo2D l : ls) {
     for (auto [x, y] : {std::pair{l->Pontos.x1, l->Pontos.y1}, std::pair{l->Pontos.x2, l->Pontos.y2}}) {
-      EXPECT_FALSE(perto(y, 0) && (perto(x, 1.85) || perto(x, 2.15)));
-      EXPECT_FALSE(perto(std::abs(x), 0.15) && perto(y, 2));
+      EXPECT_FALSE(perto(x, 0) && (perto(y, -1.85) || perto(y, -2.15)));
+      EXPECT_FALSE(perto(std::abs(y), 0.15) && perto(x, -2));
     }
   }
 }
@@ -461,8 +462,8 @@ TEST_F(PlantasPlacas, MissingFloorGivesEmptyTitlesAndNoCrash) {
 // "Bottom bars (+)" and "Top bars (-)" hide the bars of their kind on the sheet.
 TEST_F(PlantasPlacas, BarCheckBoxesHideTheirBarsOnTheSheet) {
   BarrasTeste b;
-  b.Junta(1, {-0.5, 1, 0}, {-0.5, 3, 0}, 12, T_P3, T_Construtiva);  // sheet y 0.5, x 1..3
-  b.Junta(1, {-1.5, 1, 0}, {-1.5, 3, 0}, 12, T_N3, T_Calculo);      // sheet y 1.5
+  b.Junta(1, {1, -0.5, 0}, {3, -0.5, 0}, 12, T_P3, T_Construtiva);  // sheet y 0.5, x 1..3
+  b.Junta(1, {1, -1.5, 0}, {3, -1.5, 0}, 12, T_N3, T_Calculo);      // sheet y 1.5
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
   // Scale 100, no pan: the bars run from x = 100 to 300 at y = 50 and 150.
   auto pinta = [&](bool inferiores, bool superiores) {
@@ -506,37 +507,78 @@ TEST_F(PlantasPlacas, DxfPutsBarsOnTheirLayersAndKeepsAccentedTitles) {
   EXPECT_TRUE(bytes.contains(QByteArray("Laje Piso : 3, Maci\xE7" "a")));
 }
 
-// The written file shows the plan as the window does: the floor seen from above,
-// turned, not mirrored. A model point (x, y) is (-x, y) on the y-down sheet and
-// (-x, -y) in the y-up file.
-TEST_F(PlantasPlacas, WrittenPlanHasTheFloorCornersWhereTheyBelong) {
+// Every plan shows the building as seen from above, x to the right and y up: the
+// corner (5, 4) of the floor, where beams 2 and 3 and a column on a footing meet,
+// lands at (5, 4) in the written slab, framing and footing plans alike.
+TEST_F(PlantasPlacas, OneCornerLandsAtTheSamePointOnTheSlabFramingAndFootingPlans) {
   const char* const rotulos[4] = {"1", "2", "3", "4"};
   Rectangulo(rotulos);
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    r->Texto[4] = "1";
+    r->Texto[6] = "Not Dim";
+  }
+  Calc(Registo(Apoio, {5, 4, 0}, {5, 4, 0}));
   ASSERT_TRUE(DesenhaPlantaGeral(Faixa(), QStringLiteral("L1")));
   NovaFolha(FolhasPlacas, 2, QString());
-  QTemporaryDir dir;
-  PastaTemporaria = dir.path() + "/";
+  ListaFolhas portico;
+  int n = 0;
+  DesenhaPlantas(n, portico, ListaCalculo);
+  std::vector<SapataCalculo> S(1);
+  Apontar& F = S[0].F;
+  F.Pontos1 = F.Pontos2 = {5, 4, 0};
+  F.Int[7] = 1.0;
+  F.Int[8] = 0.8;
+  F.Int[9] = 0.3;
+  F.Texto[2] = "1";
+  F.Texto[4] = "1";
+  DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  caixas.RespondePergunta(RespostaCaixa::Cancel);  // no structure file
+  caixas.RespondePergunta(RespostaCaixa::Ok);
   caixas.RespondePergunta(RespostaCaixa::Ok);
   QStringList mensagens;
   ComandoDxf(JanelaDxf::Placas, ListaCalculo, FolhasPlacas, {}, mensagens);
-  QFile ficheiro(PastaTemporaria + "FileProject01_Plate_2D_1.dxf");
+  ComandoDxf(JanelaDxf::Portico, ListaCalculo, portico, {}, mensagens);
+  ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  LibertaFolhas(portico);
+  for (const char* nome : {"FileProject01_Plate_2D_1.dxf", "FileProject01_2D_1.dxf", "FileProject01_Fund_2D_2.dxf"}) {
+    SCOPED_TRACE(nome);
+    QFile ficheiro(PastaTemporaria + nome);
+    ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+    const FicheiroDxf f = LeDxf(ficheiro.readAll());
+    ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
+    // A line of the file along which the segment (x1, y1)-(x2, y2) lies (the slab
+    // plan draws whole edges, the others the beams' halves).
+    const auto cobre = [&](double x1, double y1, double x2, double y2) {
+      for (const EntidadeDxf& e : f.entidades) {
+        if (e.tipo != "LINE") continue;
+        const double ax = e.Real(10), ay = e.Real(20), bx = e.Real(11), by = e.Real(21);
+        const double L = std::hypot(bx - ax, by - ay);
+        if (L < 1e-9) continue;
+        const auto fora = [&](double px, double py) {
+          return std::fabs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / L;
+        };
+        const auto t = [&](double px, double py) { return ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / (L * L); };
+        if (fora(x1, y1) < 1e-6 && fora(x2, y2) < 1e-6 && t(x1, y1) > -1e-9 && t(x1, y1) < 1 + 1e-9 &&
+            t(x2, y2) > -1e-9 && t(x2, y2) < 1 + 1e-9)
+          return true;
+      }
+      return false;
+    };
+    // Beam 3 along y = 4 (0.3 wide) ends at the corner with its end outline from
+    // (5, 3.85) to (5, 4.15); its outer side runs at y = 4.15 towards x = 2.5.
+    // Beam 2 along x = 5 has its inner side at x = 4.85 from y = 2 to 4.
+    EXPECT_TRUE(TemLinhaDxf(f, 5, 3.85, 5, 4.15));
+    EXPECT_TRUE(cobre(2.5, 4.15, 5, 4.15));
+    EXPECT_TRUE(cobre(4.85, 2, 4.85, 4));
+    EXPECT_FALSE(cobre(4.15, 5, 4.15, 2.5));  // the mirror image
+  }
+  // The footing, 1.0 along x and 0.8 along y, around the corner.
+  QFile ficheiro(PastaTemporaria + "FileProject01_Fund_2D_2.dxf");
   ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
   const FicheiroDxf f = LeDxf(ficheiro.readAll());
-  ASSERT_TRUE(f.erro.isEmpty()) << f.erro.toStdString();
-  // The band of the edge (5,0)-(5,4), inner side x = 4.85, and of (5,4)-(0,4),
-  // inner side y = 3.85: both run to the corner (5, 4) at (4, 5).
-  EXPECT_TRUE(TemLinhaDxf(f, 0, 4.85, 4, 4.85));
-  EXPECT_TRUE(TemLinhaDxf(f, 3.85, 5, 3.85, 0));
-  EXPECT_FALSE(TemLinhaDxf(f, 0, -4.85, 4, -4.85));  // the mirror image
-  // "Beam 3" at the middle of the edge y = 4, its top at the point as on screen.
-  bool viga3 = false;
-  for (const EntidadeDxf& e : f.entidades)
-    if (e.tipo == "TEXT" && e.Texto(1) == "Beam 3") {
-      viga3 = true;
-      EXPECT_NEAR(e.Real(10), 4, 1e-9);
-      EXPECT_NEAR(e.Real(20), 2.5 - 0.05, 1e-9);
-    }
-  EXPECT_TRUE(viga3);
+  EXPECT_TRUE(TemLinhaDxf(f, 4.5, 3.6, 5.5, 3.6));
+  EXPECT_TRUE(TemLinhaDxf(f, 5.5, 3.6, 5.5, 4.4));
 }
 
 // ---- Quantities ----

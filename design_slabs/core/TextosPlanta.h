@@ -1,0 +1,32 @@
+// Readable texts on the plan sheets of the slab and footing windows: repeated texts
+// dropped, one text height for the sheet chosen from its size, and every text put
+// where it meets no other, a bar's label along its bar.
+#pragma once
+
+#include "design_frames/core/Folhas.h"
+
+// Width of one character of a written text as a fraction of its height.
+inline constexpr double LarguraCaracterPlanta = 0.9;
+
+// The height of a plan's texts for a plan whose larger side is `lado` metres: a
+// hundred and fiftieth of it, never below 0.05 m, rounded up to the centimetre.
+double AlturaTextoPlanta(double lado);
+
+// What laying out one sheet did.
+struct ArranjoTextos {
+  int repetidos = 0;   // texts equal to one already at the same point, dropped
+  int agrupados = 0;   // bar labels that joined the label of equal bars beside them
+  int semLugar = 0;   // labels that found no free place, left off
+};
+
+// Lays out the texts of sheet f (drawn y down) whose extents are `limites`: a text
+// of no length (a title, a beam or column label) stays at its point, centred on it,
+// or moves up or down by whole lines to the nearest free place; equal bars side by
+// side (same label, kind and stretch) share one label that counts them ("12f10
+// L(Lt)=..."), written along the middle one of them, beside it, where it meets no
+// other text, else along another of them; a label with no free place is left off.
+// Gives the sheet its text height; the extents grow to hold every text.
+ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites);
+
+// Every sheet of the list but the last (empty) one.
+ArranjoTextos ArrumaTextosFolhas(ListaFolhas& L);
