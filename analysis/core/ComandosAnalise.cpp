@@ -111,6 +111,12 @@ bool PreparaEstrutura() {
     EstruturaPreparada = false;  // an earlier Prepare no longer holds
     return false;
   }
+  // The check may have erased every bar (all of them degenerate): nothing to solve.
+  if (ContaElementos(ListaCalculo) == 0) {
+    EstruturaPreparada = false;
+    MensagemErro(QStringLiteral("No element left to calculate: every bar was erased by Structure Prepare!"));
+    return false;
+  }
   // Values of a document beyond all reason may still overflow on the way (a load
   // carried onto the grillage); nothing that is not a number goes further.
   const QString estragado = RegistoNaoFinito();
@@ -126,12 +132,6 @@ bool PreparaEstrutura() {
 }
 
 bool ExecutaRigidez() {
-  // Prepare may have erased every bar (all of them degenerate): nothing to solve.
-  if (ContaElementos(ListaCalculo) == 0) {
-    RigidezCalculada = false;
-    MensagemErro(QStringLiteral("No element left to calculate: every bar was erased by Structure Prepare!"));
-    return false;
-  }
   bool ok = false;
   try {
     DeterminaT(MatrizesT);

@@ -383,8 +383,8 @@ TEST_F(ModelosExtremos, BeamOfAbsurdWidthIsNamedNotDesigned) {
       << caixas.mensagens.join("\n").toStdString();
 }
 
-// Every bar shorter than the check allows: Prepare erases them all, and Rigidity
-// refuses, so that Effort is refused too.
+// Every bar shorter than the check allows: Prepare erases them all and says so, and
+// the structure is not prepared, so that Rigidity and Effort are refused.
 TEST_F(ModelosExtremos, NoBarLeftAfterPrepare) {
   const double fixo[6] = {1, 1, 1, 1, 1, 1};
   Aponta fim = AcrescentaBarra(FimDaLista(ListaModelo), {0, 0, 0}, {0, 0, 1e-6}, 0.09, 0.000675, 0.000675, 0.00114);
@@ -393,10 +393,11 @@ TEST_F(ModelosExtremos, NoBarLeftAfterPrepare) {
   for (Aponta e = ListaModelo; e->Next; e = e->Next) e->Gravar = e->Visivel = e->Calcular = true;
   FimListaModelo = FimDaLista(ListaModelo);
   Estrada();
-  EXPECT_EQ(passos, QStringList{"prepare"});
+  EXPECT_TRUE(passos.isEmpty());
   EXPECT_TRUE(caixas.mensagens.contains("No element left to calculate: every bar was erased by Structure Prepare!"))
       << caixas.mensagens.join("\n").toStdString();
-  EXPECT_FALSE(RigidezCalculada);
+  EXPECT_FALSE(EstruturaPreparada);
+  EXPECT_EQ(RecusaBotao(BotaoAnalise::Rigidez), "Please Press Prepare Structure!");
   EXPECT_EQ(RecusaBotao(BotaoAnalise::Esforcos), "Please Press Rigidity!");
 }
 
