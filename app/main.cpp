@@ -67,6 +67,13 @@ int main(int argc, char** argv) {
   // Every window is made once, hidden, in this order; Form1's creation reads the
   // configuration and the document named on the command line.
   CriaFormularios();
+  // Ended while the windows were being made (a signal during the first start's
+  // folder question): the question's own loop was left, and the run ends here
+  // without starting another loop, with nothing written.
+  if (ProgramaTerminado) {
+    DefineCaixas(nullptr);
+    return 0;
+  }
 
   // The opening window's activation runs the picture sequence; the run ends when it closes.
   Form15->show();

@@ -17,6 +17,12 @@ double Radianos(double graus) {
   return static_cast<double>(static_cast<long double>(graus) * std::numbers::pi_v<long double> / 180.0L);
 }
 
+double RadianosRolo(double graus) {
+  const double r = graus * std::numbers::pi / 180.0;
+  if (std::isfinite(r) || !std::isfinite(graus)) return r;
+  return Radianos(std::fmod(graus, 360.0));
+}
+
 void DeterminaAng(const Ponto& p1, const Ponto& p2, double& Ang1, double& Ang2) {
   if (AlgumNaN(p1, p2)) throw FalhaNumerica("angle");
   const long double dx = static_cast<long double>(p2.x) - p1.x;

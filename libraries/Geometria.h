@@ -10,6 +10,9 @@ struct Ponto {
 
 // Degrees to radians with pi in extended precision.
 double Radianos(double graus);
+// The roll of a bar section, degrees to radians as graus * pi / 180; an angle so
+// large that this overflows is first reduced by whole turns.
+double RadianosRolo(double graus);
 
 // Plan angle Ang1 in (-pi/2, 3pi/2] (3pi/2 for vertical segments and equal points)
 // and elevation angle Ang2 (negative for a rising segment), radians. A NaN

@@ -63,7 +63,15 @@ double PressaoLaje(const Ponto& Q1, const Ponto& Q2, double q1, double q2, const
   const Ponto d = Menos(Q2, Q1);
   const double L2 = Escalar(d, d);
   if (!(std::sqrt(L2) > 0.001)) return q1;
-  const double t = Escalar(Menos(X, Q1), d) / L2;
+  double t = Escalar(Menos(X, Q1), d) / L2;
+  if (!std::isfinite(t)) {
+    // Points so far apart that their squares overflow: the same along the line
+    // measured in units of its largest coordinate difference.
+    const double s = std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
+    const Ponto u = Vezes(d, 1.0 / s);
+    t = Escalar(Vezes(Menos(X, Q1), 1.0 / s), u) / Escalar(u, u);
+    if (!std::isfinite(t)) return q1;
+  }
   return q1 + (q2 - q1) * t;
 }
 

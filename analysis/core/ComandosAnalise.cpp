@@ -18,6 +18,8 @@
 #include "workspace/core/MedidaLaje.h"
 #include "workspace/core/Rato.h"
 
+#include <cmath>
+
 namespace {
 PassosAnalise PassosIniciais() {
   PassosAnalise p;
@@ -26,6 +28,33 @@ PassosAnalise PassosIniciais() {
   p.GeraCargasPesoProprio = [] { GeraCargasPesoProprio(); };
   p.CalculaSismo = [] { CalculaSismo(ListaCalculo, MatrizesT); };
   return p;
+}
+bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+bool RegistoFinito(const Apontar& r) {
+  if (!Finito(r.Pontos1) || !Finito(r.Pontos2) || !std::isfinite(r.Ang)) return false;
+  for (double x : r.Int)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+// The first record of the calculation list that holds a number that is not finite,
+// named for the message; empty when there is none. One walk of the list.
+QString RegistoNaoFinito() {
+  static const char* const tipos[] = {"element", "support", "continuous support", "load", "node load",
+                                      "combination", "floor", "floor load", "header", "footing"};
+  int registo = 0, elemento = 0;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    ++registo;
+    if (e->Tipos == Elmnt) ++elemento;
+    if (RegistoFinito(*e)) continue;
+    if (e->Tipos == Elmnt) return QStringLiteral("Element %1").arg(elemento);
+    const QString tipo = e->Tipos <= Sapata ? QString::fromLatin1(tipos[e->Tipos]) : QStringLiteral("record");
+    return QStringLiteral("The %1 \"%2\" (record %3 of the calculation list)")
+        .arg(tipo, e->Texto[1].toQString())
+        .arg(registo);
+  }
+  return {};
 }
 }  // namespace
 
@@ -82,6 +111,22 @@ bool PreparaEstrutura() {
   }
   if (!passosAnalise().VerificaEstrutura()) {
     EstruturaPreparada = false;  // an earlier Prepare no longer holds
+    return false;
+  }
+  // The check may have erased every bar (all of them degenerate): nothing to solve.
+  if (ContaElementos(ListaCalculo) == 0) {
+    EstruturaPreparada = false;
+    MensagemErro(QStringLiteral("No element left to calculate: every bar was erased by Structure Prepare!"));
+    return false;
+  }
+  // Values of a document beyond all reason may still overflow on the way (a load
+  // carried onto the grillage); nothing that is not a number goes further.
+  const QString estragado = RegistoNaoFinito();
+  if (!estragado.isEmpty()) {
+    EstruturaPreparada = false;
+    CopiaEstrutura();  // the drawn model again, with nothing spoilt in it
+    MensagemErro(estragado + QStringLiteral(" holds a number that is not finite: check the values it comes from! "
+                                            "The structure is not prepared."));
     return false;
   }
   EstruturaPreparada = true;

@@ -21,10 +21,13 @@ struct Bloco {
   size_t tamanho;  // mapped bytes, a multiple of Pagina
 };
 
-// The live large blocks (a few at a time).
+// The live large blocks (a few at a time). This list and the kept ones below are
+// never destroyed: arrays of static storage made before them (the kept factor)
+// give their blocks back while the process ends, after any local static made
+// later would already be gone.
 std::vector<Bloco>& Blocos() {
-  static std::vector<Bloco> b;
-  return b;
+  static auto* b = new std::vector<Bloco>;
+  return *b;
 }
 
 // Freed large blocks kept mapped for the next factorisation, their pages given
@@ -32,8 +35,8 @@ std::vector<Bloco>& Blocos() {
 // taken back is reused with no fault and no zeroing of its pages.
 constexpr size_t MaximoLivres = size_t{512} << 20;
 std::vector<Bloco>& Livres() {
-  static std::vector<Bloco> b;
-  return b;
+  static auto* b = new std::vector<Bloco>;
+  return *b;
 }
 size_t& TotalLivres() {
   static size_t t = 0;

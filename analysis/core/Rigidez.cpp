@@ -66,7 +66,7 @@ void DeterminaT(MTRZ_Type4& T) {
     double a1 = 0.0, a2 = 0.0;
     DeterminaAng(e->Pontos1, e->Pontos2, a1, a2);
     MTX3D M;
-    Eixos3D(M, a1, a2, e->Ang * std::numbers::pi / 180.0);
+    Eixos3D(M, a1, a2, RadianosRolo(e->Ang));
     auto& t = T[static_cast<size_t>(i)];
     for (int b = 0; b < 4; ++b)
       for (int r = 1; r <= 3; ++r)

@@ -24,7 +24,7 @@ inline MTX3D EixosBarra(const Apontar& r) {
   double A1 = 0, A2 = 0;
   DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
   MTX3D M;
-  Eixos3D(M, A1, A2, r.Ang * std::numbers::pi / 180.0);
+  Eixos3D(M, A1, A2, RadianosRolo(r.Ang));
   return M;
 }
 // Row i of M as a point.

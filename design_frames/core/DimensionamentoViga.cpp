@@ -52,6 +52,9 @@ bool EixoRodado(const MTX3D& A, const MTX3D& B) { return !(std::fabs(Produto(A, 
 
 QString Numero(int n) { return QString::number(n); }
 
+// The largest beam side designed, m.
+constexpr int SeccaoMaximaViga = 100;
+
 // The pixel of a model point on the 3D picture.
 QPointF Pixel(const Projeccao3D& P, const VistaEstrutura3D& v, const Ponto& Q) {
   double x = 0, y = 0;
@@ -315,6 +318,13 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   const double Db = B->Int[13], Dh = B->Int[14];
   if (!(b > 0) || !(h > 0) || !(fcd > 0) || !(fsyd > 0) || !std::isfinite(b + h + fcd + fsyd + Db + Dh)) {
     MensagemErro("Element " + Numero(NumeroVistaDimensionamento(nB)) + " without section or material strengths, not designed!");
+    MarcaCorrida(inicio);
+    return;
+  }
+  // A side of many metres is a typing slip; its bars and stirrups would fill the memory.
+  if (std::max(b, h) > SeccaoMaximaViga) {
+    MensagemErro("Element " + Numero(NumeroVistaDimensionamento(nB)) + " with a section side over " +
+                 Numero(SeccaoMaximaViga) + " m, not designed!");
     MarcaCorrida(inicio);
     return;
   }

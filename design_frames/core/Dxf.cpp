@@ -175,7 +175,7 @@ QByteArray Dxf3D(Aponta lista, int& omitidas) {
     double a1, a2;
     DeterminaAng(b->Pontos1, b->Pontos2, a1, a2);
     MTX3D E;
-    Eixos3D(E, a1, a2, b->Ang * std::numbers::pi / 180.0);
+    Eixos3D(E, a1, a2, RadianosRolo(b->Ang));
     const double mb = b->Int[2] / 2, mh = b->Int[3] / 2;
     // Corners C1..C4 around an end: (-b, -h), (-b, +h), (+b, +h), (+b, -h).
     const double sb[4] = {-1, -1, 1, 1}, sh[4] = {-1, 1, 1, -1};

@@ -14,7 +14,9 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -556,3 +558,44 @@ TEST_F(Rigidez, KeptFactorAndItsFilesSolveAlike) {
   ASSERT_TRUE(RetroSubstituicao(m, B2, X2));
   EXPECT_EQ(X1, X2);
 }
+
+// The program ends cleanly after a Rigidity whose kept factor sits in the solver's
+// large blocks (5,832 and 10,890 equations): a fresh process runs it and returns from
+// main, so every kept block is given back during the end of the process.
+namespace {
+constexpr const char* PastaDoFilho = "TRELIX_RIGIDEZ_NO_FILHO";
+
+// No fixture: the factor stays kept when the test ends, as in the program at its close.
+TEST(RigidezProcesso, ChildRunOfTheEndOfProcessCase) {
+  const QByteArray pasta = qgetenv(PastaDoFilho);
+  if (pasta.isEmpty()) GTEST_SKIP() << "run by ProcessEndsCleanlyAfterALargeRigidity";
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  PastaTemporaria = QString::fromLocal8Bit(pasta) + "/";
+  const int vaos = qEnvironmentVariableIntValue("TRELIX_RIGIDEZ_VAOS");
+  GeraPortico(ListaCalculo, vaos, vaos, vaos == 8 ? 12 : 15, 5.0, 3.0);
+  DeterminaT(MatrizesT);
+  ASSERT_TRUE(CalculaRigidez(ContaRegistos(ListaCalculo), MatrizesT));
+  ASSERT_TRUE(FactorGuardadoEmUso(NumEquacoes));
+  std::printf("equations %d\n", NumEquacoes);
+  std::fflush(stdout);
+}
+
+TEST(RigidezProcesso, ProcessEndsCleanlyAfterALargeRigidity) {
+  for (int vaos : {8, 10}) {
+    QTemporaryDir d;
+    QProcess filho;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(PastaDoFilho, d.path());
+    e.insert("TRELIX_RIGIDEZ_VAOS", QString::number(vaos));
+    filho.setProcessEnvironment(e);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RigidezProcesso.ChildRunOfTheEndOfProcessCase"});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    const QString saida = QString::fromLocal8Bit(filho.readAll());
+    EXPECT_TRUE(saida.contains(vaos == 8 ? "equations 5832" : "equations 10890")) << saida.toStdString();
+    EXPECT_EQ(filho.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+  }
+}
+}  // namespace

@@ -285,4 +285,33 @@ TEST(ArranqueComDocumento, ShowsTheDocumentInTheCaptionAndEndsCleanlyOnRequest) 
   EXPECT_TRUE(QFileInfo::exists(d.path() + "/data/Trelix/config.ini"));
   EXPECT_EQ(QFileInfo(doc).size(), 2 * 360);  // nothing changed, nothing asked or written
 }
+
+// A request to end while the first start still asks for the working folder ends
+// the program there, with exit status 0, leaving neither a configuration nor a
+// working folder behind (nothing was chosen).
+TEST(PrimeiroArranque, ARequestToEndDuringTheFolderQuestionEndsTheProgram) {
+  if (!QFileInfo::exists(Programa())) GTEST_SKIP() << "program not built";
+  for (int sinal : {SIGTERM, SIGINT, SIGHUP}) {
+    QTemporaryDir d;
+    QProcess programa;
+    programa.setProcessEnvironment(Ambiente(d));
+    programa.start(Programa(), {"s"});
+    ASSERT_TRUE(programa.waitForStarted(5000));
+    const QString lock = d.path() + "/lock/Trelix.lock";
+    ASSERT_TRUE(Espera([&] { return PidDoLock(lock) == QString::number(programa.processId()); }, 15000));
+    QThread::msleep(1000);  // the question is up (a fresh home has no configuration)
+    ASSERT_EQ(programa.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(programa.processId()), sinal);
+    const bool terminou = programa.waitForFinished(10000);
+    if (!terminou) {
+      programa.kill();
+      programa.waitForFinished(5000);
+    }
+    EXPECT_TRUE(terminou) << "signal " << sinal;
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << "signal " << sinal;
+    EXPECT_EQ(programa.exitCode(), 0) << "signal " << sinal;
+    EXPECT_FALSE(QFileInfo::exists(d.path() + "/data/Trelix/config.ini")) << "signal " << sinal;
+    EXPECT_FALSE(QFileInfo::exists(d.path() + "/data/Trelix/Tempfiles")) << "signal " << sinal;
+  }
+}
 }  // namespace

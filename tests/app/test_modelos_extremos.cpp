@@ -2,6 +2,7 @@
 // Rigidity, Effort, the combinations and the Envelope, reactions, the steel check,
 // the frame, slab and footing presses and their DXF files. Each ends in seconds and
 // leaves no number that is not finite in the lists, the results or the files.
+#include "analysis/core/CargasGrelha.h"
 #include "analysis/core/CombinacoesCarga.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/Envolvente.h"
@@ -20,6 +21,7 @@
 #include "support/CalculoTeste.h"
 #include "support/ModeloDimensionamento.h"
 #include "workspace/core/Caixas.h"
+#include "workspace/core/ComandosDocumento.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Edicao.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -300,6 +302,103 @@ TEST_F(ModelosExtremos, FloorFrameWithABarEndFarAway) {
   Carga({0, 0, 3}, {5, 0, 3}, "G", "Dead", 20);
   Estrada();
   EXPECT_EQ(passos, efforts);
+}
+
+// Documents with values beyond reason, as the program's users left them, with the
+// options they ran under: each runs its road to the end in a moment, with no
+// number that is not finite anywhere (a roll of 1.7e308 degrees, a floor load
+// reaching y = 1.7e308, a beam 7.7e304 m high whose anchorage filled the memory).
+TEST_F(ModelosExtremos, DocumentsWithValuesBeyondReason) {
+  struct Caso {
+    const char* documento;
+    int dmax, dmin, estribo, recobrimento;
+    const char* mensagem;  // expected among the messages (empty: none in particular)
+  };
+  const Caso casos[] = {
+      {"prepare-nonfinite-a.trx", 25, 10, 6, 25, ""},
+      {"prepare-nonfinite-b.trx", 32, 25, 12, 34, ""},
+      {"design-anchorage-grows.trx", 20, 6, 6, 46, "Element 19 with a section side over 100 m, not designed!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.documento);
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoEsforcos();
+    ReiniciaEstadoDimensionamento();
+    caixas.mensagens.clear();
+    passos.clear();
+    DiametroMaximo = c.dmax, DiametroMinimo = c.dmin, DiametroMinimoEstribo = c.estribo, Recobrimento = c.recobrimento;
+    JanelaDocumento j;
+    j.Titulo = TitulosForms[1];
+    ASSERT_TRUE(ComandoAbrir(j, QStringLiteral(TRELIX_TESTS_DIR "/support/casos/") + c.documento));
+    const auto t0 = std::chrono::steady_clock::now();
+    Estrada();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 3.0);
+    EXPECT_EQ(passos.mid(0, 3), efforts);
+    if (*c.mensagem) {
+      EXPECT_TRUE(caixas.mensagens.contains(c.mensagem)) << caixas.mensagens.join("\n").toStdString();
+    }
+  }
+  DiametroMaximo = 25, DiametroMinimo = 10, DiametroMinimoEstribo = 6, Recobrimento = 25;
+}
+
+// A floor load of 1.7e308 kN/m2 overflows on its way to the grillage: Prepare
+// names the load and stops, and no record is left holding it.
+TEST_F(ModelosExtremos, PrepareStopsAtALoadThatOverflows) {
+  JanelaDocumento j;
+  j.Titulo = TitulosForms[1];
+  ASSERT_TRUE(ComandoAbrir(j, QStringLiteral(TRELIX_TESTS_DIR "/support/casos/prepare-nonfinite-b.trx")));
+  for (Aponta e = ListaModelo; e->Next; e = e->Next)
+    if (e->Tipos == CargasLaje) {
+      e->Pontos1.y = 0;
+      e->Int[1] = e->Int[2] = 1.7e308;
+    }
+  Estrada();
+  EXPECT_TRUE(passos.isEmpty());
+  EXPECT_FALSE(EstruturaPreparada);
+  const QStringList ditas = caixas.mensagens.filter(
+      QRegularExpression("^The load \"Q\" \\(record \\d+ of the calculation list\\) holds a number that is not finite: "
+                         "check the values it comes from! The structure is not prepared\\.$"));
+  EXPECT_EQ(ditas.size(), 1) << caixas.mensagens.join("\n").toStdString();
+}
+
+// The pressure of a floor load between two points whose squared distance overflows,
+// by hand: constant 3 kN/m2 stays 3; from 0 to 10 kN/m2 it is 10 at the second point
+// and, half way along the line, 5.
+TEST(PressaoLaje, PointsFarApartKeepTheLinearLaw) {
+  const Ponto Q1{0, 1.7e308, 3}, Q2{5, 4, 3};
+  EXPECT_EQ(PressaoLaje(Q1, Q2, 3, 3, {2, 2, 3}), 3.0);
+  EXPECT_DOUBLE_EQ(PressaoLaje(Q1, Q2, 0, 10, Q2), 10.0);
+  EXPECT_DOUBLE_EQ(PressaoLaje(Q1, Q2, 0, 10, {2.5, 0.85e308, 3}), 5.0);
+}
+
+// A beam typed 1e300 m wide: the frame design names it and goes on, in a moment.
+TEST_F(ModelosExtremos, BeamOfAbsurdWidthIsNamedNotDesigned) {
+  Portico(20);
+  for (Aponta e = ListaModelo; e->Next; e = e->Next)
+    if (e->Tipos == Elmnt && e->Texto[2] == "RC Beam") e->Int[2] = 1e300;
+  Estrada();
+  EXPECT_EQ(passos, efforts);
+  EXPECT_TRUE(caixas.mensagens.contains("Element 3 with a section side over 100 m, not designed!"))
+      << caixas.mensagens.join("\n").toStdString();
+}
+
+// Every bar shorter than the check allows: Prepare erases them all and says so, and
+// the structure is not prepared, so that Rigidity and Effort are refused.
+TEST_F(ModelosExtremos, NoBarLeftAfterPrepare) {
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  Aponta fim = AcrescentaBarra(FimDaLista(ListaModelo), {0, 0, 0}, {0, 0, 1e-6}, 0.09, 0.000675, 0.000675, 0.00114);
+  fim = AcrescentaBarra(fim, {2, 0, 0}, {2, 0, 1e-6}, 0.09, 0.000675, 0.000675, 0.00114);
+  AcrescentaApoio(fim, {0, 0, 0}, fixo);
+  for (Aponta e = ListaModelo; e->Next; e = e->Next) e->Gravar = e->Visivel = e->Calcular = true;
+  FimListaModelo = FimDaLista(ListaModelo);
+  Estrada();
+  EXPECT_TRUE(passos.isEmpty());
+  EXPECT_TRUE(caixas.mensagens.contains("No element left to calculate: every bar was erased by Structure Prepare!"))
+      << caixas.mensagens.join("\n").toStdString();
+  EXPECT_FALSE(EstruturaPreparada);
+  EXPECT_EQ(RecusaBotao(BotaoAnalise::Rigidez), "Please Press Prepare Structure!");
+  EXPECT_EQ(RecusaBotao(BotaoAnalise::Esforcos), "Please Press Rigidity!");
 }
 
 }  // namespace

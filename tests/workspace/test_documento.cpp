@@ -3,12 +3,14 @@
 #include "support/CaixasTeste.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "workspace/core/ComandosDocumento.h"
+#include "workspace/core/Configuracao.h"
 #include "workspace/core/Documento.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -478,5 +480,99 @@ TEST_F(Documento, SaveWritesNothingWhenARecordCouldNotBeReadBack) {
   caixa.RespondePergunta(RespostaCaixa::Ok);
   EXPECT_TRUE(ComandoGuardar(j));
   EXPECT_EQ(LeBytes(p).size(), 4u * 360u);
+}
+}  // namespace
+
+// A disk that fails while the data is put on it: the save is reported failed, the
+// model stays unsaved and no temporary file is left; the folder is synced once the
+// new file has its name.
+namespace {
+int FalhaEio(int) {
+  errno = EIO;
+  return -1;
+}
+int FechaComEio(int fd) {
+  ::close(fd);
+  errno = EIO;
+  return -1;
+}
+QString documentoVigiado;
+Bytes vistoAoSincronizarPasta;
+int sincronizacoesPasta = 0;
+int SincronizaPastaVigiada(int fd) {
+  ++sincronizacoesPasta;
+  vistoAoSincronizarPasta = LeBytes(documentoVigiado);
+  return ::fsync(fd);
+}
+struct DiscoDoSistemaNoFim {
+  ~DiscoDoSistemaNoFim() { RepoeChamadasDisco(); }
+};
+
+TEST_F(Documento, ASaveIsDoneOnlyWhenTheDiskHasIt) {
+  const DiscoDoSistemaNoFim repoe;
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString p = Caminho("a.trx");
+  GuardaComo(p);
+  const Bytes antes = LeBytes(p);
+  Insere(Barra({1, 0, 0}, {1, 0, 3}));
+  ASSERT_TRUE(AlteracoesPorGuardar());
+
+  const QString eio = QString::fromLocal8Bit(std::strerror(EIO));
+  struct Caso {
+    const char* falha;
+    ChamadasDisco disco;
+    bool antigoFica;  // the failure comes before the rename
+  };
+  const Caso casos[] = {
+      {"fdatasync", {FalhaEio, ::close, ::fsync}, true},
+      {"close", {::fdatasync, FechaComEio, ::fsync}, true},
+      {"folder fsync", {::fdatasync, ::close, FalhaEio}, false},
+  };
+  for (const Caso& c : casos) {
+    chamadasDisco() = c.disco;
+    caixa.Limpa();
+    caixa.RespondePergunta(RespostaCaixa::Ok);
+    j.Titulo = p;
+    EXPECT_FALSE(ComandoGuardar(j)) << c.falha;
+    EXPECT_EQ(caixa.Mensagens(), QStringList{"Error on writing!\n" + p + ": " + eio}) << c.falha;
+    if (c.antigoFica) {
+      EXPECT_EQ(LeBytes(p), antes) << c.falha;
+    }
+    EXPECT_TRUE(AlteracoesPorGuardar()) << c.falha;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.trx"}) << c.falha;
+  }
+
+  // The configuration likewise: a failed close leaves no file and says so.
+  chamadasDisco() = {::fdatasync, FechaComEio, ::fsync};
+  caixa.Limpa();
+  const QString ini = Caminho("config.ini");
+  EXPECT_FALSE(GravaFicheiroConfig(ini));
+  EXPECT_EQ(caixa.Mensagens(), QStringList{"Error writing the file " + ini + "!\n" + eio});
+  EXPECT_FALSE(QFile::exists(ini));
+
+  // A sound disk: the folder is synced once, after the new file took the name.
+  RepoeChamadasDisco();
+  chamadasDisco().SincronizaPasta = SincronizaPastaVigiada;
+  documentoVigiado = p;
+  sincronizacoesPasta = 0;
+  caixa.Limpa();
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  EXPECT_TRUE(ComandoGuardar(j));
+  EXPECT_EQ(sincronizacoesPasta, 1);
+  EXPECT_EQ(vistoAoSincronizarPasta.size(), 3u * 360u);
+  EXPECT_FALSE(AlteracoesPorGuardar());
+}
+
+// A document reached through a link is written to the link's target.
+TEST_F(Documento, SaveThroughALinkReplacesItsTarget) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString alvo = Caminho("alvo.trx"), ligacao = Caminho("ligacao.trx");
+  EscreveBytes(alvo, {1, 2, 3});
+  ASSERT_TRUE(QFile::link(alvo, ligacao));
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  j.Titulo = ligacao;
+  ASSERT_TRUE(ComandoGuardar(j));
+  EXPECT_TRUE(QFileInfo(ligacao).isSymLink());
+  EXPECT_EQ(LeBytes(alvo), DocumentoEsperado());
 }
 }  // namespace

@@ -4,10 +4,16 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <bit>
 #include <cmath>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int OffTipos = 0;
@@ -152,31 +158,86 @@ bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro) {
   return ImagemDocumento(cabeca, bytes, erro) && EscreveFicheiroSeguro(path, bytes, erro);
 }
 
+namespace {
+ChamadasDisco ChamadasDoSistema() { return {::fdatasync, ::close, ::fsync}; }
+
+QString Razao(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// A sync the file system cannot do (a special file, a folder on some systems) is
+// no failure: there is nothing more to put on the disk.
+bool SemSincronizacao(int e) { return e == EINVAL || e == ENOTSUP || e == EOPNOTSUPP; }
+
+// The temporary file beside the target, made new: "<name>.<six letters>".
+int CriaTemporario(const QByteArray& alvo, QByteArray& nome) {
+  static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    nome = alvo + '.';
+    for (int i = 0; i < 6; ++i)
+      nome += letras[QRandomGenerator::global()->bounded(static_cast<int>(sizeof(letras) - 1))];
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+}  // namespace
+
+ChamadasDisco& chamadasDisco() {
+  static ChamadasDisco c = ChamadasDoSistema();
+  return c;
+}
+
+void RepoeChamadasDisco() { chamadasDisco() = ChamadasDoSistema(); }
+
 bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro) {
-  QSaveFile f(path);
-  // Unbuffered: commit() does not see a write that failed inside Qt's buffer (a
-  // full disk) and would rename a cut file over the old one. Every write goes to
-  // the system here and is checked; a short write is followed by another, which
-  // then fails with the system's reason. The flush is checked as well.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    erro = f.errorString();
+  // A link is written through: its target is replaced, the link stays.
+  QString destino = path;
+  const QFileInfo info(path);
+  if (info.isSymLink()) destino = info.symLinkTarget();
+  const QByteArray alvo = QFile::encodeName(destino);
+  const ChamadasDisco& disco = chamadasDisco();
+
+  QByteArray temporario;
+  const int fd = CriaTemporario(alvo, temporario);
+  if (fd < 0) {
+    erro = Razao(errno);
     return false;
   }
+  const auto desiste = [&](int e, bool aberto) {
+    if (aberto) ::close(fd);
+    ::unlink(temporario.constData());
+    erro = Razao(e);
+    return false;
+  };
+  // Every write is checked; a short one is followed by another, which then fails
+  // with the system's reason (a full disk).
   const char* dados = bytes.constData();
   qint64 escritos = 0;
   while (escritos < bytes.size()) {
-    const qint64 n = f.write(dados + escritos, bytes.size() - escritos);
-    if (n <= 0) break;
+    const ssize_t n = ::write(fd, dados + escritos, static_cast<size_t>(bytes.size() - escritos));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return desiste(errno, true);
+    if (n == 0) return desiste(EIO, true);
     escritos += n;
   }
-  if (escritos != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-    erro = f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  if (!f.commit()) {
-    erro = f.errorString();
-    return false;
+  // A file replaced keeps its permissions.
+  struct stat antigo {};
+  if (::stat(alvo.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode)) ::fchmod(fd, antigo.st_mode & 07777);
+  // The data must be on the disk before the name points at it.
+  if (disco.SincronizaDados(fd) != 0 && !SemSincronizacao(errno)) return desiste(errno, true);
+  if (disco.Fecha(fd) != 0) return desiste(errno, false);
+  if (::rename(temporario.constData(), alvo.constData()) != 0) return desiste(errno, false);
+  // The rename itself is on the disk once the folder is.
+  const QByteArray pasta = QFile::encodeName(QFileInfo(destino).absolutePath());
+  const int fdPasta = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdPasta >= 0) {
+    const bool ok = disco.SincronizaPasta(fdPasta) == 0 || SemSincronizacao(errno);
+    const int e = errno;
+    ::close(fdPasta);
+    if (!ok) {
+      erro = Razao(e);
+      return false;
+    }
   }
   return true;
 }

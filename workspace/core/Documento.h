@@ -31,11 +31,24 @@ Apontar RegistoCabecalho();
 // file the reader refuses.
 bool ImagemDocumento(Aponta cabeca, QByteArray& bytes, QString& causa);
 
-// Writes bytes to path through a temporary file renamed over the target only when
-// every write and the flush succeeded. On failure returns false and the system's
-// reason; the old file stays as it was. Every file the program writes goes
-// through here.
+// Writes bytes to path through a temporary file beside it, renamed over the target
+// only when every write, the sync of its data to the disk and its close succeeded;
+// the folder is then synced so that the rename is on the disk too. On failure
+// returns false and the system's reason; before the rename the old file stays as
+// it was. A symbolic link is written through to its target. Every file the
+// program writes goes through here.
 bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro);
+
+// The calls of the checked write that reach the disk. Tests replace them to fail
+// as a failing disk does (-1 with errno set); the system's calls otherwise.
+struct ChamadasDisco {
+  int (*SincronizaDados)(int fd);   // fdatasync of the temporary file
+  int (*Fecha)(int fd);             // close of the temporary file
+  int (*SincronizaPasta)(int fd);   // fsync of the folder after the rename
+};
+ChamadasDisco& chamadasDisco();
+// Puts the system's calls back.
+void RepoeChamadasDisco();
 // The document of the list (header + saved records); nothing is written when a
 // record would make a file that cannot be read back.
 bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro);
