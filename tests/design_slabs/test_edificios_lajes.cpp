@@ -131,7 +131,8 @@ void GeraEdificio(const Edificio& E) {
           e.Int[13] = e.Int[15] = 8;
           e.Int[14] = e.Int[16] = 0.2;
           if (a == 0) {
-            e.Int[1] = p->h, e.Int[2] = p->direccoes, e.Int[3] = p->h, e.Int[4] = p->outra, e.Int[5] = p->peso;
+            // Int[3] is the connection factor (0 to 1), a note the analysis does not read.
+            e.Int[1] = p->h, e.Int[2] = p->direccoes, e.Int[3] = 1, e.Int[4] = p->outra, e.Int[5] = p->peso;
             e.Int[6] = s, e.Int[7] = 6000, e.Int[8] = 3e7, e.Int[11] = 435, e.Int[12] = 20;
             e.Texto[3] = p->tipo;
             e.Texto[4] = p->produto;
@@ -329,8 +330,9 @@ class EdificiosLajes : public CalculoTeste {
     return ach;
   }
 
-  // Both states of one building: the figures of each press.
-  std::vector<Achado> Dimensiona(const Edificio& E) {
+  // Both states of one building: the figures of each press; depois, when given, runs
+  // after each press with its state still standing (false for the case).
+  std::vector<Achado> Dimensiona(const Edificio& E, const std::function<void(bool)>& depois = {}) {
     std::vector<Achado> r;
     Prepara(E);
     if (HasFatalFailure()) return r;
@@ -340,6 +342,7 @@ class EdificiosLajes : public CalculoTeste {
       EstadoJanelaPlacas.ListBox1.clear();
       DimensionaPlacas(150);
       r.push_back(Verifica(caixas.Mensagens()));
+      if (depois) depois(envolvente);
     }
     return r;
   }
@@ -369,6 +372,51 @@ QStringList Contendo(const QStringList& linhas, const char* texto) {
   return v;
 }
 
+// One joist line of a floor, per joist (0.6 m apart, the strip's moment times 0.6 / b):
+// the moments at its two ends (hogging positive) and its largest sagging.
+struct VaoVigota {
+  double x = 0;  // across the span
+  double A = 0, B = 0, M = 0;
+  double comprimento = 0;  // walked
+};
+
+// The strips of floor `laje` running along y (emY) or x from the span's end a0 or
+// a0 + L, each walked as the slab press walks it.
+std::vector<VaoVigota> VaosPorVigota(const QString& laje, bool emY, double a0, double L) {
+  std::vector<VaoVigota> v;
+  std::set<long long> vistas;
+  for (Aponta S = ListaCalculo; S && S->Next; S = S->Next) {
+    if (S->Tipos != Elmnt || S->Texto[1].toQString() != laje || S->Texto[3] != "N Contorno") continue;
+    const double s1 = emY ? S->Pontos1.y : S->Pontos1.x;
+    const double t1 = emY ? S->Pontos1.x : S->Pontos1.y, t2 = emY ? S->Pontos2.x : S->Pontos2.y;
+    if (std::fabs(t1 - t2) > 1e-6 || (std::fabs(s1 - a0) > 1e-6 && std::fabs(s1 - a0 - L) > 1e-6)) continue;
+    if (!vistas.insert(std::llround(t1 * 1000)).second) continue;
+    MTX3D A;
+    double H = 0, V = 0;
+    ProjectaFaixa(*S, A, H, V);
+    NovaListaPontosDimensionamento();
+    PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+    PercorreFaixa(S, sentinela, A, 0.1, A);
+    const double porVigota = 0.6 / S->Int[2];
+    VaoVigota r;
+    r.x = t1;
+    PontoDimensionamento *primeiro = ListaPontosDimensionamento, *ultimo = nullptr;
+    const auto curvando = [&](const PontoDimensionamento* p) {
+      return (p->AsP3 > p->AsN3 ? 1.0 : -1.0) * p->MomentoFaixa3() * porVigota;
+    };
+    for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
+      if (p->AsN3 >= p->AsP3) r.M = std::max(r.M, p->MomentoFaixa3() * porVigota);
+      ultimo = p;
+    }
+    if (!ultimo) continue;
+    r.A = curvando(primeiro);
+    r.B = curvando(ultimo);
+    r.comprimento = Distancia(S->Pontos1, ultimo->PontoFim);
+    v.push_back(r);
+  }
+  return v;
+}
+
 // Joist floors meshed one way (either way) or two ways: joists along the span at the
 // product's spacing, inside their floor; a moment per joist beyond the product's
 // resisting moment and the hogging over the supports reported once per floor; the
@@ -376,7 +424,11 @@ QStringList Contendo(const QStringList& linhas, const char* texto) {
 TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
   Edificio E = TresPorDois(&VigotaUma);
   E.piso = [](int, int i, int) { return i == 0 ? &VigotaUma : i == 1 ? &VigotaOutra : &VigotaDuas; };
-  const std::vector<Achado> r = Dimensiona(E);
+  std::map<QString, std::vector<VaoVigota>> vaos[2];
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    for (const char* laje : {"L1", "L4"})
+      vaos[envolvente][laje] = VaosPorVigota(laje, true, QString(laje) == "L1" ? 0.0 : 7.0, 7.0);
+  });
   ASSERT_EQ(r.size(), 2u);
   // Across the span: 5.5 m (span y) holds floor(5.5 / 0.6) = 9 joists, 7 m (span x) 11.
   const std::map<QString, int> esperadas{{"L1", 9}, {"L2", 11}, {"L3", 11}, {"L4", 9}, {"L5", 11}, {"L6", 11}};
@@ -395,13 +447,16 @@ TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
     const double lado = emY ? a->P1.x - x0 : a->P1.y - y0;
     EXPECT_TRUE(lado > 0 && lado < (emY ? 5.5 : 7.0)) << qPrintable(laje) << " " << lado;
   }
-  // L1 and L4 span 7 m in y, continuous over the beam at y = 7: per joist 0.6 m
+  // L1 and L4 span 7 m in y from beam to beam, continuous over the beam at y = 7.
+  // A one-way floor's interior strips each take the load of their own width, the
+  // half strips beside the beams along the span go to those beams: per joist, 0.6 m
   // apart, w = 0.6 (2.02 + 2 + 5) = 5.41 kN/m for the case and 0.6 (1.35 (2.02 + 2) +
-  // 1.5 x 5) = 7.76 kN/m for the envelope; a span of two sags between 0.07 wL^2 and
-  // wL^2 / 8 (13.3 to 33.1 and 19.0 to 47.5 kNm), beyond the 13.2 kNm of
-  // "V2-48x12-15", and hogs wL^2 / 8 over the middle beam (33.1 and 47.5 kNm).
-  // L2 and L5, the middle of three spans of 5.5 m in x, hog about wL^2 / 10 (16.4 and
-  // 23.5 kNm) over the beams.
+  // 1.5 x 5) = 7.76 kN/m for the envelope (no wind here, so C1 governs everywhere).
+  // The outer edge beams are held against twisting by the columns, so the joists hog
+  // at both ends; whatever the two end moments MA and MB, statics of the span gives
+  // the largest sagging  M = wL^2/8 - (MA + MB)/2 + (MA - MB)^2 / (2 wL^2).  The
+  // walk samples every 0.1 m (the peak read within w 0.05^2/2 < 0.01 kNm) from 1 mm
+  // off the ends (< 0.03 kNm of shear x 1 mm): 0.05 kNm per joist.
   const QStringList caixa = caixas.Mensagens();
   const auto valores = [&](const char* laje, const char* depois) {
     std::vector<double> v;
@@ -410,28 +465,48 @@ TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
         v.push_back(l.section(QLatin1String(depois), 1).section(' ', 0, 0).toDouble());
     return v;
   };
-  const double w[2] = {5.41, 7.76};
+  const double w[2] = {0.6 * (2.02 + 2 + 5), 0.6 * (1.35 * (2.02 + 2) + 1.5 * 5)};
+  const double L = 7.0, Mrd = 13.2;  // "V2-48x12-15"
   for (const char* laje : {"L1", "L4"}) {
-    const std::vector<double> positivo = valores(laje, "insufficient: "), negativo = valores(laje, ": ");
-    ASSERT_EQ(positivo.size(), 2u) << laje << ": " << caixa.join('\n').toStdString();
-    for (int e = 0; e < 2; ++e) {
-      EXPECT_GT(positivo[e], 0.07 * w[e] * 49 * 0.95) << laje << " " << e;
-      EXPECT_LT(positivo[e], w[e] * 49 / 8) << laje << " " << e;
-    }
-  }
-  for (const char* laje : {"L1", "L4", "L2", "L5"}) {
+    const std::vector<double> positivo = valores(laje, "insufficient: ");
     std::vector<double> negativo;
     for (const QString& l : Contendo(caixa, " kNm per joist hogging over the supports, top bars not designed!"))
       if (l.startsWith(QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje)))
         negativo.push_back(l.section(QLatin1String(": "), 1).section(' ', 0, 0).toDouble());
     ASSERT_EQ(negativo.size(), 2u) << laje;
-    const bool dois = QString(laje) == "L1" || QString(laje) == "L4";
+    std::size_t k = 0;  // the next "insufficient" line of this floor
     for (int e = 0; e < 2; ++e) {
-      // At least the hogging over a rigid support; the strips beside the columns,
-      // where the beam deflects least, take more.
-      const double esperado = dois ? w[e] * 49 / 8 : w[e] * 5.5 * 5.5 / 10;
-      EXPECT_GT(negativo[e], 0.8 * esperado) << laje << " " << e;
+      SCOPED_TRACE(std::string(laje) + (e ? " envelope" : " case"));
+      const double M0 = w[e] * L * L / 8;
+      ASSERT_EQ(vaos[e][laje].size(), 10u);  // joist lines at x = 0.5 ... 5.0
+      double sag = 0, hog = 0;
+      for (const VaoVigota& j : vaos[e][laje]) {
+        EXPECT_NEAR(j.comprimento, L, 1e-6) << j.x;
+        EXPECT_GT(j.A, 0) << j.x;
+        EXPECT_GT(j.B, 0) << j.x;
+        EXPECT_NEAR(j.M + (j.A + j.B) / 2 - (j.A - j.B) * (j.A - j.B) / (2 * w[e] * L * L), M0, 0.05)
+            << j.x << ": " << j.A << " " << j.M << " " << j.B;
+        sag = std::max(sag, j.M);
+        hog = std::max({hog, j.A, j.B});
+      }
+      // The box tells the largest of them, to 0.1 kNm; "insufficient" beyond Mrd.
+      EXPECT_NEAR(negativo[std::size_t(e)], hog, 0.05 + 1e-9);
+      if (sag > Mrd) {
+        ASSERT_LT(k, positivo.size()) << caixa.join('\n').toStdString();
+        EXPECT_NEAR(positivo[k++], sag, 0.05 + 1e-9);
+      }
     }
+    EXPECT_EQ(k, positivo.size());
+  }
+  // L2 and L5, 5.5 m in x between the beams at x = 5.5 and 11, hog about wL^2 / 10
+  // (16.4 and 23.5 kNm) over them.
+  for (const char* laje : {"L2", "L5"}) {
+    std::vector<double> negativo;
+    for (const QString& l : Contendo(caixa, " kNm per joist hogging over the supports, top bars not designed!"))
+      if (l.startsWith(QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje)))
+        negativo.push_back(l.section(QLatin1String(": "), 1).section(' ', 0, 0).toDouble());
+    ASSERT_EQ(negativo.size(), 2u) << laje;
+    for (int e = 0; e < 2; ++e) EXPECT_GT(negativo[e], 0.8 * w[e] * 5.5 * 5.5 / 10) << laje << " " << e;
   }
   // Quantities: 0.15 less the blocks 0.12 high over 0.48 of every 0.6 m, 0.054 m3/m2.
   const std::vector<QuantidadeLaje> q = CalculaQuantidadesLajes(ListaCalculo, ListaModelo, ListaArmadurasPlacas);
