@@ -803,6 +803,20 @@ void DimensionaContinua(SapataCalculo& s, double solo, QStringList& mensagens) {
 
 // 5. One footing grown until the soil takes every case, its eccentricity given to
 // the beams.
+// The foundation beams among the bars with an end at a footing's centre, taken in bar order.
+VigasSapata VigasNoCentro(const Ponto& centro, const GrelhaPontos<int>& extremos,
+                          const std::vector<const Apontar*>& barras) {
+  std::vector<std::pair<int, const Apontar*>> noCentro;
+  extremos.ParaCada(centro, [&](int n) {
+    const Apontar* b = barras[static_cast<size_t>(n) - 1];
+    if (DeterminaDistancia(b->Pontos1, centro) < 0.0001 || DeterminaDistancia(b->Pontos2, centro) < 0.0001)
+      noCentro.emplace_back(n, b);
+  });
+  std::sort(noCentro.begin(), noCentro.end());
+  noCentro.erase(std::unique(noCentro.begin(), noCentro.end()), noCentro.end());
+  return ProcuraVigas(noCentro);
+}
+
 void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const GrelhaPontos<int>& extremos,
                       const std::vector<const Apontar*>& barras, double solo, bool pedeRelacao,
                       QStringList& mensagens) {
@@ -815,16 +829,7 @@ void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const
   const double r = pedeRelacao ? PedeRelacao(N, Mx, My) : 1.5;
   const DadosExcentricidade d = DadosDe(I, F.Pontos1);
   if (!d.apoio) mensagens << QStringLiteral("Erro na procura de apoio!");
-  // The beams with an end at the centre, in bar order.
-  std::vector<std::pair<int, const Apontar*>> noCentro;
-  extremos.ParaCada(F.Pontos1, [&](int n) {
-    if (DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos1, F.Pontos1) < 0.0001 ||
-        DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos2, F.Pontos1) < 0.0001)
-      noCentro.emplace_back(n, barras[static_cast<size_t>(n) - 1]);
-  });
-  std::sort(noCentro.begin(), noCentro.end());
-  noCentro.erase(std::unique(noCentro.begin(), noCentro.end()), noCentro.end());
-  const VigasSapata vigas = ProcuraVigas(noCentro);
+  const VigasSapata vigas = VigasNoCentro(F.Pontos1, extremos, barras);
 
   double bx = std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
   double h = AlturaSapata(bx, by, s.bmin, s.hmin);
@@ -883,15 +888,7 @@ void CorrigeVigasSapatas(Corrida& k, const std::vector<SapataCalculo>& S, const 
   for (const SapataCalculo& s : S) {
     if (s.continua || s.combinada) continue;
     const Apontar& F = s.F;
-    std::vector<std::pair<int, const Apontar*>> noCentro;
-    extremos.ParaCada(F.Pontos1, [&](int n) {
-      if (DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos1, F.Pontos1) < 0.0001 ||
-          DeterminaDistancia(barras[static_cast<size_t>(n) - 1]->Pontos2, F.Pontos1) < 0.0001)
-        noCentro.emplace_back(n, barras[static_cast<size_t>(n) - 1]);
-    });
-    std::sort(noCentro.begin(), noCentro.end());
-    noCentro.erase(std::unique(noCentro.begin(), noCentro.end()), noCentro.end());
-    const VigasSapata vigas = ProcuraVigas(noCentro);
+    const VigasSapata vigas = VigasNoCentro(F.Pontos1, extremos, barras);
     CorrigeVigas(k, vigas, F.Pontos1, -F.Int[3] * F.Int[15], -F.Int[3] * F.Int[16]);
   }
 }
