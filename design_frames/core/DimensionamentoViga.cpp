@@ -66,14 +66,14 @@ bool Desenhavel(QPointF q) {
   return std::isfinite(q.x()) && std::isfinite(q.y()) && std::fabs(q.x()) < 1e7 && std::fabs(q.y()) < 1e7;
 }
 
-// The members met at one end of the run (P1-P2) classify the end; an end that
-// meets nothing is free ("Terminal" with the run's own section).
-void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto& No, const MTX3D& E, ConcorreNo& R) {
+// Every bar of the calculation list with an end at node No that is not a piece of the run P1-P2,
+// with its bar number, in list order.
+template <class F>
+void ParaCadaMembroNoNo(const Ponto& P1, const Ponto& P2, const Ponto& No, F&& fn) {
   Apontar trabalho;
   Aponta achado = &trabalho;
   int k = 0;
   Aponta inicio = ListaCalculo;
-  std::vector<std::pair<Apontar, int>> membros;
   for (int i = 0; inicio && i < 1000000; ++i) {
     bool encontrado = false;
     try {
@@ -82,9 +82,16 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
       encontrado = false;
     }
     if (!encontrado) break;
-    if (!PecaDaCorrida(trabalho, P1, P2)) membros.emplace_back(trabalho, k);
     inicio = trabalho.Next;
+    if (!PecaDaCorrida(trabalho, P1, P2)) fn(static_cast<const Apontar&>(trabalho), k);
   }
+}
+
+// The members met at one end of the run (P1-P2) classify the end; an end that
+// meets nothing is free ("Terminal" with the run's own section).
+void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto& No, const MTX3D& E, ConcorreNo& R) {
+  std::vector<std::pair<Apontar, int>> membros;
+  ParaCadaMembroNoNo(P1, P2, No, [&](const Apontar& m, int k) { membros.emplace_back(m, k); });
   std::stable_sort(membros.begin(), membros.end(),
                    [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
   for (auto& [m, numero] : membros) {
@@ -92,7 +99,7 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
     AngulosConcorrencia(E, numero, a11, a21, a31, a33);
     ClassificaConcorrencia(B, m, No, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
   }
-  k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
+  const int k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
 }
@@ -153,30 +160,17 @@ std::vector<std::pair<double, double>> VaosEntreFaces(const Apontar& B, const MT
     if (std::any_of(vistos.begin(), vistos.end(), [&](double v) { return std::fabs(v - x) < 1e-3; })) continue;
     vistos.push_back(x);
     const bool extremo = &No == &nos[0] || &No == &nos[1];
-    Apontar trabalho;
-    Aponta achado = &trabalho;
-    int k = 0;
-    Aponta inicio = ListaCalculo;
     double t0 = 0, t1 = 0;
-    for (int i = 0; inicio && i < 1000000; ++i) {
-      bool encontrado = false;
-      try {
-        encontrado = ProcuraEntidadeNoExtremo(inicio, PA, PB, No, Elmnt, achado, k);
-      } catch (const FalhaNumerica&) {
-        encontrado = false;
-      }
-      if (!encontrado) break;
-      inicio = trabalho.Next;
-      if (PecaDaCorrida(trabalho, PA, PB)) continue;
+    ParaCadaMembroNoNo(PA, PB, No, [&](const Apontar& trabalho, int) {
       MTX3D M;
-      if (!EixosBarra(trabalho, M)) continue;
+      if (!EixosBarra(trabalho, M)) return;
       const double across = std::fabs(u.x * M[1][1] + u.y * M[1][2] + u.z * M[1][3]);
-      if (!(trabalho.Texto[2] == "RC Column") && !(extremo && across < 0.1)) continue;
+      if (!(trabalho.Texto[2] == "RC Column") && !(extremo && across < 0.1)) return;
       double a = 0, b = 0;
-      if (!TrechoNoMembro(trabalho, No, o, u, a, b) || a > 1e-6 || b < -1e-6) continue;
+      if (!TrechoNoMembro(trabalho, No, o, u, a, b) || a > 1e-6 || b < -1e-6) return;
       t0 = std::min(t0, a);
       t1 = std::max(t1, b);
-    }
+    });
     if (t1 > t0) tapados.push_back({x + t0, x + t1});
   }
   std::sort(tapados.begin(), tapados.end());
