@@ -133,6 +133,7 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
     for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, ++registos)
       if (r->Tipos == Elmnt && r->Texto[2] == pilar) pilares.push_back({ChaveLugar(*r), r});
     std::stable_sort(pilares.begin(), pilares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Still one progress step per record of the list.
     for (std::size_t i = 0; i < registos && !prog.Parado(); ++i, prog.Passo()) {
       if (i >= pilares.size()) continue;
       Aponta r = pilares[i].second;
