@@ -448,7 +448,10 @@ double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, boo
   double x0, y0, xx, yy;
   InvertTo2D2(Ponto{}, Ponto{}, &R, 0.0, Ang2 - std::numbers::pi / 2, x0, xx, y0, yy);
   const double g = Eixo1(EM, EP);
-  PosicaoSeccao pos{-x0 * g, -y0, Y};
+  // A group section stands at its offset along the group sheet, to the left as
+  // for a column drawn upwards, whatever the sense the column and its stack were
+  // drawn in.
+  PosicaoSeccao pos{Viga || ComPiso ? -x0 * g : -std::fabs(x0 * g), -y0, Y};
   const BarrasCortadas c = DesenhaSeccaoPilar(Lista, M, EM, Viga, corte, Ang1, Ang2, pos);
   const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
   Armadura estribo = nullptr;

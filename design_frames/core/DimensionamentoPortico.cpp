@@ -15,6 +15,11 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoVista.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace {
 
 bool NContorno(const Apontar& r) { return r.Texto[3] == "N Contorno"; }
@@ -120,8 +125,18 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   {
     double X = 0;
     int grupos = 0, naoUsado = 0;
-    for (Aponta r = ListaCalculo; r && r->Next && !prog.Parado(); r = r->Next, prog.Passo()) {
-      if (r->Tipos != Elmnt || !(r->Texto[2] == pilar)) continue;
+    // The stacks are drawn by the place of their columns (lowest storey, then y
+    // and x), so that their sheets and the group sheet's sections come in the
+    // same order whatever the order the columns were drawn in.
+    std::vector<std::pair<std::array<long long, 6>, Aponta>> pilares;
+    std::size_t registos = 0;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next, ++registos)
+      if (r->Tipos == Elmnt && r->Texto[2] == pilar) pilares.push_back({ChaveLugar(*r), r});
+    std::stable_sort(pilares.begin(), pilares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Still one progress step per record of the list.
+    for (std::size_t i = 0; i < registos && !prog.Parado(); ++i, prog.Passo()) {
+      if (i >= pilares.size()) continue;
+      Aponta r = pilares[i].second;
       double a1 = 0, a2 = 0;
       try {
         DeterminaAng(r->Pontos1, r->Pontos2, a1, a2);

@@ -330,13 +330,15 @@ void NumeraVigasConsecutivas(Aponta Primeiro) {
   }
 }
 
-std::array<long long, 6> ChaveLugar(const Apontar& r) {
+std::array<long long, 6> ChaveLugar(const Ponto& p1, const Ponto& p2) {
   const auto mm = [](double v) { return std::isfinite(v) && std::fabs(v) < 1e12 ? std::llround(v * 1000) : 0LL; };
-  std::array<long long, 3> a{mm(r.Pontos1.z), mm(r.Pontos1.y), mm(r.Pontos1.x)};
-  std::array<long long, 3> b{mm(r.Pontos2.z), mm(r.Pontos2.y), mm(r.Pontos2.x)};
+  std::array<long long, 3> a{mm(p1.z), mm(p1.y), mm(p1.x)};
+  std::array<long long, 3> b{mm(p2.z), mm(p2.y), mm(p2.x)};
   if (b < a) std::swap(a, b);
   return {a[0], a[1], a[2], b[0], b[1], b[2]};
 }
+
+std::array<long long, 6> ChaveLugar(const Apontar& r) { return ChaveLugar(r.Pontos1, r.Pontos2); }
 
 void NumeraVigas() {
   // The beams, and the sets of them that share a number (joined as they are found).

@@ -11,6 +11,8 @@
 // with the smaller (z, y, x). Members sort storey by storey from the bottom, then
 // by y and x; at one node a line along x comes before a line along y.
 std::array<long long, 6> ChaveLugar(const Apontar& r);
+// The same for a member from a to b.
+std::array<long long, 6> ChaveLugar(const Ponto& a, const Ponto& b);
 
 // Numbers the beams of ListaCalculo (Texto[5]): one number per beam, shared by the
 // bars of one beam line (found by the probe walk of NumeraVigasAlinhamentos) and

@@ -57,28 +57,60 @@ int Lider(const std::vector<std::pair<int, Areas>>& linha) {
   return lider;
 }
 
+// The place of each result's column in the building, as a rank from 1: by
+// ChaveLugar of its ends (a bar number met twice takes the lowest place of its
+// results), then by bar number. numeroDe[rank] is the bar number.
+std::vector<int> OrdemLugar(const std::vector<ApontaS>& resultados, std::vector<int>& numeroDe) {
+  std::unordered_map<int, std::array<long long, 6>> lugar;
+  for (ApontaS R : resultados) {
+    const auto chave = ChaveLugar(R->Pontos1, R->Pontos2);
+    const auto [it, novo] = lugar.emplace(NumeroTexto(R->Texto[1]), chave);
+    if (!novo) it->second = std::min(it->second, chave);
+  }
+  std::vector<std::pair<std::array<long long, 6>, int>> ordem;
+  for (const auto& [k, chave] : lugar) ordem.push_back({chave, k});
+  std::sort(ordem.begin(), ordem.end());
+  numeroDe.assign(1, 0);
+  std::unordered_map<int, int> posto;
+  for (const auto& [chave, k] : ordem) {
+    posto[k] = int(numeroDe.size());
+    numeroDe.push_back(k);
+  }
+  std::vector<int> r(resultados.size());
+  for (std::size_t i = 0; i < resultados.size(); ++i) r[i] = posto[NumeroTexto(resultados[i]->Texto[1])];
+  return r;
+}
+
 // The leader of every bar number with a result, 0 when its row elects none. The row
 // of bar k holds k itself and every other result of k's section that is k's
 // partner either way (a result whose direction-3 area is not above 0 has none),
-// ascending by bar number; the leader is the last cell of the row with more steel
-// in one direction and not less in the other than every cell taken before it.
+// taken in the order of the columns' places (OrdemLugar), so that the choice does
+// not depend on the order the columns were drawn in; the leader is the last cell
+// of the row with more steel in one direction and not less in the other than
+// every cell taken before it (among equal partners, the lowest placed column).
 // Results with equal areas and section share their partners, so a row is made
 // once for each such class (and scanned once when the class's members are
 // partners of one another).
-std::unordered_map<int, int> LideresTabela(const std::vector<ApontaS>& resultados);
+std::unordered_map<int, int> LideresTabela(const std::vector<ApontaS>& resultados, const std::vector<int>& k);
 
 std::unordered_map<int, int> Lideres(const std::vector<ApontaS>& resultados) {
+  std::vector<int> numeroDe;
+  const std::vector<int> k = OrdemLugar(resultados, numeroDe);
+  // Rows and cells are kept by rank and given back by bar number.
+  const auto porNumero = [&](const std::unordered_map<int, int>& porPosto) {
+    std::unordered_map<int, int> lider;
+    for (const auto& [p, l] : porPosto) lider[numeroDe[std::size_t(p)]] = l > 0 ? numeroDe[std::size_t(l)] : 0;
+    return lider;
+  };
   std::unordered_map<int, int> lider;
-  std::vector<int> k(resultados.size());
   std::vector<Areas> a(resultados.size());
   // A bar number met twice: its row joins both results' partners, one table after another.
   bool repetidos = false;
   for (std::size_t i = 0; i < resultados.size(); ++i) {
-    k[i] = NumeroTexto(resultados[i]->Texto[1]);
     a[i] = areas(*resultados[i]);
     repetidos = repetidos || !lider.emplace(k[i], 0).second;
   }
-  if (repetidos) return LideresTabela(resultados);
+  if (repetidos) return porNumero(LideresTabela(resultados, k));
   // Results of one section by direction-3 steel, and the classes of equal areas.
   std::map<std::pair<double, double>, std::vector<std::pair<double, std::size_t>>> seccoes;
   std::map<std::tuple<double, double, double, double>, std::vector<std::size_t>> classes;
@@ -119,18 +151,18 @@ std::unordered_map<int, int> Lideres(const std::vector<ApontaS>& resultados) {
       lider[k[i]] = Lider(linha);
     }
   }
-  return lider;
+  return porNumero(lider);
 }
 
-// The same from the whole partner table, a sparse map of rows (bar k) to cells (bar j).
-std::unordered_map<int, int> LideresTabela(const std::vector<ApontaS>& resultados) {
+// The same from the whole partner table, a sparse map of rows (rank k) to cells (rank j).
+std::unordered_map<int, int> LideresTabela(const std::vector<ApontaS>& resultados, const std::vector<int>& ks) {
   std::unordered_map<int, std::map<int, Areas>> tabela;
   // Results of one section, by direction-3 steel, so that each result meets only
   // those whose ratio can pass.
   std::map<std::pair<double, double>, std::vector<std::pair<double, std::size_t>>> seccoes;
   for (std::size_t i = 0; i < resultados.size(); ++i) {
     const ApontarS& R = *resultados[i];
-    const int k = NumeroTexto(R.Texto[1]);
+    const int k = ks[i];
     tabela[k][k] = areas(R);
     seccoes[{R.Int[2], R.Int[3]}].push_back({areas(R).As3, i});
   }
@@ -138,14 +170,14 @@ std::unordered_map<int, int> LideresTabela(const std::vector<ApontaS>& resultado
     std::sort(lista.begin(), lista.end());
     for (const auto& [As3, i] : lista) {
       const ApontarS& R1 = *resultados[i];
-      const int k1 = NumeroTexto(R1.Texto[1]);
+      const int k1 = ks[i];
       const Areas a1 = areas(R1);
       if (!(As3 > 0) || !std::isfinite(As3)) continue;  // no ratio passes
       // r3 = As3 / As3(R2) in (0.995, 1.00001]: As3(R2) in [As3 / 1.00001, As3 / 0.995).
       auto it = std::lower_bound(lista.begin(), lista.end(), std::pair<double, std::size_t>{As3 / 1.00002, 0});
       for (; it != lista.end() && it->first < As3 / 0.9949; ++it) {
         const ApontarS& R2 = *resultados[it->second];
-        const int k2 = NumeroTexto(R2.Texto[1]);
+        const int k2 = ks[it->second];
         if (k2 == k1) continue;
         const Areas a2 = areas(R2);
         if (!Parceiros(a1, a2)) continue;
@@ -263,11 +295,18 @@ void UniformizaPilares() {
     porPonto.Junta(resultados[i]->Pontos1, {i, resultados[i]});
     porPonto.Junta(resultados[i]->Pontos2, {i, resultados[i]});
   }
+  // The columns are taken by place (lowest storey first, then y and x, whatever
+  // the sense they were drawn in), list order only between columns on one place,
+  // so that which columns share a group does not depend on the drawing order.
+  std::vector<std::pair<std::array<long long, 6>, Aponta>> colunas;
+  for (Aponta E = ListaCalculo; E && E->Next; E = E->Next)
+    if (Pilar(*E)) colunas.push_back({ChaveLugar(*E), E});
+  std::stable_sort(colunas.begin(), colunas.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   int grupos = 0;
   std::vector<std::pair<Aponta, int>> grupoDe;
   std::vector<std::array<long long, 6>> lugar{{}};  // of each group, [0] unused
-  for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) {
-    if (!Pilar(*E)) continue;
+  for (const auto& [chave, E] : colunas) {
     const int k = numero(E);
     int g = 0;
     if (!lideres.contains(k)) {
@@ -277,9 +316,9 @@ void UniformizaPilares() {
     if (g == 0) {
       g = ++grupos;
       grupoDoLider.emplace(k, g);
-      lugar.push_back(ChaveLugar(*E));
+      lugar.push_back(chave);
     }
-    lugar[std::size_t(g)] = std::min(lugar[std::size_t(g)], ChaveLugar(*E));
+    lugar[std::size_t(g)] = std::min(lugar[std::size_t(g)], chave);
     grupoDe.push_back({E, g});
   }
   // The groups are numbered by the place of their lowest column, so that the

@@ -22,7 +22,9 @@ double AreaResultado3(const ApontarS& R);
 double AreaResultado2(const ApontarS& R);
 
 // Groups the column results: partners of equal b and h whose provided steel agrees
-// within 0.5 %, each column led by the partner of greatest steel, followers given
-// their leader's bars, and every column of ListaCalculo and its result named
-// "Colmn " + group number in Texto[5].
+// within 0.5 %, each column led by the partner of greatest steel (the lowest placed
+// among equals), followers given their leader's bars, and every column of
+// ListaCalculo and its result named "Colmn " + group number in Texto[5]. Columns
+// are taken by place, not by list order, so the groups and their names are the
+// same whatever the order and sense the columns were drawn in.
 void UniformizaPilares();

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -73,8 +74,9 @@ class ArmaduraSuficiente : public CalculoTeste {
   }
   // The sheets of the last press show what is laid: every section its bars, the
   // schedules every hoop, every beam a section, no two texts of a sheet
-  // overlapping; and the beam numbers and column groups, member by member, are
-  // those of the first order checked (kept in `rotulos`).
+  // overlapping; and the beam numbers and column groups, member by member, and
+  // every text of the group sheet where it stands (to the cm), are those of the
+  // first order checked (kept in `rotulos`).
   static void Folhas(const char* nome, std::vector<std::string>& rotulos) {
     const auto primeiras = [](const std::vector<QString>& v) {
       QStringList l;
@@ -95,13 +97,21 @@ class ArmaduraSuficiente : public CalculoTeste {
       sobrepostos.insert(sobrepostos.end(), s.begin(), s.end());
     }
     EXPECT_TRUE(sobrepostos.empty()) << nome << ": of " << folhas << " sheets, " << primeiras(sobrepostos).toStdString();
+    std::vector<std::string> estes = fo.rotulos;
+    if (FolhaPilares)
+      for (const TextoFolha& t : TextosFolha(*FolhaPilares))
+        estes.push_back(QStringLiteral("group sheet: %1 at %2, %3")
+                            .arg(t.texto)
+                            .arg(std::lround((t.x0 + t.x1) * 50))
+                            .arg(std::lround((t.y0 + t.y1) * 50))
+                            .toStdString());
+    std::sort(estes.begin(), estes.end());
     if (rotulos.empty()) {
-      rotulos = fo.rotulos;
+      rotulos = estes;
       return;
     }
     std::vector<std::string> dif;
-    std::set_symmetric_difference(rotulos.begin(), rotulos.end(), fo.rotulos.begin(), fo.rotulos.end(),
-                                  std::back_inserter(dif));
+    std::set_symmetric_difference(rotulos.begin(), rotulos.end(), estes.begin(), estes.end(), std::back_inserter(dif));
     EXPECT_TRUE(dif.empty()) << nome << ": " << dif.size() << " labels differ from the first order, e.g. "
                              << (dif.empty() ? "" : dif[0]) << " / " << (dif.size() > 1 ? dif[1] : "");
   }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -228,6 +229,51 @@ TEST_F(Pilares, AFollowerBeforeItsLeaderOpensAGroupWithTheLeadersBars) {
   EXPECT_EQ(r[1]->Texto[5], "Colmn 2");
 
   EXPECT_EQ(so->Texto[5], "Colmn 3");
+}
+
+TEST_F(Pilares, GroupsAreTheSameWhateverTheOrderAndSenseTheColumnsAreDrawnIn) {
+  // Two storeys of three 0.3 x 0.3 columns at x = 0, 5, 10, each with 4 bars of
+  // 16 mm, but the lower middle one 16.02 mm ((16 / 16.02)^2 = 0.9975: a partner
+  // with 0.25 % more steel, so it leads the other 16 mm columns) and the upper
+  // right one 20 mm (no partner). Taken by place, the lower left column comes
+  // before its leader and opens a group of its own (with the leader's bars); the
+  // other three join the leader's: three groups in every order and sense.
+  struct Lugar {
+    double x, z, D;
+  } const lugares[] = {{0, 0, 16}, {5, 0, 16.02}, {10, 0, 16}, {0, 3, 16}, {5, 3, 16}, {10, 3, 20}};
+  struct Ordem {
+    const char* nome;
+    int indices[6];
+    bool inverte;  // odd positions of the list drawn from the top down
+  } const ordens[] = {{"storey by storey", {0, 1, 2, 3, 4, 5}, false},
+                      {"top storey first, right to left", {5, 4, 3, 2, 1, 0}, false},
+                      {"shuffled, half reversed", {4, 1, 5, 0, 3, 2}, true}};
+  const std::map<std::pair<double, double>, QString> esperado = {
+      {{0, 0}, "Colmn 1"}, {{5, 0}, "Colmn 2"}, {{10, 0}, "Colmn 2"},
+      {{0, 3}, "Colmn 2"}, {{5, 3}, "Colmn 2"}, {{10, 3}, "Colmn 3"}};
+  for (const Ordem& o : ordens) {
+    Limpa();
+    DepoisDeLimpar();
+    std::vector<std::pair<Aponta, const Lugar*>> barras;
+    for (int i = 0; i < 6; ++i) {
+      const Lugar& c = lugares[o.indices[i]];
+      Ponto a{c.x, 0, c.z}, b{c.x, 0, c.z + 3};
+      if (o.inverte && i % 2 == 1) std::swap(a, b);
+      barras.push_back({Coluna(a, b, 0.3, 0.3), &c});
+    }
+    for (std::size_t i = 0; i < barras.size(); ++i) Resultado(barras[i].first, int(i) + 1, 4, barras[i].second->D);
+    UniformizaPilares();
+    std::map<std::pair<double, double>, QString> grupos;
+    for (const auto& [barra, c] : barras) {
+      grupos[{c->x, c->z}] = barra->Texto[5].toQString();
+      ApontaS r = nullptr;
+      ASSERT_TRUE(ProcuraResultadoPilar(ListaResultadosPilares, *barra, Elmnt, r)) << o.nome;
+      EXPECT_EQ(r->Texto[5], barra->Texto[5]) << o.nome;
+      // Every 16 mm column gets the leader's bars.
+      EXPECT_DOUBLE_EQ(r->Int[5], c->D == 20 ? 20 : 16.02) << o.nome << " at " << c->x << ", " << c->z;
+    }
+    EXPECT_EQ(grupos, esperado) << o.nome;
+  }
 }
 
 // ---- Sections -------------------------------------------------------------------------
