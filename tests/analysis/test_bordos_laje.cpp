@@ -104,8 +104,8 @@ TEST_F(BordosLaje, CaseDocumentsEndWithTheirHandTotals) {
     double peso, viva;  // kN by hand; NAN: only the end is checked
   } casos[] = {
       // 2 x 1 m floor, its first edge beam joined at x = 0.75: 4 x 11.25 + 6 x 4.5 + 2 x 5, live 2 x 3.
-      {"edge-beam-in-pieces.trx", "0.5", RespostaCaixa::Cancel, 45 + 27 + 10, 6},
-      {"edge-beam-in-pieces.trx", "0.5", RespostaCaixa::Ok, 45 + 27 + 10, 6},
+      {"edge-beam-split.trx", "0.5", RespostaCaixa::Cancel, 45 + 27 + 10, 6},
+      {"edge-beam-split.trx", "0.5", RespostaCaixa::Ok, 45 + 27 + 10, 6},
       // 3 x 1 m floor at y 0.41-1.41, its top beam joined at x = 0.6, the grid line
       // y = 1.4 a centimetre inside: 4 x 11.25 + 8 x 4.5 + 3 x 5, live 3 x 3.
       {"check-recursion.trx", "0.7", RespostaCaixa::Ok, 45 + 36 + 15, 9},
