@@ -81,7 +81,11 @@ Resultado Analisa(const char* delta, RespostaCaixa procura) {
 }
 
 void LeCaso(const char* ficheiro) {
+  // The fixture's own working folder stays: tests running side by side must not share
+  // the solver's files.
+  const QString pasta = PastaTemporaria;
   ReiniciaEstadoWorkspace();
+  PastaTemporaria = pasta;
   ReiniciaEstadoAnalise();
   LeituraDocumento l = LeDocumento(QStringLiteral(TRELIX_TESTS_DIR "/analysis/dados/") + ficheiro);
   ASSERT_TRUE(l.ok) << l.causa.toStdString();
