@@ -175,22 +175,8 @@ struct Varao {
   double r;                // radius, m
 };
 
-class EdificiosLajes : public CalculoTeste {
+class EdificiosLajes : public CalculoPlacasTeste {
  protected:
-  void SetUp() override {
-    CalculoTeste::SetUp();
-    ReiniciaEstadoEsforcos();
-    ReiniciaEstadoDimensionamento();
-    ReiniciaEstadoPlacas();
-    ReiniciaConfiguracao();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaEstadoPlacas();
-    ReiniciaEstadoDimensionamento();
-    ReiniciaEstadoEsforcos();
-    CalculoTeste::TearDown();
-  }
 
   // Prepares, analyses and leaves the results of one case or of the envelope.
   void Analisa(bool envolvente) {

@@ -51,22 +51,8 @@ struct Achado {
   QStringList curtas, fora, juntas;
 };
 
-class LajesInteiras : public CalculoTeste {
+class LajesInteiras : public CalculoPlacasTeste {
  protected:
-  void SetUp() override {
-    CalculoTeste::SetUp();
-    ReiniciaEstadoEsforcos();
-    ReiniciaEstadoDimensionamento();
-    ReiniciaEstadoPlacas();
-    ReiniciaConfiguracao();
-    PastaTemporaria = dir.path() + "/";
-  }
-  void TearDown() override {
-    ReiniciaEstadoPlacas();
-    ReiniciaEstadoDimensionamento();
-    ReiniciaEstadoEsforcos();
-    CalculoTeste::TearDown();
-  }
 
   static void Modelo() {
     GeraPorticoBetao(ListaModelo, 2, 2, 1);

@@ -2,6 +2,9 @@
 // scripted boxes and list helpers, and builders of distributed and nodal load records.
 #pragma once
 
+#include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_slabs/core/EstadoPlacas.h"
 #include "support/AnaliseTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
@@ -42,4 +45,24 @@ class CalculoTeste : public TesteAnalise {
   void Junta(const Apontar& r) { AcrescentaNoFim(Fim(), r); }
   void Apoio_(Ponto p, const double r[6]) { AcrescentaApoio(Fim(), p, r); }
   CaixasTeste caixas;
+};
+
+// The same with the results, the frame design and the slab design starting clean, the
+// options at their defaults and the solver's files in the fixture's folder.
+class CalculoPlacasTeste : public CalculoTeste {
+ protected:
+  void SetUp() override {
+    CalculoTeste::SetUp();
+    ReiniciaEstadoEsforcos();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoPlacas();
+    ReiniciaConfiguracao();
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    ReiniciaEstadoPlacas();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaEstadoEsforcos();
+    CalculoTeste::TearDown();
+  }
 };
