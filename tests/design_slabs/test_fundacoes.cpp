@@ -996,10 +996,14 @@ TEST_F(Fundacoes, NoFootingsOfAWindFrameOverlapAndEachStandsWithinTheSoilStress)
   for (const SapataCalculo& s : ListaSapatas) area += s.F.Int[7] * s.F.Int[8];
   const QStringList folhas = FolhasListadas(FolhasFundacoes);
   EXPECT_EQ(Textos(static_cast<int>(folhas.size())).value(8), QString::number(area, 'f', 3) + " m2");
-  // The type table: its header and six columns for every type.
-  QSet<QString> tipos;
-  for (const SapataCalculo& s : ListaSapatas) tipos.insert(s.F.Texto[2].toQString());
-  EXPECT_EQ(Textos(1).size(), 6 * (tipos.size() + 1));
+  // The type table: its header and six columns for every type, and a row of three
+  // (name, top bars both ways) under a combined footing's.
+  QSet<QString> tipos, topos;
+  for (const SapataCalculo& s : ListaSapatas) {
+    tipos.insert(s.F.Texto[2].toQString());
+    if (s.combinada && (s.sSupX > 0 || s.sSupY > 0)) topos.insert(s.F.Texto[2].toQString());
+  }
+  EXPECT_EQ(Textos(1).size(), 6 * (tipos.size() + 1) + 3 * topos.size());
   // The plans as written: no text over another.
   QTemporaryDir dir;
   PastaTemporaria = dir.path() + "/";
