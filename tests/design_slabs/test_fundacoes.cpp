@@ -18,6 +18,7 @@
 #include "workspace/core/Configuracao.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
@@ -1018,6 +1019,201 @@ TEST_F(Fundacoes, NoFootingsOfAWindFrameOverlapAndEachStandsWithinTheSoilStress)
     EXPECT_EQ(t.pares, 0) << n;
     EXPECT_EQ(t.repetidos, 0) << n;
   }
+}
+
+TEST_F(Fundacoes, BendingOfAFootingByTheStaticsOfItsSoilPressure) {
+  // Whole-width moments of the net soil pressure (a plane in equilibrium with the
+  // loads) against the loads, by hand:
+  // - 2 x 500 kN at 1 m and 5 m on a 6 m footing: w = 1000/6; between the columns
+  //   wL^2/8 - w 1^2/2 = 333.33 - 83.33 = 250 hogging; under a column 83.33 sagging;
+  // - 600 kN at the middle of 2 m: NL/8 = 150 sagging;
+  // - the same with a reaction moment of 60 kNm: w from 390 to 210 kN/m, at the
+  //   column's near side 1^2 (2 x 390 + 300)/6 = 180 sagging.
+  struct Caso {
+    std::vector<CargaApoio> cargas;
+    Ponto C;
+    double bx, by;
+    bool porX;
+    double positivo, negativo;
+  };
+  const Caso casos[] = {
+      {{{{1, 0, 0}, {{500, 0, 0}}}, {{5, 0, 0}, {{500, 0, 0}}}}, {3, 0, 0}, 6, 1, true, 500.0 / 6, 250},
+      {{{{0, 1, 0}, {{500, 0, 0}}}, {{0, 5, 0}, {{500, 0, 0}}}}, {0, 3, 0}, 1, 6, false, 500.0 / 6, 250},
+      {{{{1, 0, 0}, {{600, 0, 0}}}}, {1, 0, 0}, 2, 1.5, true, 150, 0},
+      {{{{1, 0, 0}, {{600, 0, 60}}}}, {1, 0, 0}, 2, 1.5, true, 180, 0},
+      {{{{0, 1, 0}, {{600, -60, 0}}}}, {0, 1, 0}, 1.5, 2, false, 180, 0},
+  };
+  for (const Caso& c : casos) {
+    const MomentosFlexao m = MomentosSapata(c.cargas, c.C, c.bx, c.by, c.porX);
+    EXPECT_NEAR(m.positivo, c.positivo, 1e-9);
+    EXPECT_NEAR(m.negativo, c.negativo, 1e-9);
+  }
+}
+
+TEST_F(Fundacoes, RefusesAContinuousSupportBeyondAllReasonAtOnce) {
+  // A continuous support out to x = 1e308 along a row of supports: the run is
+  // refused naming it, before anything changes.
+  Pilar({0, 0, 0});
+  Pilar({3, 0, 0});
+  for (double x : {0.0, 3.0}) {
+    Apoio({x, 0, 0})->Texto[1] = "ApoioContinuo";
+    Carga({x, 0, 3}, {0, 0, -200});
+  }
+  Apontar c;
+  c.Tipos = ApoC;
+  c.Pontos1 = {0, 0, 0};
+  c.Pontos2 = {1e308, 0, 0};
+  c.Texto[1] = "ApoioCont";
+  Junta(c);
+  Analisa();
+  QStringList m;
+  EXPECT_FALSE(DimensionaFundacoes(150, m));
+  EXPECT_EQ(caixas.Mensagens().value(0),
+            "The continuous support \"ApoioCont\" (record 7 of the calculation list) is longer than 1000 m: correct "
+            "it! No foundation is designed.");
+  EXPECT_EQ(ContaSapatas(), 0);
+  EXPECT_TRUE(ListaSapatas.empty());
+}
+
+// The bending of a footing carrying several supports, by the statics of the test:
+// for every combination and state, the supports' own reactions against the net
+// soil pressure plane under the footing; at every cut between the covers, the
+// moment within the resisting moment of the bars crossing it on its tension face
+// (rectangular block 0.8 x at 0.85 fcd; fs 435 MPa). Returns the worst M / Mrd.
+double VerificaFlexao(const SapataCalculo& s, double fcd, size_t combinacoes, long& cortes) {
+  const Apontar& F = s.F;
+  const double bx = F.Int[7], by = F.Int[8], h = F.Int[9], A = bx * by, c = 0.025, fs = 435;
+  const double Cx = F.Pontos1.x, Cy = F.Pontos1.y, base = F.Pontos1.z - h / 2, topo = base + h;
+  // The bars of the footing, by direction.
+  struct Varao {
+    double a0, a1, z, area;
+  };
+  std::vector<Varao> porX, porY;
+  for (Armadura b = ListaArmadurasFundacoes; b && b->Next; b = b->Next) {
+    const bool dentro = std::fabs(b->P1.x - Cx) <= bx / 2 && std::fabs(b->P2.x - Cx) <= bx / 2 &&
+                        std::fabs(b->P1.y - Cy) <= by / 2 && std::fabs(b->P2.y - Cy) <= by / 2 &&
+                        b->P1.z > base && b->P1.z < topo;
+    if (!dentro) continue;
+    const double area = std::numbers::pi * std::pow(b->Dn / 1000.0, 2) / 4;
+    if (std::fabs(b->P1.y - b->P2.y) < 1e-9)
+      porX.push_back({std::min(b->P1.x, b->P2.x), std::max(b->P1.x, b->P2.x), b->P1.z, area});
+    else
+      porY.push_back({std::min(b->P1.y, b->P2.y), std::max(b->P1.y, b->P2.y), b->P1.z, area});
+  }
+  const auto resistente = [&](const std::vector<Varao>& v, double corte, bool inferior, double B) {
+    double As = 0, Ad = 0;
+    for (const Varao& b : v)
+      if (b.a0 <= corte && corte <= b.a1 && (b.z < F.Pontos1.z) == inferior) {
+        As += b.area;
+        Ad += b.area * (inferior ? topo - b.z : b.z - base);
+      }
+    if (As == 0) return 0.0;
+    const double x = As * fs / (0.68 * fcd * B);
+    return As * fs * 1000 * (Ad / As - 0.4 * x);
+  };
+  double pior = 0;
+  for (size_t cb = 1; cb <= combinacoes; ++cb)
+    for (size_t e = 1; e <= 2; ++e) {
+      const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[cb][e], false);
+      struct Pilar {
+        double x, y, N, Mx, My;
+      };
+      std::vector<Pilar> P;
+      int a = 0;
+      for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+        if (r->Tipos != ::Apoio) continue;
+        ++a;
+        bool sob = false;
+        for (const Ponto& Q : s.pontosApoio) sob = sob || DeterminaDistancia(Q, r->Pontos1) < 1e-9;
+        const auto& q = R[static_cast<size_t>(a)];
+        if (sob) P.push_back({r->Pontos1.x, r->Pontos1.y, q[3], q[4], q[5]});
+      }
+      double N = 0, Mx = 0, My = 0;
+      for (const Pilar& p : P) {
+        N += p.N;
+        Mx += p.Mx + p.N * (p.y - Cy);
+        My += p.My - p.N * (p.x - Cx);
+      }
+      const double Ix = bx * by * by * by / 12, Iy = by * bx * bx * bx / 12;
+      for (const bool aoLongoX : {true, false}) {
+        const double L = aoLongoX ? bx : by, B = aoLongoX ? by : bx, inicio = aoLongoX ? Cx - bx / 2 : Cy - by / 2;
+        // The soil's line load at a coordinate t along the direction.
+        const auto w = [&](double t) {
+          return aoLongoX ? by * (N / A - My * (t - Cx) / Iy) : bx * (N / A + Mx * (t - Cy) / Ix);
+        };
+        // Sagging positive: the moment of everything before the cut.
+        const auto momento = [&](double t, bool inclui) {
+          const double l = t - inicio;
+          double m = l * l * (2 * w(inicio) + w(t)) / 6;
+          for (const Pilar& p : P) {
+            const double tp = aoLongoX ? p.x : p.y;
+            if (tp < t || (inclui && tp == t)) m -= p.N * (t - tp) + (aoLongoX ? p.My : -p.Mx);
+          }
+          return m;
+        };
+        EXPECT_NEAR(momento(inicio + L, true), 0, 1e-6 * (std::fabs(N) * L + 1));
+        std::vector<double> ts;
+        for (double t = inicio + c; t <= inicio + L - c; t += 0.01) ts.push_back(t);
+        for (const Pilar& p : P) ts.push_back(aoLongoX ? p.x : p.y);
+        for (double t : ts)
+          for (bool inclui : {false, true}) {
+            const double m = momento(t, inclui);
+            const double Mrd = resistente(aoLongoX ? porX : porY, t, m > 0, B);
+            ++cortes;
+            if (std::fabs(m) < 1e-6) continue;
+            const double razao = Mrd > 0 ? std::fabs(m) / Mrd : std::numeric_limits<double>::infinity();
+            pior = std::max(pior, razao);
+            EXPECT_LE(std::fabs(m), Mrd * (1 + 1e-9)) << (aoLongoX ? "x " : "y ") << t << " combination " << cb;
+          }
+      }
+    }
+  return pior;
+}
+
+TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLine) {
+  // Two columns 1.8 m apart, 900 kN each, the left one against a property line
+  // (direction 1 (+): its footing stands on its +x side, its edge at the column's
+  // face x = -0.15). Their footings overlap: the combined footing keeps that edge,
+  // hogs between the columns (top bars) and is designed for it.
+  Aponta p1 = Pilar({0, 0, 0}, "Colmn 1");
+  Aponta p2 = Pilar({1.8, 0, 0}, "Colmn 2");
+  p1->Int[12] = p2->Int[12] = 20;
+  Apoio({0, 0, 0})->Int[9] = 1;
+  Apoio({1.8, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({1.8, 0, 3}, {0, 0, -900});
+  GravaCombinacao({}, Combinacao{"C1", {"1", "0", "0", "0"}, {"", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 1);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  ASSERT_TRUE(s.combinada);
+  EXPECT_FALSE(s.flexaoInsuficiente);
+  EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.15 - 1e-9);
+  EXPECT_GE(F.Pontos1.x + F.Int[7] / 2, 1.8 + 0.15);
+  EXPECT_GT(s.flexaoX.negativo, 0);
+  EXPECT_GT(s.sSupX, 0);
+  long cortes = 0;
+  EXPECT_LE(VerificaFlexao(s, 20, 1, cortes), 1.0);
+  EXPECT_GT(cortes, 100);
+  // The table: the type's row, then its top row; the quantities count both layers.
+  const QStringList t = Textos(1);
+  ASSERT_EQ(t.size(), 6 * 2 + 3);
+  EXPECT_EQ(t[12], "Foundation 1 top");
+  EXPECT_EQ(t[13], "Dn " + QString("%1").arg(s.DsupX, 3, 'f', 0) + " // " + QString("%1").arg(s.sSupX, 3, 'f', 3));
+  const double kg = std::numbers::pi / 4 * 7700 * F.Int[7] * F.Int[8];
+  double aco = 0;
+  for (auto [D, e] : {std::pair{F.Int[11], F.Int[12]}, {F.Int[13], F.Int[14]}, {s.DsupX, s.sSupX}, {s.DsupY, s.sSupY}})
+    if (e > 0) aco += kg * std::pow(D / 1000, 2) / e;
+  const QStringList folhas = FolhasListadas(FolhasFundacoes);
+  EXPECT_EQ(Textos(static_cast<int>(folhas.size())).value(11), QString::number(aco, 'f', 3) + " kg");
+  // The plan shows both layers.
+  const QStringList plano = Textos(2);
+  EXPECT_TRUE(plano.filter(QRegularExpression("^Top Dn")).size() >= 1) << plano.join(" | ").toStdString();
+  EXPECT_TRUE(plano.filter(QRegularExpression("^Bottom Dn")).size() >= 2);
 }
 
 }  // namespace
