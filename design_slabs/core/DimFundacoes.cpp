@@ -1265,7 +1265,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
                       2 * std::max(C0.y - y0, y1 - C0.y) + std::max(K.hmin + 0.1, 0.5));
   bool combinada = true;
   for (;;) {
-    while (!t.a.passa) {
+    while (combinada && !t.a.passa) {
       if (t.bx > LadoMaximo || t.by > LadoMaximo) {
         mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ") + nomes;
         combinada = false;
@@ -1285,19 +1285,18 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
           tx.a.passa != ty.a.passa ? tx.a.passa : tx.a.excesso != ty.a.excesso ? tx.a.excesso < ty.a.excesso : t.bx <= t.by;
       t = aoLongoX ? tx : ty;
     }
-    if (!combinada) break;
-    // Its bending at this size; a deeper section where the bars cannot carry it.
+    // Its bending at this size; a deeper section where the bars cannot carry it (not
+    // for a footing already named as impossible: only its bars follow).
     K.flexaoX = MomentosSapata(K.cargas, t.C, t.bx, t.by, true);
     K.flexaoY = MomentosSapata(K.cargas, t.C, t.bx, t.by, false);
     FacesFlexao f;
     if (ArmaFlexao(K, t.bx, t.by, t.h, fs, c, f)) break;
     double h = t.h;
-    while (h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
-    if (h > AlturaMaximaCombinada) {
+    while (combinada && h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
+    if (!combinada || h > AlturaMaximaCombinada) {
       K.flexaoInsuficiente = true;
-      mensagens << QStringLiteral("Found combined foundation that cannot carry its bending ") +
-                       QStringLiteral("(M = ") + ValorToStr(f.Mfalha) +
-                       QStringLiteral(" kNm) within %1m of depth: ").arg(AlturaMaximaCombinada) + nomes;
+      mensagens << QStringLiteral("Found combined foundation whose bars cannot carry its bending (M = ") +
+                       ValorToStr(f.Mfalha) + QStringLiteral(" kNm) at depths up to %1m: ").arg(std::max(t.h, AlturaMaximaCombinada)) + nomes;
       break;
     }
     alturaMinima = h;

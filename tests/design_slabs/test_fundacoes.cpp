@@ -22,7 +22,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -1103,7 +1105,7 @@ double VerificaFlexao(const SapataCalculo& s, double fcd, size_t combinacoes, lo
   const auto resistente = [&](const std::vector<Varao>& v, double corte, bool inferior, double B) {
     double As = 0, Ad = 0;
     for (const Varao& b : v)
-      if (b.a0 <= corte && corte <= b.a1 && (b.z < F.Pontos1.z) == inferior) {
+      if (b.a0 <= corte + 1e-9 && corte <= b.a1 + 1e-9 && (b.z < F.Pontos1.z) == inferior) {
         As += b.area;
         Ad += b.area * (inferior ? topo - b.z : b.z - base);
       }
@@ -1214,6 +1216,144 @@ TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLi
   const QStringList plano = Textos(2);
   EXPECT_TRUE(plano.filter(QRegularExpression("^Top Dn")).size() >= 1) << plano.join(" | ").toStdString();
   EXPECT_TRUE(plano.filter(QRegularExpression("^Bottom Dn")).size() >= 2);
+}
+
+// What the generated buildings showed.
+struct ResumoEdificios {
+  int edificios = 0, arrancados = 0, combinadas = 0, insuficientes = 0, naLinha = 0;
+  long cortes = 0;
+  double pior = 0;  // largest M / Mrd of a cut
+};
+
+// A generated building (bays 3-8 m, 1-3 stories, extra columns 1.0-1.2 m from a
+// column so that their footings combine, property lines along x = 0 or y = 0,
+// strong wind both ways) through the analysis and the footing design: every
+// combined footing carries its bending with the bars on its tension face, or is
+// named; every footing of a property line stays inside it.
+class EdificiosGerados : public Fundacoes {
+ protected:
+  void Recomeca() {
+    TearDown();
+    SetUp();
+  }
+  void Edificio(unsigned semente, ResumoEdificios& r) {
+    SCOPED_TRACE(semente);
+    std::mt19937 g(semente);
+    const auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+    const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+    const int nx = I(1, 3), ny = I(1, 2), andares = I(1, 3);
+    std::vector<double> xs{0}, ys{0};
+    for (int i = 0; i < nx; ++i) xs.push_back(xs.back() + std::round(U(3, 8) * 10) / 10);
+    for (int j = 0; j < ny; ++j) ys.push_back(ys.back() + std::round(U(3, 8) * 10) / 10);
+    const bool linhaY = I(0, 1) == 1, linhaX = I(0, 1) == 1;
+    const double vento[2] = {U(10, 50), U(10, 50)};
+    const auto barra = [&](Ponto a, Ponto b, bool pilar, int piso) {
+      Aponta e = AcrescentaBarra(Fim(), a, b, pilar ? 0.09 : 0.15, pilar ? 0.000675 : 0.003125,
+                                 pilar ? 0.000675 : 0.001125, pilar ? 0.00114 : 0.0016)
+                     ->Last;
+      e->Texto[2] = pilar ? "RC Column" : "RC Beam";
+      e->Int[2] = 0.3;
+      e->Int[3] = pilar ? 0.3 : 0.5;
+      e->Int[11] = 400;
+      e->Int[12] = 20;
+      e->Texto[4] = QString::number(piso);
+      e->Texto[5] = pilar ? "Colmn 1" : "1";
+      if (!pilar) {
+        const double q = U(20, 40), v = U(10, 20);
+        Junta(CargaDistribuida(a, b, "G", "Dead", {q, q}));
+        Junta(CargaDistribuida(a, b, "Q", "Live", {v, v}));
+      }
+    };
+    const auto apoio = [&](Ponto p) {
+      Aponta a = Apoio(p);
+      if (linhaY && std::fabs(p.y) < 1e-9) a->Int[11] = 1;
+      if (linhaX && std::fabs(p.x) < 1e-9) a->Int[9] = 1;
+    };
+    for (int k = 1; k <= andares; ++k) {
+      const double z0 = 3.0 * (k - 1), z1 = 3.0 * k;
+      for (double y : ys)
+        for (double x : xs) {
+          barra({x, y, z0}, {x, y, z1}, true, k);
+          Junta(CargaNodal({x, y, z1}, "W", "Wind", {vento[0], vento[1], 0}));
+        }
+      for (double y : ys)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) barra({xs[i], y, z1}, {xs[i + 1], y, z1}, false, k);
+      for (double x : xs)
+        for (size_t j = 0; j + 1 < ys.size(); ++j) barra({x, ys[j], z1}, {x, ys[j + 1], z1}, false, k);
+    }
+    for (double y : ys)
+      for (double x : xs) apoio({x, y, 0});
+    // Columns 1.0-1.2 m from a column of the grid, one story high, tied to it.
+    for (int k = I(1, 2); k > 0; --k) {
+      const double x = xs[static_cast<size_t>(I(0, nx))], y = ys[static_cast<size_t>(I(0, ny))];
+      const double d = U(1.0, 1.2);
+      const bool porX = I(0, 1) == 1;
+      const Ponto P{porX ? x + d : x, porX ? y : y + d, 0};
+      bool ocupado = false;
+      for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+        ocupado = ocupado || (e->Tipos == ::Apoio && DeterminaDistancia(e->Pontos1, P) < 0.5);
+      if (ocupado) continue;
+      barra(P, {P.x, P.y, 3}, true, 1);
+      barra({P.x, P.y, 3}, {x, y, 3}, false, 1);
+      Carga({P.x, P.y, 3}, {0, 0, -U(300, 800)});
+      Junta(CargaNodal({P.x, P.y, 3}, "W", "Wind", {vento[0], vento[1], 0}));
+      apoio(P);
+    }
+    GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+    GravaCombinacao({}, Combinacao{"C2", {"1", "0", "1.5", "0"}, {"", "W", ""}});
+    GravaCombinacao({}, Combinacao{"C3", {"1", "0", "-1.5", "0"}, {"", "W", ""}});
+    GravaCombinacao({}, Combinacao{"C4", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_EQ(Envolvente(), 4);
+    QStringList m;
+    ASSERT_TRUE(Corre(m));
+    ++r.edificios;
+    if (!m.filter("negative load or zero").isEmpty()) ++r.arrancados;
+    for (const SapataCalculo& s : ListaSapatas) {
+      const Apontar& F = s.F;
+      for (const Ponto& P : s.pontosApoio) {
+        if (linhaY && std::fabs(P.y) < 1e-9) {
+          ++r.naLinha;
+          EXPECT_GE(F.Pontos1.y - F.Int[8] / 2, -0.15 - 1e-9) << s.numeroApoio;
+        }
+        if (linhaX && std::fabs(P.x) < 1e-9) {
+          ++r.naLinha;
+          EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.15 - 1e-9) << s.numeroApoio;
+        }
+      }
+      if (!s.combinada) continue;
+      ++r.combinadas;
+      if (s.flexaoInsuficiente) {
+        ++r.insuficientes;
+        EXPECT_EQ(m.filter("cannot carry its bending").filter(s.nomesApoios).size(), 1) << m.join('\n').toStdString();
+        continue;
+      }
+      r.pior = std::max(r.pior, VerificaFlexao(s, 20, 4, r.cortes));
+    }
+  }
+};
+
+TEST_F(EdificiosGerados, CombinedFootingsCarryTheirBendingAndKeepThePropertyLines) {
+  ResumoEdificios r;
+  for (unsigned semente : {1u, 2u, 3u, 4u}) {
+    Recomeca();
+    Edificio(semente, r);
+  }
+  EXPECT_GE(r.combinadas, 4);
+  EXPECT_GT(r.naLinha, 0);
+  EXPECT_LE(r.pior, 1.0);
+  // TRELIX_SOAK_FUNDACOES=n runs n further buildings and prints what they showed.
+  const int n = qEnvironmentVariableIntValue("TRELIX_SOAK_FUNDACOES");
+  ResumoEdificios soak;
+  for (int k = 0; k < n; ++k) {
+    Recomeca();
+    Edificio(1000u + static_cast<unsigned>(k), soak);
+  }
+  if (n > 0)
+    std::printf("soak: %d buildings (%d with uplift), %d combined footings (%d named as not carrying their "
+                "bending), %ld cuts, largest M/Mrd %.4f, %d supports on property lines\n",
+                soak.edificios, soak.arrancados, soak.combinadas, soak.insuficientes, soak.cortes, soak.pior,
+                soak.naLinha);
 }
 
 }  // namespace
