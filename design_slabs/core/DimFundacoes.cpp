@@ -1078,6 +1078,8 @@ constexpr double FcdOmissao = 13.3;            // MPa, when no concrete on the f
 // stress block 0.8 x at 0.85 fcd gives mu = 0.68 (x/d) (1 - 0.4 x/d).
 constexpr double BlocoTensoes = 0.68;
 constexpr double MuLimite = BlocoTensoes * 0.45 * (1 - 0.4 * 0.45);
+// A moment below this (kNm) is rounding, not bending: it needs no bars.
+constexpr double MomentoDesprezavel = 1e-6;
 
 double FcdSapata(const SapataCalculo& s) { return s.fcd > 0 ? s.fcd : FcdOmissao; }
 
@@ -1091,7 +1093,7 @@ double AlturaUtil(double h, double c, bool primeiraCamada) {
 // Steel (cm2) across a width B (m) at depth d (m) for a moment M (kNm); -1 when the
 // section cannot carry it singly reinforced.
 double AreaFlexao(double M, double B, double d, double fcd, double fs) {
-  if (!(M > 0)) return 0;
+  if (!(M > MomentoDesprezavel)) return 0;
   if (!(d > 0) || !(B > 0) || !(fcd > 0) || !(fs > 0)) return -1;
   const double mu = M / (B * d * d * fcd * 1000);
   if (!(mu <= MuLimite)) return -1;

@@ -1218,6 +1218,30 @@ TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLi
   EXPECT_TRUE(plano.filter(QRegularExpression("^Bottom Dn")).size() >= 2);
 }
 
+TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) {
+  // The same two columns on concrete of 0.05 MPa: no depth up to 3 m carries the
+  // bending singly reinforced; the footing is named with its largest moment.
+  Aponta p1 = Pilar({0, 0, 0}, "Colmn 1");
+  Aponta p2 = Pilar({1.8, 0, 0}, "Colmn 2");
+  p1->Int[12] = p2->Int[12] = 0.05;
+  Apoio({0, 0, 0});
+  Apoio({1.8, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({1.8, 0, 3}, {0, 0, -900});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  EXPECT_TRUE(s.flexaoInsuficiente);
+  const double M = std::max({s.flexaoX.positivo, s.flexaoX.negativo, s.flexaoY.positivo, s.flexaoY.negativo});
+  EXPECT_GT(M, 100);
+  EXPECT_TRUE(m.contains("Found combined foundation whose bars cannot carry its bending (M = " + ValorToStr(M) +
+                         " kNm) at depths up to 3m: Support [1] (0.000, 0.000, 0.000), Support [2] (1.800, 0.000, "
+                         "0.000)"))
+      << m.join('\n').toStdString();
+}
+
 // What the generated buildings showed.
 struct ResumoEdificios {
   int edificios = 0, arrancados = 0, combinadas = 0, insuficientes = 0, naLinha = 0;
