@@ -1122,7 +1122,8 @@ bool BarrasFlexao(double As, double B, double c, double& D, double& esp) {
   if (Dn <= 0) return false;
   const double Dm = Dn / 1000.0, barra = std::numbers::pi * Dm * Dm / 4 * 10000;
   const double precisas = std::ceil(As / barra - 1e-12);
-  if (BarrasNaLargura(B, c, Dn, s) < precisas && precisas >= 2) s = (B - 2 * c - 1.5 * Dm) / (precisas - 1) * (1 - 1e-9);
+  if (BarrasNaLargura(B, c, Dn, s) < precisas && precisas >= 2)
+    s = (B - 2 * c - 1.5 * Dm) / (precisas - 1) * (1 - 1e-9);
   D = Dn;
   esp = s;
   return BarrasNaLargura(B, c, Dn, s) * barra >= As && s > std::max(Dm, 0.02) && s > 0.072;
@@ -1148,7 +1149,10 @@ bool ArmaFlexao(const SapataCalculo& K, double bx, double by, double h, double f
       const bool seccao = As >= 0;
       // Beyond the section, the steel of its limit (it is named); the base always
       // has its mesh.
-      if (!seccao) As = std::max(0.0, AreaFlexao(MuLimite * B[d] * du * du * fcd * 1000 * (1 - 1e-9), B[d], du, fcd, fs));
+      if (!seccao) {
+        const double limite = MuLimite * B[d] * du * du * fcd * 1000 * (1 - 1e-9);
+        As = std::max(0.0, AreaFlexao(limite, B[d], du, fcd, fs));
+      }
       if (!topo) As = std::max(As, 1e-9);
       double& D = topo ? f.Dsup[d] : f.Dinf[d];
       double& esp = topo ? f.sSup[d] : f.sInf[d];
@@ -1283,8 +1287,9 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
         combinada = false;
         break;
       }
-      const bool aoLongoX =
-          tx.a.passa != ty.a.passa ? tx.a.passa : tx.a.excesso != ty.a.excesso ? tx.a.excesso < ty.a.excesso : t.bx <= t.by;
+      const bool aoLongoX = tx.a.passa != ty.a.passa       ? tx.a.passa
+                            : tx.a.excesso != ty.a.excesso ? tx.a.excesso < ty.a.excesso
+                                                           : t.bx <= t.by;
       t = aoLongoX ? tx : ty;
     }
     // Its bending at this size; a deeper section where the bars cannot carry it (not
@@ -1297,8 +1302,9 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
     while (combinada && h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
     if (!combinada || h > AlturaMaximaCombinada) {
       K.flexaoInsuficiente = true;
+      const double funda = std::max(t.h, AlturaMaximaCombinada);
       mensagens << QStringLiteral("Found combined foundation whose bars cannot carry its bending (M = ") +
-                       ValorToStr(f.Mfalha) + QStringLiteral(" kNm) at depths up to %1m: ").arg(std::max(t.h, AlturaMaximaCombinada)) + nomes;
+                       ValorToStr(f.Mfalha) + QStringLiteral(" kNm) at depths up to %1m: ").arg(funda) + nomes;
       break;
     }
     alturaMinima = h;

@@ -1,6 +1,7 @@
 // Footing design: one spread footing under every support of the calculation list,
 // sized for the soil pressure, shifted for eccentric columns with foundation beams
-// taking the eccentric moment, reinforced both ways, grouped into types and drawn
+// taking the eccentric moment, overlapping ones combined and designed for their
+// bending, reinforced both ways, grouped into types and drawn
 // on the footing window's sheets (type table, one plan per story, quantities).
 #pragma once
 
