@@ -37,6 +37,10 @@ namespace {
 constexpr double PesoBetao = 25.0;      // kN/m3
 constexpr double LadoMaximo = 20.0;     // m
 constexpr double EspacamentoMaximo = 0.25;
+// The longest continuous support a footing is designed along (as long as a bar may be).
+constexpr double ComprimentoMaximoApoioContinuo = 1000.0;
+// More bars than this in one layer of one footing come from no real geometry.
+constexpr double BarrasMaximasCamada = 1.0e5;
 const QString TituloFundacoes = QStringLiteral("Foundation");
 const QString TextoErroResultados = QStringLiteral("Please Press Effort or Envelope!");
 
@@ -628,6 +632,8 @@ void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I,
     for (const Apontar* b : I.barras[a]) {
       s.bmin = std::min(s.bmin, Finito(b->Int[2]));
       s.hmin = std::min(s.hmin, Finito(b->Int[3]));
+      const double fcd = Finito(b->Int[12]);
+      if (fcd > 0 && (s.fcd <= 0 || fcd < s.fcd)) s.fcd = fcd;
       if (!s.F.Texto[5].empty()) JuntaRotulo(s.F.Texto[5], QStringLiteral(", "));
       if (b->Texto[2].toQString().contains(QStringLiteral("RC Beam"))) JuntaRotulo(s.F.Texto[5], QStringLiteral("Beam "));
       JuntaRotulo(s.F.Texto[5], b->Texto[5].toQString());
@@ -692,12 +698,16 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
       R6 += J.F.Int[6];
       K.bmin = std::min(K.bmin, J.bmin);
       K.hmin = std::min(K.hmin, J.hmin);
+      if (J.fcd > 0 && (K.fcd <= 0 || J.fcd < K.fcd)) K.fcd = J.fcd;
       rotulos = JuntaRotulos(Strng(rotulos.left(Strng::Max)), J.F.Texto[5]);
       if (i != juntas[0]) removida[i] = true;
     }
     std::vector<Ponto> pontos{P1, P2};
     for (size_t i : juntas) pontos.insert(pontos.end(), S[i].pontosApoio.begin(), S[i].pontosApoio.end());
     K.pontosApoio = std::move(pontos);
+    std::vector<CargaApoio> cargas;
+    for (size_t i : juntas) cargas.push_back({S[i].F.Pontos1, S[i].casos});
+    K.cargas = std::move(cargas);
     K.casos = std::move(soma);
     ResumeCasos(K);
     K.F.Int[1] = R1;
@@ -879,6 +889,15 @@ void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const
   mensagens << vigas.avisos;
   F.Int[15] = ex;
   F.Int[16] = ey;
+  // The edge its column stands at is a property line.
+  if (d.apoio && (d.f9 || d.f10)) {
+    if (d.f10) s.linhaX1 = F.Pontos1.x + ex + bx / 2;
+    else s.linhaX0 = F.Pontos1.x + ex - bx / 2;
+  }
+  if (d.apoio && (d.f11 || d.f12)) {
+    if (d.f12) s.linhaY1 = F.Pontos1.y + ey + by / 2;
+    else s.linhaY0 = F.Pontos1.y + ey - by / 2;
+  }
 }
 
 // The foundation beams of every footing that stands alone take its eccentric
@@ -1036,7 +1055,7 @@ std::vector<std::vector<size_t>> GruposSobrepostos(const std::vector<SapataCalcu
   return r;
 }
 
-double AlturaCombinada(const SapataCalculo& s, double bx, double by) {
+double AlturaCombinada(const SapataCalculo& s, const Ponto& C, double bx, double by) {
   double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
   for (const Ponto& P : s.pontosApoio) {
     x0 = std::min(x0, P.x);
@@ -1044,18 +1063,113 @@ double AlturaCombinada(const SapataCalculo& s, double bx, double by) {
     y0 = std::min(y0, P.y);
     y1 = std::max(y1, P.y);
   }
-  const Ponto& C = s.F.Pontos1;
   // The longest overhang beyond the outermost support, less half the column.
   const double ox = std::max(x0 - (C.x - bx / 2), C.x + bx / 2 - x1) - s.bmin / 2;
   const double oy = std::max(y0 - (C.y - by / 2), C.y + by / 2 - y1) - s.hmin / 2;
   return std::max(0.3, std::max(ox, oy) / 2);
 }
 
+// ---- Bending of a combined footing ----
+
+constexpr double AlturaMaximaCombinada = 3.0;  // m: a deeper footing is no footing
+constexpr double PassoAltura = 0.05;           // m
+constexpr double FcdOmissao = 13.3;            // MPa, when no concrete on the footing gives one
+// Singly reinforced sections with the neutral axis at most 0.45 d: the rectangular
+// stress block 0.8 x at 0.85 fcd gives mu = 0.68 (x/d) (1 - 0.4 x/d).
+constexpr double BlocoTensoes = 0.68;
+constexpr double MuLimite = BlocoTensoes * 0.45 * (1 - 0.4 * 0.45);
+// A moment below this (kNm) is rounding, not bending: it needs no bars.
+constexpr double MomentoDesprezavel = 1e-6;
+
+double FcdSapata(const SapataCalculo& s) { return s.fcd > 0 ? s.fcd : FcdOmissao; }
+
+// Depth from the compression face to the bars of the tension face: the layer next
+// to it, or the one on that layer, for the largest bar the options allow.
+double AlturaUtil(double h, double c, bool primeiraCamada) {
+  const double Dm = std::clamp(DiametroMaximoSapata, 0, 32) / 1000.0;
+  return h - c - (primeiraCamada ? Dm / 2 : 1.5 * Dm);
+}
+
+// Steel (cm2) across a width B (m) at depth d (m) for a moment M (kNm); -1 when the
+// section cannot carry it singly reinforced.
+double AreaFlexao(double M, double B, double d, double fcd, double fs) {
+  if (!(M > MomentoDesprezavel)) return 0;
+  if (!(d > 0) || !(B > 0) || !(fcd > 0) || !(fs > 0)) return -1;
+  const double mu = M / (B * d * d * fcd * 1000);
+  if (!(mu <= MuLimite)) return -1;
+  const double k = 0.4 / BlocoTensoes;  // mu = omega (1 - k omega)
+  const double omega = (1 - std::sqrt(1 - 4 * k * mu)) / (2 * k);
+  return omega * B * d * fcd / fs * 10000;
+}
+
+// The bars a footing's layer gets across a width B (m), cover c (m): the count laid
+// from the first bar, D beyond the cover, every spacing while within the far cover.
+long BarrasNaLargura(double B, double c, double Dmm, double esp) {
+  const double D = Dmm / 1000, vao = B - 2 * c - 1.5 * D;
+  if (!(esp > 0) || !(vao >= 0)) return 0;
+  const double n = vao / esp + 1e-9;
+  return n < 1e5 ? static_cast<long>(std::floor(n)) + 1 : 0;
+}
+
+// Bars for As (cm2) across B: the footing's bar choice, closed up where the layer it
+// lays would hold fewer bars than the area needs. False when none fits.
+bool BarrasFlexao(double As, double B, double c, double& D, double& esp) {
+  D = esp = 0;
+  if (!(As > 0)) return true;
+  int n = 0, Dn = 0;
+  double s = 0;
+  EscolheArmaduraSapata(8, n, Dn, s, B, As, c, EspacamentoMaximo);
+  if (Dn <= 0) return false;
+  const double Dm = Dn / 1000.0, barra = std::numbers::pi * Dm * Dm / 4 * 10000;
+  const double precisas = std::ceil(As / barra - 1e-12);
+  if (BarrasNaLargura(B, c, Dn, s) < precisas && precisas >= 2)
+    s = (B - 2 * c - 1.5 * Dm) / (precisas - 1) * (1 - 1e-9);
+  D = Dn;
+  esp = s;
+  return BarrasNaLargura(B, c, Dn, s) * barra >= As && s > std::max(Dm, 0.02) && s > 0.072;
+}
+
+// The four faces of a combined footing h deep: bottom and top along x (across by) and
+// along y (across bx), the bars along x nearer the faces. False when a face cannot
+// carry its moment.
+struct FacesFlexao {
+  double Dinf[2] = {0, 0}, sInf[2] = {0, 0}, Dsup[2] = {0, 0}, sSup[2] = {0, 0};
+  double Mfalha = 0;  // the moment of a face that fails
+};
+bool ArmaFlexao(const SapataCalculo& K, double bx, double by, double h, double fs, double c, FacesFlexao& f) {
+  const double fcd = FcdSapata(K);
+  const MomentosFlexao* m[2] = {&K.flexaoX, &K.flexaoY};
+  const double B[2] = {by, bx};
+  bool ok = true;
+  for (int d = 0; d < 2; ++d)
+    for (int topo = 0; topo < 2; ++topo) {
+      const double M = topo ? m[d]->negativo : m[d]->positivo;
+      const double du = AlturaUtil(h, c, d == 0);
+      double As = AreaFlexao(M, B[d], du, fcd, fs);
+      const bool seccao = As >= 0;
+      // Beyond the section, the steel of its limit (it is named); the base always
+      // has its mesh.
+      if (!seccao) {
+        const double limite = MuLimite * B[d] * du * du * fcd * 1000 * (1 - 1e-9);
+        As = std::max(0.0, AreaFlexao(limite, B[d], du, fcd, fs));
+      }
+      if (!topo) As = std::max(As, 1e-9);
+      double& D = topo ? f.Dsup[d] : f.Dinf[d];
+      double& esp = topo ? f.sSup[d] : f.sInf[d];
+      if (!BarrasFlexao(As, B[d], c, D, esp) || !seccao) {
+        ok = false;
+        f.Mfalha = std::max(f.Mfalha, M);
+      }
+    }
+  return ok;
+}
+
 // One footing for the members of a group: their cases summed, each member's moments
 // carried from its own reference point (its support, or its support's middle) to
-// the new centre; sized until every case passes or a side passes 20 m.
-SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size_t>& grupo, double solo,
-                           QStringList& mensagens) {
+// the new centre; sized until every case passes or a side passes 20 m, within the
+// members' property lines, and deepened until its bending is carried.
+SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size_t>& grupo, double solo, double fs,
+                           double c, QStringList& mensagens) {
   SapataCalculo K = S[grupo[0]];
   K.continua = false;
   K.combinada = true;
@@ -1063,6 +1177,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
   K.uy = 0;
   K.comprimento = 0;
   K.pontosApoio.clear();
+  K.cargas.clear();
   double R1 = 0, R2 = 0, R6 = 0;
   QString rotulos, nomes;
   size_t nCasos = S[grupo[0]].casos.size();
@@ -1070,8 +1185,15 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
     const SapataCalculo& J = S[i];
     nCasos = std::min(nCasos, J.casos.size());
     K.pontosApoio.insert(K.pontosApoio.end(), J.pontosApoio.begin(), J.pontosApoio.end());
+    if (J.cargas.empty()) K.cargas.push_back({J.F.Pontos1, J.casos});
+    else K.cargas.insert(K.cargas.end(), J.cargas.begin(), J.cargas.end());
     K.bmin = std::min(K.bmin, J.bmin);
     K.hmin = std::min(K.hmin, J.hmin);
+    if (J.fcd > 0 && (K.fcd <= 0 || J.fcd < K.fcd)) K.fcd = J.fcd;
+    K.linhaX0 = std::max(K.linhaX0, J.linhaX0);
+    K.linhaX1 = std::min(K.linhaX1, J.linhaX1);
+    K.linhaY0 = std::max(K.linhaY0, J.linhaY0);
+    K.linhaY1 = std::min(K.linhaY1, J.linhaY1);
     R1 += J.F.Int[1];
     R2 += J.F.Int[2];
     R6 += J.F.Int[6];
@@ -1103,67 +1225,185 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
     y1 = std::max(y1, P.y);
     z = P.z;
   }
-  Ponto C{(x0 + x1) / 2, (y0 + y1) / 2, z};
+  Ponto C0{(x0 + x1) / 2, (y0 + y1) / 2, z};
   {
-    const std::vector<CasoSapata> c0 = soma(C);
+    const std::vector<CasoSapata> c0 = soma(C0);
     const CasoSapata* maior = nullptr;
-    for (const CasoSapata& c : c0)
-      if (c.N > 0 && (!maior || c.N > maior->N)) maior = &c;
+    for (const CasoSapata& q : c0)
+      if (q.N > 0 && (!maior || q.N > maior->N)) maior = &q;
     if (maior) {
-      C.x = std::clamp(C.x - maior->My / maior->N, x0, x1);
-      C.y = std::clamp(C.y + maior->Mx / maior->N, y0, y1);
+      C0.x = std::clamp(C0.x - maior->My / maior->N, x0, x1);
+      C0.y = std::clamp(C0.y + maior->Mx / maior->N, y0, y1);
     }
   }
-  K.casos = soma(C);
+  // A size bx x by: its centre, moved from C0 only as far as the property lines
+  // need, its depth (at least `alturaMinima`) and every case at it.
+  struct Tentativa {
+    double bx = 0, by = 0, h = 0;
+    Ponto C;
+    Avaliacao a;
+    bool cabe = true;
+  };
+  double alturaMinima = 0;
+  const auto tenta = [&](double bx, double by) {
+    Tentativa t;
+    t.bx = bx;
+    t.by = by;
+    t.C = C0;
+    const auto centra = [&](double& x, double lado, double l0, double l1) {
+      if (lado > l1 - l0 + 1e-9) return false;
+      if (x - lado / 2 < l0) x = l0 + lado / 2;
+      if (x + lado / 2 > l1) x = l1 - lado / 2;
+      return true;
+    };
+    t.cabe = centra(t.C.x, bx, K.linhaX0, K.linhaX1) && centra(t.C.y, by, K.linhaY0, K.linhaY1);
+    t.h = std::max(AlturaCombinada(K, t.C, bx, by), alturaMinima);
+    SapataCalculo T;
+    T.casos = soma(t.C);
+    t.a = AvaliaCasos(T, bx, by, t.h, 0, 0, false, false, solo);
+    if (!t.cabe) {
+      t.a.passa = false;
+      t.a.excesso = std::numeric_limits<double>::max();
+    }
+    return t;
+  };
+  Tentativa t = tenta(2 * std::max(C0.x - x0, x1 - C0.x) + std::max(K.bmin + 0.1, 0.4),
+                      2 * std::max(C0.y - y0, y1 - C0.y) + std::max(K.hmin + 0.1, 0.5));
+  bool combinada = true;
+  for (;;) {
+    while (combinada && !t.a.passa) {
+      if (t.bx > LadoMaximo || t.by > LadoMaximo) {
+        mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ") + nomes;
+        combinada = false;
+        break;
+      }
+      // The side whose growth by 0.1 m leaves the smaller excess over every case grows
+      // (the shorter one when both do as well).
+      const Tentativa tx = tenta(t.bx + 0.1, t.by), ty = tenta(t.bx, t.by + 0.1);
+      if (!tx.cabe && !ty.cabe) {
+        mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within their property "
+                                    "lines: ") +
+                         nomes;
+        combinada = false;
+        break;
+      }
+      const bool aoLongoX = tx.a.passa != ty.a.passa       ? tx.a.passa
+                            : tx.a.excesso != ty.a.excesso ? tx.a.excesso < ty.a.excesso
+                                                           : t.bx <= t.by;
+      t = aoLongoX ? tx : ty;
+    }
+    // Its bending at this size; a deeper section where the bars cannot carry it (not
+    // for a footing already named as impossible: only its bars follow).
+    K.flexaoX = MomentosSapata(K.cargas, t.C, t.bx, t.by, true);
+    K.flexaoY = MomentosSapata(K.cargas, t.C, t.bx, t.by, false);
+    FacesFlexao f;
+    if (ArmaFlexao(K, t.bx, t.by, t.h, fs, c, f)) break;
+    double h = t.h;
+    while (combinada && h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
+    if (!combinada || h > AlturaMaximaCombinada) {
+      K.flexaoInsuficiente = true;
+      const double funda = std::max(t.h, AlturaMaximaCombinada);
+      mensagens << QStringLiteral("Found combined foundation whose bars cannot carry its bending (M = ") +
+                       ValorToStr(f.Mfalha) + QStringLiteral(" kNm) at depths up to %1m: ").arg(funda) + nomes;
+      break;
+    }
+    alturaMinima = h;
+    t = tenta(t.bx, t.by);
+  }
+  K.casos = soma(t.C);
   K.nomesApoios = nomes;
   ResumeCasos(K);
   K.F.Int[1] = R1;
   K.F.Int[2] = R2;
   K.F.Int[6] = R6;
   K.F.Texto[5] = rotulos.left(Strng::Max);
-  K.F.Pontos1 = K.F.Pontos2 = C;
+  K.F.Pontos1 = K.F.Pontos2 = t.C;
   K.F.Int[15] = K.F.Int[16] = 0;
-  double bx = 2 * std::max(C.x - x0, x1 - C.x) + std::max(K.bmin + 0.1, 0.4);
-  double by = 2 * std::max(C.y - y0, y1 - C.y) + std::max(K.hmin + 0.1, 0.5);
-  double h = AlturaCombinada(K, bx, by);
-  Avaliacao a = AvaliaCasos(K, bx, by, h, 0, 0, false, false, solo);
-  while (!a.passa) {
-    if (bx > LadoMaximo || by > LadoMaximo) {
-      mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ") + nomes;
-      break;
-    }
-    // The side whose growth by 0.1 m leaves the smaller excess over every case grows
-    // (the shorter one when both do as well).
-    const double hx = AlturaCombinada(K, bx + 0.1, by), hy = AlturaCombinada(K, bx, by + 0.1);
-    const Avaliacao ax = AvaliaCasos(K, bx + 0.1, by, hx, 0, 0, false, false, solo);
-    const Avaliacao ay = AvaliaCasos(K, bx, by + 0.1, hy, 0, 0, false, false, solo);
-    const bool aoLongoX = ax.passa != ay.passa ? ax.passa : ax.excesso != ay.excesso ? ax.excesso < ay.excesso : bx <= by;
-    if (aoLongoX) {
-      bx += 0.1;
-      h = hx;
-      a = ax;
-    } else {
-      by += 0.1;
-      h = hy;
-      a = ay;
-    }
-  }
-  K.F.Int[7] = bx;
-  K.F.Int[8] = by;
-  K.F.Int[9] = h;
-  K.F.Int[10] = a.maxima;
-  AvisoPesoProprio(K, a, mensagens);
-  if (a.passa) mensagens << QStringLiteral("Overlapping foundations combined into one: ") + nomes;
+  K.F.Int[7] = t.bx;
+  K.F.Int[8] = t.by;
+  K.F.Int[9] = t.h;
+  K.F.Int[10] = t.a.maxima;
+  AvisoPesoProprio(K, t.a, mensagens);
+  if (t.a.passa) mensagens << QStringLiteral("Overlapping foundations combined into one: ") + nomes;
   return K;
 }
 
 }  // namespace
 
+MomentosFlexao MomentosSapata(const std::vector<CargaApoio>& cargas, const Ponto& C, double bx, double by,
+                              bool porX) {
+  MomentosFlexao r;
+  if (cargas.empty() || !(bx > 0) || !(by > 0)) return r;
+  // Along the direction: length L, the loads at u from the near edge; the moment
+  // of a load about the axis across (sagging positive at a cut of the part before it).
+  const double L = porX ? bx : by;
+  size_t nCasos = cargas[0].casos.size();
+  for (const CargaApoio& q : cargas) nCasos = std::min(nCasos, q.casos.size());
+  std::vector<std::pair<double, size_t>> ordem;  // (u, load)
+  for (size_t i = 0; i < cargas.size(); ++i) {
+    const double u = porX ? cargas[i].P.x - (C.x - bx / 2) : cargas[i].P.y - (C.y - by / 2);
+    ordem.emplace_back(std::clamp(u, 0.0, L), i);
+  }
+  std::sort(ordem.begin(), ordem.end());
+  for (size_t k = 0; k < nCasos; ++k) {
+    // The case: total load and its moment about the centre, across the direction.
+    double N = 0, M = 0;
+    std::vector<double> Ni(ordem.size()), Mi(ordem.size());
+    for (size_t j = 0; j < ordem.size(); ++j) {
+      const CargaApoio& q = cargas[ordem[j].second];
+      const CasoSapata& c = q.casos[k];
+      Ni[j] = c.N;
+      // The column turns the footing by minus its reaction moment: about y along x,
+      // about x (the other hand) along y.
+      Mi[j] = porX ? c.My : -c.Mx;
+      N += c.N;
+      M += c.N * (ordem[j].first - L / 2) - Mi[j];
+    }
+    // Net soil pressure per unit length: w(u) = a + b u, in equilibrium with the loads
+    // (its own weight and the footing's cancel).
+    const double b = 12 * M / (L * L * L), a = N / L - b * L / 2;
+    // Moment at u of everything before it; `ate` loads counted (those with u_j < u, or <= u).
+    const auto momento = [&](double u, size_t ate) {
+      double m = a * u * u / 2 + b * u * u * u / 6;
+      for (size_t j = 0; j < ate; ++j) m -= Ni[j] * (u - ordem[j].first) + Mi[j];
+      return m;
+    };
+    const auto conta = [&](double m) {
+      if (!std::isfinite(m)) return;
+      r.positivo = std::max(r.positivo, m);
+      r.negativo = std::max(r.negativo, -m);
+    };
+    // Each stretch between loads: its ends and where its shear is nil.
+    double S = 0;
+    for (size_t j = 0; j <= ordem.size(); ++j) {
+      const double u0 = j == 0 ? 0.0 : ordem[j - 1].first, u1 = j == ordem.size() ? L : ordem[j].first;
+      conta(momento(u0, j));
+      conta(momento(u1, j));
+      // a u + b u^2 / 2 - S = 0
+      const auto raiz = [&](double u) {
+        if (std::isfinite(u) && u > u0 && u < u1) conta(momento(u, j));
+      };
+      if (std::fabs(b) < 1e-12 * (std::fabs(a) + 1)) {
+        if (a != 0) raiz(S / a);
+      } else {
+        const double disc = a * a + 2 * b * S;
+        if (disc >= 0) {
+          raiz((-a + std::sqrt(disc)) / b);
+          raiz((-a - std::sqrt(disc)) / b);
+        }
+      }
+      if (j < ordem.size()) S += Ni[j];
+    }
+  }
+  return r;
+}
+
 bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b) {
   return Sobrepoem(ContornoDe(a), ContornoDe(b));
 }
 
-bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens) {
+bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens, double fs,
+                               double c) {
   bool combinou = false;
   // Each pass leaves fewer footings, so the passes end.
   for (;;) {
@@ -1172,7 +1412,7 @@ bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStri
     combinou = true;
     std::vector<bool> sai(S.size(), false);
     for (const std::vector<size_t>& g : grupos) {
-      SapataCalculo K = CombinaGrupo(S, g, solo, mensagens);
+      SapataCalculo K = CombinaGrupo(S, g, solo, fs, c, mensagens);
       for (size_t i : g) sai[i] = true;
       sai[g[0]] = false;
       S[g[0]] = std::move(K);
@@ -1193,6 +1433,20 @@ namespace {
 void ArmaSapatas(std::vector<SapataCalculo>& S, double fs, double c) {
   for (SapataCalculo& s : S) {
     Apontar& F = s.F;
+    if (s.combinada) {
+      // Its bending: bottom and top bars both ways.
+      FacesFlexao f;
+      ArmaFlexao(s, F.Int[7], F.Int[8], F.Int[9], fs, c, f);
+      F.Int[11] = f.Dinf[0];
+      F.Int[12] = f.sInf[0];
+      F.Int[13] = f.Dinf[1];
+      F.Int[14] = f.sInf[1];
+      s.DsupX = f.Dsup[0];
+      s.sSupX = f.sSup[0];
+      s.DsupY = f.Dsup[1];
+      s.sSupY = f.sSup[1];
+      continue;
+    }
     const double bx = F.Int[7], by = F.Int[8], h = F.Int[9];
     const double P = F.Int[10] * bx * by;
     const double d = h - c;
@@ -1317,8 +1571,22 @@ void TiposApoiosContinuos(std::vector<SapataCalculo>& S, double solo) {
 void NomesFinais(std::vector<SapataCalculo>& S) {
   int proximo = 0;
   GrelhaPontos<size_t> iguais(0.001);
+  // A combined footing's bars follow its columns: it shares a name only with one of
+  // the same sizes and the same bars in both layers.
+  std::map<std::array<long long, 11>, QString> combinadas;
+  const auto mm = [](double v) { return std::llround(std::clamp(v, -1e12, 1e12) * 1000); };
   for (size_t i = 0; i < S.size(); ++i) {
     Apontar& F = S[i].F;
+    if (S[i].combinada) {
+      const SapataCalculo& k = S[i];
+      const std::array<long long, 11> chave{mm(F.Int[7]),  mm(F.Int[8]),  mm(F.Int[9]), mm(F.Int[11]),
+                                            mm(F.Int[12]), mm(F.Int[13]), mm(F.Int[14]), mm(k.DsupX),
+                                            mm(k.sSupX),   mm(k.DsupY),   mm(k.sSupY)};
+      const auto [it, nova] = combinadas.try_emplace(chave, QString());
+      if (nova) it->second = QString::number(++proximo);
+      F.Texto[2] = it->second;
+      continue;
+    }
     const Ponto medidas{F.Int[7], F.Int[8], F.Int[9]};
     const size_t* j = iguais.ProcuraCom(medidas, [&](const Ponto& Q) {
       return std::fabs(Q.x - medidas.x) < 0.001 && std::fabs(Q.y - medidas.y) < 0.001 &&
@@ -1350,6 +1618,23 @@ void AcrescentaAoCalculo(const std::vector<SapataCalculo>& S) {
   }
 }
 
+// The first continuous support of the calculation list longer than a bar may be
+// (its length not finite included), named as the Prepare messages name records;
+// empty when there is none.
+QString ApoioContinuoAbsurdo() {
+  int registo = 0;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    ++registo;
+    if (e->Tipos != ApoC) continue;
+    const double L = std::hypot(e->Pontos2.x - e->Pontos1.x, e->Pontos2.y - e->Pontos1.y, e->Pontos2.z - e->Pontos1.z);
+    if (L <= ComprimentoMaximoApoioContinuo) continue;
+    return QStringLiteral("The continuous support \"%1\" (record %2 of the calculation list)")
+        .arg(e->Texto[1].toQString())
+        .arg(registo);
+  }
+  return {};
+}
+
 // 14. The bars of every footing, cover c (m), in two layers on the base: the bars
 // along bx below, those along by on them. Each bar lies inside the concrete with
 // the cover on every side.
@@ -1366,13 +1651,14 @@ void BarrasSapatas(const std::vector<SapataCalculo>& S, double c, QStringList& m
     const QString nome = F.Texto[2].toQString();
     // Offsets from the first, D beyond the cover, every spacing while the bar's far
     // side stays within the cover of the other face.
+    // The count comes from the width first, so that no width or spacing, however
+    // absurd, lays bars without end.
     auto posicoes = [&](double largura, double D, double esp, auto&& lanca) {
       const double primeiro = -largura / 2 + c + D, ultimo = largura / 2 - c - D / 2 + 1e-9;
-      for (long i = 0;; ++i) {
-        const double p = primeiro + static_cast<double>(i) * esp;
-        if (!(p <= ultimo)) break;
-        lanca(p);
-      }
+      const double vaos = (ultimo - primeiro) / esp;
+      if (!(vaos >= 0) || !(vaos < BarrasMaximasCamada)) return;
+      const long n = static_cast<long>(std::floor(vaos)) + 1;
+      for (long i = 0; i < n; ++i) lanca(primeiro + static_cast<double>(i) * esp);
     };
     bool camada1 = false;
     if (F.Int[12] > 0) {
@@ -1392,6 +1678,21 @@ void BarrasSapatas(const std::vector<SapataCalculo>& S, double c, QStringList& m
     } else {
       mensagens << QStringLiteral("Foundation ") + nome + QStringLiteral(": no bar fits along y, no bars laid!");
     }
+    // The top bars of a footing that hogs: along x next to the top, along y under them.
+    const double topo = F.Pontos1.z + F.Int[9] / 2;
+    const double Dt1 = s.DsupX / 1000, Dt2 = s.DsupY / 1000;
+    if (s.sSupX > 0) {
+      const double z = topo - c - Dt1 / 2;
+      posicoes(by, Dt1, s.sSupX, [&](double b0) {
+        AcrescentaBarra(fimBarras, ponto(-bx / 2 + c, b0, z), ponto(bx / 2 - c, b0, z), static_cast<int>(s.DsupX));
+      });
+    }
+    if (s.sSupY > 0) {
+      const double z = topo - c - (s.sSupX > 0 ? Dt1 : 0.0) - Dt2 / 2;
+      posicoes(bx, Dt2, s.sSupY, [&](double a0) {
+        AcrescentaBarra(fimBarras, ponto(a0, -by / 2 + c, z), ponto(a0, by / 2 - c, z), static_cast<int>(s.DsupY));
+      });
+    }
   }
 }
 }  // namespace
@@ -1403,6 +1704,14 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
   const bool haResultados = envolvente ? EnvolventeActual() : EsforcosActuais();
   if (!haResultados) {
     MensagemErro(TextoErroResultados);
+    return false;
+  }
+  // A continuous support beyond all reason (a point at 1e308) would give a footing
+  // no bars could cover: the run is refused before anything changes.
+  const QString absurdo = ApoioContinuoAbsurdo();
+  if (!absurdo.isEmpty()) {
+    MensagemErro(absurdo + QStringLiteral(" is longer than ") + QString::number(ComprimentoMaximoApoioContinuo) +
+                 QStringLiteral(" m: correct it! No foundation is designed."));
     return false;
   }
   if (envolvente) {
@@ -1441,14 +1750,16 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
     prog.Passo();
     DimensionaSapata(k, s, I, extremos, barras, solo, pedeRelacao, mensagens);
   }
-  CombinaSapatasSobrepostas(S, solo, mensagens);
+  // The bar tension is asked before the overlapping footings combine: their depth
+  // follows their bending.
+  const double fs = PedeNumeroPositivo(QStringLiteral("Reinforcement bar tension [MPa] :"), QStringLiteral("435"));
+  const double c = RecobrimentoSapata / 1000.0;
+  CombinaSapatasSobrepostas(S, solo, mensagens, fs, c);
   CorrigeVigasSapatas(k, S, extremos, barras);
   if (!envolvente) CalculaEqu();
   GuardaCorrigidas(k);
 
   DesviaPelaExcentricidade(S);
-  const double fs = PedeNumeroPositivo(QStringLiteral("Reinforcement bar tension [MPa] :"), QStringLiteral("435"));
-  const double c = RecobrimentoSapata / 1000.0;
   ArmaSapatas(S, fs, c);
   NumeraSapatas(S);
   TiposApoiosContinuos(S, solo);
@@ -1477,6 +1788,12 @@ void Poligono(ListaFolhas& L, const Ponto2D_1* p, int n) {
   for (int i = 0; i < n; ++i) LinhaContornoFolha(L, p[i].x, p[i].y, p[(i + 1) % n].x, p[(i + 1) % n].y);
 }
 
+// "Dn D // s" of a layer; "no bars" when none was laid.
+QString TextoBarrasSapata(double D, double esp) {
+  if (!(esp > 0)) return QStringLiteral("no bars");
+  return QStringLiteral("Dn ") + Numero(D, 3, 0) + QStringLiteral(" // ") + Numero(esp, 3, 3);
+}
+
 // A footing's outline and its name on the plan: bx along its direction (along a
 // continuous support, else x).
 void DesenhaSapataPlanta(ListaFolhas& L, const SapataCalculo& s) {
@@ -1497,6 +1814,35 @@ void DesenhaSapataPlanta(ListaFolhas& L, const SapataCalculo& s) {
   }
   Poligono(L, q, 4);
   TextoFolha(L, QStringLiteral("Foundation ") + F.Texto[2].toQString(), q[0].x, q[0].y);
+  if (!s.combinada) return;
+  // A combined footing shows one bar of each layer with its label: the bottom ones
+  // a quarter of the way across, the top ones three quarters.
+  const double camadas[4][4] = {{F.Int[11], F.Int[12], 0, -0.5}, {s.DsupX, s.sSupX, 0, 0.5},
+                                {F.Int[13], F.Int[14], 1, -0.5}, {s.DsupY, s.sSupY, 1, 0.5}};
+  for (const auto& k : camadas) {
+    if (!(k[1] > 0)) continue;
+    const bool aoLongoX = k[2] == 0;
+    const double meio = k[3] * (aoLongoX ? b : a);
+    Ponto G1{F.Pontos1.x, F.Pontos1.y, F.Pontos1.z}, G2 = G1;
+    if (aoLongoX) {
+      G1.x -= a * 0.9;
+      G2.x += a * 0.9;
+      G1.y += meio;
+      G2.y += meio;
+    } else {
+      G1.y -= b * 0.9;
+      G2.y += b * 0.9;
+      G1.x += meio;
+      G2.x += meio;
+    }
+    Ponto2D_1 p1, p2;
+    P.Projecta(G1, p1.x, p1.y);
+    P.Projecta(G2, p2.x, p2.y);
+    const bool superior = k[3] > 0;
+    EscreveLinhaFolha(L, superior ? FlexaoLN : FlexaoLP, p1.x, p1.y, p2.x, p2.y);
+    TextoFolha(L, (superior ? QStringLiteral("Top ") : QStringLiteral("Bottom ")) + TextoBarrasSapata(k[0], k[1]),
+               (p1.x + p2.x) / 2, (p1.y + p2.y) / 2);
+  }
 }
 
 // The section outline of bar r at end P, projected on the plan.
@@ -1615,20 +1961,17 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
                                QStringLiteral("BARS ALONG by"), QStringLiteral("ON IT")};
   DesenhaGrelhaQuadro(L, 1, Q);
   for (int i = 0; i < 6; ++i) TextoFolha(L, cabecalho[i], colunas[i], Q + R);
-  int linhas = 0;
+  int linhas = 0, extra = 0;  // rows written; rows of top bars among them
   for (const SapataCalculo& s : sapatas) {
     const Apontar& F = s.F;
     bool ok = false;
     const int tipo = F.Texto[2].toQString().toInt(&ok);
-    if (!ok || tipo <= linhas) continue;
+    if (!ok || tipo <= linhas - extra) continue;
     ++linhas;
     DesenhaGrelhaQuadro(L, linhas + 1, Q);
     const double y = (linhas + 1) * Q + R;
     // No spacing: no bar fitted, and none was laid.
-    auto barras = [](double D, double esp) {
-      if (!(esp > 0)) return QStringLiteral("no bars");
-      return QStringLiteral("Dn ") + Numero(D, 3, 0) + QStringLiteral(" // ") + Numero(esp, 3, 3);
-    };
+    const auto barras = TextoBarrasSapata;
     const QString textos[] = {
         QStringLiteral("Foundation ") + F.Texto[2].toQString(),
         Numero(F.Int[7], 3, 3) + QStringLiteral(" x ") + Numero(F.Int[8], 3, 3) + QStringLiteral(" x ") +
@@ -1642,6 +1985,16 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     for (int i = 0; i < 5; ++i) TextoFolha(L, textos[i], colunas[i], y);
     EscreveTextoQuadro(L, QString(), colunas[5], y);
     L.FolhaActual->LinhaActual->Last->Texto = textos[5];
+    // A combined footing's top layer on a row of its own under it.
+    if (s.combinada && (s.sSupX > 0 || s.sSupY > 0)) {
+      ++linhas;
+      ++extra;
+      DesenhaGrelhaQuadro(L, linhas + 1, Q);
+      const double yt = (linhas + 1) * Q + R;
+      TextoFolha(L, QStringLiteral("Foundation ") + F.Texto[2].toQString() + QStringLiteral(" top"), colunas[0], yt);
+      TextoFolha(L, barras(s.DsupX, s.sSupX), colunas[3], yt);
+      TextoFolha(L, barras(s.DsupY, s.sSupY), colunas[4], yt);
+    }
   }
 
   // 2-3. The plans, their texts laid out so that none lies over another.
@@ -1667,6 +2020,8 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     double m = 0;
     if (F.Int[12] > 0) m += std::pow(F.Int[11] / 1000, 2) * kgBarra / F.Int[12];
     if (F.Int[14] > 0) m += std::pow(F.Int[13] / 1000, 2) * kgBarra / F.Int[14];
+    if (s.sSupX > 0) m += std::pow(s.DsupX / 1000, 2) * kgBarra / s.sSupX;
+    if (s.sSupY > 0) m += std::pow(s.DsupY / 1000, 2) * kgBarra / s.sSupY;
     aco += m * bx * by;
   }
   const QString titulos[] = {QStringLiteral("FOUNDATIONS "), QStringLiteral("UNITS  "), QStringLiteral("SECTIONS  "),

@@ -1,6 +1,7 @@
 // Footing design: one spread footing under every support of the calculation list,
 // sized for the soil pressure, shifted for eccentric columns with foundation beams
-// taking the eccentric moment, reinforced both ways, grouped into types and drawn
+// taking the eccentric moment, overlapping ones combined and designed for their
+// bending, reinforced both ways, grouped into types and drawn
 // on the footing window's sheets (type table, one plan per story, quantities).
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 // One load case of a footing: N = R3, Mx = R4, My = R5 of its support (kN, kNm);
@@ -18,6 +20,19 @@
 // moments taken about its centre.
 struct CasoSapata {
   double N = 0, Mx = 0, My = 0;
+};
+
+// The load of one support on a footing that carries several: its point and its
+// reaction in every case.
+struct CargaApoio {
+  Ponto P;
+  std::vector<CasoSapata> casos;
+};
+
+// Largest bending moments of a footing along one plan direction over its cases,
+// for its whole width (kNm): sagging bends the base in tension, hogging the top.
+struct MomentosFlexao {
+  double positivo = 0, negativo = 0;  // largest sagging, largest hogging (both >= 0)
 };
 
 // One footing of a run. F uses the record's slots: Pontos1 the centre, Pontos2 the
@@ -41,6 +56,19 @@ struct SapataCalculo {
   bool combinada = false;          // one footing for the supports of footings that overlapped
   std::vector<Ponto> pontosApoio;  // the support points it carries (both ends of a continuous support)
   QString nomesApoios;             // a combined footing's supports, as the messages name them
+  // The supports' own loads of a footing carrying several (empty for one support:
+  // its reaction at its centre).
+  std::vector<CargaApoio> cargas;
+  double fcd = 0;  // design strength of the weakest concrete standing on it (MPa), 0 when none says
+  // Property lines: a footing whose column stands at its edge (the support's
+  // eccentricity flags) keeps that edge; a combined footing stays within them.
+  double linhaX0 = -std::numeric_limits<double>::infinity(), linhaX1 = std::numeric_limits<double>::infinity();
+  double linhaY0 = -std::numeric_limits<double>::infinity(), linhaY1 = std::numeric_limits<double>::infinity();
+  // A combined footing's bending along x and along y, and its top bars (diameter in
+  // mm and spacing in m, 0 when none) along x and along y.
+  MomentosFlexao flexaoX, flexaoY;
+  double DsupX = 0, sSupX = 0, DsupY = 0, sSupY = 0;
+  bool flexaoInsuficiente = false;  // its bending needs more than the deepest section
 };
 
 // Largest and smallest edge pressure (kPa) of one case under a footing bx (along
@@ -63,7 +91,18 @@ bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b);
 // every case stands within the soil pressure (`solo`, kPa); repeated until no two
 // footings overlap. One that cannot be sized within 20 m is named in `mensagens`.
 // True when any footing was combined.
-bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens);
+// Each combined footing is designed for the bending of its soil pressure along x
+// and along y (bars of tension fs, MPa, cover c, m): its depth grows 0.05 m at a
+// time, its plan with it while the soil needs, until every section carries its
+// moment with the bars that fit; one that cannot is named with its moment.
+bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens, double fs = 435,
+                               double c = 0.025);
+
+// Largest sagging and hogging of a footing bx x by centred on C, along x (porX) or
+// along y, over the cases of its supports' loads: the net soil pressure (a plane
+// in equilibrium with the loads) against the loads at their points.
+MomentosFlexao MomentosSapata(const std::vector<CargaApoio>& cargas, const Ponto& C, double bx, double by,
+                              bool porX);
 
 // The footings of the last run, in support order (merged ones removed).
 extern std::vector<SapataCalculo> ListaSapatas;

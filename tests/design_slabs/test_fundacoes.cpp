@@ -18,10 +18,13 @@
 #include "workspace/core/Configuracao.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -996,10 +999,14 @@ TEST_F(Fundacoes, NoFootingsOfAWindFrameOverlapAndEachStandsWithinTheSoilStress)
   for (const SapataCalculo& s : ListaSapatas) area += s.F.Int[7] * s.F.Int[8];
   const QStringList folhas = FolhasListadas(FolhasFundacoes);
   EXPECT_EQ(Textos(static_cast<int>(folhas.size())).value(8), QString::number(area, 'f', 3) + " m2");
-  // The type table: its header and six columns for every type.
-  QSet<QString> tipos;
-  for (const SapataCalculo& s : ListaSapatas) tipos.insert(s.F.Texto[2].toQString());
-  EXPECT_EQ(Textos(1).size(), 6 * (tipos.size() + 1));
+  // The type table: its header and six columns for every type, and a row of three
+  // (name, top bars both ways) under a combined footing's.
+  QSet<QString> tipos, topos;
+  for (const SapataCalculo& s : ListaSapatas) {
+    tipos.insert(s.F.Texto[2].toQString());
+    if (s.combinada && (s.sSupX > 0 || s.sSupY > 0)) topos.insert(s.F.Texto[2].toQString());
+  }
+  EXPECT_EQ(Textos(1).size(), 6 * (tipos.size() + 1) + 3 * topos.size());
   // The plans as written: no text over another.
   QTemporaryDir dir;
   PastaTemporaria = dir.path() + "/";
@@ -1014,6 +1021,363 @@ TEST_F(Fundacoes, NoFootingsOfAWindFrameOverlapAndEachStandsWithinTheSoilStress)
     EXPECT_EQ(t.pares, 0) << n;
     EXPECT_EQ(t.repetidos, 0) << n;
   }
+}
+
+TEST_F(Fundacoes, BendingOfAFootingByTheStaticsOfItsSoilPressure) {
+  // Whole-width moments of the net soil pressure (a plane in equilibrium with the
+  // loads) against the loads, by hand:
+  // - 2 x 500 kN at 1 m and 5 m on a 6 m footing: w = 1000/6; between the columns
+  //   wL^2/8 - w 1^2/2 = 333.33 - 83.33 = 250 hogging; under a column 83.33 sagging;
+  // - 600 kN at the middle of 2 m: NL/8 = 150 sagging;
+  // - the same with a reaction moment of 60 kNm: w from 390 to 210 kN/m, at the
+  //   column's near side 1^2 (2 x 390 + 300)/6 = 180 sagging.
+  struct Caso {
+    std::vector<CargaApoio> cargas;
+    Ponto C;
+    double bx, by;
+    bool porX;
+    double positivo, negativo;
+  };
+  const Caso casos[] = {
+      {{{{1, 0, 0}, {{500, 0, 0}}}, {{5, 0, 0}, {{500, 0, 0}}}}, {3, 0, 0}, 6, 1, true, 500.0 / 6, 250},
+      {{{{0, 1, 0}, {{500, 0, 0}}}, {{0, 5, 0}, {{500, 0, 0}}}}, {0, 3, 0}, 1, 6, false, 500.0 / 6, 250},
+      {{{{1, 0, 0}, {{600, 0, 0}}}}, {1, 0, 0}, 2, 1.5, true, 150, 0},
+      {{{{1, 0, 0}, {{600, 0, 60}}}}, {1, 0, 0}, 2, 1.5, true, 180, 0},
+      {{{{0, 1, 0}, {{600, -60, 0}}}}, {0, 1, 0}, 1.5, 2, false, 180, 0},
+  };
+  for (const Caso& c : casos) {
+    const MomentosFlexao m = MomentosSapata(c.cargas, c.C, c.bx, c.by, c.porX);
+    EXPECT_NEAR(m.positivo, c.positivo, 1e-9);
+    EXPECT_NEAR(m.negativo, c.negativo, 1e-9);
+  }
+}
+
+TEST_F(Fundacoes, RefusesAContinuousSupportBeyondAllReasonAtOnce) {
+  // A continuous support out to x = 1e308 along a row of supports: the run is
+  // refused naming it, before anything changes.
+  Pilar({0, 0, 0});
+  Pilar({3, 0, 0});
+  for (double x : {0.0, 3.0}) {
+    Apoio({x, 0, 0})->Texto[1] = "ApoioContinuo";
+    Carga({x, 0, 3}, {0, 0, -200});
+  }
+  Apontar c;
+  c.Tipos = ApoC;
+  c.Pontos1 = {0, 0, 0};
+  c.Pontos2 = {1e308, 0, 0};
+  c.Texto[1] = "ApoioCont";
+  Junta(c);
+  Analisa();
+  QStringList m;
+  EXPECT_FALSE(DimensionaFundacoes(150, m));
+  EXPECT_EQ(caixas.Mensagens().value(0),
+            "The continuous support \"ApoioCont\" (record 7 of the calculation list) is longer than 1000 m: correct "
+            "it! No foundation is designed.");
+  EXPECT_EQ(ContaSapatas(), 0);
+  EXPECT_TRUE(ListaSapatas.empty());
+}
+
+// The bending of a footing carrying several supports, by the statics of the test:
+// for every combination and state, the supports' own reactions against the net
+// soil pressure plane under the footing; at every cut between the covers, the
+// moment within the resisting moment of the bars crossing it on its tension face
+// (rectangular block 0.8 x at 0.85 fcd; fs 435 MPa). Returns the worst M / Mrd.
+double VerificaFlexao(const SapataCalculo& s, double fcd, size_t combinacoes, long& cortes) {
+  const Apontar& F = s.F;
+  const double bx = F.Int[7], by = F.Int[8], h = F.Int[9], A = bx * by, c = 0.025, fs = 435;
+  const double Cx = F.Pontos1.x, Cy = F.Pontos1.y, base = F.Pontos1.z - h / 2, topo = base + h;
+  // The bars of the footing, by direction.
+  struct Varao {
+    double a0, a1, z, area;
+  };
+  std::vector<Varao> porX, porY;
+  for (Armadura b = ListaArmadurasFundacoes; b && b->Next; b = b->Next) {
+    const bool dentro = std::fabs(b->P1.x - Cx) <= bx / 2 && std::fabs(b->P2.x - Cx) <= bx / 2 &&
+                        std::fabs(b->P1.y - Cy) <= by / 2 && std::fabs(b->P2.y - Cy) <= by / 2 &&
+                        b->P1.z > base && b->P1.z < topo;
+    if (!dentro) continue;
+    const double area = std::numbers::pi * std::pow(b->Dn / 1000.0, 2) / 4;
+    if (std::fabs(b->P1.y - b->P2.y) < 1e-9)
+      porX.push_back({std::min(b->P1.x, b->P2.x), std::max(b->P1.x, b->P2.x), b->P1.z, area});
+    else
+      porY.push_back({std::min(b->P1.y, b->P2.y), std::max(b->P1.y, b->P2.y), b->P1.z, area});
+  }
+  const auto resistente = [&](const std::vector<Varao>& v, double corte, bool inferior, double B) {
+    double As = 0, Ad = 0;
+    for (const Varao& b : v)
+      if (b.a0 <= corte + 1e-9 && corte <= b.a1 + 1e-9 && (b.z < F.Pontos1.z) == inferior) {
+        As += b.area;
+        Ad += b.area * (inferior ? topo - b.z : b.z - base);
+      }
+    if (As == 0) return 0.0;
+    const double x = As * fs / (0.68 * fcd * B);
+    return As * fs * 1000 * (Ad / As - 0.4 * x);
+  };
+  double pior = 0;
+  for (size_t cb = 1; cb <= combinacoes; ++cb)
+    for (size_t e = 1; e <= 2; ++e) {
+      const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[cb][e], false);
+      struct Pilar {
+        double x, y, N, Mx, My;
+      };
+      std::vector<Pilar> P;
+      int a = 0;
+      for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+        if (r->Tipos != ::Apoio) continue;
+        ++a;
+        bool sob = false;
+        for (const Ponto& Q : s.pontosApoio) sob = sob || DeterminaDistancia(Q, r->Pontos1) < 1e-9;
+        const auto& q = R[static_cast<size_t>(a)];
+        if (sob) P.push_back({r->Pontos1.x, r->Pontos1.y, q[3], q[4], q[5]});
+      }
+      double N = 0, Mx = 0, My = 0;
+      for (const Pilar& p : P) {
+        N += p.N;
+        Mx += p.Mx + p.N * (p.y - Cy);
+        My += p.My - p.N * (p.x - Cx);
+      }
+      const double Ix = bx * by * by * by / 12, Iy = by * bx * bx * bx / 12;
+      for (const bool aoLongoX : {true, false}) {
+        const double L = aoLongoX ? bx : by, B = aoLongoX ? by : bx, inicio = aoLongoX ? Cx - bx / 2 : Cy - by / 2;
+        // The soil's line load at a coordinate t along the direction.
+        const auto w = [&](double t) {
+          return aoLongoX ? by * (N / A - My * (t - Cx) / Iy) : bx * (N / A + Mx * (t - Cy) / Ix);
+        };
+        // Sagging positive: the moment of everything before the cut.
+        const auto momento = [&](double t, bool inclui) {
+          const double l = t - inicio;
+          double m = l * l * (2 * w(inicio) + w(t)) / 6;
+          for (const Pilar& p : P) {
+            const double tp = aoLongoX ? p.x : p.y;
+            if (tp < t || (inclui && tp == t)) m -= p.N * (t - tp) + (aoLongoX ? p.My : -p.Mx);
+          }
+          return m;
+        };
+        EXPECT_NEAR(momento(inicio + L, true), 0, 1e-6 * (std::fabs(N) * L + 1));
+        std::vector<double> ts;
+        for (double t = inicio + c; t <= inicio + L - c; t += 0.01) ts.push_back(t);
+        for (const Pilar& p : P) ts.push_back(aoLongoX ? p.x : p.y);
+        for (double t : ts)
+          for (bool inclui : {false, true}) {
+            const double m = momento(t, inclui);
+            const double Mrd = resistente(aoLongoX ? porX : porY, t, m > 0, B);
+            ++cortes;
+            if (std::fabs(m) < 1e-6) continue;
+            const double razao = Mrd > 0 ? std::fabs(m) / Mrd : std::numeric_limits<double>::infinity();
+            pior = std::max(pior, razao);
+            EXPECT_LE(std::fabs(m), Mrd * (1 + 1e-9)) << (aoLongoX ? "x " : "y ") << t << " combination " << cb;
+          }
+      }
+    }
+  return pior;
+}
+
+TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLine) {
+  // Two columns 1.8 m apart, 900 kN each, the left one against a property line
+  // (direction 1 (+): its footing stands on its +x side, its edge at the column's
+  // face x = -0.15). Their footings overlap: the combined footing keeps that edge,
+  // hogs between the columns (top bars) and is designed for it.
+  Aponta p1 = Pilar({0, 0, 0}, "Colmn 1");
+  Aponta p2 = Pilar({1.8, 0, 0}, "Colmn 2");
+  p1->Int[12] = p2->Int[12] = 20;
+  Apoio({0, 0, 0})->Int[9] = 1;
+  Apoio({1.8, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({1.8, 0, 3}, {0, 0, -900});
+  GravaCombinacao({}, Combinacao{"C1", {"1", "0", "0", "0"}, {"", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 1);
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  ASSERT_TRUE(s.combinada);
+  EXPECT_FALSE(s.flexaoInsuficiente);
+  EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.15 - 1e-9);
+  EXPECT_GE(F.Pontos1.x + F.Int[7] / 2, 1.8 + 0.15);
+  EXPECT_GT(s.flexaoX.negativo, 0);
+  EXPECT_GT(s.sSupX, 0);
+  long cortes = 0;
+  EXPECT_LE(VerificaFlexao(s, 20, 1, cortes), 1.0);
+  EXPECT_GT(cortes, 100);
+  // The table: the type's row, then its top row; the quantities count both layers.
+  const QStringList t = Textos(1);
+  ASSERT_EQ(t.size(), 6 * 2 + 3);
+  EXPECT_EQ(t[12], "Foundation 1 top");
+  EXPECT_EQ(t[13], "Dn " + QString("%1").arg(s.DsupX, 3, 'f', 0) + " // " + QString("%1").arg(s.sSupX, 3, 'f', 3));
+  const double kg = std::numbers::pi / 4 * 7700 * F.Int[7] * F.Int[8];
+  double aco = 0;
+  for (auto [D, e] : {std::pair{F.Int[11], F.Int[12]}, {F.Int[13], F.Int[14]}, {s.DsupX, s.sSupX}, {s.DsupY, s.sSupY}})
+    if (e > 0) aco += kg * std::pow(D / 1000, 2) / e;
+  const QStringList folhas = FolhasListadas(FolhasFundacoes);
+  EXPECT_EQ(Textos(static_cast<int>(folhas.size())).value(11), QString::number(aco, 'f', 3) + " kg");
+  // The plan shows both layers.
+  const QStringList plano = Textos(2);
+  EXPECT_TRUE(plano.filter(QRegularExpression("^Top Dn")).size() >= 1) << plano.join(" | ").toStdString();
+  EXPECT_TRUE(plano.filter(QRegularExpression("^Bottom Dn")).size() >= 2);
+}
+
+TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) {
+  // The same two columns on concrete of 0.05 MPa: no depth up to 3 m carries the
+  // bending singly reinforced; the footing is named with its largest moment.
+  Aponta p1 = Pilar({0, 0, 0}, "Colmn 1");
+  Aponta p2 = Pilar({1.8, 0, 0}, "Colmn 2");
+  p1->Int[12] = p2->Int[12] = 0.05;
+  Apoio({0, 0, 0});
+  Apoio({1.8, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({1.8, 0, 3}, {0, 0, -900});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  EXPECT_TRUE(s.flexaoInsuficiente);
+  const double M = std::max({s.flexaoX.positivo, s.flexaoX.negativo, s.flexaoY.positivo, s.flexaoY.negativo});
+  EXPECT_GT(M, 100);
+  EXPECT_TRUE(m.contains("Found combined foundation whose bars cannot carry its bending (M = " + ValorToStr(M) +
+                         " kNm) at depths up to 3m: Support [1] (0.000, 0.000, 0.000), Support [2] (1.800, 0.000, "
+                         "0.000)"))
+      << m.join('\n').toStdString();
+}
+
+// What the generated buildings showed.
+struct ResumoEdificios {
+  int edificios = 0, arrancados = 0, combinadas = 0, insuficientes = 0, naLinha = 0;
+  long cortes = 0;
+  double pior = 0;  // largest M / Mrd of a cut
+};
+
+// A generated building (bays 3-8 m, 1-3 stories, extra columns 1.0-1.2 m from a
+// column so that their footings combine, property lines along x = 0 or y = 0,
+// strong wind both ways) through the analysis and the footing design: every
+// combined footing carries its bending with the bars on its tension face, or is
+// named; every footing of a property line stays inside it.
+class EdificiosGerados : public Fundacoes {
+ protected:
+  void Recomeca() {
+    TearDown();
+    SetUp();
+  }
+  void Edificio(unsigned semente, ResumoEdificios& r) {
+    SCOPED_TRACE(semente);
+    std::mt19937 g(semente);
+    const auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+    const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+    const int nx = I(1, 3), ny = I(1, 2), andares = I(1, 3);
+    std::vector<double> xs{0}, ys{0};
+    for (int i = 0; i < nx; ++i) xs.push_back(xs.back() + std::round(U(3, 8) * 10) / 10);
+    for (int j = 0; j < ny; ++j) ys.push_back(ys.back() + std::round(U(3, 8) * 10) / 10);
+    const bool linhaY = I(0, 1) == 1, linhaX = I(0, 1) == 1;
+    const double vento[2] = {U(10, 50), U(10, 50)};
+    const auto barra = [&](Ponto a, Ponto b, bool pilar, int piso) {
+      Aponta e = AcrescentaBarra(Fim(), a, b, pilar ? 0.09 : 0.15, pilar ? 0.000675 : 0.003125,
+                                 pilar ? 0.000675 : 0.001125, pilar ? 0.00114 : 0.0016)
+                     ->Last;
+      e->Texto[2] = pilar ? "RC Column" : "RC Beam";
+      e->Int[2] = 0.3;
+      e->Int[3] = pilar ? 0.3 : 0.5;
+      e->Int[11] = 400;
+      e->Int[12] = 20;
+      e->Texto[4] = QString::number(piso);
+      e->Texto[5] = pilar ? "Colmn 1" : "1";
+      if (!pilar) {
+        const double q = U(20, 40), v = U(10, 20);
+        Junta(CargaDistribuida(a, b, "G", "Dead", {q, q}));
+        Junta(CargaDistribuida(a, b, "Q", "Live", {v, v}));
+      }
+    };
+    const auto apoio = [&](Ponto p) {
+      Aponta a = Apoio(p);
+      if (linhaY && std::fabs(p.y) < 1e-9) a->Int[11] = 1;
+      if (linhaX && std::fabs(p.x) < 1e-9) a->Int[9] = 1;
+    };
+    for (int k = 1; k <= andares; ++k) {
+      const double z0 = 3.0 * (k - 1), z1 = 3.0 * k;
+      for (double y : ys)
+        for (double x : xs) {
+          barra({x, y, z0}, {x, y, z1}, true, k);
+          Junta(CargaNodal({x, y, z1}, "W", "Wind", {vento[0], vento[1], 0}));
+        }
+      for (double y : ys)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) barra({xs[i], y, z1}, {xs[i + 1], y, z1}, false, k);
+      for (double x : xs)
+        for (size_t j = 0; j + 1 < ys.size(); ++j) barra({x, ys[j], z1}, {x, ys[j + 1], z1}, false, k);
+    }
+    for (double y : ys)
+      for (double x : xs) apoio({x, y, 0});
+    // Columns 1.0-1.2 m from a column of the grid, one story high, tied to it.
+    for (int k = I(1, 2); k > 0; --k) {
+      const double x = xs[static_cast<size_t>(I(0, nx))], y = ys[static_cast<size_t>(I(0, ny))];
+      const double d = U(1.0, 1.2);
+      const bool porX = I(0, 1) == 1;
+      const Ponto P{porX ? x + d : x, porX ? y : y + d, 0};
+      bool ocupado = false;
+      for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+        ocupado = ocupado || (e->Tipos == ::Apoio && DeterminaDistancia(e->Pontos1, P) < 0.5);
+      if (ocupado) continue;
+      barra(P, {P.x, P.y, 3}, true, 1);
+      barra({P.x, P.y, 3}, {x, y, 3}, false, 1);
+      Carga({P.x, P.y, 3}, {0, 0, -U(300, 800)});
+      Junta(CargaNodal({P.x, P.y, 3}, "W", "Wind", {vento[0], vento[1], 0}));
+      apoio(P);
+    }
+    GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+    GravaCombinacao({}, Combinacao{"C2", {"1", "0", "1.5", "0"}, {"", "W", ""}});
+    GravaCombinacao({}, Combinacao{"C3", {"1", "0", "-1.5", "0"}, {"", "W", ""}});
+    GravaCombinacao({}, Combinacao{"C4", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_EQ(Envolvente(), 4);
+    QStringList m;
+    ASSERT_TRUE(Corre(m));
+    ++r.edificios;
+    if (!m.filter("negative load or zero").isEmpty()) ++r.arrancados;
+    for (const SapataCalculo& s : ListaSapatas) {
+      const Apontar& F = s.F;
+      for (const Ponto& P : s.pontosApoio) {
+        if (linhaY && std::fabs(P.y) < 1e-9) {
+          ++r.naLinha;
+          EXPECT_GE(F.Pontos1.y - F.Int[8] / 2, -0.15 - 1e-9) << s.numeroApoio;
+        }
+        if (linhaX && std::fabs(P.x) < 1e-9) {
+          ++r.naLinha;
+          EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.15 - 1e-9) << s.numeroApoio;
+        }
+      }
+      if (!s.combinada) continue;
+      ++r.combinadas;
+      if (s.flexaoInsuficiente) {
+        ++r.insuficientes;
+        EXPECT_EQ(m.filter("cannot carry its bending").filter(s.nomesApoios).size(), 1) << m.join('\n').toStdString();
+        continue;
+      }
+      r.pior = std::max(r.pior, VerificaFlexao(s, 20, 4, r.cortes));
+    }
+  }
+};
+
+TEST_F(EdificiosGerados, CombinedFootingsCarryTheirBendingAndKeepThePropertyLines) {
+  ResumoEdificios r;
+  for (unsigned semente : {1u, 2u, 3u, 4u}) {
+    Recomeca();
+    Edificio(semente, r);
+  }
+  EXPECT_GE(r.combinadas, 4);
+  EXPECT_GT(r.naLinha, 0);
+  EXPECT_LE(r.pior, 1.0);
+  // TRELIX_SOAK_FUNDACOES=n runs n further buildings and prints what they showed.
+  const int n = qEnvironmentVariableIntValue("TRELIX_SOAK_FUNDACOES");
+  ResumoEdificios soak;
+  for (int k = 0; k < n; ++k) {
+    Recomeca();
+    Edificio(1000u + static_cast<unsigned>(k), soak);
+  }
+  if (n > 0)
+    std::printf("soak: %d buildings (%d with uplift), %d combined footings (%d named as not carrying their "
+                "bending), %ld cuts, largest M/Mrd %.4f, %d supports on property lines\n",
+                soak.edificios, soak.arrancados, soak.combinadas, soak.insuficientes, soak.cortes, soak.pior,
+                soak.naLinha);
 }
 
 }  // namespace
