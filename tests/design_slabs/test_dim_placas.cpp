@@ -182,6 +182,31 @@ TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   EXPECT_TRUE(EstadoJanelaPlacas.ListBox1.contains(QStringLiteral("Elemento=1, N.º de Armaduras=4")));
 }
 
+// A slab strip has no compression bars: a section bent beyond the singly reinforced
+// limit (mu 0.31) is named whatever its bars. 0.5 x 0.12 m, fcd 20 MPa, bars' centres
+// 0.025 + 0.025 / 2 from the faces: d = 0.0825, mu = M / (0.5 x 0.0825^2 x 20000) =
+// M / 68.06 under a flat moment M (kNm) along the strip.
+TEST_F(DimPlacas, AStripBeyondTheSinglyReinforcedLimitIsNamed) {
+  struct Caso {
+    double M;
+    bool nomeada;
+  };
+  for (const Caso& k : {Caso{17, false}, Caso{-17, false}, Caso{30, true}, Caso{-41.5, true}, Caso{80, true}}) {
+    SCOPED_TRACE(k.M);  // mu 0.25, 0.25, 0.44, 0.61, 1.18
+    Limpa();
+    caixas.Limpa();
+    DiametroMinimoLaje = 10, DiametroMaximoLaje = 25, EspacamentoMinimoLaje = 75, RecobrimentoLaje = 25;
+    Aresta({0, 0, 0}, {1, 0, 0});
+    Interior({0, 0, 0}, {1, 0, 0}, 0.12);
+    Resultados();
+    Barra(1).Flector.Dir3.c = k.M;
+    DimensionaPlacas(150);
+    EXPECT_EQ(caixas.Mensagens().count(QStringLiteral("Slab L1 element 1 with insufficient section!")),
+              k.nomeada ? 1 : 0)
+        << caixas.Mensagens().join('\n').toStdString();
+  }
+}
+
 // The joists of a strip carry the strip's moment shared over them: moment per
 // joist = strip moment x joist spacing / strip width. A 2 x 1 m floor of
 // "V1-48x12-15" (Mrd 7.6 kNm, 0.6 m) with one strip 0.5 m wide along x: one joist
