@@ -210,22 +210,36 @@ TEST_F(DimPlacas, AStripBeyondTheSinglyReinforcedLimitIsNamed) {
 // The joists of a strip carry the strip's moment shared over them: moment per
 // joist = strip moment x joist spacing / strip width. A 2 x 1 m floor of
 // "V1-48x12-15" (Mrd 7.6 kNm, 0.6 m) with one strip 0.5 m wide along x: one joist
-// (floor(1 / 0.6) = 1, in the middle). (peak strip moment, "Other Direction") ->
-// joists, designation.
+// (floor(1 / 0.6) = 1, in the middle). The joists are marked " Insuficiente" by a
+// peak of either face beyond Mrd, and the end of the press names the floor with the
+// sense of that peak. (peak strip moment, sagging or hogging over x = 1, "Other
+// Direction") -> joists, designation, the box's line.
 TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
   struct Caso {
     double M;
+    bool hogging;
     double outra;
     int joists;
     const char* designacao;
+    const char* mensagem;
   };
+  const QString laje = QStringLiteral("Slab L1 joists V1-48x12-15");
   const std::vector<Caso> casos = {
-      {6.0, 0, 1, "V1-48x12-15"},                 // 6.0 x 0.6 / 0.5 = 7.2 <= 7.6
-      {7.0, 0, 1, "V1-48x12-15 Insuficiente"},    // 8.4 > 7.6 (the strip's 7.0 is below Mrd)
-      {7.0, 1, 0, ""},                            // the floor spans along y: no joist along x
+      // 6.0 x 0.6 / 0.5 = 7.2 <= 7.6
+      {6.0, false, 0, 1, "V1-48x12-15", ""},
+      // 8.4 > 7.6 (the strip's 7.0 is below Mrd)
+      {7.0, false, 0, 1, "V1-48x12-15 Insuficiente", " insufficient in sagging: 8.4 kNm per joist, Mrd 7.6 kNm!"},
+      // over the middle support the joists hog, with no top bars
+      {6.0, true, 0, 1, "V1-48x12-15", ": 7.2 kNm per joist hogging over the supports, top bars not designed!"},
+      {7.0, true, 0, 1, "V1-48x12-15 Insuficiente",
+       " insufficient in hogging over the supports: 8.4 kNm per joist, Mrd 7.6 kNm, carried by no top bars!"},
+      // the floor spans along y: no joist along x
+      {7.0, false, 1, 0, "", ""},
   };
   for (const Caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.M << (k.hogging ? " hogging" : " sagging"));
     Limpa();
+    caixas.Limpa();
     DiametroMinimoLaje = 10, DiametroMaximoLaje = 25, EspacamentoMinimoLaje = 75, RecobrimentoLaje = 25;
     Aresta({0, 0, 0}, {2, 0, 0}, "L1", "V1-48x12-15")->Int[4] = k.outra;
     Aresta({2, 0, 0}, {2, 1, 0}, "L1");
@@ -234,10 +248,18 @@ TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
     Interior({0, 0.5, 0}, {1, 0.5, 0});
     Interior({1, 0.5, 0}, {2, 0.5, 0});
     Resultados();
-    // 4 M x (1 - x) on each bar: a peak of M in the middle of each.
-    for (int n : {1, 2}) {
-      Barra(n).Flector.Dir3.a1 = 4 * k.M;
-      Barra(n).Flector.Dir3.a2 = -4 * k.M;
+    if (k.hogging) {
+      // -M x^2 and -M (1 - x)^2: M over the middle, nothing at the ends.
+      Barra(1).Flector.Dir3.a2 = -k.M;
+      Barra(2).Flector.Dir3.c = -k.M;
+      Barra(2).Flector.Dir3.a1 = 2 * k.M;
+      Barra(2).Flector.Dir3.a2 = -k.M;
+    } else {
+      // 4 M x (1 - x) on each bar: a peak of M in the middle of each.
+      for (int n : {1, 2}) {
+        Barra(n).Flector.Dir3.a1 = 4 * k.M;
+        Barra(n).Flector.Dir3.a2 = -4 * k.M;
+      }
     }
     DimensionaPlacas(150);
     const auto v = Barras(ListaArmadurasPlacas);
@@ -249,7 +271,33 @@ TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
       EXPECT_NEAR(a->P2.x, 2, 1e-12);
     }
     for (const QString& l : EstadoJanelaPlacas.ListBox1) EXPECT_FALSE(l.startsWith("Elemento="));
+    const QStringList esperadas = *k.mensagem ? QStringList{laje + QLatin1String(k.mensagem)} : QStringList{};
+    EXPECT_EQ(caixas.Mensagens(), esperadas) << caixas.Mensagens().join(QLatin1Char(10)).toStdString();
   }
+}
+
+// A warning that a floor's strips repeat is listed once per floor with its count: a
+// strip whose first bar is 0.05 m long warns at each of its 11 steps (0.001-0.1 ..
+// 1.001-1.05).
+TEST_F(DimPlacas, ARepeatedWarningIsListedOncePerFloorWithItsCount) {
+  for (const char* nome : {"L1", "L2"}) {
+    const double y0 = nome[1] == '1' ? 0 : 2;
+    Aresta({0, y0, 0}, {1.05, y0, 0}, nome);
+    Aresta({1.05, y0, 0}, {1.05, y0 + 1, 0}, nome);
+    Aresta({1.05, y0 + 1, 0}, {0, y0 + 1, 0}, nome);
+    Aresta({0, y0 + 1, 0}, {0, y0, 0}, nome);
+    Interior({0, y0 + 0.5, 0}, {0.05, y0 + 0.5, 0}, 0.2, nome);
+    Interior({0.05, y0 + 0.5, 0}, {1.05, y0 + 0.5, 0}, 0.2, nome);
+  }
+  Resultados();
+  DimensionaPlacas(150);
+  const QString aviso = QStringLiteral("Founded slab elements with 0,10m, can produce error on element!");
+  const QStringList& l = EstadoJanelaPlacas.ListBox1;
+  EXPECT_EQ(l.count(aviso), 0);
+  EXPECT_EQ(l.count(aviso + QStringLiteral(" (11 times on slab L1)")), 1) << l.join('\n').toStdString();
+  EXPECT_EQ(l.count(aviso + QStringLiteral(" (11 times on slab L2)")), 1);
+  // A line that came once stays as it was.
+  EXPECT_EQ(l.count(QStringLiteral("Elemento=1, N.º de Armaduras=0")), 1);
 }
 
 // A ribbed floor "Nervurada BA68x25xN15xH30" (ribs 0.15 m every 0.83 m), h 0.30,

@@ -8,6 +8,7 @@
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/Vectores.h"
+#include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
@@ -28,6 +29,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -52,6 +54,7 @@ struct Edificio {
   bool consola = false;
   std::function<const Piso*(int, int, int)> piso;
   double G = 2, Q = 5, vento = 0;
+  double sInferior = 0.2, sSuperior = 0.2;  // the floors' standard 8 mm bars, m apart
 };
 
 Aponta Barra(Aponta fim, Ponto a, Ponto b, double B, double H, bool pilar) {
@@ -129,7 +132,8 @@ void GeraEdificio(const Edificio& E) {
           e.Pontos2 = c[(a + 1) % 4];
           e.Texto[1] = nome;
           e.Int[13] = e.Int[15] = 8;
-          e.Int[14] = e.Int[16] = 0.2;
+          e.Int[14] = E.sInferior;
+          e.Int[16] = E.sSuperior;
           if (a == 0) {
             // Int[3] is the connection factor (0 to 1), a note the analysis does not read.
             e.Int[1] = p->h, e.Int[2] = p->direccoes, e.Int[3] = 1, e.Int[4] = p->outra, e.Int[5] = p->peso;
@@ -451,14 +455,24 @@ TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
         v.push_back(l.section(QLatin1String(depois), 1).section(' ', 0, 0).toDouble());
     return v;
   };
+  // The hogging per joist over the supports, told as beyond Mrd or not.
+  const auto hogging = [&](const char* laje) {
+    std::vector<double> v;
+    const QString dito = QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje);
+    const QString alem = QStringLiteral("Slab %1 joists V2-48x12-15 insufficient in hogging over the supports: ").arg(laje);
+    for (const QString& l : caixa) {
+      if (l.startsWith(dito) && l.endsWith(QLatin1String(" kNm per joist hogging over the supports, top bars not designed!")))
+        v.push_back(l.mid(dito.size()).section(' ', 0, 0).toDouble());
+      else if (l.startsWith(alem) && l.endsWith(QLatin1String(" kNm, carried by no top bars!")))
+        v.push_back(l.mid(alem.size()).section(' ', 0, 0).toDouble());
+    }
+    return v;
+  };
   const double w[2] = {0.6 * (2.02 + 2 + 5), 0.6 * (1.35 * (2.02 + 2) + 1.5 * 5)};
   const double L = 7.0, Mrd = 13.2;  // "V2-48x12-15"
   for (const char* laje : {"L1", "L4"}) {
-    const std::vector<double> positivo = valores(laje, "insufficient: ");
-    std::vector<double> negativo;
-    for (const QString& l : Contendo(caixa, " kNm per joist hogging over the supports, top bars not designed!"))
-      if (l.startsWith(QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje)))
-        negativo.push_back(l.section(QLatin1String(": "), 1).section(' ', 0, 0).toDouble());
+    const std::vector<double> positivo = valores(laje, "insufficient in sagging: ");
+    const std::vector<double> negativo = hogging(laje);
     ASSERT_EQ(negativo.size(), 2u) << laje;
     std::size_t k = 0;  // the next "insufficient" line of this floor
     for (int e = 0; e < 2; ++e) {
@@ -487,10 +501,7 @@ TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
   // L2 and L5, 5.5 m in x between the beams at x = 5.5 and 11, hog about wL^2 / 10
   // (16.4 and 23.5 kNm) over them.
   for (const char* laje : {"L2", "L5"}) {
-    std::vector<double> negativo;
-    for (const QString& l : Contendo(caixa, " kNm per joist hogging over the supports, top bars not designed!"))
-      if (l.startsWith(QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje)))
-        negativo.push_back(l.section(QLatin1String(": "), 1).section(' ', 0, 0).toDouble());
+    const std::vector<double> negativo = hogging(laje);
     ASSERT_EQ(negativo.size(), 2u) << laje;
     for (int e = 0; e < 2; ++e) EXPECT_GT(negativo[e], 0.8 * w[e] * 5.5 * 5.5 / 10) << laje << " " << e;
   }
@@ -575,6 +586,34 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
       EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << a.Resumo().toStdString();
     }
   }
+}
+
+// Before the frame design, the slab plans carry the beams' numbers it will give
+// them (the same numbering), and the list stays unnumbered for it.
+TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
+  Prepara(TresPorDois(&Macica));
+  Analisa(false);
+  const auto rotulos = [] {
+    std::multiset<std::tuple<QString, long, long>> v;
+    for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f && f->Next; f = f->Next)
+      for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+        if (l->Texto.startsWith(QLatin1String("Beam")))
+          v.insert({l->Texto, std::lround(l->TexPos.x * 1000), std::lround(l->TexPos.y * 1000)});
+    return v;
+  };
+  DimensionaPlacas(150);
+  const auto antes = rotulos();
+  ASSERT_FALSE(antes.empty());
+  for (const auto& [texto, x, y] : antes) EXPECT_GT(texto.mid(5).toInt(), 0) << texto.toStdString();
+  EXPECT_EQ(caixas.Mensagens().count(
+                QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!")),
+            0);
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt) ASSERT_EQ(r->Texto[5].len, 0);
+  JanelaPortico janela;
+  ASSERT_FALSE(DimensionaPortico(janela).recusado);
+  DimensionaPlacas(150);
+  EXPECT_EQ(rotulos(), antes);
 }
 
 }  // namespace
