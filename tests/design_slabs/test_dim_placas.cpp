@@ -68,17 +68,18 @@ TEST_F(DimPlacas, AddedBarsOfAZoneLieBetweenTheStandardBarsAndJoinAlongTheirLine
   const auto v = Barras(ListaArmadurasCorrente);
   // At 5 cm2 two bars would do (an odd difference): all three run on to the first
   // and last samples, the strip's ends, which need 3 cm2: the standard 1.571 and one
-  // 16 mm bar (3.58 cm2). The outer pair stops before them, at the start of the
-  // sample after the first (0.101) and the end of the one before the last (0.4); the
-  // middle bar runs through them to the strip's ends (0.001 and 0.5). Backward: from
-  // Z's end (0.3); forward: from Z's start (0.201). Outer pair first.
+  // 16 mm bar (3.58 cm2). The outer pair is not needed there, yet a bar stopped a
+  // step short of a strip's end would have no room left to anchor before the
+  // support: all three run to the strip's ends (0.001 and 0.5), where they are
+  // anchored. Backward: from Z's end (0.3); forward: from Z's start (0.201). Outer
+  // pair first.
   ASSERT_EQ(v.size(), 6u);
   const double y[3] = {-0.2, 0.2, 0};
   const double Ap = (std::numbers::pi * 100 * 2 / 4 + std::numbers::pi * 256 * 3 / 4) / 100;  // 7.603 cm2
   for (int i = 0; i < 6; ++i) {
-    const bool atras = i < 3, meio = i % 3 == 2;
+    const bool atras = i < 3;
     EXPECT_NEAR(v[i]->P1.x, atras ? 0.3 : 0.201, 1e-12) << i;
-    EXPECT_NEAR(v[i]->P2.x, atras ? (meio ? 0.001 : 0.101) : (meio ? 0.5 : 0.4), 1e-12) << i;
+    EXPECT_NEAR(v[i]->P2.x, atras ? 0.001 : 0.5, 1e-12) << i;
     EXPECT_NEAR(v[i]->P1.y, y[i % 3], 1e-12) << i;
     EXPECT_NEAR(v[i]->P1.z, -0.1 + 0.025 + 0.008, 1e-12);  // the cover to the bar's surface
     EXPECT_EQ(v[i]->Dn, 16);
@@ -91,9 +92,8 @@ TEST_F(DimPlacas, AddedBarsOfAZoneLieBetweenTheStandardBarsAndJoinAlongTheirLine
   const auto juntas = Barras(ListaArmadurasCorrente);
   ASSERT_EQ(juntas.size(), 3u);
   for (Armadura a : juntas) {
-    const bool meio = std::fabs(a->P1.y) < 1e-9;
-    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), meio ? 0.001 : 0.101, 1e-12);
-    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), meio ? 0.5 : 0.4, 1e-12);
+    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.001, 1e-12);
+    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 0.5, 1e-12);
   }
 }
 
