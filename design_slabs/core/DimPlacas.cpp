@@ -298,9 +298,16 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
       int porNervura = 1;
       DadosVigota(P, Mrd, espacamento, porNervura);
       const double porVigota = b > 0 ? espacamento / b : 1.0;
+      double Min = u0, Max = u0;
+      ExtensaoLaje(nome, across, Min, Max);
+      const std::vector<double> posicoes = PosicoesVigotas(u0, Min, Max, b, espacamento);
       VerificacaoVigotas& v = vigotasDaLaje[nome];
       v.Produto = P.left(25);
       v.Mrd = Mrd;
+      // A strip whose share of the floor holds no joist marks none on the plan, and
+      // the end of the press names only the joists the plan marks.
+      VerificacaoVigotas semVigotas;
+      VerificacaoVigotas& marcas = posicoes.empty() ? semVigotas : v;
       for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
         const bool pico = (p->MarcaMaxN3 && std::fabs(EN3) > 0.001) || (p->MarcaMaxP3 && std::fabs(EP3) > 0.001);
         const double m = std::fabs(p->MomentoFaixa3()) * porVigota;
@@ -308,15 +315,12 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
         const bool hogging = p->AsP3 > 0.001 && p->AsP3 > p->AsN3;
         if (pico && m > Mrd) {
           if (P.size() <= 25) P += QStringLiteral(" Insuficiente");
-          double& marcado = hogging ? v.MarcadoNegativo : v.MarcadoPositivo;
+          double& marcado = hogging ? marcas.MarcadoNegativo : marcas.MarcadoPositivo;
           marcado = std::max(marcado, m);
         }
         if (hogging) v.Negativo = std::max(v.Negativo, m);
       }
-      double Min = u0, Max = u0;
-      ExtensaoLaje(nome, across, Min, Max);
-      DesenhaVigotasFaixa(h, PosicoesVigotas(u0, Min, Max, b, espacamento), S->Pontos1, Z->PontoFim, A, NS,
-                          P.left(25));
+      DesenhaVigotasFaixa(h, posicoes, S->Pontos1, Z->PontoFim, A, NS, P.left(25));
     }
     JuntaListaFaixa(Lista, Fim);
     return;

@@ -777,6 +777,7 @@ Sorteio SorteiaEdificio(unsigned semente) {
 struct FigurasSorteio {
   int edificios = 0, prensas = 0, faixas = 0, amostras = 0, lajesVigotas = 0, lajesMarcadas = 0, maisRepetida = 0;
   int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a sample short of steel, and those samples
+  int recusados = 0;  // frames the analysis refused
 };
 
 // One seeded building pressed for one case and for the envelope: every strip sample
@@ -788,8 +789,17 @@ class EdificiosSorteados : public EdificiosLajes {
   void Corre(unsigned semente, FigurasSorteio& f) {
     const Sorteio s = SorteiaEdificio(semente);
     SCOPED_TRACE(s.descricao.toStdString());
-    Prepara(s.E);
-    if (HasFatalFailure()) return;
+    // A frame the analysis refuses (a mechanism) has nothing for the slab press: it
+    // is counted, not designed.
+    GeraEdificio(s.E);
+    caixas.RespondeEntrada(QStringLiteral("0.5"));
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    if (!PreparaEstrutura()) return void(++f.recusados);
+    GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+    GravaCombinacao({}, Combinacao{"C2", {"1.0", "0", "1.5", "0"}, {"", "W", ""}});
+    GravaCombinacao({}, Combinacao{"C3", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
+    if (!ExecutaRigidez()) return void(++f.recusados);
+    CalculaPesoProprio();
     ++f.edificios;
     for (bool envolvente : {false, true}) {
       Analisa(envolvente);
@@ -848,10 +858,12 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
     Corre(semente, f);
     if (HasFatalFailure()) return;
   }
+  EXPECT_GT(f.edificios, 0);
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
-              "most repeated message %d times; %d presses with a fault, %d samples short\n",
+              "most repeated message %d times; %d presses with a fault, %d samples short; %d frames refused by "
+              "the analysis\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
-              f.prensasComFalta, f.amostrasCurtas);
+              f.prensasComFalta, f.amostrasCurtas, f.recusados);
 }
 
 }  // namespace
