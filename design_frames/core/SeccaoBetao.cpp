@@ -12,24 +12,28 @@ namespace {
 bool Positivo(double v) { return std::isfinite(v) && v > 0; }
 double Finito(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// The reduced moment beyond which bending needs compression steel.
+constexpr double LimiteMuSimples = 0.31;
+
 void ElevaSeMaior(double& area, double calculada) {
   if (calculada > area || std::isnan(area)) area = calculada;
 }
 
 // Bending of the section on its effective depth d = h - a (a from the face to the
 // centre of the bars): tension area As and compression area Asc (m2) for the moment
-// Md (kNm, not negative); fcd, fsyd in kPa. Sobrecarga when mu on d exceeds 1.
+// Md (kNm, not negative); fcd, fsyd in kPa. Sobrecarga when mu on d exceeds
+// LimiteMu.
 void AreasFlexao(double Md, double b, double h, double a, double fcd, double fsyd, double& As, double& Asc,
-                 bool& Sobrecarga) {
+                 bool& Sobrecarga, double LimiteMu) {
   const double d = h - a;
   const double mu = Md / (b * d * d * fcd);
   const double k = b * d * fcd / fsyd;
-  Sobrecarga = Sobrecarga || mu > 1;
-  if (mu <= 0.31) {
+  Sobrecarga = Sobrecarga || mu > LimiteMu;
+  if (mu <= LimiteMuSimples) {
     As = mu * (1 + mu) * k;
     Asc = 0;
   } else {
-    const double omega1 = (mu - 0.31) / (1 - a / d);
+    const double omega1 = (mu - LimiteMuSimples) / (1 - a / d);
     As = (0.41 + omega1) * k;
     Asc = omega1 * k;
   }
@@ -46,9 +50,9 @@ void AreasFlexao(double Md, double b, double h, double a, double fcd, double fsy
 //   lever g = 0.5 - a / h;
 // - otherwise bending on d, the small compression left aside (it only relieves the
 //   tension steel).
-// Sobrecarga: compression |nu| > 0.5, or mu on d above 1.
+// Sobrecarga: compression |nu| > 0.5, or mu on d above LimiteMu (1 unless given).
 bool AreasSeccao(double M, double N, double b, double h, double a, double fcd, double fsyd, double& As,
-                 double& Asc, bool& Sobrecarga) {
+                 double& Asc, bool& Sobrecarga, double LimiteMu = 1) {
   As = Asc = 0;
   Sobrecarga = false;
   if (!Positivo(b) || !Positivo(h) || !Positivo(fcd) || !Positivo(fsyd) || !std::isfinite(a) || a < 0) return false;
@@ -64,7 +68,7 @@ bool AreasSeccao(double M, double N, double b, double h, double a, double fcd, d
       As = (N / 2 + Mabs / (2 * zs)) / fs;
       Asc = (N / 2 - Mabs / (2 * zs)) / fs;
     } else {
-      AreasFlexao(Mabs - N * zs, b, h, a, fc, fs, As, Asc, Sobrecarga);
+      AreasFlexao(Mabs - N * zs, b, h, a, fc, fs, As, Asc, Sobrecarga, LimiteMu);
       As += N / fs;
     }
   } else if (std::fabs(nu) > 0.1) {
@@ -75,7 +79,7 @@ bool AreasSeccao(double M, double N, double b, double h, double a, double fcd, d
     const double omega = std::fabs(nu) <= 0.85 ? (mu + 0.55 * std::fabs(nu) * w) / g : mu / g + w;
     As = Asc = omega * b * h * fc / fs / 2;
   } else {
-    AreasFlexao(Mabs, b, h, a, fc, fs, As, Asc, Sobrecarga);
+    AreasFlexao(Mabs, b, h, a, fc, fs, As, Asc, Sobrecarga, LimiteMu);
   }
   if (!std::isfinite(As) || !std::isfinite(Asc)) {
     As = Asc = 0;
@@ -261,8 +265,10 @@ void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, doubl
 void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N, bool& Insuficiente) {
   double a = 0, c = 0;
   bool sobrecarga = false;
+  // A slab strip has no compression bars: a bending beyond the singly reinforced
+  // limit (mu 0.31, where compression steel would start) asks more than its section.
   const bool feita = AreasSeccao(M, N, Barra.Int[2], Barra.Int[3], RecobrimentoMecanicoLaje(), Barra.Int[12],
-                                 Barra.Int[11], a, c, sobrecarga);
+                                 Barra.Int[11], a, c, sobrecarga, LimiteMuSimples);
   if ((!feita || sobrecarga) && (std::fabs(M) > 1e-6 || std::fabs(N) > 1e-6)) Insuficiente = true;
   ElevaSeMaior(As, a);
   ElevaSeMaior(Asc, c);

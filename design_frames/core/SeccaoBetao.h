@@ -58,7 +58,9 @@ void EnvolventePilarDir3(int n, const Apontar& Barra, double x, double& AsN2, do
 // always splits the concrete share and divides the torsion steel by the perimeter.
 void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N);
 // The same, setting Insuficiente (never clearing it) when a moment or force that is
-// not nil finds an overloaded section or one without room for its bars.
+// not nil finds an overloaded section (bending beyond the singly reinforced limit,
+// mu above 0.31 on d, as a slab has no compression bars) or one without room for
+// its bars.
 void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, double M, double N, bool& Insuficiente);
 void ArmaduraTransversal(const Apontar& Barra, bool Direccao, double V, double T, double& Asw, double& AslTorcao);
 

@@ -348,9 +348,16 @@ void Meia(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int 
         InsereArmaduraPlacas(inicio, fim, zona.NS, A, 2 * t3, 2 * zona.Posicoes[std::size_t(k - 1)], 0, 0, 0, 0,
                              zona.Tipo, T_Calculo, d, zona.Extremo, As, Ap);
     };
-    if (extremo || vale) {
+    if (extremo) {
+      // The zone reaches the strip's end: its bars run to the end, where they are
+      // anchored at the support; one stopped a step short would have no length
+      // left to anchor in.
+      lanca(restantes, Atras ? q->PontoSeccao : q->PontoFim);
+      return;
+    }
+    if (vale) {
       // The zone ends here: the bars this sample does not need stop before it, the
-      // others run through it, to the strip's end at its last sample.
+      // others run through it.
       lanca(restantes - m, Atras ? anterior->PontoSeccao : anterior->PontoFim);
       lanca(m, Atras ? q->PontoSeccao : q->PontoFim);
       return;

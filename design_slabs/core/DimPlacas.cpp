@@ -8,6 +8,7 @@
 #include "analysis/core/Progresso.h"
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/LigacoesVaroes.h"
+#include "design_frames/core/NumeracaoVigas.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
@@ -167,11 +168,13 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
   }
 }
 
-// The largest moments per joist of a joist floor over its strips, told once at the
-// end of the floor.
+// The joist check of a joist floor over its strips, told once at the end of the
+// floor: the largest moments per joist, and those of the peaks that marked its
+// joists " Insuficiente" on the plan, by face.
 struct VerificacaoVigotas {
   QString Produto;
-  double Mrd = 0, Positivo = 0, Negativo = 0;  // kNm per joist
+  double Mrd = 0, Negativo = 0;                  // kNm per joist
+  double MarcadoPositivo = 0, MarcadoNegativo = 0;  // at the marked peaks (0: none)
 };
 std::unordered_map<QString, VerificacaoVigotas> vigotasDaLaje;
 
@@ -180,16 +183,42 @@ void AvisaVigotas(const QString& Nome) {
   if (it == vigotasDaLaje.end()) return;
   const VerificacaoVigotas& v = it->second;
   const auto kNm = [](double m) { return QString::number(m, 'f', 1); };
-  if (v.Positivo > v.Mrd)
-    MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" joists ") + v.Produto +
-                 QStringLiteral(" insufficient: ") + kNm(v.Positivo) + QStringLiteral(" kNm per joist, Mrd ") +
-                 kNm(v.Mrd) + QStringLiteral(" kNm!"));
+  const QString laje = QStringLiteral("Slab ") + Nome + QStringLiteral(" joists ") + v.Produto;
+  if (v.MarcadoPositivo > 0)
+    MensagemErro(laje + QStringLiteral(" insufficient in sagging: ") + kNm(v.MarcadoPositivo) +
+                 QStringLiteral(" kNm per joist, Mrd ") + kNm(v.Mrd) + QStringLiteral(" kNm!"));
   // Precast joists carry no hogging: the topping over the supports needs its own bars.
-  if (v.Negativo > 0)
-    MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" joists ") + v.Produto + QStringLiteral(": ") +
-                 kNm(v.Negativo) + QStringLiteral(" kNm per joist hogging over the supports, top bars not designed!"));
+  if (v.MarcadoNegativo > 0)
+    MensagemErro(laje + QStringLiteral(" insufficient in hogging over the supports: ") + kNm(v.MarcadoNegativo) +
+                 QStringLiteral(" kNm per joist, Mrd ") + kNm(v.Mrd) + QStringLiteral(" kNm, carried by no top bars!"));
+  else if (v.Negativo >= 0.05)  // what reads as at least 0.1 kNm
+    MensagemErro(laje + QStringLiteral(": ") + kNm(v.Negativo) +
+                 QStringLiteral(" kNm per joist hogging over the supports, top bars not designed!"));
   vigotasDaLaje.erase(it);
 }
+
+// Before the frame design has numbered the beams, the plans of the run carry the
+// numbers it gives them (the same numbering); the list's labels are put back when
+// the run ends, so that the frame design still finds its beams unnumbered.
+class NumerosVigasDaCorrida {
+ public:
+  NumerosVigasDaCorrida() {
+    const Strng viga("RC Beam");
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt && r->Texto[2] == viga && !(r->Texto[3] == NContorno) && r->Texto[5].len > 0) return;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt) guardados.emplace_back(r, r->Texto[5]);
+    NumeraVigas();
+  }
+  ~NumerosVigasDaCorrida() {
+    for (auto& [r, texto] : guardados) r->Texto[5] = texto;
+  }
+  NumerosVigasDaCorrida(const NumerosVigasDaCorrida&) = delete;
+  NumerosVigasDaCorrida& operator=(const NumerosVigasDaCorrida&) = delete;
+
+ private:
+  std::vector<std::pair<Aponta, Strng>> guardados;
+};
 
 void NovaFolhaPlacas(int& Contador) {
   ++Contador;
@@ -269,21 +298,29 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
       int porNervura = 1;
       DadosVigota(P, Mrd, espacamento, porNervura);
       const double porVigota = b > 0 ? espacamento / b : 1.0;
+      double Min = u0, Max = u0;
+      ExtensaoLaje(nome, across, Min, Max);
+      const std::vector<double> posicoes = PosicoesVigotas(u0, Min, Max, b, espacamento);
       VerificacaoVigotas& v = vigotasDaLaje[nome];
       v.Produto = P.left(25);
       v.Mrd = Mrd;
+      // A strip whose share of the floor holds no joist marks none on the plan, and
+      // the end of the press names only the joists the plan marks.
+      VerificacaoVigotas semVigotas;
+      VerificacaoVigotas& marcas = posicoes.empty() ? semVigotas : v;
       for (PontoDimensionamento* p = primeiro; p && p->Next; p = p->Next) {
         const bool pico = (p->MarcaMaxN3 && std::fabs(EN3) > 0.001) || (p->MarcaMaxP3 && std::fabs(EP3) > 0.001);
         const double m = std::fabs(p->MomentoFaixa3()) * porVigota;
-        if (pico && m > Mrd && P.size() <= 25) P += QStringLiteral(" Insuficiente");
-        // The moment sags where the bottom face needs the more steel, else hogs.
-        if (p->AsN3 > 0.001 && p->AsN3 >= p->AsP3) v.Positivo = std::max(v.Positivo, m);
-        if (p->AsP3 > 0.001 && p->AsP3 > p->AsN3) v.Negativo = std::max(v.Negativo, m);
+        // The largest moment hogs where the top face needs the more steel, else sags.
+        const bool hogging = p->AsP3 > 0.001 && p->AsP3 > p->AsN3;
+        if (pico && m > Mrd) {
+          if (P.size() <= 25) P += QStringLiteral(" Insuficiente");
+          double& marcado = hogging ? marcas.MarcadoNegativo : marcas.MarcadoPositivo;
+          marcado = std::max(marcado, m);
+        }
+        if (hogging) v.Negativo = std::max(v.Negativo, m);
       }
-      double Min = u0, Max = u0;
-      ExtensaoLaje(nome, across, Min, Max);
-      DesenhaVigotasFaixa(h, PosicoesVigotas(u0, Min, Max, b, espacamento), S->Pontos1, Z->PontoFim, A, NS,
-                          P.left(25));
+      DesenhaVigotasFaixa(h, posicoes, S->Pontos1, Z->PontoFim, A, NS, P.left(25));
     }
     JuntaListaFaixa(Lista, Fim);
     return;
@@ -391,6 +428,7 @@ QStringList DimensionaPlacas(double Escala) {
 
   ContextoFaixas contexto(ListaCalculo);
   ContextoPlantas plantas;
+  const NumerosVigasDaCorrida numerosVigas;
   double carga = 0;  // joist carry, across all floors of the run
   Aponta S = nullptr;
   // 5. Passes over the list while a pass jumped to a floor of the same plane.
@@ -401,17 +439,21 @@ QStringList DimensionaPlacas(double Escala) {
       if (R->Tipos != Lajes || !(R->Texto[6] == NotDim)) continue;
       while (true) {
         const QString actual = R->Texto[1].toQString();
-        // A floor on no bars was not divided: it has nothing to design.
-        if (!comFaixas.count(actual) && vistos.insert(actual).second)
-          MensagemPlacas(QStringLiteral("Slab ") + actual + QStringLiteral(" has no strips, not designed!"));
-        Aponta faixa = nullptr;
-        while (ProcuraFaixa(actual, faixa)) {
-          S = faixa;
-          if (actual != anterior) DesenhaPlantaGeral(*S, actual);
-          anterior = actual;
-          DimensionaFaixa(S, ListaArmadurasPlacas, FimListaArmadurasPlacas, carga);
+        {
+          // A warning that the floor's strips repeat is listed once, with its count.
+          AvisosDaLaje avisos(actual);
+          // A floor on no bars was not divided: it has nothing to design.
+          if (!comFaixas.count(actual) && vistos.insert(actual).second)
+            MensagemPlacas(QStringLiteral("Slab ") + actual + QStringLiteral(" has no strips, not designed!"));
+          Aponta faixa = nullptr;
+          while (ProcuraFaixa(actual, faixa)) {
+            S = faixa;
+            if (actual != anterior) DesenhaPlantaGeral(*S, actual);
+            anterior = actual;
+            DimensionaFaixa(S, ListaArmadurasPlacas, FimListaArmadurasPlacas, carga);
+          }
+          AvisaVigotas(actual);
         }
-        AvisaVigotas(actual);
         // The floor's edges from R on are done; R stays on the last of them.
         const Strng nomeR = R->Texto[1];
         R->Texto[6] = Dim;

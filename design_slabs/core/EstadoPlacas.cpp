@@ -16,9 +16,39 @@ DadosJanelaDim EstadoJanelaPlacas;
 std::function<void(const QString&)> MostraMensagemPlacas;
 std::function<void(Armadura)> MostraArmadurasFaixa;
 
-void MensagemPlacas(const QString& linha) {
+namespace {
+AvisosDaLaje* avisosActivos = nullptr;
+
+void ListaMensagem(const QString& linha) {
   EstadoJanelaPlacas.ListBox1.append(linha);
   if (MostraMensagemPlacas) MostraMensagemPlacas(linha);
+}
+}  // namespace
+
+void MensagemPlacas(const QString& linha) {
+  if (avisosActivos)
+    avisosActivos->Junta(linha);
+  else
+    ListaMensagem(linha);
+}
+
+AvisosDaLaje::AvisosDaLaje(const QString& Nome) : nome(Nome), anterior(avisosActivos) { avisosActivos = this; }
+
+AvisosDaLaje::~AvisosDaLaje() {
+  avisosActivos = anterior;
+  for (qsizetype i = 0; i < linhas.size(); ++i)
+    MensagemPlacas(vezes[i] > 1 ? linhas[i] + QStringLiteral(" (%1 times on slab %2)").arg(vezes[i]).arg(nome)
+                                : linhas[i]);
+}
+
+void AvisosDaLaje::Junta(const QString& linha) {
+  const auto [it, nova] = indice.try_emplace(linha, linhas.size());
+  if (!nova) {
+    ++vezes[it->second];
+    return;
+  }
+  linhas.append(linha);
+  vezes.append(1);
 }
 
 // Swapping two deques moves their blocks, not their elements: every record keeps

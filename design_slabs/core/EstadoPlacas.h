@@ -7,7 +7,9 @@
 #include "design_frames/core/Folhas.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <unordered_map>
 
 extern ListaFolhas FolhasPlacas;      // slab design window
 extern ListaFolhas FolhasFundacoes;   // footing design window
@@ -27,8 +29,28 @@ extern std::function<void(const QString&)> MostraMensagemPlacas;
 // strip's bars on its 3D view as they come; set by the window, kept by the reset.
 extern std::function<void(Armadura)> MostraArmadurasFaixa;
 
-// Adds one line to the slab window's message list.
+// Adds one line to the slab window's message list; while a floor's lines are
+// gathered (AvisosDaLaje), to that floor's lines.
 void MensagemPlacas(const QString& linha);
+
+// While one lives, the slab window's message lines are gathered for floor Nome and,
+// when it goes, listed once each in the order they first came: a line that came
+// more than once followed by how many times it came on that floor.
+class AvisosDaLaje {
+ public:
+  explicit AvisosDaLaje(const QString& Nome);
+  ~AvisosDaLaje();
+  AvisosDaLaje(const AvisosDaLaje&) = delete;
+  AvisosDaLaje& operator=(const AvisosDaLaje&) = delete;
+  void Junta(const QString& linha);
+
+ private:
+  QString nome;
+  QStringList linhas;  // distinct, in order of arrival
+  QList<int> vezes;
+  std::unordered_map<QString, qsizetype> indice;  // line -> its place in linhas
+  AvisosDaLaje* anterior;
+};
 
 // While one lives, the design records (NovaArmadura, NovaAmarracao,
 // NovoPontoDimensionamento) come from ArenaPlacas, and the frame design's working

@@ -68,17 +68,18 @@ TEST_F(DimPlacas, AddedBarsOfAZoneLieBetweenTheStandardBarsAndJoinAlongTheirLine
   const auto v = Barras(ListaArmadurasCorrente);
   // At 5 cm2 two bars would do (an odd difference): all three run on to the first
   // and last samples, the strip's ends, which need 3 cm2: the standard 1.571 and one
-  // 16 mm bar (3.58 cm2). The outer pair stops before them, at the start of the
-  // sample after the first (0.101) and the end of the one before the last (0.4); the
-  // middle bar runs through them to the strip's ends (0.001 and 0.5). Backward: from
-  // Z's end (0.3); forward: from Z's start (0.201). Outer pair first.
+  // 16 mm bar (3.58 cm2). The outer pair is not needed there, yet a bar stopped a
+  // step short of a strip's end would have no room left to anchor before the
+  // support: all three run to the strip's ends (0.001 and 0.5), where they are
+  // anchored. Backward: from Z's end (0.3); forward: from Z's start (0.201). Outer
+  // pair first.
   ASSERT_EQ(v.size(), 6u);
   const double y[3] = {-0.2, 0.2, 0};
   const double Ap = (std::numbers::pi * 100 * 2 / 4 + std::numbers::pi * 256 * 3 / 4) / 100;  // 7.603 cm2
   for (int i = 0; i < 6; ++i) {
-    const bool atras = i < 3, meio = i % 3 == 2;
+    const bool atras = i < 3;
     EXPECT_NEAR(v[i]->P1.x, atras ? 0.3 : 0.201, 1e-12) << i;
-    EXPECT_NEAR(v[i]->P2.x, atras ? (meio ? 0.001 : 0.101) : (meio ? 0.5 : 0.4), 1e-12) << i;
+    EXPECT_NEAR(v[i]->P2.x, atras ? 0.001 : 0.5, 1e-12) << i;
     EXPECT_NEAR(v[i]->P1.y, y[i % 3], 1e-12) << i;
     EXPECT_NEAR(v[i]->P1.z, -0.1 + 0.025 + 0.008, 1e-12);  // the cover to the bar's surface
     EXPECT_EQ(v[i]->Dn, 16);
@@ -91,9 +92,8 @@ TEST_F(DimPlacas, AddedBarsOfAZoneLieBetweenTheStandardBarsAndJoinAlongTheirLine
   const auto juntas = Barras(ListaArmadurasCorrente);
   ASSERT_EQ(juntas.size(), 3u);
   for (Armadura a : juntas) {
-    const bool meio = std::fabs(a->P1.y) < 1e-9;
-    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), meio ? 0.001 : 0.101, 1e-12);
-    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), meio ? 0.5 : 0.4, 1e-12);
+    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.001, 1e-12);
+    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 0.5, 1e-12);
   }
 }
 
@@ -182,25 +182,64 @@ TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   EXPECT_TRUE(EstadoJanelaPlacas.ListBox1.contains(QStringLiteral("Elemento=1, N.º de Armaduras=4")));
 }
 
+// A slab strip has no compression bars: a section bent beyond the singly reinforced
+// limit (mu 0.31) is named whatever its bars. 0.5 x 0.12 m, fcd 20 MPa, bars' centres
+// 0.025 + 0.025 / 2 from the faces: d = 0.0825, mu = M / (0.5 x 0.0825^2 x 20000) =
+// M / 68.06 under a flat moment M (kNm) along the strip.
+TEST_F(DimPlacas, AStripBeyondTheSinglyReinforcedLimitIsNamed) {
+  struct Caso {
+    double M;
+    bool nomeada;
+  };
+  for (const Caso& k : {Caso{17, false}, Caso{-17, false}, Caso{30, true}, Caso{-41.5, true}, Caso{80, true}}) {
+    SCOPED_TRACE(k.M);  // mu 0.25, 0.25, 0.44, 0.61, 1.18
+    Limpa();
+    caixas.Limpa();
+    DiametroMinimoLaje = 10, DiametroMaximoLaje = 25, EspacamentoMinimoLaje = 75, RecobrimentoLaje = 25;
+    Aresta({0, 0, 0}, {1, 0, 0});
+    Interior({0, 0, 0}, {1, 0, 0}, 0.12);
+    Resultados();
+    Barra(1).Flector.Dir3.c = k.M;
+    DimensionaPlacas(150);
+    EXPECT_EQ(caixas.Mensagens().count(QStringLiteral("Slab L1 element 1 with insufficient section!")),
+              k.nomeada ? 1 : 0)
+        << caixas.Mensagens().join('\n').toStdString();
+  }
+}
+
 // The joists of a strip carry the strip's moment shared over them: moment per
 // joist = strip moment x joist spacing / strip width. A 2 x 1 m floor of
 // "V1-48x12-15" (Mrd 7.6 kNm, 0.6 m) with one strip 0.5 m wide along x: one joist
-// (floor(1 / 0.6) = 1, in the middle). (peak strip moment, "Other Direction") ->
-// joists, designation.
+// (floor(1 / 0.6) = 1, in the middle). The joists are marked " Insuficiente" by a
+// peak of either face beyond Mrd, and the end of the press names the floor with the
+// sense of that peak. (peak strip moment, sagging or hogging over x = 1, "Other
+// Direction") -> joists, designation, the box's line.
 TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
   struct Caso {
     double M;
+    bool hogging;
     double outra;
     int joists;
     const char* designacao;
+    const char* mensagem;
   };
+  const QString laje = QStringLiteral("Slab L1 joists V1-48x12-15");
   const std::vector<Caso> casos = {
-      {6.0, 0, 1, "V1-48x12-15"},                 // 6.0 x 0.6 / 0.5 = 7.2 <= 7.6
-      {7.0, 0, 1, "V1-48x12-15 Insuficiente"},    // 8.4 > 7.6 (the strip's 7.0 is below Mrd)
-      {7.0, 1, 0, ""},                            // the floor spans along y: no joist along x
+      // 6.0 x 0.6 / 0.5 = 7.2 <= 7.6
+      {6.0, false, 0, 1, "V1-48x12-15", ""},
+      // 8.4 > 7.6 (the strip's 7.0 is below Mrd)
+      {7.0, false, 0, 1, "V1-48x12-15 Insuficiente", " insufficient in sagging: 8.4 kNm per joist, Mrd 7.6 kNm!"},
+      // over the middle support the joists hog, with no top bars
+      {6.0, true, 0, 1, "V1-48x12-15", ": 7.2 kNm per joist hogging over the supports, top bars not designed!"},
+      {7.0, true, 0, 1, "V1-48x12-15 Insuficiente",
+       " insufficient in hogging over the supports: 8.4 kNm per joist, Mrd 7.6 kNm, carried by no top bars!"},
+      // the floor spans along y: no joist along x
+      {7.0, false, 1, 0, "", ""},
   };
   for (const Caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.M << (k.hogging ? " hogging" : " sagging"));
     Limpa();
+    caixas.Limpa();
     DiametroMinimoLaje = 10, DiametroMaximoLaje = 25, EspacamentoMinimoLaje = 75, RecobrimentoLaje = 25;
     Aresta({0, 0, 0}, {2, 0, 0}, "L1", "V1-48x12-15")->Int[4] = k.outra;
     Aresta({2, 0, 0}, {2, 1, 0}, "L1");
@@ -209,10 +248,18 @@ TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
     Interior({0, 0.5, 0}, {1, 0.5, 0});
     Interior({1, 0.5, 0}, {2, 0.5, 0});
     Resultados();
-    // 4 M x (1 - x) on each bar: a peak of M in the middle of each.
-    for (int n : {1, 2}) {
-      Barra(n).Flector.Dir3.a1 = 4 * k.M;
-      Barra(n).Flector.Dir3.a2 = -4 * k.M;
+    if (k.hogging) {
+      // -M x^2 and -M (1 - x)^2: M over the middle, nothing at the ends.
+      Barra(1).Flector.Dir3.a2 = -k.M;
+      Barra(2).Flector.Dir3.c = -k.M;
+      Barra(2).Flector.Dir3.a1 = 2 * k.M;
+      Barra(2).Flector.Dir3.a2 = -k.M;
+    } else {
+      // 4 M x (1 - x) on each bar: a peak of M in the middle of each.
+      for (int n : {1, 2}) {
+        Barra(n).Flector.Dir3.a1 = 4 * k.M;
+        Barra(n).Flector.Dir3.a2 = -4 * k.M;
+      }
     }
     DimensionaPlacas(150);
     const auto v = Barras(ListaArmadurasPlacas);
@@ -224,7 +271,33 @@ TEST_F(DimPlacas, JoistCheckUsesTheMomentPerJoistAndJoistsSpanOneWay) {
       EXPECT_NEAR(a->P2.x, 2, 1e-12);
     }
     for (const QString& l : EstadoJanelaPlacas.ListBox1) EXPECT_FALSE(l.startsWith("Elemento="));
+    const QStringList esperadas = *k.mensagem ? QStringList{laje + QLatin1String(k.mensagem)} : QStringList{};
+    EXPECT_EQ(caixas.Mensagens(), esperadas) << caixas.Mensagens().join(QLatin1Char(10)).toStdString();
   }
+}
+
+// A warning that a floor's strips repeat is listed once per floor with its count: a
+// strip whose first bar is 0.05 m long warns at each of its 11 steps (0.001-0.1 ..
+// 1.001-1.05).
+TEST_F(DimPlacas, ARepeatedWarningIsListedOncePerFloorWithItsCount) {
+  for (const char* nome : {"L1", "L2"}) {
+    const double y0 = nome[1] == '1' ? 0 : 2;
+    Aresta({0, y0, 0}, {1.05, y0, 0}, nome);
+    Aresta({1.05, y0, 0}, {1.05, y0 + 1, 0}, nome);
+    Aresta({1.05, y0 + 1, 0}, {0, y0 + 1, 0}, nome);
+    Aresta({0, y0 + 1, 0}, {0, y0, 0}, nome);
+    Interior({0, y0 + 0.5, 0}, {0.05, y0 + 0.5, 0}, 0.2, nome);
+    Interior({0.05, y0 + 0.5, 0}, {1.05, y0 + 0.5, 0}, 0.2, nome);
+  }
+  Resultados();
+  DimensionaPlacas(150);
+  const QString aviso = QStringLiteral("Founded slab elements with 0,10m, can produce error on element!");
+  const QStringList& l = EstadoJanelaPlacas.ListBox1;
+  EXPECT_EQ(l.count(aviso), 0);
+  EXPECT_EQ(l.count(aviso + QStringLiteral(" (11 times on slab L1)")), 1) << l.join('\n').toStdString();
+  EXPECT_EQ(l.count(aviso + QStringLiteral(" (11 times on slab L2)")), 1);
+  // A line that came once stays as it was.
+  EXPECT_EQ(l.count(QStringLiteral("Elemento=1, N.º de Armaduras=0")), 1);
 }
 
 // A ribbed floor "Nervurada BA68x25xN15xH30" (ribs 0.15 m every 0.83 m), h 0.30,

@@ -8,6 +8,7 @@
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/EstadoEsforcos.h"
 #include "analysis/core/Vectores.h"
+#include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
@@ -15,6 +16,7 @@
 #include "design_slabs/core/FaixasLaje.h"
 #include "design_slabs/core/PlantasPlacas.h"
 #include "design_slabs/core/VigotasLaje.h"
+#include "properties/core/TiposLaje.h"
 #include "support/CalculoTeste.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -26,8 +28,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numbers>
+#include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -52,6 +57,7 @@ struct Edificio {
   bool consola = false;
   std::function<const Piso*(int, int, int)> piso;
   double G = 2, Q = 5, vento = 0;
+  double sInferior = 0.2, sSuperior = 0.2;  // the floors' standard 8 mm bars, m apart
 };
 
 Aponta Barra(Aponta fim, Ponto a, Ponto b, double B, double H, bool pilar) {
@@ -129,7 +135,8 @@ void GeraEdificio(const Edificio& E) {
           e.Pontos2 = c[(a + 1) % 4];
           e.Texto[1] = nome;
           e.Int[13] = e.Int[15] = 8;
-          e.Int[14] = e.Int[16] = 0.2;
+          e.Int[14] = E.sInferior;
+          e.Int[16] = E.sSuperior;
           if (a == 0) {
             // Int[3] is the connection factor (0 to 1), a note the analysis does not read.
             e.Int[1] = p->h, e.Int[2] = p->direccoes, e.Int[3] = 1, e.Int[4] = p->outra, e.Int[5] = p->peso;
@@ -165,6 +172,16 @@ struct Achado {
            (curtas.mid(0, 8) + juntas.mid(0, 8)).join('\n');
   }
 };
+
+// Length of an anchorage chain from the bar's end E.
+double Cadeia(Ponto E, Amarracao c) {
+  double L = 0;
+  for (; c && c->Next; c = c->Next) {
+    L += Distancia(E, c->P);
+    E = c->P;
+  }
+  return L;
+}
 
 // One straight bar of the slab-wide list, seen along its own direction.
 struct Varao {
@@ -276,40 +293,94 @@ class EdificiosLajes : public CalculoPlacasTeste {
       const Ponto a = Linha(A, 1), e2 = Linha(A, 2);
       const int dir = std::fabs(a.x) >= std::fabs(a.y) ? 0 : 1;
       const double b = S->Int[2], h = S->Int[3];
-      const double u0 = dir == 0 ? S->Pontos1.y : S->Pontos1.x;
+      // The strip's share of the floor across it, as the design takes it: half open
+      // along row 2 of its axes, reaching the floor's edge for an outer strip.
+      const double u0 = Escalar(S->Pontos1, e2);
       double Min = u0, Max = u0;
-      ExtensaoLaje(nome, dir == 0 ? Ponto{0, 1, 0} : Ponto{1, 0, 0}, Min, Max);
-      const double lo = u0 - Min <= b + 1e-6 ? Min : u0 - b / 2, hi = Max - u0 <= b + 1e-6 ? Max : u0 + b / 2;
-      (void)e2;
+      ExtensaoLaje(nome, e2, Min, Max);
+      const double lo = u0 - Min <= b + 1e-6 ? Min : u0 - b / 2, hi = Max - u0 <= b + 1e-6 ? Max + 1e-9 : u0 + b / 2;
       std::vector<const Varao*> suas;
-      for (const Varao& q : v)
-        if (q.dir == dir && q.lado >= lo - 1e-9 && q.lado < hi - 1e-9 && std::fabs(q.prof - S->Pontos1.z) < h / 2)
+      for (const Varao& q : v) {
+        const double u = Escalar(q.a->P1, e2);
+        if (q.dir == dir && u >= lo - 1e-9 && u < hi - 1e-9 && std::fabs(q.prof - S->Pontos1.z) < h / 2)
           suas.push_back(&q);
+      }
       NovaListaPontosDimensionamento();
       PontoDimensionamento* sentinela = ListaPontosDimensionamento;
       PercorreFaixa(S, sentinela, A, 0.1, A);
+      const double inicio = dir == 0 ? S->Pontos1.x : S->Pontos1.y;
+      // No added bar of the strip stops just short of a strip end (within 0.15 m)
+      // without an anchorage there: it has no room left to anchor before the support.
+      {
+        PontoDimensionamento* ultima = ListaPontosDimensionamento;
+        while (ultima && ultima->Next && ultima->Next->Next) ultima = ultima->Next;
+        const double fimFaixa = ultima && ultima->Next ? (dir == 0 ? ultima->PontoFim.x : ultima->PontoFim.y) : inicio;
+        for (const Varao* q : suas) {
+          if (q->a->n != NS || q->a->Tipo2 != T_Calculo) continue;
+          for (const auto& [P, cadeia] : {std::pair{q->a->P1, q->a->AmarrarP1}, std::pair{q->a->P2, q->a->AmarrarP2}}) {
+            const double s = dir == 0 ? P.x : P.y;
+            for (double e : {inicio, fimFaixa}) {
+              const double d = std::fabs(s - e);
+              if (d > 0.0015 && d < 0.15 && Cadeia(P, cadeia) < 0.001)
+                ach.curtas << QStringLiteral("%1 strip %2: a %3 mm added bar stops %4 m short of its end at %5")
+                                  .arg(nome)
+                                  .arg(NS)
+                                  .arg(q->a->Dn)
+                                  .arg(d)
+                                  .arg(e);
+            }
+          }
+        }
+      }
       for (PontoDimensionamento* p = ListaPontosDimensionamento; p && p->Next; p = p->Next) {
         ++ach.amostras;
         const double t0 = dir == 0 ? p->PontoSeccao.x : p->PontoSeccao.y, t1 = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
         const double sa = std::min(t0, t1), sb = std::max(t0, t1);
+        // At the strip's ends (its supports) a bar counts when it is anchored past
+        // the end: it runs on, or has an anchorage there, or goes on as the piece of
+        // another strip on its line.
+        std::vector<std::pair<double, double>> extremos;  // the end and the outward sense
+        if (!p->Last) extremos.push_back({inicio, std::fabs(sa - inicio) < std::fabs(sb - inicio) ? -1.0 : 1.0});
+        if (!p->Next->Next) {
+          const double fim = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
+          extremos.push_back({fim, std::fabs(sb - fim) < std::fabs(sa - fim) ? 1.0 : -1.0});
+        }
+        const auto ancorado = [&](const Varao* q) {
+          for (const auto& [e, fora] : extremos) {
+            if ((fora > 0 ? q->s1 - e : e - q->s0) > 0.0015) continue;  // runs on past the end
+            const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
+            const bool emP1 = std::fabs(p1 - e) < std::fabs((fora > 0 ? q->s1 : q->s0) - p1) + 1e-9 &&
+                              std::fabs(p1 - e) < 0.0015;
+            if (Cadeia(emP1 ? q->a->P1 : q->a->P2, emP1 ? q->a->AmarrarP1 : q->a->AmarrarP2) > 0.001) continue;
+            bool segue = false;
+            for (const Varao& o : v)
+              if (&o != q && o.dir == q->dir && o.a->Tipo1 == q->a->Tipo1 && std::fabs(o.lado - q->lado) < 0.001 &&
+                  std::fabs(o.prof - q->prof) < q->r + o.r && (fora > 0 ? o.s1 - e : e - o.s0) > 0.0015 &&
+                  (fora > 0 ? o.s0 - e : e - o.s1) < 0.0015)
+                segue = true;
+            if (!segue) return false;
+          }
+          return true;
+        };
         for (TipoA1 face : {T_P3, T_N3}) {
           double colocada = 0, ultimo = -1e9;
           for (const Varao* q : suas) {
             if (q->a->Tipo1 != face || q->s0 > sa + 0.0015 || q->s1 < sb - 0.0015) continue;
-            if (q->lado - ultimo < 0.001) continue;  // one place, one bar
+            if (q->lado - ultimo < 0.001 || !ancorado(q)) continue;  // one place, one bar
             ultimo = q->lado;
             colocada += std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
           }
           const double requerida = face == T_P3 ? p->AsN3 : p->AsP3;
           if (colocada + 1e-6 < requerida)
-            ach.curtas << QStringLiteral("%1 strip %2 %3 at (%4, %5): needs %6, has %7")
+            ach.curtas << QStringLiteral("%1 strip %2 (%8) %3 at (%4, %5): needs %6, has %7")
                               .arg(nome)
                               .arg(NS)
                               .arg(face == T_P3 ? "bottom" : "top")
                               .arg(p->PontoSeccao.x)
                               .arg(p->PontoSeccao.y)
                               .arg(requerida)
-                              .arg(colocada);
+                              .arg(colocada)
+                              .arg(l + QStringLiteral(" from (%1, %2) b %3 h %4").arg(S->Pontos1.x).arg(S->Pontos1.y).arg(b).arg(h));
         }
       }
     }
@@ -451,14 +522,24 @@ TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
         v.push_back(l.section(QLatin1String(depois), 1).section(' ', 0, 0).toDouble());
     return v;
   };
+  // The hogging per joist over the supports, told as beyond Mrd or not.
+  const auto hogging = [&](const char* laje) {
+    std::vector<double> v;
+    const QString dito = QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje);
+    const QString alem = QStringLiteral("Slab %1 joists V2-48x12-15 insufficient in hogging over the supports: ").arg(laje);
+    for (const QString& l : caixa) {
+      if (l.startsWith(dito) && l.endsWith(QLatin1String(" kNm per joist hogging over the supports, top bars not designed!")))
+        v.push_back(l.mid(dito.size()).section(' ', 0, 0).toDouble());
+      else if (l.startsWith(alem) && l.endsWith(QLatin1String(" kNm, carried by no top bars!")))
+        v.push_back(l.mid(alem.size()).section(' ', 0, 0).toDouble());
+    }
+    return v;
+  };
   const double w[2] = {0.6 * (2.02 + 2 + 5), 0.6 * (1.35 * (2.02 + 2) + 1.5 * 5)};
   const double L = 7.0, Mrd = 13.2;  // "V2-48x12-15"
   for (const char* laje : {"L1", "L4"}) {
-    const std::vector<double> positivo = valores(laje, "insufficient: ");
-    std::vector<double> negativo;
-    for (const QString& l : Contendo(caixa, " kNm per joist hogging over the supports, top bars not designed!"))
-      if (l.startsWith(QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje)))
-        negativo.push_back(l.section(QLatin1String(": "), 1).section(' ', 0, 0).toDouble());
+    const std::vector<double> positivo = valores(laje, "insufficient in sagging: ");
+    const std::vector<double> negativo = hogging(laje);
     ASSERT_EQ(negativo.size(), 2u) << laje;
     std::size_t k = 0;  // the next "insufficient" line of this floor
     for (int e = 0; e < 2; ++e) {
@@ -487,10 +568,7 @@ TEST_F(EdificiosLajes, JoistFloorsGetJoistsAlongTheirSpanAndAreChecked) {
   // L2 and L5, 5.5 m in x between the beams at x = 5.5 and 11, hog about wL^2 / 10
   // (16.4 and 23.5 kNm) over them.
   for (const char* laje : {"L2", "L5"}) {
-    std::vector<double> negativo;
-    for (const QString& l : Contendo(caixa, " kNm per joist hogging over the supports, top bars not designed!"))
-      if (l.startsWith(QStringLiteral("Slab %1 joists V2-48x12-15: ").arg(laje)))
-        negativo.push_back(l.section(QLatin1String(": "), 1).section(' ', 0, 0).toDouble());
+    const std::vector<double> negativo = hogging(laje);
     ASSERT_EQ(negativo.size(), 2u) << laje;
     for (int e = 0; e < 2; ++e) EXPECT_GT(negativo[e], 0.8 * w[e] * 5.5 * 5.5 / 10) << laje << " " << e;
   }
@@ -538,6 +616,11 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
   };
   std::vector<Caso> casos;
   casos.push_back({"solid 3 x 2", TresPorDois(&Macica)});
+  {
+    Edificio E = TresPorDois(&Macica);
+    E.sSuperior = 0.5;
+    casos.push_back({"solid 3 x 2, top bars 0.5 m apart", E});
+  }
   casos.push_back({"ribbed 3 x 2", TresPorDois(&Nervurada)});
   {
     // An L: no floor on the far corner bay; a 2 m cantilever bay along the last line.
@@ -575,6 +658,212 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
       EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << a.Resumo().toStdString();
     }
   }
+}
+
+// Before the frame design, the slab plans carry the beams' numbers it will give
+// them (the same numbering), and the list stays unnumbered for it.
+TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
+  Prepara(TresPorDois(&Macica));
+  Analisa(false);
+  const auto rotulos = [] {
+    std::multiset<std::tuple<QString, long, long>> v;
+    for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f && f->Next; f = f->Next)
+      for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+        if (l->Texto.startsWith(QLatin1String("Beam")))
+          v.insert({l->Texto, std::lround(l->TexPos.x * 1000), std::lround(l->TexPos.y * 1000)});
+    return v;
+  };
+  DimensionaPlacas(150);
+  const auto antes = rotulos();
+  ASSERT_FALSE(antes.empty());
+  for (const auto& [texto, x, y] : antes) EXPECT_GT(texto.mid(5).toInt(), 0) << texto.toStdString();
+  EXPECT_EQ(caixas.Mensagens().count(
+                QStringLiteral("To proceed by numeration of beams press first the Reinforcement at Design menu!")),
+            0);
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos == Elmnt) {
+      ASSERT_EQ(r->Texto[5].len, 0);
+    }
+  }
+  JanelaPortico janela;
+  ASSERT_FALSE(DimensionaPortico(janela).recusado);
+  DimensionaPlacas(150);
+  EXPECT_EQ(rotulos(), antes);
+}
+
+// A building drawn from a seed: 1 to 3 bays each way of 3 to 8 m with an aspect of
+// 1 to 3, a rectangle, an L or a U, sometimes a cantilever row, one or two levels,
+// each level of one floor kind (solid, ribbed or any joist product, meshed either
+// way), loads, wind and standard bars at random.
+struct Sorteio {
+  Edificio E;
+  QString descricao;
+};
+
+Sorteio SorteiaEdificio(unsigned semente) {
+  std::mt19937 g(semente);
+  const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+  const auto inteiro = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  Sorteio r;
+  Edificio& E = r.E;
+  const int nx = inteiro(1, 3), ny = inteiro(1, 3);
+  const double a = real(3, 8), aspecto = real(1, 3);
+  const double bx = a, by = std::clamp(inteiro(0, 1) ? a * aspecto : a / aspecto, 3.0, 8.0);
+  E.xs = {0};
+  E.ys = {0};
+  for (int i = 0; i < nx; ++i) E.xs.push_back(E.xs.back() + bx);
+  for (int j = 0; j < ny; ++j) E.ys.push_back(E.ys.back() + by);
+  E.consola = ny >= 2 && inteiro(0, 3) == 0;
+  if (E.consola) E.ys.back() = E.ys[std::size_t(ny) - 1] + real(1.5, 2.5);
+  const int planta = nx >= 3 && ny >= 2 ? inteiro(0, 2) : nx >= 2 && ny >= 2 ? inteiro(0, 1) : 0;  // rectangle, L, U
+  E.andares = inteiro(1, 2);
+  E.G = real(1, 3);
+  E.Q = real(2, 10);
+  E.vento = inteiro(0, 1) ? real(10, 60) : 0;
+  E.sInferior = real(0.15, 0.5);
+  E.sSuperior = real(0.15, 0.5);
+  auto pisos = std::make_shared<std::vector<Piso>>();
+  const std::vector<ProdutoLaje>& produtos = ProdutosLaje();
+  for (int s = 0; s < E.andares; ++s) {
+    Piso p;
+    const int tipo = inteiro(0, 2);
+    if (tipo == 0) {
+      p.h = std::round(real(0.12, 0.25) * 100) / 100;
+      p.peso = 25 * p.h;
+      p.direccoes = 2;
+    } else {
+      std::vector<const ProdutoLaje*> v;
+      for (const ProdutoLaje& q : produtos)
+        if (QString::fromLatin1(q.nome).startsWith(QLatin1String("Nervurada")) == (tipo == 1)) v.push_back(&q);
+      const ProdutoLaje& q = *v[std::size_t(inteiro(0, int(v.size()) - 1))];
+      p.produto = q.nome;
+      p.h = q.h;
+      p.peso = q.peso;
+      p.direccoes = tipo == 1 ? 2 : inteiro(1, 2);
+      p.outra = inteiro(0, 1);
+    }
+    pisos->push_back(p);
+  }
+  std::vector<QByteArray> tipos;
+  for (Piso& p : *pisos)
+    tipos.push_back(p.produto[0] ? TipoLajeInterno(QString::fromLatin1(p.produto)).toUtf8() : QByteArray("Maciça"));
+  auto nomesTipos = std::make_shared<std::vector<QByteArray>>(tipos);
+  for (std::size_t k = 0; k < pisos->size(); ++k) (*pisos)[k].tipo = (*nomesTipos)[k].constData();
+  E.piso = [pisos, nomesTipos, planta, nx, ny](int s, int i, int j) -> const Piso* {
+    if (planta == 1 && i == nx - 1 && j == ny - 1) return nullptr;  // an L: no far corner bay
+    if (planta == 2 && i == 1 && j == ny - 1) return nullptr;       // a U: no middle bay on the far row
+    return &(*pisos)[std::size_t(s - 1)];
+  };
+  r.descricao = QStringLiteral("seed %1: %2 x %3 bays of %4 x %5 m, %6%7, %8 level(s), wind %9, floors")
+                    .arg(semente)
+                    .arg(nx)
+                    .arg(ny)
+                    .arg(bx, 0, 'f', 2)
+                    .arg(by, 0, 'f', 2)
+                    .arg(planta == 0 ? "rectangle" : planta == 1 ? "L" : "U")
+                    .arg(E.consola ? " with a cantilever row" : "")
+                    .arg(E.andares)
+                    .arg(E.vento, 0, 'f', 1);
+  for (const Piso& p : *pisos)
+    r.descricao += QStringLiteral(" [%1 %2 h %3 %4-way%5]")
+                       .arg(QString::fromUtf8(p.tipo), QString::fromLatin1(p.produto))
+                       .arg(p.h)
+                       .arg(p.direccoes)
+                       .arg(p.outra ? " other" : "");
+  return r;
+}
+
+// What the seeded buildings showed, over every press.
+struct FigurasSorteio {
+  int edificios = 0, prensas = 0, faixas = 0, amostras = 0, lajesVigotas = 0, lajesMarcadas = 0, maisRepetida = 0;
+  int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a sample short of steel, and those samples
+  int recusados = 0;  // frames the analysis refused
+};
+
+// One seeded building pressed for one case and for the envelope: every strip sample
+// covered (its supports included) unless the strip is named, no bars stacked, the
+// floors whose joists are marked " Insuficiente" exactly those the box names as
+// insufficient, and no message listed more than 20 times.
+class EdificiosSorteados : public EdificiosLajes {
+ protected:
+  void Corre(unsigned semente, FigurasSorteio& f) {
+    const Sorteio s = SorteiaEdificio(semente);
+    SCOPED_TRACE(s.descricao.toStdString());
+    // A frame the analysis refuses (a mechanism) has nothing for the slab press: it
+    // is counted, not designed.
+    GeraEdificio(s.E);
+    caixas.RespondeEntrada(QStringLiteral("0.5"));
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    if (!PreparaEstrutura()) return void(++f.recusados);
+    GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+    GravaCombinacao({}, Combinacao{"C2", {"1.0", "0", "1.5", "0"}, {"", "W", ""}});
+    GravaCombinacao({}, Combinacao{"C3", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
+    if (!ExecutaRigidez()) return void(++f.recusados);
+    CalculaPesoProprio();
+    ++f.edificios;
+    for (bool envolvente : {false, true}) {
+      Analisa(envolvente);
+      if (HasFatalFailure()) return;
+      EstadoJanelaPlacas.ListBox1.clear();
+      caixas.Limpa();
+      DimensionaPlacas(150);
+      ++f.prensas;
+      const QStringList caixa = caixas.Mensagens(), lista = EstadoJanelaPlacas.ListBox1;
+      const Achado a = Verifica(caixa);
+      f.amostras += a.amostras;
+      f.amostrasCurtas += int(a.curtas.size());
+      f.prensasComFalta += !a.curtas.isEmpty() || a.pares > 0;
+      EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
+      // Joist marks and messages.
+      std::vector<Aponta> barras{nullptr};
+      for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+        if (r->Tipos == Elmnt) barras.push_back(r);
+      std::set<QString> comVigotas, marcadas, nomeadas;
+      for (Armadura b = ListaArmadurasPlacas; b && b->Next; b = b->Next) {
+        if (b->Tipo1 != T_VG || b->n <= 0 || std::size_t(b->n) >= barras.size()) continue;
+        const QString laje = barras[std::size_t(b->n)]->Texto[1].toQString();
+        comVigotas.insert(laje);
+        if (b->LajeTipo.toQString().contains(QLatin1String("Insuficiente"))) marcadas.insert(laje);
+      }
+      for (const QString& l : caixa)
+        if (l.startsWith(QLatin1String("Slab ")) && (l.contains(QLatin1String(" insufficient in sagging: ")) ||
+                                                    l.contains(QLatin1String(" insufficient in hogging "))))
+          nomeadas.insert(l.section(' ', 1, 1));
+      EXPECT_EQ(marcadas, nomeadas) << caixa.join('\n').toStdString();
+      f.lajesVigotas += int(comVigotas.size());
+      f.lajesMarcadas += int(marcadas.size());
+      for (const QString& l : lista) f.faixas += l.startsWith(QLatin1String("Elemento="));
+      // No message listed more than 20 times, in the window's list or in the box.
+      for (const QStringList* linhas : {&lista, &caixa}) {
+        std::map<QString, int> vezes;
+        for (const QString& l : *linhas) f.maisRepetida = std::max(f.maisRepetida, ++vezes[l]);
+        for (const auto& [l, n] : vezes) EXPECT_LE(n, 20) << l.toStdString();
+      }
+    }
+  }
+};
+
+// A few seeds here; TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
+// TRELIX_SEMENTE_LAJES=k the seed k alone.
+TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
+  unsigned primeira = 1, n = 3;
+  if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) n = unsigned(std::max(1, std::atoi(soak)));
+  if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) primeira = unsigned(std::max(1, std::atoi(uma))), n = 1;
+  FigurasSorteio f;
+  for (unsigned semente = primeira; semente < primeira + n; ++semente) {
+    if (semente > primeira) {
+      TearDown();
+      SetUp();
+    }
+    Corre(semente, f);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(f.edificios, 0);
+  std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
+              "most repeated message %d times; %d presses with a fault, %d samples short; %d frames refused by "
+              "the analysis\n",
+              f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
+              f.prensasComFalta, f.amostrasCurtas, f.recusados);
 }
 
 }  // namespace
