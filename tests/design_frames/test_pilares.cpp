@@ -435,7 +435,8 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   EXPECT_EQ(t, esperado);
   // Every bar cut at mid-height is drawn; only the top storey holds more steel
   // elsewhere (its lapped bar), so beside it (0.3 + 0.5 m to the right) comes its
-  // section with the most steel, cut where that bar starts, 0.1 m up the storey.
+  // section with the most steel, at the first cut that bar crosses: 0.15 m up the
+  // storey (it starts at 0.1 m, where it crosses nothing yet).
   int contornos = 0, barras = 0;
   std::vector<QString> m;
   for (LineApo2D l : f.mais) {
@@ -445,7 +446,7 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   }
   EXPECT_EQ(contornos, 4);
   EXPECT_EQ(barras, 5);
-  EXPECT_EQ(m, (std::vector<QString>{"C=4 Dn16,P3=1 Dn12", "Section at 0.10 m"}));
+  EXPECT_EQ(m, (std::vector<QString>{"C=4 Dn16,P3=1 Dn12", "Section at 0.15 m"}));
   EXPECT_NEAR(f.textos[2]->TexPos.y, 0.21, 1e-12);   // name at 0.7 h
   EXPECT_NEAR(f.textos[7]->TexPos.y, 0.8 - 0.285, 1e-12);  // dimensions at -0.95 h
   EXPECT_NEAR(f.textos[1]->TexPos.x, 0.3, 1e-12);    // stirrup at + b
