@@ -511,7 +511,9 @@ double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, boo
   TextosAbaixo(L, rotulo, x, y - 0.7 * h);
   const QString textoEstribo =
       QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT);
-  Texto(L, textoEstribo, x + b, y + 0.1 * h);
+  // b to the right, or further when the text would reach back over the outline.
+  const double xEstribo = std::max(b, Db + b / 2 + 0.05 + LarguraTextoFolha(textoEstribo) / 2);
+  Texto(L, textoEstribo, x + xEstribo, y + 0.1 * h);
   QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString()
                       : QStringLiteral("Colmn") + QStringLiteral(" ") + QString::number(Grupo);
   if (ComPiso) {
@@ -526,7 +528,7 @@ double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, boo
   const QString medidas = QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2);
   Texto(L, medidas, x, std::min(y - 0.95 * h, y - 0.7 * h - 0.07 * double(rotulo.size())));
   // The right edge of the section's outline and texts.
-  double direita = std::max({Db + b / 2, b + LarguraTextoFolha(textoEstribo) / 2, LarguraTextoFolha(nome) / 2,
+  double direita = std::max({Db + b / 2, xEstribo + LarguraTextoFolha(textoEstribo) / 2, LarguraTextoFolha(nome) / 2,
                              LarguraTextoFolha(medidas) / 2});
   for (const QString& t : rotulo) direita = std::max(direita, LarguraTextoFolha(t) / 2);
   if (!Viga && ComPiso)
@@ -541,6 +543,17 @@ double DescidaTextosPilar(Armadura Lista, const Apontar& M, const MTX3D& E) {
   const qsizetype linhas = RotuloBarrasCortadas(ContaCortadas(Lista, M, E, comprimento / 2)).size();
   return std::max(0.0, 0.7 * h + 0.07 * double(linhas) - 0.95 * h);
 }
+
+namespace {
+// How far below a piece's centre its lowest text stands (the dimensions, under a
+// bars label of several lines), m.
+double FundoTextosPilar(Armadura Lista, const Apontar& M, const MTX3D& E) {
+  const double h = M.Int[3];
+  return 0.95 * h + DescidaTextosPilar(Lista, M, E);
+}
+// The height of a text on the sheet and the least gap between texts one above the other, m.
+constexpr double AlturaTexto = 0.05, FolgaTextos = 0.05;
+}  // namespace
 
 void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhado, int&, int& GruposContados,
                     double& X) {
@@ -557,7 +570,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
   if (abaixo) return;
   Desenhado = true;
   Ponto C = B;
-  double Y = 0;
+  double Y = 0, topoTextos = 0;  // the top of the name of the piece drawn last
   Strng ultimo;
   std::unordered_set<const Apontar*> desenhados;
   for (;;) {
@@ -588,8 +601,11 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
       } catch (const FalhaNumerica&) {
       }
       const int n = indice.Numero(peca);
-      // Room for a bars label of several lines above the piece below.
-      if (Y > 0) Y += DescidaTextosPilar(Lista, *peca, EP);
+      // Room for a bars label of several lines above the piece below, and the
+      // texts of a deep piece clear of the name of the one below (0.7 h above it).
+      if (Y > 0)
+        Y = std::max(Y + DescidaTextosPilar(Lista, *peca, EP),
+                     topoTextos + FolgaTextos + FundoTextosPilar(Lista, *peca, EP));
       DesenhaPilar(Ponto{}, k, Lista, true, false, EP, E, *peca, A1, A2, Y, n);
       const int contados = std::max(GruposContados, 0);
       const std::size_t fimGrupos = std::min<std::size_t>(std::size_t(contados) + 1, GruposDesenhados.size());
@@ -610,6 +626,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
         if (GruposDesenhados.size() <= std::size_t(GruposContados)) GruposDesenhados.resize(GruposContados + 1, 0);
         GruposDesenhados[GruposContados] = k;
       }
+      topoTextos = Y + 0.7 * peca->Int[3] + AlturaTexto;
       Y += peca->Int[3] + 0.5;
     }
     ultimo = peca->Texto[1];

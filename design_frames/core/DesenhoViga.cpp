@@ -585,4 +585,6 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
   EscalaEstribos(A, barras);
   // Cross-sections of the bars along the run.
   SeccoesViga(B, EB, barras);
+  // No text of the run's drawing over its lines or over another text.
+  AfastaTextosFolha(*F.FolhaActual);
 }

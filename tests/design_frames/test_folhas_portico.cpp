@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -75,8 +76,8 @@ class FolhasPortico : public CalculoTeste {
   }
   static QString Juntos(const std::vector<QString>& v) {
     QStringList l;
-    for (std::size_t i = 0; i < v.size() && i < 10; ++i) l << v[i];
-    return QString::number(v.size()) + QStringLiteral(": ") + l.join(QStringLiteral("; "));
+    for (std::size_t i = 0; i < v.size() && i < 4000; ++i) l << v[i];
+    return QString::number(v.size()) + QStringLiteral(":\n") + l.join(QStringLiteral("\n"));
   }
   // The texts of every sheet of the press.
   static QStringList TextosDasFolhas(const FolhaDesenho* so = nullptr) {
@@ -234,6 +235,55 @@ TEST_F(FolhasPortico, EveryShortMemberIsNamedWhereItIsShort) {
                           .arg(piso++);
     EXPECT_TRUE(ditas.contains(l)) << l.toStdString() << "\n" << ditas.toStdString();
   }
+}
+
+// Two bays of 5 m in x and one of 4 m in y, three stories of 3 m: columns 0.25 x
+// 0.80 (narrow and deep; turned 90 degrees on the last line), beams 0.20 x 0.50,
+// an X-brace in the first bay of the ground story and a beam missing on the
+// second story. No text of any sheet lies over another or over the drawing's
+// lines (the quantity table's ruling aside: its texts stand where the table
+// puts them).
+TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLines) {
+  for (int s = 0; s < 3; ++s) {
+    const double z0 = 3.0 * s, z1 = z0 + 3;
+    const char* piso = s == 0 ? "0" : s == 1 ? "1" : "2";
+    for (double y : {0.0, 4.0})
+      for (double x : {0.0, 5.0, 10.0}) Membro("RC Column", {x, y, z0}, {x, y, z1}, 0.25, 0.8, piso)->Ang = x == 10 ? 90 : 0;
+    for (double y : {0.0, 4.0})
+      for (double x : {0.0, 5.0}) {
+        if (s == 1 && x == 5.0 && y == 4.0) continue;  // missing
+        Membro("RC Beam", {x, y, z1}, {x + 5, y, z1}, 0.2, 0.5, piso);
+      }
+    for (double x : {0.0, 5.0, 10.0}) Membro("RC Beam", {x, 0, z1}, {x, 4, z1}, 0.2, 0.5, piso);
+    if (s == 0) {
+      Membro("RC Beam", {0, 0, 0}, {5, 0, 3}, 0.2, 0.3, piso);
+      Membro("RC Beam", {5, 0, 0}, {0, 0, 3}, 0.2, 0.3, piso);
+    }
+  }
+  for (double y : {0.0, 4.0})
+    for (double x : {0.0, 5.0, 10.0}) {
+      Fixo({x, y, 0});
+      for (double z : {3.0, 6.0, 9.0}) Carga({x, y, z}, {8, 0, -60});
+    }
+  Dimensiona();
+  std::vector<QString> sobre;
+  int folhas = 0;
+  for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
+    if (!f->PrimeiraLinha) continue;
+    ++folhas;
+    const auto t = TextosFolha(*f);
+    const bool quadro = std::any_of(t.begin(), t.end(), [](const TextoFolha& x) { return x.texto == "REFERENCE "; });
+    for (const auto& v : {TextosSobrepostos(*f), quadro ? std::vector<QString>{} : TextosSobreLinhas(*f)})
+      sobre.insert(sobre.end(), v.begin(), v.end());
+  }
+  if (FolhaPilares)
+    for (const auto& v : {TextosSobrepostos(*FolhaPilares), TextosSobreLinhas(*FolhaPilares)})
+      sobre.insert(sobre.end(), v.begin(), v.end());
+  EXPECT_GT(folhas, 10);
+  EXPECT_TRUE(sobre.empty()) << Juntos(sobre).toStdString();
+  const VerificacaoFolhas fo = VerificaFolhasPortico();
+  EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
+  EXPECT_TRUE(fo.vigasSemSeccao.empty()) << Juntos(fo.vigasSemSeccao).toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -39,6 +40,59 @@ std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha
       if (std::min(a.y1, b->y1) - std::max(a.y0, b->y0) > folga)
         r.push_back(QStringLiteral("sheet %1: \"%2\" / \"%3\"").arg(folha.NumFolha).arg(b->texto, a.texto));
     activos.push_back(&a);
+  }
+  return r;
+}
+
+std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha c) {
+  std::vector<TextoFolha> t = TextosFolha(folha, c);
+  std::vector<QString> r;
+  constexpr double folga = 0.001;
+  // Whether the segment p-q enters the box shrunk by the slack (Liang-Barsky clip).
+  const auto corta = [&](const TextoFolha& b, double px, double py, double qx, double qy) {
+    const double x0 = b.x0 + folga, x1 = b.x1 - folga, y0 = b.y0 + folga, y1 = b.y1 - folga;
+    double t0 = 0, t1 = 1;
+    const double dx = qx - px, dy = qy - py;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {px - x0, x1 - px, py - y0, y1 - py};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double s = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, s);
+      else t1 = std::min(t1, s);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
+    if (l->LineType != Contorno && l->LineType != Transv && l->LineType != CFlex && l->LineType != Flexao &&
+        l->LineType != Metalico)
+      continue;
+    const Ponto2D& p = l->Pontos;
+    if (p.x1 == 0 && p.y1 == 0 && p.x2 == 0 && p.y2 == 0) continue;  // a text or an end mark
+    std::vector<std::array<double, 4>> partes;
+    if (l->LineType == CFlex) {
+      const double x = -p.x1, y = -p.y1, m = l->Dn_CFlex / 2000.0;
+      partes = {{x - m, y - m, x + m, y - m}, {x + m, y - m, x + m, y + m}, {x + m, y + m, x - m, y + m},
+                {x - m, y + m, x - m, y - m}};
+    } else {
+      partes = {{p.x1, p.y1, p.x2, p.y2}};
+    }
+    for (const TextoFolha& b : t)
+      for (const auto& s : partes)
+        if (corta(b, s[0], s[1], s[2], s[3])) {
+          r.push_back(QStringLiteral("sheet %1: \"%2\" / line %3 (%4, %5)-(%6, %7)")
+                          .arg(folha.NumFolha)
+                          .arg(b.texto)
+                          .arg(int(l->LineType))
+                          .arg(s[0], 0, 'f', 3)
+                          .arg(s[1], 0, 'f', 3)
+                          .arg(s[2], 0, 'f', 3)
+                          .arg(s[3], 0, 'f', 3));
+          break;
+        }
   }
   return r;
 }
