@@ -191,10 +191,10 @@ static const std::vector<Armadura>& BarrasAVer(Armadura Lista, bool indexadas, s
 }
 
 namespace {
-// Calls f(bar, cut point) for each longitudinal bar of Lista cut by the plane
-// normal to the member at Corte from its Pontos1 inside the section; in column
-// mode (Viga false) a calculation bar only when it is cut between 0.3 and 0.7 of
-// its length, unless Todas.
+// Calls f(bar, cut point) for each longitudinal bar of Lista along the member
+// (|cos| > 0.99) that crosses the plane normal to it at Corte from its Pontos1
+// inside the section; in column mode (Viga false) a calculation bar only when it
+// is cut between 0.3 and 0.7 of its length, unless Todas.
 // The centre of M's section at Corte from its Pontos1 (the point the bars near a cut
 // are looked up around).
 Ponto CentroCorte(const Apontar& M, const MTX3D& E, double Corte) {
@@ -203,6 +203,14 @@ Ponto CentroCorte(const Apontar& M, const MTX3D& E, double Corte) {
   return Ponto{C0.x + Db * E[2][1] + Dh * E[3][1], C0.y + Db * E[2][2] + Dh * E[3][2],
                C0.z + Db * E[2][3] + Dh * E[3][3]};
 }
+
+// A bar cut within this of one of its ends (m) stops at the cut.
+constexpr double NaPonta = 0.0015;
+struct Cortada {
+  Armadura a;
+  Ponto X;
+  bool acima;  // a bar stopping at the cut: it lies beyond the cut along axis 1
+};
 
 // With daPeca, the bars near every cut of the piece (BarrasPertoEntre), of which a
 // bar is tried only when its ends along axis 1 reach the cut within 0.01 m: a bar
@@ -220,6 +228,7 @@ void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, 
               K3 = canto(Db - b / 2, Dh + h / 2), K4 = canto(Db - b / 2, Dh - h / 2);
   std::vector<Armadura> candidatas;
   const bool indexadas = daPeca || BarrasPerto(Lista, E, canto(Db, Dh), b, h, candidatas);
+  std::vector<Cortada> atravessam, naPonta;
   for (Armadura a : daPeca ? *daPeca : BarrasAVer(Lista, indexadas, candidatas)) {
     if (a->Tipo1 != T_P3 && a->Tipo1 != T_N3 && a->Tipo1 != T_P2 && a->Tipo1 != T_N2) continue;
     if (daPeca) {
@@ -231,6 +240,9 @@ void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, 
     const Ponto d = Menos(a->P2, a->P1);
     const double den = Escalar(d, E, 1);
     if (!(std::fabs(den) >= 1e-5)) continue;  // parallel to the cut
+    // The member's own bars run along it; a member crossing it (the other diagonal
+    // of an X) passes its bars through this concrete, but they are its own.
+    if (!(std::fabs(den) > 0.99 * Distancia(a->P1, a->P2))) continue;
     const double t = Escalar(Menos(C0, a->P1), E, 1) / den;
     const Ponto X{a->P1.x + t * d.x, a->P1.y + t * d.y, a->P1.z + t * d.z};
     const double Lb = Distancia(a->P1, a->P2), d1 = Distancia(X, a->P1), d2 = Distancia(X, a->P2);
@@ -239,7 +251,31 @@ void BarrasNoCorte(Armadura Lista, const Apontar& M, const MTX3D& E, bool Viga, 
     if (!Viga && !Todas && a->Tipo2 == T_Calculo &&
         !(d1 > 0.3 * Lb && d1 < 0.7 * Lb && d2 > 0.3 * Lb && d2 < 0.7 * Lb))
       continue;
+    if (std::min(d1, d2) < NaPonta) {
+      // The bar stops at the cut: which side of it the bar lies on.
+      const Ponto& longe = d1 < d2 ? a->P2 : a->P1;
+      naPonta.push_back({a, X, Escalar(Menos(longe, C0), E, 1) > 0});
+      continue;
+    }
+    atravessam.push_back({a, X, false});
     f(a, X);
+  }
+  // A bar that stops at the cut crosses it only with the bar that goes on from the
+  // same place on the other side: the pair is one bar of the section.
+  const auto mesmoLugar = [](const Cortada& p, const Cortada& q) {
+    return Distancia(p.X, q.X) < std::max(p.a->Dn, q.a->Dn) / 1000.0;
+  };
+  std::vector<char> contada(naPonta.size(), 0);
+  for (std::size_t i = 0; i < naPonta.size(); ++i) {
+    const Cortada& p = naPonta[i];
+    if (contada[i] || std::any_of(atravessam.begin(), atravessam.end(), [&](const Cortada& q) { return mesmoLugar(p, q); }))
+      continue;
+    for (std::size_t j = i + 1; j < naPonta.size(); ++j) {
+      if (contada[j] || naPonta[j].acima == p.acima || !mesmoLugar(p, naPonta[j])) continue;
+      contada[i] = contada[j] = 1;
+      f(p.a, p.X);
+      break;
+    }
   }
 }
 
@@ -475,8 +511,10 @@ double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, boo
   TextosAbaixo(L, rotulo, x, y - 0.7 * h);
   const QString textoEstribo =
       QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT);
-  Texto(L, textoEstribo, x + b, y + 0.1 * h);
-  QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString().left(4)
+  // b to the right, or further when the text would reach back over the outline.
+  const double xEstribo = std::max(b, Db + b / 2 + 0.05 + LarguraTextoFolha(textoEstribo) / 2);
+  Texto(L, textoEstribo, x + xEstribo, y + 0.1 * h);
+  QString nome = Viga ? QStringLiteral("Beam") + QStringLiteral(" ") + M.Texto[5].toQString()
                       : QStringLiteral("Colmn") + QStringLiteral(" ") + QString::number(Grupo);
   if (ComPiso) {
     const int n = NumeroVistaDimensionamento(nBarra > 0 ? nBarra : Indice().Numero(&M));
@@ -490,7 +528,7 @@ double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, boo
   const QString medidas = QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2);
   Texto(L, medidas, x, std::min(y - 0.95 * h, y - 0.7 * h - 0.07 * double(rotulo.size())));
   // The right edge of the section's outline and texts.
-  double direita = std::max({Db + b / 2, b + LarguraTextoFolha(textoEstribo) / 2, LarguraTextoFolha(nome) / 2,
+  double direita = std::max({Db + b / 2, xEstribo + LarguraTextoFolha(textoEstribo) / 2, LarguraTextoFolha(nome) / 2,
                              LarguraTextoFolha(medidas) / 2});
   for (const QString& t : rotulo) direita = std::max(direita, LarguraTextoFolha(t) / 2);
   if (!Viga && ComPiso)
@@ -505,6 +543,17 @@ double DescidaTextosPilar(Armadura Lista, const Apontar& M, const MTX3D& E) {
   const qsizetype linhas = RotuloBarrasCortadas(ContaCortadas(Lista, M, E, comprimento / 2)).size();
   return std::max(0.0, 0.7 * h + 0.07 * double(linhas) - 0.95 * h);
 }
+
+namespace {
+// How far below a piece's centre its lowest text stands (the dimensions, under a
+// bars label of several lines), m.
+double FundoTextosPilar(Armadura Lista, const Apontar& M, const MTX3D& E) {
+  const double h = M.Int[3];
+  return 0.95 * h + DescidaTextosPilar(Lista, M, E);
+}
+// The height of a text on the sheet and the least gap between texts one above the other, m.
+constexpr double AlturaTexto = 0.05, FolgaTextos = 0.05;
+}  // namespace
 
 void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhado, int&, int& GruposContados,
                     double& X) {
@@ -521,7 +570,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
   if (abaixo) return;
   Desenhado = true;
   Ponto C = B;
-  double Y = 0;
+  double Y = 0, topoTextos = 0;  // the top of the name of the piece drawn last
   Strng ultimo;
   std::unordered_set<const Apontar*> desenhados;
   for (;;) {
@@ -543,7 +592,8 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
     if (!(peca->Texto[3] == "Contorno" && peca->Texto[1] == ultimo)) {
       const QString rotulo = peca->Texto[5].toQString();
       bool ok = false;
-      const int k = rotulo.mid(5, 3).trimmed().toInt(&ok);
+      // The group number after "Colmn ", whole, however many digits it has.
+      const int k = rotulo.startsWith(QStringLiteral("Colmn")) ? rotulo.mid(5).trimmed().toInt(&ok) : 0;
       const MTX3D EP = Eixos(*peca);
       double A1 = 0, A2 = 0;
       try {
@@ -551,8 +601,11 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
       } catch (const FalhaNumerica&) {
       }
       const int n = indice.Numero(peca);
-      // Room for a bars label of several lines above the piece below.
-      if (Y > 0) Y += DescidaTextosPilar(Lista, *peca, EP);
+      // Room for a bars label of several lines above the piece below, and the
+      // texts of a deep piece clear of the name of the one below (0.7 h above it).
+      if (Y > 0)
+        Y = std::max(Y + DescidaTextosPilar(Lista, *peca, EP),
+                     topoTextos + FolgaTextos + FundoTextosPilar(Lista, *peca, EP));
       DesenhaPilar(Ponto{}, k, Lista, true, false, EP, E, *peca, A1, A2, Y, n);
       const int contados = std::max(GruposContados, 0);
       const std::size_t fimGrupos = std::min<std::size_t>(std::size_t(contados) + 1, GruposDesenhados.size());
@@ -573,6 +626,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
         if (GruposDesenhados.size() <= std::size_t(GruposContados)) GruposDesenhados.resize(GruposContados + 1, 0);
         GruposDesenhados[GruposContados] = k;
       }
+      topoTextos = Y + 0.7 * peca->Int[3] + AlturaTexto;
       Y += peca->Int[3] + 0.5;
     }
     ultimo = peca->Texto[1];

@@ -315,7 +315,12 @@ void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
   Aponta desenhada = nullptr;
   for (int passos = 0; passos < 100000; ++passos) {
     Aponta E = nullptr;
-    if (!Finitos({sonda.x, sonda.y, sonda.z}) || !ProcuraElementoNoPonto(ListaCalculo, sonda, E)) break;
+    if (!Finitos({sonda.x, sonda.y, sonda.z})) break;
+    // A bar along the run first: where two members cross (the diagonals of an X),
+    // the probe stands on both, and the section is the run's own.
+    if (!ProcuraElementoParalelo(ListaCalculo, sonda, E, e1.x, e1.y, e1.z) &&
+        !ProcuraElementoNoPonto(ListaCalculo, sonda, E))
+      break;
     const double L = Distancia(E->Pontos1, E->Pontos2);
     if (E != desenhada) {
       DesenhaSeccaoViga(*E, EB, barras);
@@ -580,4 +585,6 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
   EscalaEstribos(A, barras);
   // Cross-sections of the bars along the run.
   SeccoesViga(B, EB, barras);
+  // No text of the run's drawing over its lines or over another text.
+  AfastaTextosFolha(*F.FolhaActual);
 }

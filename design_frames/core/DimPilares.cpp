@@ -123,8 +123,9 @@ bool Amostra(Corrida& r, const QString& semSeccao, const QString& erroBarra, boo
   NovaListaPontosDimensionamento();
   r.primeiro = ListaPontosDimensionamento;
   bool insuficiente = false;
+  std::vector<Aponta> curtas;
   PontoDimensionamento* sentinela = FimListaPontosDimensionamento;
-  CalculaPontosSeccao(r.B, sentinela, r.al.Eixos, 0.1, r.al.Eixos, insuficiente);
+  CalculaPontosSeccao(r.B, sentinela, r.al.Eixos, 0.1, r.al.Eixos, insuficiente, &curtas);
   // The stirrup demand smoothed both ways and the largest hoop it asks for: the
   // bars lie inside it, so a hoop thicker than the option's minimum has the run
   // designed again on the depth that leaves.
@@ -144,12 +145,12 @@ bool Amostra(Corrida& r, const QString& semSeccao, const QString& erroBarra, boo
     NovaListaPontosDimensionamento();
     r.primeiro = ListaPontosDimensionamento;
     sentinela = FimListaPontosDimensionamento;
-    CalculaPontosSeccao(r.B, sentinela, r.al.Eixos, 0.1, r.al.Eixos, insuficiente);
+    CalculaPontosSeccao(r.B, sentinela, r.al.Eixos, 0.1, r.al.Eixos, insuficiente, &curtas);
     EstadoJanelaDim.ListBox1 = linhas;  // its lines were given by the first sampling
     MostraMensagemDimensionamento = mostra;
     SuavizaEsforcoTransverso(r.primeiro, ultimaAmostra());
   }
-  if (insuficiente) MensagemErro(semSeccao);
+  if (insuficiente) AvisaSeccaoCurta(curtas, r.B, semSeccao);
   IndiceDim& indice = Indice();
   if (grupo) {
     // Each sample near a bar end is raised to its group's provided steel less 0.3 cm2.
@@ -395,7 +396,7 @@ void DimensionaPilar(Aponta& Barra, Armadura&, Armadura&, int&, FolhaDesenho*&, 
   Corrida r;
   if (!Prepara(Barra, r)) return;
   const QString n = QString::number(NumeroVistaDimensionamento(r.n));
-  if (!Amostra(r, QStringLiteral("Element ") + n + QStringLiteral(" with not enought section!"),
+  if (!Amostra(r, QStringLiteral(" with not enought section!"),
                QStringLiteral("Find a element with error"), false))
     return;
   VerificaEsbelteza(r);
@@ -505,7 +506,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   Corrida r;
   if (!Prepara(Barra, r)) return;
   const QString n = QString::number(NumeroVistaDimensionamento(Barra));
-  if (!Amostra(r, QStringLiteral("Element ") + n + QStringLiteral(" with no enough section!"),
+  if (!Amostra(r, QStringLiteral(" with no enough section!"),
                QStringLiteral("Found an error on element"), true))
     return;
   Varoes(r, true, false);

@@ -324,15 +324,16 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   }
   // 4. Sampling; the first bar is designed here even when the walk passes it.
   bool insuficiente = false;
+  std::vector<Aponta> curtas;
   PontoDimensionamento* sentinela = ListaPontosDimensionamento;
   inicio.Barra->Texto[6] = Strng("Dim");
-  CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
+  CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente, &curtas);
   // 5. Extremes.
   PontoDimensionamento* ultima = nullptr;
   double AP3 = 0, AN3 = 0, AP2 = 0, AN2 = 0;
   MarcaExtremosArea(ListaPontosDimensionamento, ultima, AP3, AN3, AP2, AN2);
   if (!ultima) {
-    if (insuficiente) MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " with not enought section!");
+    if (insuficiente) AvisaSeccaoCurta(curtas, B, QStringLiteral(" with not enought section!"));
     return;
   }
   // The stirrup demand smoothed both ways (it does not depend on the bars), and the
@@ -347,7 +348,7 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
     MostraMensagemDimensionamento = nullptr;
     NovaListaPontosDimensionamento();
     sentinela = ListaPontosDimensionamento;
-    CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente);
+    CalculaPontosSeccao(B, sentinela, E, 0.1, E, insuficiente, &curtas);
     EstadoJanelaDim.ListBox1 = linhas;  // its lines were given by the first sampling
     MostraMensagemDimensionamento = mostra;
     ultima = nullptr;
@@ -356,7 +357,7 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
     if (!ultima) return;
     SuavizaEsforcoTransverso(ListaPontosDimensionamento, ultima);
   }
-  if (insuficiente) MensagemErro("Element " + Numero(NumeroVistaDimensionamento(B)) + " with not enought section!");
+  if (insuficiente) AvisaSeccaoCurta(curtas, B, QStringLiteral(" with not enought section!"));
   VerificaEsbeltezaComprimida(nB, ListaPontosDimensionamento);
   {
     // A bar of the same section turned about the run's axis ends the sampling

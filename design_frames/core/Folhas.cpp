@@ -3,6 +3,13 @@
 
 #include "workspace/core/ArmazemFixo.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 static_assert(sizeof(LineAponta2D) % alignof(LineAponta2D) == 0 && alignof(LineAponta2D) <= 4096);
 
@@ -146,4 +153,148 @@ QStringList FolhasListadas(const ListaFolhas& L) {
   QStringList l;
   for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next) l << QString::number(f->NumFolha);
   return l;
+}
+
+namespace {
+struct CaixaTexto {
+  double x0, y0, x1, y1;
+};
+// Lines and texts of a sheet by cells of 0.5 m.
+class GrelhaFolha {
+ public:
+  static constexpr double Celula = 0.5;
+  void Junta(const std::array<double, 4>& s) {
+    const int n = int(segmentos.size());
+    segmentos.push_back(s);
+    Celulas(std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3]),
+            [&](std::uint64_t c) { linhas[c].push_back(n); });
+  }
+  void Junta(const CaixaTexto& b) {
+    const int n = int(caixas.size());
+    caixas.push_back(b);
+    Celulas(b.x0, b.y0, b.x1, b.y1, [&](std::uint64_t c) { textos[c].push_back(n); });
+  }
+  bool Livre(const CaixaTexto& b) {
+    ++volta;
+    vistoL.resize(segmentos.size(), 0);
+    vistoT.resize(caixas.size(), 0);
+    bool livre = true;
+    Celulas(b.x0, b.y0, b.x1, b.y1, [&](std::uint64_t c) {
+      if (!livre) return;
+      if (const auto it = linhas.find(c); it != linhas.end())
+        for (int n : it->second) {
+          if (vistoL[std::size_t(n)] == volta) continue;
+          vistoL[std::size_t(n)] = volta;
+          if (Corta(b, segmentos[std::size_t(n)])) {
+            livre = false;
+            return;
+          }
+        }
+      if (const auto it = textos.find(c); it != textos.end())
+        for (int n : it->second) {
+          if (vistoT[std::size_t(n)] == volta) continue;
+          vistoT[std::size_t(n)] = volta;
+          const CaixaTexto& o = caixas[std::size_t(n)];
+          if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) {
+            livre = false;
+            return;
+          }
+        }
+    });
+    return livre;
+  }
+
+ private:
+  template <class F>
+  static void Celulas(double x0, double y0, double x1, double y1, F f) {
+    if (!std::isfinite(x0 + y0 + x1 + y1) || std::fabs(x0) > 1e6 || std::fabs(x1) > 1e6 || std::fabs(y0) > 1e6 ||
+        std::fabs(y1) > 1e6 || (x1 - x0) * (y1 - y0) > 1e5)
+      return;
+    const auto k = [](double v) { return std::int64_t(std::floor(v / Celula)); };
+    for (std::int64_t i = k(x0); i <= k(x1); ++i)
+      for (std::int64_t j = k(y0); j <= k(y1); ++j) f((std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu));
+  }
+  static bool Corta(const CaixaTexto& b, const std::array<double, 4>& s) {
+    double t0 = 0, t1 = 1;
+    const double dx = s[2] - s[0], dy = s[3] - s[1];
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double r = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, r);
+      else t1 = std::min(t1, r);
+      if (t0 > t1) return false;
+    }
+    return true;
+  }
+  std::vector<std::array<double, 4>> segmentos;
+  std::vector<CaixaTexto> caixas;
+  std::unordered_map<std::uint64_t, std::vector<int>> linhas, textos;
+  std::vector<std::uint32_t> vistoL, vistoT;
+  std::uint32_t volta = 0;
+};
+}  // namespace
+
+void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde) {
+  if (!f.PrimeiraLinha) return;
+  if (!Desde) Desde = f.PrimeiraLinha->Next;
+  constexpr double altura = 0.05, folga = 0.001;
+  GrelhaFolha grelha;
+  std::vector<LineApo2D> textos;
+  bool dentro = false;
+  for (LineApo2D l = f.PrimeiraLinha; l && l->Next; l = l->Next) {
+    dentro = dentro || l == Desde;
+    const Ponto2D& p = l->Pontos;
+    // A line may carry a text of its own (a bar and its label).
+    if (!l->Texto.isEmpty() && l->Texto.size() <= 99) {
+      if (dentro) textos.push_back(l);
+      else {
+        const double w = LarguraTextoFolha(l->Texto);
+        grelha.Junta(CaixaTexto{l->TexPos.x - w / 2, l->TexPos.y, l->TexPos.x + w / 2, l->TexPos.y + altura});
+      }
+    }
+    if (l->LineType == Dados) continue;
+    if (l->LineType != Contorno && l->LineType != Transv && l->LineType != CFlex && l->LineType != Flexao &&
+        l->LineType != Metalico)
+      continue;
+    if (p.x1 == 0 && p.y1 == 0 && p.x2 == 0 && p.y2 == 0) continue;
+    if (l->LineType == CFlex) {
+      // A cut bar stands for the sheet point (-x1, -y1).
+      const double x = -p.x1, y = -p.y1, m = l->Dn_CFlex / 2000.0;
+      grelha.Junta(std::array<double, 4>{x - m, y - m, x + m, y - m});
+      grelha.Junta(std::array<double, 4>{x + m, y - m, x + m, y + m});
+      grelha.Junta(std::array<double, 4>{x + m, y + m, x - m, y + m});
+      grelha.Junta(std::array<double, 4>{x - m, y + m, x - m, y - m});
+    } else {
+      grelha.Junta(std::array<double, 4>{p.x1, p.y1, p.x2, p.y2});
+    }
+  }
+  // The places tried, nearest first: 0.05 m steps across, 0.035 m up and down.
+  static const std::vector<std::pair<double, double>> desvios = [] {
+    std::vector<std::pair<double, double>> d;
+    for (int i = -60; i <= 60; ++i)
+      for (int j = -17; j <= 17; ++j) d.push_back({0.05 * i, 0.035 * j});
+    std::stable_sort(d.begin(), d.end(), [](const auto& a, const auto& b) {
+      return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    return d;
+  }();
+  for (LineApo2D l : textos) {
+    const double w = LarguraTextoFolha(l->Texto);
+    const auto caixa = [&](double x, double y) {
+      return CaixaTexto{x - w / 2 + folga, y + folga, x + w / 2 - folga, y + altura - folga};
+    };
+    const double x = l->TexPos.x, y = l->TexPos.y;
+    if (!std::isfinite(x) || !std::isfinite(y)) continue;
+    for (const auto& [dx, dy] : desvios)
+      if (grelha.Livre(caixa(x + dx, y + dy))) {
+        l->TexPos.x = x + dx;
+        l->TexPos.y = y + dy;
+        break;
+      }
+    grelha.Junta(CaixaTexto{l->TexPos.x - w / 2, l->TexPos.y, l->TexPos.x + w / 2, l->TexPos.y + altura});
+  }
 }

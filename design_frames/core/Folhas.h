@@ -118,6 +118,14 @@ void DesenhaGrelhaQuadro(ListaFolhas& L, int n, double dy);
 // only the text (kind Dados, both ends at the text position).
 void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y);
 
+// Moves each text of a frame sheet from Desde on (the head's successor when null)
+// that lies over a line of the drawing (outline, bar, hoop, steel member, the
+// square of a cut bar's circle) or over a text before it to the nearest place
+// that is clear of both, at most 3 m across and 0.6 m up or down; a text with no
+// clear place, and every text already clear, stays where it is. A text stands on
+// its point, centred across, 0.05 m high and LarguraTextoFolha wide.
+void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde = nullptr);
+
 // First sheet numbered n, or the last sheet when none is; null for an empty list.
 FolhaDesenho* ProcuraFolha(const ListaFolhas& L, int n);
 // Extents record of sheet n among the records before the last one; null when none.

@@ -351,21 +351,30 @@ void NumeraVigas() {
     indice[p] = int(vigas.size());
     vigas.push_back(p);
   }
-  std::vector<int> pai(vigas.size());
-  for (std::size_t i = 0; i < pai.size(); ++i) pai[i] = int(i);
-  const auto raiz = [&](int i) {
+  const auto conjuntos = [](std::size_t n) {
+    std::vector<int> pai(n);
+    for (std::size_t i = 0; i < n; ++i) pai[i] = int(i);
+    return pai;
+  };
+  const auto raizDe = [](std::vector<int>& pai, int i) {
     while (pai[std::size_t(i)] != i) i = pai[std::size_t(i)] = pai[std::size_t(pai[std::size_t(i)])];
     return i;
   };
-  const auto junta = [&](int i, int j) {
-    i = raiz(i);
-    j = raiz(j);
+  const auto juntaEm = [&](std::vector<int>& pai, int i, int j) {
+    i = raizDe(pai, i);
+    j = raizDe(pai, j);
     if (i != j) pai[std::size_t(std::max(i, j))] = std::min(i, j);
   };
-  // Beam lines: the bars the probe walk meets along each beam.
+  // `linha`: the beams of one run (one line of bars that continue one another);
+  // `pai`: the beams that share a number.
+  std::vector<int> linha = conjuntos(vigas.size()), pai = conjuntos(vigas.size());
+  const auto raiz = [&](int i) { return raizDe(pai, i); };
+  // Beam lines: the bars the probe walk meets along each beam. Another member on
+  // the line (a steel beam continuing it) takes the beam's number.
   const GrelhaBarras grelha(ListaCalculo);
   Caminhada caminhada(grelha);
   std::vector<Aponta> achadas;
+  std::vector<std::pair<Aponta, int>> continuacoes;
   for (std::size_t i = 0; i < vigas.size(); ++i) {
     const Aponta p = vigas[i];
     const double L = Distancia(p->Pontos1, p->Pontos2);
@@ -375,11 +384,19 @@ void NumeraVigas() {
     achadas.clear();
     caminhada.Caminha({p->Pontos2.x + d.x, p->Pontos2.y + d.y, p->Pontos2.z + d.z}, d, u, achadas);
     caminhada.Caminha({p->Pontos2.x - d.x, p->Pontos2.y - d.y, p->Pontos2.z - d.z}, {-d.x, -d.y, -d.z}, u, achadas);
-    for (Aponta e : achadas)
-      if (const auto it = indice.find(e); it != indice.end()) junta(int(i), it->second);
+    for (Aponta e : achadas) {
+      if (const auto it = indice.find(e); it != indice.end()) {
+        juntaEm(linha, int(i), it->second);
+        juntaEm(pai, int(i), it->second);
+      } else if (!(e->Texto[2] == "RC Column")) {
+        continuacoes.push_back({e, int(i)});
+      }
+    }
   }
   // Stories: beams with the same plan ends, either sense, by the plan cell (2 mm)
-  // of their first end.
+  // of their first end. Two runs share a number only when they are the same in
+  // plan bar by bar: a run with a bar more or less (a beam missing on one story)
+  // is another beam, with bars of its own.
   constexpr double celula = 0.002;
   const auto celulaDe = [](const Ponto& p) {
     return Chave{std::int64_t(std::floor(p.x / celula)), std::int64_t(std::floor(p.y / celula)), 0};
@@ -392,25 +409,49 @@ void NumeraVigas() {
     else planta[celulaDe(vigas[i]->Pontos1)].push_back(int(i));
   }
   const auto plano = [](const Ponto& a, const Ponto& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.001; };
-  for (std::size_t i = 0; i < vigas.size(); ++i) {
-    const Apontar& p = *vigas[i];
-    const auto toma = [&](int j) {
-      const Apontar& o = *vigas[std::size_t(j)];
-      if ((plano(o.Pontos1, p.Pontos1) && plano(o.Pontos2, p.Pontos2)) ||
-          (plano(o.Pontos1, p.Pontos2) && plano(o.Pontos2, p.Pontos1)))
-        junta(int(i), j);
-    };
-    for (int j : globais) toma(j);
-    for (const Ponto* extremo : {&p.Pontos1, &p.Pontos2}) {
-      if (planoGrande(*extremo)) continue;
+  const auto mesmasPontas = [&](const Ponto& a1, const Ponto& a2, const Ponto& b1, const Ponto& b2) {
+    return (plano(a1, b1) && plano(a2, b2)) || (plano(a1, b2) && plano(a2, b1));
+  };
+  // Calls f(j) for every beam j with the plan ends a, b (either sense).
+  const auto paraCadaNoPlano = [&](const Ponto& a, const Ponto& b, auto f) {
+    for (int j : globais)
+      if (mesmasPontas(vigas[std::size_t(j)]->Pontos1, vigas[std::size_t(j)]->Pontos2, a, b)) f(j);
+    for (const Ponto* extremo : {&a, &b}) {
+      if (planoGrande(*extremo) || !Finito(*extremo)) continue;
       const Chave c = celulaDe(*extremo);
-      for (std::int64_t a = c.i - 1; a <= c.i + 1; ++a)
-        for (std::int64_t b = c.j - 1; b <= c.j + 1; ++b) {
-          const auto it = planta.find({a, b, 0});
+      for (std::int64_t x = c.i - 1; x <= c.i + 1; ++x)
+        for (std::int64_t y = c.j - 1; y <= c.j + 1; ++y) {
+          const auto it = planta.find({x, y, 0});
           if (it == planta.end()) continue;
-          for (int j : it->second) toma(j);
+          for (int j : it->second)
+            if (mesmasPontas(vigas[std::size_t(j)]->Pontos1, vigas[std::size_t(j)]->Pontos2, a, b)) f(j);
         }
     }
+  };
+  // Each run in plan: its bars' plan ends in mm, each bar's ends in order, sorted.
+  std::unordered_map<int, std::vector<std::array<long long, 4>>> emPlanta;
+  const auto mm = [](double v) { return std::isfinite(v) && std::fabs(v) < 1e12 ? std::llround(v * 1000) : 0LL; };
+  for (std::size_t i = 0; i < vigas.size(); ++i) {
+    std::array<long long, 2> a{mm(vigas[i]->Pontos1.x), mm(vigas[i]->Pontos1.y)};
+    std::array<long long, 2> b{mm(vigas[i]->Pontos2.x), mm(vigas[i]->Pontos2.y)};
+    if (b < a) std::swap(a, b);
+    emPlanta[raizDe(linha, int(i))].push_back({a[0], a[1], b[0], b[1]});
+  }
+  for (auto& [r, v] : emPlanta) std::sort(v.begin(), v.end());
+  const auto mesmaPlanta = [&](int i, int j) {
+    const auto& a = emPlanta[raizDe(linha, i)];
+    const auto& b = emPlanta[raizDe(linha, j)];
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+      for (int c = 0; c < 4; ++c)
+        if (std::llabs(a[k][std::size_t(c)] - b[k][std::size_t(c)]) > 1) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < vigas.size(); ++i) {
+    const int li = raizDe(linha, int(i));
+    paraCadaNoPlano(vigas[i]->Pontos1, vigas[i]->Pontos2, [&](int j) {
+      if (raizDe(linha, j) != li && mesmaPlanta(int(i), j)) juntaEm(pai, int(i), j);
+    });
   }
   // Each set numbered in the order of the place of its first bar.
   std::unordered_map<int, std::array<long long, 6>> lugar;
@@ -425,4 +466,27 @@ void NumeraVigas() {
   std::unordered_map<int, int> numero;
   for (std::size_t n = 0; n < ordem.size(); ++n) numero[ordem[n].second] = int(n) + 1;
   for (std::size_t i = 0; i < vigas.size(); ++i) vigas[i]->Texto[5] = Strng(QString::number(numero[raiz(int(i))]));
+  // The other members of a beam line, and the distributed loads of a beam (its own
+  // ends, else another story's beam with its plan ends), take the beam's number;
+  // the lowest when several beams give one.
+  std::unordered_map<Aponta, int> dados;
+  const auto da = [&](Aponta o, int n) {
+    const auto [it, novo] = dados.emplace(o, n);
+    if (!novo) it->second = std::min(it->second, n);
+  };
+  for (const auto& [e, i] : continuacoes) da(e, numero[raiz(i)]);
+  for (Aponta o = ListaCalculo; o && o->Next; o = o->Next) {
+    if (o->Tipos != Cargas || !Finito(o->Pontos1) || !Finito(o->Pontos2)) continue;
+    int propria = 0, outra = 0;
+    paraCadaNoPlano(o->Pontos1, o->Pontos2, [&](int j) {
+      const Apontar& v = *vigas[std::size_t(j)];
+      const int n = numero[raiz(j)];
+      const bool mesma = (Distancia(v.Pontos1, o->Pontos1) < 0.001 && Distancia(v.Pontos2, o->Pontos2) < 0.001) ||
+                         (Distancia(v.Pontos1, o->Pontos2) < 0.001 && Distancia(v.Pontos2, o->Pontos1) < 0.001);
+      int& alvo = mesma ? propria : outra;
+      if (alvo == 0 || n < alvo) alvo = n;
+    });
+    if (propria || outra) da(o, propria ? propria : outra);
+  }
+  for (const auto& [o, n] : dados) o->Texto[5] = Strng(QString::number(n));
 }

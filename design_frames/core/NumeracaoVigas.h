@@ -16,9 +16,11 @@ std::array<long long, 6> ChaveLugar(const Ponto& a, const Ponto& b);
 
 // Numbers the beams of ListaCalculo (Texto[5]): one number per beam, shared by the
 // bars of one beam line (found by the probe walk of NumeraVigasAlinhamentos) and
-// by the beams of other stories with the same plan ends (either sense); the beams
-// numbered from 1 in the order of ChaveLugar of their first bar, so that the
-// numbers do not depend on the order or the sense the bars were drawn in.
+// by the runs of other stories that are the same in plan bar by bar (either
+// sense); the beams numbered from 1 in the order of ChaveLugar of their first bar,
+// so that the numbers do not depend on the order or the sense the bars were drawn
+// in. Separate runs of one story never share a number. Another member continuing
+// a beam line (not a column) and the distributed loads on a beam take its number.
 void NumeraVigas();
 
 // The three passes on their own, for tests and benchmarks.

@@ -10,7 +10,9 @@
 #include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/VistaRegistos.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <unordered_map>
@@ -78,6 +80,94 @@ void DesenhaPrisma(ListaFolhas& F, const MembroProjectado& e) {
   for (std::size_t i = 1; i <= 4; ++i) linha(e.S1[i], e.S2[i]);
 }
 
+// The free places of a plan for its labels: the lines of its outlines by cells of
+// 1 m, and the texts written so far. A text stands on its point, centred across,
+// 0.05 m high and LarguraTextoFolha wide.
+class LugaresPlanta {
+ public:
+  void Linha(const Ponto2D_1& a, const Ponto2D_1& b) {
+    const int n = int(linhas.size());
+    linhas.push_back({a.x, a.y, b.x, b.y});
+    ParaCadaCelula(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                   [&](std::int64_t i, std::int64_t j) { celulas[Chave(i, j)].push_back(n); });
+  }
+  // Whether the text t at (x, y) stays clear of every line and text (1 mm slack).
+  bool Livre(const QString& t, double x, double y) {
+    const double w = LarguraTextoFolha(t);
+    const Caixa c{x - w / 2 + Folga, y + Folga, x + w / 2 - Folga, y + Altura - Folga};
+    for (const Caixa& o : textos)
+      if (c.x0 < o.x1 && o.x0 < c.x1 && c.y0 < o.y1 && o.y0 < c.y1) return false;
+    bool livre = true;
+    ++volta;
+    ParaCadaCelula(c.x0, c.y0, c.x1, c.y1, [&](std::int64_t i, std::int64_t j) {
+      const auto it = celulas.find(Chave(i, j));
+      if (!livre || it == celulas.end()) return;
+      for (int n : it->second) {
+        if (vista.size() <= std::size_t(n)) vista.resize(linhas.size(), 0);
+        if (vista[std::size_t(n)] == volta) continue;
+        vista[std::size_t(n)] = volta;
+        if (Corta(c, linhas[std::size_t(n)])) {
+          livre = false;
+          return;
+        }
+      }
+    });
+    return livre;
+  }
+  // Writes t at the first free place of the list, else at the first place.
+  void Escreve(ListaFolhas& F, const QString& t, const std::vector<Ponto2D_1>& lugares) {
+    if (lugares.empty()) return;
+    Ponto2D_1 p = lugares.front();
+    for (const Ponto2D_1& q : lugares)
+      if (Livre(t, q.x, q.y)) {
+        p = q;
+        break;
+      }
+    const double w = LarguraTextoFolha(t);
+    textos.push_back({p.x - w / 2, p.y, p.x + w / 2, p.y + Altura});
+    EscreveTextoFolha(F, t, p.x, p.y);
+  }
+  static constexpr double Altura = 0.05, Folga = 0.001;
+
+ private:
+  struct Caixa {
+    double x0, y0, x1, y1;
+  };
+  static std::uint64_t Chave(std::int64_t i, std::int64_t j) {
+    return (std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu);
+  }
+  template <class F>
+  static void ParaCadaCelula(double x0, double y0, double x1, double y1, F f) {
+    if (!std::isfinite(x0 + y0 + x1 + y1) || std::fabs(x0) > 1e6 || std::fabs(x1) > 1e6 || std::fabs(y0) > 1e6 ||
+        std::fabs(y1) > 1e6 || (x1 - x0) * (y1 - y0) > 1e6)
+      return;
+    for (std::int64_t i = std::int64_t(std::floor(x0)); i <= std::int64_t(std::floor(x1)); ++i)
+      for (std::int64_t j = std::int64_t(std::floor(y0)); j <= std::int64_t(std::floor(y1)); ++j) f(i, j);
+  }
+  // The segment enters the box (Liang-Barsky clip).
+  static bool Corta(const Caixa& b, const std::array<double, 4>& s) {
+    double t0 = 0, t1 = 1;
+    const double dx = s[2] - s[0], dy = s[3] - s[1];
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double r = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, r);
+      else t1 = std::min(t1, r);
+      if (t0 > t1) return false;
+    }
+    return true;
+  }
+  std::vector<std::array<double, 4>> linhas;
+  std::unordered_map<std::uint64_t, std::vector<int>> celulas;
+  std::vector<Caixa> textos;
+  std::vector<std::uint32_t> vista;
+  std::uint32_t volta = 0;
+};
+
 // One story: its plan members in list order, and whether a beam starts its plan.
 struct Andar {
   std::vector<Aponta> membros;
@@ -116,6 +206,18 @@ void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
         v.a = p;
     }
   }
+  // Every line of the plan, for the labels to keep clear of.
+  LugaresPlanta lugares;
+  for (std::size_t i = 0; i < andar.membros.size(); ++i) {
+    if (!visivel[i]) continue;
+    const MembroProjectado& e = projectados[i];
+    for (std::size_t k = 1; k <= 4; ++k) {
+      lugares.Linha(e.S1[k], e.S1[k + 1]);
+      lugares.Linha(e.S2[k], e.S2[k + 1]);
+      lugares.Linha(e.S1[k], e.S2[k]);
+    }
+  }
+  const double H = LugaresPlanta::Altura, g = 0.05;
   for (std::size_t i = 0; i < andar.membros.size(); ++i) {
     Aponta m = andar.membros[i];
     m->Texto[6] = Dimensionado;
@@ -124,21 +226,45 @@ void DesenhaAndar(ListaFolhas& F, const Andar& andar, const Projeccao3D& P) {
     DesenhaPrisma(F, e);
     const QString L = m->Texto[5].toQString();
     if (coluna(*m)) {
-      EscreveTextoFolha(F, L, e.E1.x - 0.25, e.E1.y - 0.25);
+      // 0.25 left of and below the column, or else clear of its outline at one of
+      // its corners, or further out.
+      double x0 = e.E1.x, x1 = e.E1.x, y0 = e.E1.y, y1 = e.E1.y;
+      for (std::size_t k = 1; k <= 4; ++k)
+        for (const Ponto2D_1& c : {e.S1[k], e.S2[k]}) {
+          x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+      const double w = LarguraTextoFolha(L);
+      std::vector<Ponto2D_1> sitios{{e.E1.x - 0.25, e.E1.y - 0.25}};
+      for (double d = g; d < 1.0; d += 0.15)
+        for (const Ponto2D_1& q : {Ponto2D_1{x0 - d - w / 2, y0 - d - H}, Ponto2D_1{x0 - d - w / 2, y1 + d},
+                                   Ponto2D_1{x1 + d + w / 2, y0 - d - H}, Ponto2D_1{x1 + d + w / 2, y1 + d}})
+          sitios.push_back(q);
+      lugares.Escreve(F, L, sitios);
       continue;
     }
     const Viga& v = vigas.at(L);
     if (v.ultimo != i) continue;
     // A beam across the sheet is labelled 0.25 above its middle; any other beam
     // beside its middle, to the right, so that the labels of two beams crossing
-    // at their middles stay apart.
+    // at their middles stay apart. Where that place is taken (a beam crossing
+    // there, a column), the label moves along the beam, to either side.
     const QString texto = QStringLiteral("Beam ") + L;
-    const double mx = (v.a.x + v.b.x) / 2, my = (v.a.y + v.b.y) / 2;
+    const double w = LarguraTextoFolha(texto);
     const double dx = v.b.x - v.a.x, dy = v.b.y - v.a.y;
-    if (std::fabs(dy) <= 0.2 * std::fabs(dx))
-      EscreveTextoFolha(F, texto, mx, my + 0.25);
-    else
-      EscreveTextoFolha(F, texto, mx + 0.25 + LarguraTextoFolha(texto) / 2, my);
+    const bool deitada = std::fabs(dy) <= 0.2 * std::fabs(dx);
+    std::vector<Ponto2D_1> sitios;
+    for (double d : {0.25, 0.45, 0.65})
+      for (double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
+        const double mx = v.a.x + t * dx, my = v.a.y + t * dy;
+        if (deitada) {
+          sitios.push_back({mx, my + d});
+          sitios.push_back({mx, my - d - H});
+        } else {
+          sitios.push_back({mx + d + w / 2, my});
+          sitios.push_back({mx - d - w / 2, my});
+        }
+      }
+    lugares.Escreve(F, texto, sitios);
   }
 }
 

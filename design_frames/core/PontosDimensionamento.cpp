@@ -8,6 +8,7 @@
 #include "design_frames/core/SeccaoBetao.h"
 #include "libraries/FalhaNumerica.h"
 #include "workspace/core/Auxiliares.h"
+#include "workspace/core/Caixas.h"
 #include "workspace/core/EstadoVista.h"
 #include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/VistaRegistos.h"
@@ -307,8 +308,24 @@ double PosicaoNaBarra(const Apontar& C, const Ponto& Q) {
 }
 }  // namespace
 
+void AvisaSeccaoCurta(const std::vector<Aponta>& Curtas, const Apontar* Primeira, const QString& Texto) {
+  const auto aviso = [&](const Apontar* barra) {
+    bool ok = false;
+    const int piso = barra->Texto[4].toQString().trimmed().toInt(&ok);
+    MensagemErro(QStringLiteral("Element ") + QString::number(NumeroVistaDimensionamento(barra)) +
+                 QStringLiteral(" (Story[") + (ok ? QString::number(piso) : QString()) + QStringLiteral("])") + Texto);
+  };
+  for (Aponta c : Curtas) aviso(c);
+  if (Curtas.empty() && Primeira) aviso(Primeira);
+}
+
 void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo,
-                         const MTX3D& A2, bool& Insuficiente) {
+                         const MTX3D& A2, bool& Insuficiente, std::vector<Aponta>* Curtas) {
+  const auto semSeccao = [&](Aponta barra, bool aqui) {
+    if (!aqui) return;
+    Insuficiente = true;
+    if (Curtas && std::find(Curtas->begin(), Curtas->end(), barra) == Curtas->end()) Curtas->push_back(barra);
+  };
   if (!E0 || !Sentinela || !std::isfinite(Passo) || Passo < 0.001) return;
   std::optional<NumeracaoBarras> propria;
   const IndiceBarrasCalculo* indice = IndicesDimensionamento::Barras(ListaCalculo);
@@ -348,9 +365,10 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
 
     const double x = PosicaoNaBarra(*C, S->PontoSeccao);
     double W2 = 0, W3 = 0;
-    bool t = false;
-    EnvolventePilarDir2(n, *C, x, S->AsN3, S->AsP3, W2, t, Insuficiente);
-    EnvolventePilarDir3(n, *C, x, S->AsN2, S->AsP2, W3, Insuficiente);
+    bool t = false, curtaAqui = false;
+    EnvolventePilarDir2(n, *C, x, S->AsN3, S->AsP3, W2, t, curtaAqui);
+    EnvolventePilarDir3(n, *C, x, S->AsN2, S->AsP2, W3, curtaAqui);
+    semSeccao(C, curtaAqui);
     if (C != barraFaces) {
       barraFaces = C;
       eixosFaces = Eixos(*C);
@@ -388,9 +406,10 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       const int n2 = numero(V);
       const double x2 = PosicaoNaBarra(*V, S->PontoFim);
       double N3 = 0, P3 = 0, N2 = 0, P2 = 0, V2 = 0, V3 = 0;
-      bool t2 = false;
-      EnvolventePilarDir2(n2, *V, x2, N3, P3, V2, t2, Insuficiente);
-      EnvolventePilarDir3(n2, *V, x2, N2, P2, V3, Insuficiente);
+      bool t2 = false, curtaAqui = false;
+      EnvolventePilarDir2(n2, *V, x2, N3, P3, V2, t2, curtaAqui);
+      EnvolventePilarDir3(n2, *V, x2, N2, P2, V3, curtaAqui);
+      semSeccao(V, curtaAqui);
       FacesDaCorrida(A, V == C ? eixosFaces : Eixos(*V), N3, P3, N2, P2);
       if (t2 && !traccao) traccao = n2;
       const auto junta = [](double& guardado, double novo) {

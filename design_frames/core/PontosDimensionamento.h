@@ -3,6 +3,8 @@
 // that samples it every step with the required steel, and the marks of the extremes.
 #pragma once
 
+#include <vector>
+
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Registos.h"
@@ -88,8 +90,14 @@ Alinhamento PreparaAlinhamento(const Apontar& PrimeiraBarra);
 // Insuficiente is raised by the section design, never cleared. A sample's areas are
 // on the run's faces (the axes A): a bar whose axis 2 or 3 points against the run's
 // (drawn the other way, or turned half round) has that pair of faces swapped.
+// Curtas, when given, gets each bar whose section cannot carry its efforts (once,
+// in the order met).
 void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3D& A, double Passo,
-                         const MTX3D& A2, bool& Insuficiente);
+                         const MTX3D& A2, bool& Insuficiente, std::vector<Aponta>* Curtas = nullptr);
+// An error box for each short member of a run, named where it is short: "Element "
+// + its number + " (Story[" + its storey + "])" + Texto (" with not enought
+// section!"); the run's first bar Primeira when no member is known.
+void AvisaSeccaoCurta(const std::vector<Aponta>& Curtas, const Apontar* Primeira, const QString& Texto);
 
 // Marks each face's local maxima and minima (or zeros) over the samples from
 // Primeiro to the end record and returns each face's largest-magnitude area with

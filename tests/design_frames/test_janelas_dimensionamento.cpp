@@ -489,7 +489,7 @@ TEST_F(JanelasDimensionamento, OnePressWithManyFailingMembersShowsOneBox) {
   ASSERT_EQ(caixas.Mensagens().size(), 1);
   EXPECT_EQ(caixas.Chamadas()[0].icone, IconeCaixa::Erro);
   const QStringList linhas = caixas.Mensagens()[0].split(QLatin1Char('\n'));
-  const QRegularExpression falha(QStringLiteral("^Element \\d+ with not enought section!$"));
+  const QRegularExpression falha(QStringLiteral("^Element \\d+ \\(Story\\[\\d*\\]\\) with not enought section!$"));
   EXPECT_GE(linhas.filter(falha).size(), 4) << caixas.Mensagens()[0].toStdString();
   EXPECT_TRUE(linhas[0].endsWith(QStringLiteral(" messages:"))) << linhas[0].toStdString();
   EXPECT_GT(Form10->ListBox2->count(), 0);

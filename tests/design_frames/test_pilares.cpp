@@ -400,7 +400,9 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   DesenhaPilares(p1, EixosLocais(*p1), ListaArmadurasCorrente, desenhado, naoUsado, contados, X);
   EXPECT_TRUE(desenhado);
   EXPECT_EQ(contados, 1);
-  EXPECT_DOUBLE_EQ(X, 1.3);
+  // The next group clear of this one's texts: the stirrup label's right end at
+  // 0.375 + 0.175, then half a 40-character label (0.7) and 0.1.
+  EXPECT_DOUBLE_EQ(X, 1.35);
   EXPECT_EQ(GruposDesenhados[1], 1);
 
   const LinhasFolha f = Le(FolhasDimensionamento.FolhaActual);
@@ -435,7 +437,8 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   EXPECT_EQ(t, esperado);
   // Every bar cut at mid-height is drawn; only the top storey holds more steel
   // elsewhere (its lapped bar), so beside it (0.3 + 0.5 m to the right) comes its
-  // section with the most steel, cut where that bar starts, 0.1 m up the storey.
+  // section with the most steel, at the first cut that bar crosses: 0.15 m up the
+  // storey (it starts at 0.1 m, where it crosses nothing yet).
   int contornos = 0, barras = 0;
   std::vector<QString> m;
   for (LineApo2D l : f.mais) {
@@ -445,10 +448,12 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
   }
   EXPECT_EQ(contornos, 4);
   EXPECT_EQ(barras, 5);
-  EXPECT_EQ(m, (std::vector<QString>{"C=4 Dn16,P3=1 Dn12", "Section at 0.10 m"}));
+  EXPECT_EQ(m, (std::vector<QString>{"C=4 Dn16,P3=1 Dn12", "Section at 0.15 m"}));
   EXPECT_NEAR(f.textos[2]->TexPos.y, 0.21, 1e-12);   // name at 0.7 h
   EXPECT_NEAR(f.textos[7]->TexPos.y, 0.8 - 0.285, 1e-12);  // dimensions at -0.95 h
-  EXPECT_NEAR(f.textos[1]->TexPos.x, 0.3, 1e-12);    // stirrup at + b
+  // The stirrup label 0.05 clear of the outline (0.15 + 0.05 + half of its 0.35):
+  // at + b (0.3) it would reach back over the outline.
+  EXPECT_NEAR(f.textos[1]->TexPos.x, 0.375, 1e-12);
 
   // The group sheet: one section, without storey.
   const LinhasFolha g = Le(FolhaPilares);
@@ -486,7 +491,7 @@ TEST_F(Pilares, AThreeStoreyStackGivesOneSheetAndOneGroupSection) {
     }
   }
   EXPECT_EQ(contados, 2);
-  EXPECT_DOUBLE_EQ(X, 2.7);
+  EXPECT_DOUBLE_EQ(X, 1.35 + 1.4);  // the second group 0.4 + 1.0 wide
   EXPECT_EQ(GruposDesenhados[1], 1);
   EXPECT_EQ(GruposDesenhados[2], 2);
   EXPECT_EQ(Le(FolhaPilares).contorno.size(), 8u);

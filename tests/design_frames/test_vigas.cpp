@@ -528,11 +528,12 @@ TEST_F(VigasTeste, PressNumbersDesignsAndListsTheSheets) {
   for (int press = 0; press < 2; ++press) {
     const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
     ASSERT_FALSE(r.recusado);
-    // Running numbers 1..7, then: one line (with its reversed bar) and the story
-    // above share 1, the y beam gets 2, the grillage bar keeps its 5.
+    // Running numbers 1..7, then: one line (with its reversed bar) gets 1, the y
+    // beam 2; the story above, a bar shorter in plan, is another beam: 3; the
+    // grillage bar keeps its 5.
     QStringList e;
     for (Aponta p : {x1, x2, y1, inv, grelha, s1, s2}) e << p->Texto[5].toQString();
-    EXPECT_EQ(e, (QStringList{"1", "1", "2", "1", "5", "1", "1"}));
+    EXPECT_EQ(e, (QStringList{"1", "1", "2", "1", "5", "3", "3"}));
     // The column stack (1), the group sheet (2), the runs x1-x2 (the sampling, in
     // either sense, goes on into the reversed bar of the same section), y1 and
     // s1-s2 (3 to 5), the plan of the one story text (6), the quantities (7); the

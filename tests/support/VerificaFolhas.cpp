@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -43,6 +44,59 @@ std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha
   return r;
 }
 
+std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha c) {
+  std::vector<TextoFolha> t = TextosFolha(folha, c);
+  std::vector<QString> r;
+  constexpr double folga = 0.001;
+  // Whether the segment p-q enters the box shrunk by the slack (Liang-Barsky clip).
+  const auto corta = [&](const TextoFolha& b, double px, double py, double qx, double qy) {
+    const double x0 = b.x0 + folga, x1 = b.x1 - folga, y0 = b.y0 + folga, y1 = b.y1 - folga;
+    double t0 = 0, t1 = 1;
+    const double dx = qx - px, dy = qy - py;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {px - x0, x1 - px, py - y0, y1 - py};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double s = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, s);
+      else t1 = std::min(t1, s);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
+    if (l->LineType != Contorno && l->LineType != Transv && l->LineType != CFlex && l->LineType != Flexao &&
+        l->LineType != Metalico)
+      continue;
+    const Ponto2D& p = l->Pontos;
+    if (p.x1 == 0 && p.y1 == 0 && p.x2 == 0 && p.y2 == 0) continue;  // a text or an end mark
+    std::vector<std::array<double, 4>> partes;
+    if (l->LineType == CFlex) {
+      const double x = -p.x1, y = -p.y1, m = l->Dn_CFlex / 2000.0;
+      partes = {{x - m, y - m, x + m, y - m}, {x + m, y - m, x + m, y + m}, {x + m, y + m, x - m, y + m},
+                {x - m, y + m, x - m, y - m}};
+    } else {
+      partes = {{p.x1, p.y1, p.x2, p.y2}};
+    }
+    for (const TextoFolha& b : t)
+      for (const auto& s : partes)
+        if (corta(b, s[0], s[1], s[2], s[3])) {
+          r.push_back(QStringLiteral("sheet %1: \"%2\" / line %3 (%4, %5)-(%6, %7)")
+                          .arg(folha.NumFolha)
+                          .arg(b.texto)
+                          .arg(int(l->LineType))
+                          .arg(s[0], 0, 'f', 3)
+                          .arg(s[1], 0, 'f', 3)
+                          .arg(s[2], 0, 'f', 3)
+                          .arg(s[3], 0, 'f', 3));
+          break;
+        }
+  }
+  return r;
+}
+
 namespace {
 
 using Contagem = std::map<int, int>;  // diameter (mm) -> bars
@@ -56,18 +110,29 @@ QString Texto(const Contagem& c) {
 Ponto Eixo(const MTX3D& E, int i) { return {E[i][1], E[i][2], E[i][3]}; }
 
 // The longitudinal bars of the design that cross the plane normal to M at t from
-// its Pontos1 inside M's section (within 1.5 mm of a bar's end, 1 mm of a face).
+// its Pontos1 inside M's section (1 mm of a face), along M (|cos| > 0.99). A bar that stops at the plane
+// (its end within 1.5 mm of it, along the bar) crosses it only with a bar going on
+// from the same place (within a diameter) on the other side: the two are one bar.
 Contagem Cortadas(const Apontar& M, double t) {
   const MTX3D E = EixosOuZero(M);
   const Ponto e1 = Eixo(E, 1), e2 = Eixo(E, 2), e3 = Eixo(E, 3);
   const Ponto C{M.Pontos1.x + t * e1.x, M.Pontos1.y + t * e1.y, M.Pontos1.z + t * e1.z};
   const double b = M.Int[2], h = M.Int[3], Db = M.Int[13], Dh = M.Int[14];
   Contagem r;
+  struct Ponta {
+    Ponto X;
+    int Dn;
+    bool acima;
+  };
+  std::vector<Ponta> atravessam, pontas;
   for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
     if (a->Tipo1 != T_P3 && a->Tipo1 != T_N3 && a->Tipo1 != T_P2 && a->Tipo1 != T_N2) continue;
     const double s1 = Escalar(Menos(a->P1, C), e1), s2 = Escalar(Menos(a->P2, C), e1);
     if (!(std::fabs(s1 - s2) > 1e-6)) continue;  // along the plane
     const double Lb = std::hypot(a->P2.x - a->P1.x, a->P2.y - a->P1.y, a->P2.z - a->P1.z);
+    // A member's own bars run along it: those of a member crossing it (the other
+    // diagonal of an X) are not its section's.
+    if (!(std::fabs(s2 - s1) > 0.99 * Lb)) continue;
     const double folga = 0.0015 * std::fabs(s1 - s2) / Lb;
     if (std::min(s1, s2) > folga || std::max(s1, s2) < -folga) continue;
     const double k = s1 / (s1 - s2);
@@ -75,7 +140,27 @@ Contagem Cortadas(const Apontar& M, double t) {
                   a->P1.z + k * (a->P2.z - a->P1.z)};
     const Ponto q = Menos(X, C);
     if (std::fabs(Escalar(q, e2) - Db) > b / 2 + 0.001 || std::fabs(Escalar(q, e3) - Dh) > h / 2 + 0.001) continue;
+    const double paraPonta = std::min(std::fabs(s1), std::fabs(s2)) * Lb / std::fabs(s1 - s2);
+    if (paraPonta < 0.0015) {
+      pontas.push_back({X, a->Dn, (std::fabs(s1) < std::fabs(s2) ? s2 : s1) > 0});
+      continue;
+    }
+    atravessam.push_back({X, a->Dn, false});
     ++r[a->Dn];
+  }
+  const auto junto = [](const Ponta& p, const Ponta& q) {
+    return std::hypot(p.X.x - q.X.x, p.X.y - q.X.y, p.X.z - q.X.z) < std::max(p.Dn, q.Dn) / 1000.0;
+  };
+  std::vector<char> feita(pontas.size(), 0);
+  for (std::size_t i = 0; i < pontas.size(); ++i) {
+    if (feita[i] || std::any_of(atravessam.begin(), atravessam.end(), [&](const Ponta& q) { return junto(pontas[i], q); }))
+      continue;
+    for (std::size_t j = i + 1; j < pontas.size(); ++j)
+      if (!feita[j] && pontas[j].acima != pontas[i].acima && junto(pontas[i], pontas[j])) {
+        feita[i] = feita[j] = 1;
+        ++r[pontas[i].Dn];
+        break;
+      }
   }
   return r;
 }
@@ -154,6 +239,11 @@ VerificacaoFolhas VerificaFolhasPortico() {
         }
         ultimo = it->second;
         comSeccao.insert(ultimo);
+        // The name read back whole: the member's own group or beam number.
+        const QString proprio = ultimo->Texto[5].toQString();
+        const QString lido = m.captured(1);
+        if (lido != (nome.startsWith(QStringLiteral("Colmn")) ? proprio : QStringLiteral("Beam ") + proprio))
+          v.erros.push_back(onde + QStringLiteral("names bar %1 of label \"%2\"").arg(m.captured(2), proprio));
         const double L = Distancia(ultimo->Pontos1, ultimo->Pontos2);
         const Contagem c = Cortadas(*ultimo, L / 2);
         ++v.seccoes;
@@ -191,6 +281,17 @@ VerificacaoFolhas VerificaFolhasPortico() {
     }
     if (!textos.isEmpty() || !circulos.empty()) bloco();
   }
+  // Every group of the building has its section on the group sheet, once, and
+  // the sheet names no other group.
+  std::map<QString, int> naFolha, doEdificio;
+  for (const auto& [nome, c] : grupos) ++naFolha[nome];
+  for (Aponta r : porNumero)
+    if (r && r->Texto[2] == "RC Column" && r->Texto[5].toQString().startsWith(QStringLiteral("Colmn ")))
+      ++doEdificio[r->Texto[5].toQString()];
+  for (const auto& [nome, n] : doEdificio)
+    if (naFolha[nome] != 1) v.erros.push_back(QStringLiteral("group \"%1\": %2 group sections").arg(nome).arg(naFolha[nome]));
+  for (const auto& [nome, n] : naFolha)
+    if (n > 0 && !doEdificio.contains(nome)) v.erros.push_back(QStringLiteral("group section \"%1\" of no column").arg(nome));
   for (const auto& [nome, c] : grupos) {
     ++v.grupos;
     const auto& s = doGrupo[nome];

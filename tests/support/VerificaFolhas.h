@@ -21,6 +21,12 @@ std::vector<TextoFolha> TextosFolha(const FolhaDesenho& folha, ConvencaoFolha c 
 // sheet of many texts costs little.
 std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha c = ConvencaoFolha::Portico);
 
+// The texts of a sheet that a line of the drawing runs through (by more than 1 mm
+// inside the text's box), each as "text" / the line's kind and ends, with the
+// sheet number: outlines, bars, hoops, steel members and the circles of cut bars
+// (a circle taken as its square); the ruling of tables and dimension lines aside.
+std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha c = ConvencaoFolha::Portico);
+
 // The sections and schedules of the frame design's sheets (FolhasDimensionamento)
 // against the design bar list ListaArmaduras.
 struct VerificacaoFolhas {

@@ -1,0 +1,289 @@
+// The frame design's sheets read as the engineer reads them: beam numbers per run
+// and the labels of what continues a beam, group numbers of any length, the
+// section of each member of an X-brace, the bars a section cut at a bar end
+// crosses, and short members named where they are short.
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/DesenhoPilares.h"
+#include "design_frames/core/DimensionamentoPortico.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/IndicesDimensionamento.h"
+#include "design_frames/core/NumeracaoVigas.h"
+#include "design_frames/core/Plantas.h"
+#include "design_frames/core/PontosDimensionamento.h"
+#include "support/CalculoTeste.h"
+#include "support/VerificaFolhas.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
+#include "workspace/core/EstadoWorkspace.h"
+#include "workspace/core/VistaRegistos.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+class FolhasPortico : public CalculoTeste {
+ protected:
+  void SetUp() override {
+    CalculoTeste::SetUp();
+    Limpa();
+    PastaTemporaria = dir.path() + "/";
+  }
+  void TearDown() override {
+    Limpa();
+    CalculoTeste::TearDown();
+  }
+  static void Limpa() {
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoEsforcos();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaConfiguracao();
+  }
+  // A bar b x h from a to c on the calculation list, of function `funcao`, storey `piso`.
+  static Aponta Membro(const char* funcao, Ponto a, Ponto c, double b, double h, const char* piso = "0") {
+    Aponta r = AcrescentaBarra(FimDaLista(ListaCalculo), a, c, b * h, b * h * h * h / 12, h * b * b * b / 12, 0.003)->Last;
+    r->Visivel = true;
+    r->Texto[2] = Strng(funcao);
+    r->Texto[4] = Strng(piso);
+    r->Texto[6] = "Not Dim";
+    r->Int[2] = b;
+    r->Int[3] = h;
+    r->Int[11] = 348;
+    r->Int[12] = 13.3;
+    return r;
+  }
+  static void Fixo(Ponto p) {
+    const double fixo[6] = {1, 1, 1, 1, 1, 1};
+    AcrescentaApoio(FimDaLista(ListaCalculo), p, fixo);
+  }
+  static void Carga(Ponto p, std::initializer_list<double> v) {
+    AcrescentaNoFim(FimDaLista(ListaCalculo), CargaNodal(p, "L1", "Live", v));
+  }
+  void Dimensiona() {
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_TRUE(CalculaEsforcosCasoUnico());
+    JanelaPortico janela;
+    EXPECT_FALSE(DimensionaPortico(janela).recusado);
+  }
+  static QString Juntos(const std::vector<QString>& v) {
+    QStringList l;
+    for (std::size_t i = 0; i < v.size() && i < 4000; ++i) l << v[i];
+    return QString::number(v.size()) + QStringLiteral(":\n") + l.join(QStringLiteral("\n"));
+  }
+  // The texts of every sheet of the press.
+  static QStringList TextosDasFolhas(const FolhaDesenho* so = nullptr) {
+    QStringList t;
+    for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
+      if (!f->PrimeiraLinha || (so && f != so)) continue;
+      for (const TextoFolha& x : TextosFolha(*f)) t << x.texto;
+    }
+    return t;
+  }
+};
+
+// One line of beams on three stories: whole at 3 m, its middle span missing at
+// 6 m (two runs), whole again (drawn the other way) at 9 m; a steel beam goes on
+// from the line at 3 m, a column stands under it, and loads lie on two beams.
+TEST_F(FolhasPortico, SeparateRunsGetTheirOwnNumbersAndWhatContinuesABeamGetsItsLabel) {
+  Aponta pilar = Membro("RC Column", {0, 0, 0}, {0, 0, 3}, 0.3, 0.3);
+  pilar->Texto[5] = "Colmn 1";
+  Aponta a1 = Membro("RC Beam", {0, 0, 3}, {5, 0, 3}, 0.3, 0.5, "1");
+  Aponta a2 = Membro("RC Beam", {5, 0, 3}, {10, 0, 3}, 0.3, 0.5, "1");
+  Aponta a3 = Membro("RC Beam", {10, 0, 3}, {15, 0, 3}, 0.3, 0.5, "1");
+  Aponta aco = Membro("Steel Beam", {15, 0, 3}, {20, 0, 3}, 0.1, 0.2, "1");
+  Aponta b1 = Membro("RC Beam", {0, 0, 6}, {5, 0, 6}, 0.3, 0.5, "2");
+  Aponta b3 = Membro("RC Beam", {10, 0, 6}, {15, 0, 6}, 0.3, 0.5, "2");
+  Aponta c2 = Membro("RC Beam", {10, 0, 9}, {5, 0, 9}, 0.3, 0.5, "3");
+  Aponta c1 = Membro("RC Beam", {5, 0, 9}, {0, 0, 9}, 0.3, 0.5, "3");
+  Aponta c3 = Membro("RC Beam", {15, 0, 9}, {10, 0, 9}, 0.3, 0.5, "3");
+  Aponta fim = FimDaLista(ListaCalculo);
+  Aponta cargaB3 = AcrescentaNoFim(fim, CargaDistribuida({10, 0, 6}, {15, 0, 6}, "L1", "Live", {-10, -10}))->Last;
+  Aponta cargaC3 = AcrescentaNoFim(FimDaLista(ListaCalculo),
+                                   CargaDistribuida({10, 0, 9}, {15, 0, 9}, "L1", "Live", {-10, -10}))->Last;
+  NumeraVigas();
+  // Numbered by place: the whole line at 3 m (and the same line at 9 m) 1, the
+  // runs at 6 m from x = 0 and from x = 10: 2 and 3.
+  QStringList e;
+  for (Aponta p : {a1, a2, a3, c1, c2, c3, b1, b3}) e << p->Texto[5].toQString();
+  EXPECT_EQ(e, (QStringList{"1", "1", "1", "1", "1", "1", "2", "3"}));
+  EXPECT_EQ(aco->Texto[5].toQString(), "1");
+  EXPECT_EQ(cargaB3->Texto[5].toQString(), "3");
+  EXPECT_EQ(cargaC3->Texto[5].toQString(), "1");
+  EXPECT_EQ(pilar->Texto[5].toQString(), "Colmn 1");
+
+  // The plan of the middle story labels both of its runs.
+  NovaFolha(FolhasDimensionamento, 1, QString());
+  int folhas = 1;
+  DesenhaPlantas(folhas, FolhasDimensionamento);
+  QStringList planta;
+  for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
+    QStringList t;
+    for (const TextoFolha& x : TextosFolha(*f)) t << x.texto;
+    if (t.contains("Beam 2")) planta = t;
+  }
+  EXPECT_TRUE(planta.contains("Beam 3")) << planta.join(" | ").toStdString();
+}
+
+// More than a hundred column groups: 110 free columns of one width and depths
+// 0.30 to 1.39 m, each its own group. Every stack sheet names its column's group
+// whole, and the group sheet draws each group once, from a column of that group.
+TEST_F(FolhasPortico, GroupNumbersOfThreeDigitsAreReadWhole) {
+  constexpr int n = 110;
+  for (int k = 0; k < n; ++k) {
+    const double x = 3.0 * k;
+    Membro("RC Column", {x, 0, 0}, {x, 0, 3}, 0.25, 0.30 + 0.01 * k);
+    Fixo({x, 0, 0});
+    Carga({x, 0, 3}, {5, 0, -200});
+  }
+  Dimensiona();
+  std::map<QString, int> grupos;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Texto[2] == "RC Column") ++grupos[r->Texto[5].toQString()];
+  ASSERT_EQ(grupos.size(), std::size_t(n));
+  ASSERT_TRUE(grupos.contains("Colmn 110"));
+  const QStringList grupo = TextosDasFolhas(FolhaPilares);
+  for (const auto& [nome, k] : grupos) EXPECT_EQ(grupo.count(nome), 1) << nome.toStdString();
+  const VerificacaoFolhas fo = VerificaFolhasPortico();
+  EXPECT_EQ(fo.grupos, n);
+  EXPECT_GE(fo.seccoes, n);
+  EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
+  // Group 105 is the column 0.25 x 1.34; its stack section says so.
+  const QStringList todos = TextosDasFolhas();
+  EXPECT_EQ(todos.filter(QRegularExpression("^Colmn 105 \\(\\d+\\)Story\\[0\\]$")).size(), 1);
+}
+
+// One bay 5 x 3 m braced by two diagonals that cross at mid-height without a
+// node: each diagonal's sheet draws its own section, named by its own number.
+TEST_F(FolhasPortico, EachDiagonalOfAnXBraceShowsItsOwnSection) {
+  Membro("RC Column", {0, 0, 0}, {0, 0, 3}, 0.3, 0.3);
+  Membro("RC Column", {5, 0, 0}, {5, 0, 3}, 0.3, 0.3);
+  Membro("RC Beam", {0, 0, 3}, {5, 0, 3}, 0.3, 0.5);
+  Aponta d1 = Membro("RC Beam", {0, 0, 0}, {5, 0, 3}, 0.2, 0.3);
+  Aponta d2 = Membro("RC Beam", {5, 0, 0}, {0, 0, 3}, 0.2, 0.3);
+  for (double x : {0.0, 5.0}) Fixo({x, 0, 0});
+  Carga({0, 0, 3}, {120, 0, -50});
+  Carga({5, 0, 3}, {0, 0, -50});
+  Dimensiona();
+  const VerificacaoFolhas fo = VerificaFolhasPortico();
+  EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
+  EXPECT_TRUE(fo.vigasSemSeccao.empty()) << Juntos(fo.vigasSemSeccao).toStdString();
+  const QStringList t = TextosDasFolhas();
+  for (Aponta d : {d1, d2}) {
+    const QString nome = QStringLiteral("Beam %1 (%2)Story[0]").arg(d->Texto[5].toQString()).arg(NumeroVistaDimensionamento(d));
+    EXPECT_EQ(t.count(nome), 1) << nome.toStdString();
+  }
+}
+
+// A beam 4 m long cut at 2 m: a bar through the cut (16 mm), a bar that stops at
+// the cut (12 mm), and two 20 mm bars meeting end to end at the cut. The section
+// shows what crosses it: the 16 and one 20, whatever the sense of the pair.
+TEST_F(FolhasPortico, ASectionAtABarEndCountsOnlyTheBarsThatCrossIt) {
+  Aponta M = Membro("RC Beam", {0, 0, 0}, {4, 0, 0}, 0.3, 0.5);
+  NovaFolha(FolhasDimensionamento, 1, QString());
+  NovaListaArmadurasCorrente();
+  const auto barra = [](Ponto p1, Ponto p2, int Dn) {
+    Armadura a = FimListaArmadurasCorrente;
+    a->P1 = p1;
+    a->P2 = p2;
+    a->Tipo1 = T_P3;
+    a->Tipo2 = T_Calculo;
+    a->Dn = Dn;
+    Armadura n = NovaArmadura();
+    n->Last = a;
+    a->Next = n;
+    FimListaArmadurasCorrente = n;
+  };
+  barra({0.1, -0.1, -0.1}, {3.9, -0.1, -0.1}, 16);
+  barra({0.1, 0.0, -0.1}, {2.0, 0.0, -0.1}, 12);
+  barra({2.0, 0.1, -0.1}, {0.1, 0.1, -0.1}, 20);  // drawn from the cut back
+  barra({2.0, 0.1, -0.1}, {3.9, 0.1, -0.1}, 20);
+  const MTX3D E = EixosLocais(*M);
+  const BarrasCortadas c = DesenhaSeccaoPilar(ListaArmadurasCorrente, *M, E, true, 2.0, 0, 0, PosicaoSeccao{});
+  EXPECT_EQ(c.porDiametro[1], (std::map<int, int>{{16, 1}, {20, 1}}));
+  // A hair either side of the cut the same bars are seen.
+  for (double t : {1.9995, 2.0005}) {
+    const BarrasCortadas d = DesenhaSeccaoPilar(ListaArmadurasCorrente, *M, E, true, t, 0, 0, PosicaoSeccao{});
+    EXPECT_EQ(d.porDiametro[1], (std::map<int, int>{{16, 1}, {20, 1}})) << t;
+  }
+}
+
+// Three stories of one column line 0.2 x 0.2 under 2500 kN: every storey is short
+// of section, and each is named with its number and storey, not only the first.
+TEST_F(FolhasPortico, EveryShortMemberIsNamedWhereItIsShort) {
+  const Aponta p0 = Membro("RC Column", {0, 0, 0}, {0, 0, 3}, 0.2, 0.2, "0");
+  const Aponta p1 = Membro("RC Column", {0, 0, 3}, {0, 0, 6}, 0.2, 0.2, "1");
+  const Aponta p2 = Membro("RC Column", {0, 0, 6}, {0, 0, 9}, 0.2, 0.2, "2");
+  Fixo({0, 0, 0});
+  const double apoio[6] = {1, 1, 0, 0, 0, 0};
+  AcrescentaApoio(FimDaLista(ListaCalculo), {0, 0, 9}, apoio);
+  Carga({0, 0, 9}, {0, 0, -2500});
+  Dimensiona();
+  const QString ditas = (caixas.Mensagens() + EstadoJanelaDim.ListBox1).join('\n');
+  int piso = 0;
+  for (Aponta p : {p0, p1, p2}) {
+    const QString l = QStringLiteral("Element %1 (Story[%2]) with not enought section!")
+                          .arg(NumeroVistaDimensionamento(p))
+                          .arg(piso++);
+    EXPECT_TRUE(ditas.contains(l)) << l.toStdString() << "\n" << ditas.toStdString();
+  }
+}
+
+// Two bays of 5 m in x and one of 4 m in y, three stories of 3 m: columns 0.25 x
+// 0.80 (narrow and deep; turned 90 degrees on the last line), beams 0.20 x 0.50,
+// an X-brace in the first bay of the ground story and a beam missing on the
+// second story. No text of any sheet lies over another or over the drawing's
+// lines (the quantity table's ruling aside: its texts stand where the table
+// puts them).
+TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLines) {
+  for (int s = 0; s < 3; ++s) {
+    const double z0 = 3.0 * s, z1 = z0 + 3;
+    const char* piso = s == 0 ? "0" : s == 1 ? "1" : "2";
+    for (double y : {0.0, 4.0})
+      for (double x : {0.0, 5.0, 10.0}) Membro("RC Column", {x, y, z0}, {x, y, z1}, 0.25, 0.8, piso)->Ang = x == 10 ? 90 : 0;
+    for (double y : {0.0, 4.0})
+      for (double x : {0.0, 5.0}) {
+        if (s == 1 && x == 5.0 && y == 4.0) continue;  // missing
+        Membro("RC Beam", {x, y, z1}, {x + 5, y, z1}, 0.2, 0.5, piso);
+      }
+    for (double x : {0.0, 5.0, 10.0}) Membro("RC Beam", {x, 0, z1}, {x, 4, z1}, 0.2, 0.5, piso);
+    if (s == 0) {
+      Membro("RC Beam", {0, 0, 0}, {5, 0, 3}, 0.2, 0.3, piso);
+      Membro("RC Beam", {5, 0, 0}, {0, 0, 3}, 0.2, 0.3, piso);
+    }
+  }
+  for (double y : {0.0, 4.0})
+    for (double x : {0.0, 5.0, 10.0}) {
+      Fixo({x, y, 0});
+      for (double z : {3.0, 6.0, 9.0}) Carga({x, y, z}, {8, 0, -60});
+    }
+  Dimensiona();
+  std::vector<QString> sobre;
+  int folhas = 0;
+  for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
+    if (!f->PrimeiraLinha) continue;
+    ++folhas;
+    const auto t = TextosFolha(*f);
+    const bool quadro = std::any_of(t.begin(), t.end(), [](const TextoFolha& x) { return x.texto == "REFERENCE "; });
+    for (const auto& v : {TextosSobrepostos(*f), quadro ? std::vector<QString>{} : TextosSobreLinhas(*f)})
+      sobre.insert(sobre.end(), v.begin(), v.end());
+  }
+  if (FolhaPilares)
+    for (const auto& v : {TextosSobrepostos(*FolhaPilares), TextosSobreLinhas(*FolhaPilares)})
+      sobre.insert(sobre.end(), v.begin(), v.end());
+  EXPECT_GT(folhas, 10);
+  EXPECT_TRUE(sobre.empty()) << Juntos(sobre).toStdString();
+  const VerificacaoFolhas fo = VerificaFolhasPortico();
+  EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
+  EXPECT_TRUE(fo.vigasSemSeccao.empty()) << Juntos(fo.vigasSemSeccao).toStdString();
+}
+
+}  // namespace
