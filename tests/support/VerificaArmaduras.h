@@ -58,6 +58,11 @@ struct GeometriaArmaduras {
   int faces = 0;
   std::vector<QString> facesSemAro;
   std::vector<QString> arosAfastados;
+  // Cross-tie legs (the legs of a hoop's chain that run across the section inside
+  // the hoop): each touches a longitudinal bar of its member, its centre line
+  // (D + d) / 2 from the bar's within 3 mm, at a face it crosses.
+  int pernas = 0;
+  std::vector<QString> pernasSoltas;
   // Every bar as "ends|Dn|length with its chains", ends in mm in a fixed order,
   // the list sorted: the same building gets the same list.
   std::vector<std::string> barras;
