@@ -102,6 +102,7 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
   const int k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
+  MedeAlcanceNo(R, No, Distancia(No, P1) < Distancia(No, P2) ? P2 : P1, membros);
 }
 
 // The stretch of the line X(t) = No + o + t u (t in m along u) inside the prism

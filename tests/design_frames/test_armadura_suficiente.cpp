@@ -227,6 +227,46 @@ TEST_F(ArmaduraSuficiente, ACompressedBraceIsCheckedAsAColumnAndItsBarsKeepTheir
         << n << ": " << todas(geo.juntas);
 }
 
+TEST_F(ArmaduraSuficiente, RoofHooksAndCantileverEndsKeepTheCover) {
+  // One bay 5 m, 3.5 m high: columns 0.4 x 0.7 under a roof beam 0.3 x 0.45 (the
+  // only member over each column: its top 0.225 m above the node) and a 1.5 m
+  // cantilever beyond the right column, pushed sideways and loaded down. The
+  // columns' top hooks stay the cover (25 mm) under the beam's top, z 3.5 +
+  // 0.225 - 0.025 = 3.700 at most, and the cantilever's bars stop the cover short
+  // of its free end at x = 6.5.
+  Membro("RC Column", {0, 0, 0}, {0, 0, 3.5}, 0.4, 0.7);
+  Membro("RC Column", {5, 0, 0}, {5, 0, 3.5}, 0.4, 0.7);
+  Membro("RC Beam", {0, 0, 3.5}, {5, 0, 3.5}, 0.3, 0.45);
+  Membro("RC Beam", {5, 0, 3.5}, {6.5, 0, 3.5}, 0.3, 0.45);
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (const auto& [a, b] : {std::pair<Ponto, Ponto>{{0, 0, 3.5}, {5, 0, 3.5}}, {{5, 0, 3.5}, {6.5, 0, 3.5}}})
+    fim = AcrescentaNoFim(fim, CargaDistribuida(a, b, "L1", "Live", {30, 30, 0, 0}, 90, 90));
+  fim = AcrescentaNoFim(fim, CargaNodal({0, 0, 3.5}, "L1", "Live", {60, 0, 0, 0, 0, 0}));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  const VerificacaoArmaduras v = Dimensiona();
+  EXPECT_TRUE(v.curtas.empty()) << Curtas(v).toStdString();
+  double topo = -1, ponta = -1;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 == T_T) continue;
+    std::vector<Ponto> pontos{a->P1, a->P2};
+    for (Amarracao q = a->AmarrarP1; q && q->Next; q = q->Next) pontos.push_back(q->P);
+    for (Amarracao q = a->AmarrarP2; q && q->Next; q = q->Next) pontos.push_back(q->P);
+    for (const Ponto& p : pontos) {
+      topo = std::max(topo, p.z);
+      ponta = std::max(ponta, p.x);
+    }
+  }
+  EXPECT_LE(topo, 3.5 + 0.225 - 0.025 + 1e-6);
+  EXPECT_GT(topo, 3.6);  // the top bars and hooks do reach up into the beam
+  EXPECT_LE(ponta, 6.5 - 0.025 + 1e-6);
+  const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+  EXPECT_TRUE(geo.foraDoBetao.empty()) << geo.foraDoBetao.size() << ": "
+                                       << (geo.foraDoBetao.empty() ? "" : geo.foraDoBetao[0].toStdString());
+}
+
 // ---- Whole frames ----
 
 class PorticosGerados : public ArmaduraSuficiente, public ::testing::WithParamInterface<PorticoGerado> {};

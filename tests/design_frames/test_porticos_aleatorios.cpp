@@ -3,7 +3,8 @@
 // every sample, every bar point keeps the cover inside the concrete, bars keep their
 // clear spacing, ties wrap bars, hoops start at the faces, sheets show what is laid,
 // and every order lays the very same bars. TRELIX_SOAK_PORTICOS=N runs seeds 1..N
-// of larger buildings and prints the findings per kind.
+// of larger buildings (TRELIX_SOAK_DESDE=k: seeds k..k+N-1) and prints the
+// findings per kind.
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
@@ -149,6 +150,9 @@ TEST_F(PorticosAleatorios, EveryBarBuildableInEveryDrawingOrder) {
 TEST_F(PorticosAleatorios, Soak) {
   const char* n = std::getenv("TRELIX_SOAK_PORTICOS");
   if (!n) GTEST_SKIP() << "set TRELIX_SOAK_PORTICOS=N to run seeds 1..N";
+  // TRELIX_SOAK_DESDE=k starts at seed k (to look at one building again).
+  const char* desde = std::getenv("TRELIX_SOAK_DESDE");
+  const int primeira = desde ? std::max(1, std::atoi(desde)) : 1;
   const int sementes = std::atoi(n);
   LimitesPortico limites;
   limites.maxVaosX = 4;
@@ -156,7 +160,7 @@ TEST_F(PorticosAleatorios, Soak) {
   limites.maxAndares = 6;
   std::map<std::string, int> total;
   int limpos = 0;
-  for (int k = 1; k <= sementes; ++k) {
+  for (int k = primeira; k < primeira + sementes; ++k) {
     PorticoSorteado s;
     const Achados a = Verifica(unsigned(k), limites, s);
     for (const auto& [tipo, m] : a.total) total[tipo] += m;

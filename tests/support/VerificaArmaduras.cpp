@@ -395,7 +395,8 @@ void VerificaAros(const std::vector<Prisma>& prismas, const std::vector<Armadura
       const Ponto& no = k == 0 ? p.m->Pontos1 : p.m->Pontos2;
       const Ponto X{p.P1.x + (k ? p.L : 0) * p.e1.x, p.P1.y + (k ? p.L : 0) * p.e1.y, p.P1.z + (k ? p.L : 0) * p.e1.z};
       for (const Prisma& o : prismas) {
-        if (!(o.m->Texto[2] == "RC Column")) continue;
+        // Columns, and the members across the beam (a band beam it frames into).
+        if (!(o.m->Texto[2] == "RC Column") && !(&o != &p && std::fabs(Escalar(o.e1, p.e1)) < 0.1)) continue;
         if (Comprimento(Menos(no, o.m->Pontos1)) > 1e-3 && Comprimento(Menos(no, o.m->Pontos2)) > 1e-3) continue;
         double t0 = 0, t1 = 0;
         if (!NaSeccao(o, X, p.e1, t0, t1) || t0 > 1e-6 || t1 < -1e-6) continue;

@@ -51,8 +51,8 @@ struct GeometriaArmaduras {
   int barrasVistas = 0;
   std::vector<QString> foraDoAro;
   std::vector<QString> arosNoRecobrimento;
-  // Beam ends at the face of a column there (the beam's axis leaving the column's
-  // section): the first hoop of the beam farther from the face than max(50 mm, half
+  // Beam ends at the face of a column or of a member across the beam there (the
+  // beam's axis leaving its section, e.g. a band beam's): the first hoop of the beam farther from the face than max(50 mm, half
   // its spacing), or none; and two consecutive hoops of a beam between its faces
   // further apart than the larger of their two spacings.
   int faces = 0;
