@@ -267,6 +267,39 @@ TEST_F(ArmaduraSuficiente, RoofHooksAndCantileverEndsKeepTheCover) {
                                        << (geo.foraDoBetao.empty() ? "" : geo.foraDoBetao[0].toStdString());
 }
 
+TEST_F(ArmaduraSuficiente, ARolledColumnDrawnDownwardsGetsTheSameBars) {
+  // A 0.3 x 0.6 column rolled 30 degrees, 3.5 m, under a 5 m beam to a plain
+  // column, pushed sideways. Drawn from its top to its foot the same section
+  // stands at roll -30 degrees: the bars lie inside its hoops either way, and are
+  // the same bars.
+  std::vector<std::string> barras[2];
+  for (int k = 0; k < 2; ++k) {
+    Limpa();
+    ReiniciaEstadoWorkspace();
+    PastaTemporaria = dir.path() + "/";
+    Aponta rolada = k == 0 ? Membro("RC Column", {0, 0, 0}, {0, 0, 3.5}, 0.3, 0.6)
+                           : Membro("RC Column", {0, 0, 3.5}, {0, 0, 0}, 0.3, 0.6);
+    rolada->Ang = k == 0 ? 30 : -30;
+    Membro("RC Column", {5, 0, 0}, {5, 0, 3.5}, 0.3, 0.3);
+    Membro("RC Beam", {0, 0, 3.5}, {5, 0, 3.5}, 0.3, 0.5);
+    Aponta fim = FimDaLista(ListaCalculo);
+    fim = AcrescentaNoFim(fim, CargaDistribuida({0, 0, 3.5}, {5, 0, 3.5}, "L1", "Live", {20, 20, 0, 0}, 90, 90));
+    fim = AcrescentaNoFim(fim, CargaNodal({0, 0, 3.5}, "L1", "Live", {40, 30, 0, 0, 0, 0}));
+    const double fixo[6] = {1, 1, 1, 1, 1, 1};
+    for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_TRUE(CalculaEsforcosCasoUnico());
+    const VerificacaoArmaduras v = Dimensiona();
+    EXPECT_TRUE(v.curtas.empty()) << k << ": " << Curtas(v).toStdString();
+    const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+    EXPECT_TRUE(geo.foraDoAro.empty()) << k << ": " << geo.foraDoAro.size();
+    EXPECT_TRUE(geo.arosNoRecobrimento.empty()) << k << ": " << geo.arosNoRecobrimento.size();
+    EXPECT_TRUE(geo.foraDoBetao.empty()) << k << ": " << geo.foraDoBetao.size();
+    barras[k] = geo.barras;
+  }
+  EXPECT_EQ(barras[0], barras[1]);
+}
+
 // ---- Whole frames ----
 
 class PorticosGerados : public ArmaduraSuficiente, public ::testing::WithParamInterface<PorticoGerado> {};
