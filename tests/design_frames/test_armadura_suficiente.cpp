@@ -300,6 +300,42 @@ TEST_F(ArmaduraSuficiente, ARolledColumnDrawnDownwardsGetsTheSameBars) {
   EXPECT_EQ(barras[0], barras[1]);
 }
 
+TEST_F(ArmaduraSuficiente, HoopsOfABeamRunningThroughABandBeamStartAtItsFaces) {
+  // A beam 0.3 x 0.5 along y over three 0.3 x 0.3 columns at y = 0, 4, 8, crossed
+  // at y = 4 by a band beam 0.6 x 0.3 along x to a fourth column at x = 5. The band
+  // beam's faces stand at y = 4 -+ 0.3, beyond the column's (4 -+ 0.15): no hoop of
+  // the beam lies inside the band beam, and the first hoop each side stands within
+  // max(50 mm, s / 2) of its face.
+  for (double y : {0.0, 4.0, 8.0}) Membro("RC Column", {0, y, 0}, {0, y, 3}, 0.3, 0.3);
+  Membro("RC Column", {5, 4, 0}, {5, 4, 3}, 0.3, 0.3);
+  Membro("RC Beam", {0, 0, 3}, {0, 4, 3}, 0.3, 0.5);
+  Membro("RC Beam", {0, 4, 3}, {0, 8, 3}, 0.3, 0.5);
+  Membro("RC Beam", {0, 4, 3}, {5, 4, 3}, 0.6, 0.3);
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (const auto& [a, b] : {std::pair<Ponto, Ponto>{{0, 0, 3}, {0, 4, 3}}, {{0, 4, 3}, {0, 8, 3}}, {{0, 4, 3}, {5, 4, 3}}})
+    fim = AcrescentaNoFim(fim, CargaDistribuida(a, b, "L1", "Live", {20, 20, 0, 0}, 90, 90));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (const Ponto& p : {Ponto{0, 0, 0}, Ponto{0, 4, 0}, Ponto{0, 8, 0}, Ponto{5, 4, 0}}) fim = AcrescentaApoio(fim, p, fixo);
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  Dimensiona();
+  int aros = 0;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    // A hoop of the beam along y: its opposite corners across x on one cut y.
+    if (a->Tipo1 != T_T || !a->AmarrarP2 || !a->AmarrarP2->Next) continue;
+    const Ponto& oposto = a->AmarrarP2->P;
+    if (std::fabs(a->P1.y - oposto.y) > 1e-6 || std::fabs(a->P1.x - oposto.x) < 0.1 || std::fabs(a->P1.z - 3) > 0.3)
+      continue;
+    ++aros;
+    EXPECT_GT(std::fabs(a->P1.y - 4), 0.3) << "hoop at y " << a->P1.y;
+  }
+  EXPECT_GT(aros, 20);
+  const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+  EXPECT_GE(geo.faces, 4);
+  EXPECT_TRUE(geo.facesSemAro.empty()) << geo.facesSemAro.size() << ": "
+                                       << (geo.facesSemAro.empty() ? "" : geo.facesSemAro[0].toStdString());
+}
+
 // ---- Whole frames ----
 
 class PorticosGerados : public ArmaduraSuficiente, public ::testing::WithParamInterface<PorticoGerado> {};
