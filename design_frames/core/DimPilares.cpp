@@ -495,6 +495,7 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
   k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, PA, PB, no, r.h, r.b, r.B->Int[14], r.B->Int[13], k, Strng("Terminal"));
+  MedeAlcanceNo(R, no, Distancia(no, PA) < Distancia(no, PB) ? PB : PA, membros);
   return R;
 }
 }  // namespace

@@ -102,6 +102,7 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
   const int k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
   if (R.Tipo == "Nada")
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
+  MedeAlcanceNo(R, No, Distancia(No, P1) < Distancia(No, P2) ? P2 : P1, membros);
 }
 
 // The stretch of the line X(t) = No + o + t u (t in m along u) inside the prism
@@ -130,9 +131,9 @@ bool TrechoNoMembro(const Apontar& m, const Ponto& No, const Ponto& o, const Pon
 }
 
 // The stretches of the run (along it from the first sample's PontoSeccao) between
-// the faces of the members that hold it: the columns at its nodes, and at its two
-// ends also what meets it across (a beam it rests on). Hoops stop at those faces;
-// a run end that meets nothing is its own face.
+// the faces of the members that hold it: the columns at its nodes and what meets
+// it across there (a beam it rests on, a band beam it runs through). Hoops stop at
+// those faces; a run end that meets nothing is its own face.
 std::vector<std::pair<double, double>> VaosEntreFaces(const Apontar& B, const MTX3D& E, PontoDimensionamento* Primeiro,
                                                       PontoDimensionamento* Ultima) {
   const Ponto u = Linha(E, 1);
@@ -159,13 +160,12 @@ std::vector<std::pair<double, double>> VaosEntreFaces(const Apontar& B, const MT
     const double x = ao(No);
     if (std::any_of(vistos.begin(), vistos.end(), [&](double v) { return std::fabs(v - x) < 1e-3; })) continue;
     vistos.push_back(x);
-    const bool extremo = &No == &nos[0] || &No == &nos[1];
     double t0 = 0, t1 = 0;
     ParaCadaMembroNoNo(PA, PB, No, [&](const Apontar& trabalho, int) {
       MTX3D M;
       if (!EixosBarra(trabalho, M)) return;
       const double across = std::fabs(u.x * M[1][1] + u.y * M[1][2] + u.z * M[1][3]);
-      if (!(trabalho.Texto[2] == "RC Column") && !(extremo && across < 0.1)) return;
+      if (!(trabalho.Texto[2] == "RC Column") && !(across < 0.1)) return;
       double a = 0, b = 0;
       if (!TrechoNoMembro(trabalho, No, o, u, a, b) || a > 1e-6 || b < -1e-6) return;
       t0 = std::min(t0, a);

@@ -52,6 +52,17 @@ struct ConcorreNo {
   // The two ends of the concurrent bar as filled, for the bend direction of the
   // anchorages that turn into it.
   Ponto PA{}, PB{};
+  // The concrete met at the node, for the room a bar end has beyond it along
+  // Saida, the run's outward direction there: each member met (the run's own
+  // pieces left out) as a prism from the node along its axis. Medido: measured
+  // (an empty list is then a free end).
+  struct Prisma {
+    Ponto No{}, e1{}, e2{}, e3{};
+    double L = 0, b = 0, h = 0, Db = 0, Dh = 0;
+  };
+  bool Medido = false;
+  Ponto Saida{};
+  std::vector<Prisma> Prismas;
 };
 
 // One design sample point along a member run or slab strip.

@@ -48,10 +48,22 @@ struct Aro {
   }
 };
 
+// An intermediate bar of the two faces a set of ties crosses: its place along
+// the side the ties are spaced along (from the section centre) and its diameter,
+// both in m.
+struct BarraFace {
+  double pos = 0, D = 0;
+};
+
 // The ties of one set. Largura: the side the ties are spaced along (b for the
 // width set), Outro: the other side; Transposto: the legs run along e2 (depth set).
+// Each leg is moved onto the intermediate bar of Barras nearest the place the
+// count gives it, touching that bar on its inner side, so that it wraps the bar;
+// two legs on one bar make one, and faces without intermediate bars get no
+// legs. Without any bar laid through the hoop (Barras null) the legs stand at
+// the counted places.
 void Atilhos(const Aro& a, double O, double Largura, double Outro, double n, double Diam, bool Fecha,
-             bool Transposto, std::vector<Ponto>& pontos) {
+             bool Transposto, const std::vector<BarraFace>* Barras, std::vector<Ponto>& pontos) {
   const double W = Largura - 2 * a.c - a.Ost / 1000 - 2 * a.OL / 1000;
   if (!(std::fabs(Largura) > 0.4) || !(W > 0)) return;
   const double g = W / (n + 1);
@@ -65,28 +77,79 @@ void Atilhos(const Aro& a, double O, double Largura, double Outro, double n, dou
   }
   const double razao = W / passo / 2;
   if (!std::isfinite(razao)) return;
-  const int nt = static_cast<int>(std::min(std::trunc(razao), MaximoPassos));
+  int nt = static_cast<int>(std::min(std::trunc(razao), MaximoPassos));
   if (nt <= 0) return;
   const double outro = Outro + a.Envolve() / 1000;
   // A point with the term across the spacing direction `e` and along it `f`.
   const auto ponto = [&](double ce, double de, double e, double cf, double df, double f) {
     return Transposto ? a.Ponto3(O, cf, df, ce, de, f, e) : a.Ponto3(O, ce, de, cf, df, e, f);
   };
-  double t = 1;
+  // The place (from the section centre, along the spacing) of each leg.
+  const double d = a.Envolve() / 1000;
+  const auto sobreBarra = [&](double x) {
+    if (!Barras) return x;
+    const BarraFace* melhor = &Barras->front();
+    for (const BarraFace& b : *Barras)
+      if (std::fabs(b.pos - x) < std::fabs(melhor->pos - x)) melhor = &b;
+    const double lado = melhor->pos > 1e-9 ? -1.0 : 1.0;
+    return melhor->pos + lado * (melhor->D + d) / 2;
+  };
+  if (Barras && Barras->empty()) nt = 0;
+  std::vector<double> pernas;
+  const auto junta = [&](double x) {
+    x = sobreBarra(x);
+    for (double p : pernas)
+      if (std::fabs(p - x) < 0.001) return;
+    pernas.push_back(x);
+  };
   for (int i = 1; i <= nt; ++i) {
     const double y = m * g * i + a.OL / 1000 - Diam / 1000;
-    const double termo = (std::fabs(Largura) / 2 - y) * 2;
-    pontos.push_back(ponto(a.c, a.Ost, outro, a.c, a.Ost, termo));
-    pontos.push_back(ponto(-a.c, -a.Ost, -outro, a.c, a.Ost, termo));
-    t = -1;
-    if (2 * Diam / 1000 < Largura / 2 - a.c - y) {
-      pontos.push_back(ponto(-a.c, -a.Ost, -outro, -a.c, -a.Ost, -termo));
-      pontos.push_back(ponto(a.c, a.Ost, outro, -a.c, -a.Ost, -termo));
-      t = 1;
-    }
+    const double lugar = std::fabs(Largura) / 2 - y - a.c - a.Ost / 1000;
+    junta(lugar);
+    if (2 * Diam / 1000 < Largura / 2 - a.c - y) junta(-lugar);
+  }
+  // Each leg from one face to the other, the next back, along the hoop between.
+  double t = 1;
+  for (double x : pernas) {
+    pontos.push_back(ponto(t * a.c, t * a.Ost, t * outro, 0, 0, 2 * x));
+    pontos.push_back(ponto(-t * a.c, -t * a.Ost, -t * outro, 0, 0, 2 * x));
+    t = -t;
   }
   if (Fecha)
     pontos.push_back(ponto(t * a.c, t * a.Ost, t * outro, a.c, a.Ost, std::fabs(Largura) + a.Envolve() / 1000));
+}
+
+// The intermediate bars of the faces the ties of a set cross, at O along the run
+// (every bar of Lista but the hoops, parallel to the run and through O). Largura:
+// the side the ties are spaced along, Transposto as for Atilhos. Nenhuma: no bar
+// at all passes through O.
+std::vector<BarraFace> BarrasDasFaces(const Aro& a, Armadura Lista, double O, double Largura, double Outro,
+                                      bool Transposto, bool& Nenhuma) {
+  std::vector<BarraFace> r;
+  Nenhuma = true;
+  const Ponto e2{a.E[2][1], a.E[2][2], a.E[2][3]}, e3{a.E[3][1], a.E[3][2], a.E[3][3]};
+  const Ponto centro{a.Base.x + O * a.u.x + a.Dh * e3.x + a.Db * e2.x, a.Base.y + O * a.u.y + a.Dh * e3.y + a.Db * e2.y,
+                     a.Base.z + O * a.u.z + a.Dh * e3.z + a.Db * e2.z};
+  const auto escalar = [](const Ponto& p, const Ponto& q) { return p.x * q.x + p.y * q.y + p.z * q.z; };
+  for (Armadura b = Lista; b && b->Next; b = b->Next) {
+    if (b->Tipo1 == T_T) continue;
+    const Ponto d{b->P2.x - b->P1.x, b->P2.y - b->P1.y, b->P2.z - b->P1.z};
+    const double L = std::sqrt(escalar(d, d));
+    if (!(L > 1e-6) || std::fabs(escalar(d, a.u)) < 0.999 * L) continue;
+    const Ponto q{centro.x - b->P1.x, centro.y - b->P1.y, centro.z - b->P1.z};
+    const double t = escalar(q, d) / L;
+    if (t < -1e-6 || t > L + 1e-6) continue;
+    const Ponto rel{b->P1.x + t * d.x / L - centro.x, b->P1.y + t * d.y / L - centro.y, b->P1.z + t * d.z / L - centro.z};
+    const double ao = escalar(rel, Transposto ? e3 : e2), atraves = escalar(rel, Transposto ? e2 : e3);
+    Nenhuma = false;
+    const double D = b->Dn / 1000.0;
+    const double linha = a.c + a.Ost / 1000 + D / 2;  // a bar centre's distance from a face
+    // On one of the two faces crossed, and not a corner bar of them.
+    if (std::fabs(atraves) < std::fabs(Outro) / 2 - linha - 0.005) continue;
+    if (std::fabs(ao) > std::fabs(Largura) / 2 - linha - 0.005) continue;
+    r.push_back({ao, D});
+  }
+  return r;
 }
 
 // The run's column result: the last one starting at P along u, its bar drawn
@@ -328,8 +391,11 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
       fim->P2 = a.Canto(O, -1, 1);
       std::vector<Ponto> pontos{a.Canto(O, -1, -1), a.Canto(O, 1, -1), a.Canto(O, 1, 1)};
       if (Pilar) {
-        Atilhos(a, O, b, h, nB, Ob, true, false, pontos);
-        Atilhos(a, O, h, b, nH, Oh, false, true, pontos);
+        bool nenhuma = true;
+        const std::vector<BarraFace> largura = BarrasDasFaces(a, Lista, O, b, h, false, nenhuma);
+        Atilhos(a, O, b, h, nB, Ob, true, false, nenhuma ? nullptr : &largura, pontos);
+        const std::vector<BarraFace> altura = BarrasDasFaces(a, Lista, O, h, b, true, nenhuma);
+        Atilhos(a, O, h, b, nH, Oh, false, true, nenhuma ? nullptr : &altura, pontos);
       }
       Amarracao cabeca = nullptr, ultimo = nullptr;
       for (const Ponto& q : pontos) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <numbers>
 #include <unordered_map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -126,16 +127,58 @@ struct Modo {
   bool Dentro = false;
 };
 
+// How far the line E + t u (t >= 0) runs on inside the concrete at the node of R:
+// the run's own section up to the node's plane across u and on through the joint
+// by the largest half width, seen along u, of the members met there; then on
+// through each member met, a prism b x h about its axis moved by its Db, Dh, from
+// the node to its far end, where the line lies at least Margem inside its sides.
+double AlcanceNaJunta(const ConcorreNo& R, const Ponto& u, const Ponto& E, double Margem) {
+  double junta = 0;
+  for (const ConcorreNo::Prisma& p : R.Prismas)
+    if (std::fabs(Escalar(u, p.e1)) < 0.99)
+      junta = std::max(junta, std::fabs(Escalar(u, p.e2)) * p.b / 2 + std::fabs(Escalar(u, p.e3)) * p.h / 2);
+  double t = std::max(0.0, Escalar(Menos(R.P, E), u)) + junta;
+  for (int passo = 0; passo < 100; ++passo) {
+    bool cresce = false;
+    for (const ConcorreNo::Prisma& p : R.Prismas) {
+      const Ponto r0 = Menos(Mais(E, Vezes(u, t)), p.No);
+      double t0 = -1e9, t1 = 1e9;
+      bool dentro = true;
+      for (const auto& [e, minimo, maximo] : {std::tuple{p.e1, 0.0, p.L}, std::tuple{p.e2, p.Db - p.b / 2 + Margem, p.Db + p.b / 2 - Margem},
+                                              std::tuple{p.e3, p.Dh - p.h / 2 + Margem, p.Dh + p.h / 2 - Margem}}) {
+        const double a = Escalar(r0, e), v = Escalar(u, e);
+        if (std::fabs(v) < 1e-9) {
+          if (a < minimo - 1e-9 || a > maximo + 1e-9) dentro = false;
+          continue;
+        }
+        double x0 = (minimo - a) / v, x1 = (maximo - a) / v;
+        if (x0 > x1) std::swap(x0, x1);
+        t0 = std::max(t0, x0);
+        t1 = std::min(t1, x1);
+      }
+      if (dentro && t0 <= 1e-9 && t1 > 1e-6 && std::isfinite(t1)) {
+        t += t1;
+        cresce = true;
+      }
+    }
+    if (!cresce) break;
+  }
+  return std::isfinite(t) ? t : 0.0;
+}
+
 // Room along the outward direction u beyond a bar point E at the node of R for a
 // bar of diameter Dn (mm) to stay the cover inside the concrete there: the member
 // met at the node reaches its own length along u when it continues the run, else
 // its half width seen along u. Frames only; 0 when there is no room.
 double Folga(const ConcorreNo& R, const Ponto& u, const Ponto& E, double Dn, double c) {
   const double a1 = std::fabs(Escalar(u, Linha(R.Eixos, 1)));
-  const double alcance = a1 > 0.99 ? R.L
-                                   : std::fabs(Escalar(u, Linha(R.Eixos, 2))) * R.B / 2 +
-                                         std::fabs(Escalar(u, Linha(R.Eixos, 3))) * R.H / 2;
-  const double r = alcance - c - Dn / 2000.0 - Escalar(Menos(E, R.P), u);
+  double alcance = a1 > 0.99 ? R.L
+                             : std::fabs(Escalar(u, Linha(R.Eixos, 2))) * R.B / 2 +
+                                   std::fabs(Escalar(u, Linha(R.Eixos, 3))) * R.H / 2;
+  double r = alcance - c - Dn / 2000.0 - Escalar(Menos(E, R.P), u);
+  // Out of the run: as far as the concrete met at the node reaches on the bar's
+  // line (a free end has none), whichever member the node's class names.
+  if (R.Medido && Escalar(u, R.Saida) > 0.999) r = AlcanceNaJunta(R, u, E, c + Dn / 2000.0) - c - Dn / 2000.0;
   return std::isfinite(r) && r > 0 ? r : 0.0;
 }
 
@@ -185,8 +228,11 @@ Amarracao Gancho(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, co
   cadeia.Junta(A);
   cadeia.Junta(Combina(A, s3 * perna, M3));
   const double a = lb - F - perna;
-  // The return leg only when clearly more than 0.1 m is missing.
-  if (a > 0.1 + 1e-9) cadeia.Junta(Combina(Combina(E, -s1 * (a - F), M1), s3 * perna, M3));
+  // The return leg only when clearly more than 0.1 m is missing; inside, it never
+  // reaches out beyond the bend, which kept the cover.
+  double volta = F - a;
+  if (m.Dentro) volta = std::min(volta, avanco);
+  if (a > 0.1 + 1e-9) cadeia.Junta(Combina(Combina(E, s1 * volta, M1), s3 * perna, M3));
   return cadeia.Fecha();
 }
 
@@ -330,6 +376,12 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
     const auto extremo = [&](Ponto& E, double lb, bool inicial, const Ponto& saida) -> Amarracao {
       const double F = inicial ? F1 : F2;
       const ConcorreNo& R = inicial ? R1 : R2;
+      // Where the concrete ends short of the cover beyond the end (a free end) the
+      // bar stops the cover inside.
+      if (m.Dentro && R.Medido && Escalar(saida, R.Saida) > 0.999) {
+        const double dentro = AlcanceNaJunta(R, saida, E, m.c + s->Dn / 2000.0);
+        if (dentro < m.c) AvancaPonto(saida.x, saida.y, saida.z, dentro - m.c, E);
+      }
       const Ponto& noRun = inicial ? PA : PB;
       const Ponto& outro = inicial ? PB : PA;
       if (lb <= F) {
@@ -348,6 +400,29 @@ void Amarra(const Ponto& PA, const Ponto& PB, const ConcorreNo& R1, const Concor
 }
 
 }  // namespace
+
+void MedeAlcanceNo(ConcorreNo& R, const Ponto& No, const Ponto& Outro,
+                   const std::vector<std::pair<Apontar, int>>& Membros) {
+  R.Saida = Direccao(Outro, No);
+  R.Medido = true;
+  R.Prismas.clear();
+  for (const auto& [m, numero] : Membros) {
+    MTX3D M;
+    if (!EixosDaBarra(numero, M)) continue;
+    ConcorreNo::Prisma p;
+    const bool noP1 = Distancia(m.Pontos1, No) <= Distancia(m.Pontos2, No);
+    p.No = No;
+    p.e1 = Vezes(Linha(M, 1), noP1 ? 1.0 : -1.0);  // from the node into the member
+    p.e2 = Linha(M, 2);
+    p.e3 = Linha(M, 3);
+    p.L = Distancia(m.Pontos1, m.Pontos2);
+    p.b = m.Int[2];
+    p.h = m.Int[3];
+    p.Db = m.Int[13];
+    p.Dh = m.Int[14];
+    if (std::isfinite(p.L + p.b + p.h + p.Db + p.Dh) && p.b > 0 && p.h > 0) R.Prismas.push_back(p);
+  }
+}
 
 void EstendeAteFimDe(Armadura a, bool fimEmP2, Armadura b, bool fimDeBEmP2) {
   const Ponto fim = fimDeBEmP2 ? b->P2 : b->P1;

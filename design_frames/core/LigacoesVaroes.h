@@ -10,6 +10,8 @@
 #include "workspace/core/Registos.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 // ---- Joining -------------------------------------------------------------------
 
@@ -58,6 +60,12 @@ void ClassificaConcorrenciaPlacas(const Apontar& Barra, const Apontar& Concorren
                                   double a31, double a33);
 
 // ---- Anchorage -------------------------------------------------------------------
+
+// Records in R the run's outward direction at its node No (Outro: the run's other
+// end) and the members met there (Membros with their bar numbers, the run's own
+// pieces left out): a bar end keeps the cover inside their concrete.
+void MedeAlcanceNo(ConcorreNo& R, const Ponto& No, const Ponto& Outro,
+                   const std::vector<std::pair<Apontar, int>>& Membros);
 
 // Anchors every bar of the working list at the run's start node (PA, record R1)
 // and end node (PB, record R2): a straight extension by the required length lb

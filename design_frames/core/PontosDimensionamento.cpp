@@ -247,7 +247,12 @@ Apontar PrimeiraBarraCorrida(const InicioCorrida& I) {
   Apontar r;
   if (!I.Barra) return r;
   CopiaDadosEntidade(r, *I.Barra);
-  if (I.Invertida) std::swap(r.Pontos1, r.Pontos2);
+  if (I.Invertida) {
+    // Drawn the other way, the bar keeps its section's orientation: the roll
+    // changes sign as its axis does.
+    std::swap(r.Pontos1, r.Pontos2);
+    r.Ang = -r.Ang;
+  }
   return r;
 }
 

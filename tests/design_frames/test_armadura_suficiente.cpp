@@ -227,6 +227,115 @@ TEST_F(ArmaduraSuficiente, ACompressedBraceIsCheckedAsAColumnAndItsBarsKeepTheir
         << n << ": " << todas(geo.juntas);
 }
 
+TEST_F(ArmaduraSuficiente, RoofHooksAndCantileverEndsKeepTheCover) {
+  // One bay 5 m, 3.5 m high: columns 0.4 x 0.7 under a roof beam 0.3 x 0.45 (the
+  // only member over each column: its top 0.225 m above the node) and a 1.5 m
+  // cantilever beyond the right column, pushed sideways and loaded down. The
+  // columns' top hooks stay the cover (25 mm) under the beam's top, z 3.5 +
+  // 0.225 - 0.025 = 3.700 at most, and the cantilever's bars stop the cover short
+  // of its free end at x = 6.5.
+  Membro("RC Column", {0, 0, 0}, {0, 0, 3.5}, 0.4, 0.7);
+  Membro("RC Column", {5, 0, 0}, {5, 0, 3.5}, 0.4, 0.7);
+  Membro("RC Beam", {0, 0, 3.5}, {5, 0, 3.5}, 0.3, 0.45);
+  Membro("RC Beam", {5, 0, 3.5}, {6.5, 0, 3.5}, 0.3, 0.45);
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (const auto& [a, b] : {std::pair<Ponto, Ponto>{{0, 0, 3.5}, {5, 0, 3.5}}, {{5, 0, 3.5}, {6.5, 0, 3.5}}})
+    fim = AcrescentaNoFim(fim, CargaDistribuida(a, b, "L1", "Live", {30, 30, 0, 0}, 90, 90));
+  fim = AcrescentaNoFim(fim, CargaNodal({0, 0, 3.5}, "L1", "Live", {60, 0, 0, 0, 0, 0}));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  const VerificacaoArmaduras v = Dimensiona();
+  EXPECT_TRUE(v.curtas.empty()) << Curtas(v).toStdString();
+  double topo = -1, ponta = -1;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 == T_T) continue;
+    std::vector<Ponto> pontos{a->P1, a->P2};
+    for (Amarracao q = a->AmarrarP1; q && q->Next; q = q->Next) pontos.push_back(q->P);
+    for (Amarracao q = a->AmarrarP2; q && q->Next; q = q->Next) pontos.push_back(q->P);
+    for (const Ponto& p : pontos) {
+      topo = std::max(topo, p.z);
+      ponta = std::max(ponta, p.x);
+    }
+  }
+  EXPECT_LE(topo, 3.5 + 0.225 - 0.025 + 1e-6);
+  EXPECT_GT(topo, 3.6);  // the top bars and hooks do reach up into the beam
+  EXPECT_LE(ponta, 6.5 - 0.025 + 1e-6);
+  const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+  EXPECT_TRUE(geo.foraDoBetao.empty()) << geo.foraDoBetao.size() << ": "
+                                       << (geo.foraDoBetao.empty() ? "" : geo.foraDoBetao[0].toStdString());
+}
+
+TEST_F(ArmaduraSuficiente, ARolledColumnDrawnDownwardsGetsTheSameBars) {
+  // A 0.3 x 0.6 column rolled 30 degrees, 3.5 m, under a 5 m beam to a plain
+  // column, pushed sideways. Drawn from its top to its foot the same section
+  // stands at roll -30 degrees: the bars lie inside its hoops either way, and are
+  // the same bars.
+  std::vector<std::string> barras[2];
+  for (int k = 0; k < 2; ++k) {
+    Limpa();
+    ReiniciaEstadoWorkspace();
+    PastaTemporaria = dir.path() + "/";
+    Aponta rolada = k == 0 ? Membro("RC Column", {0, 0, 0}, {0, 0, 3.5}, 0.3, 0.6)
+                           : Membro("RC Column", {0, 0, 3.5}, {0, 0, 0}, 0.3, 0.6);
+    rolada->Ang = k == 0 ? 30 : -30;
+    Membro("RC Column", {5, 0, 0}, {5, 0, 3.5}, 0.3, 0.3);
+    Membro("RC Beam", {0, 0, 3.5}, {5, 0, 3.5}, 0.3, 0.5);
+    Aponta fim = FimDaLista(ListaCalculo);
+    fim = AcrescentaNoFim(fim, CargaDistribuida({0, 0, 3.5}, {5, 0, 3.5}, "L1", "Live", {20, 20, 0, 0}, 90, 90));
+    fim = AcrescentaNoFim(fim, CargaNodal({0, 0, 3.5}, "L1", "Live", {40, 30, 0, 0, 0, 0}));
+    const double fixo[6] = {1, 1, 1, 1, 1, 1};
+    for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_TRUE(CalculaEsforcosCasoUnico());
+    const VerificacaoArmaduras v = Dimensiona();
+    EXPECT_TRUE(v.curtas.empty()) << k << ": " << Curtas(v).toStdString();
+    const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+    EXPECT_TRUE(geo.foraDoAro.empty()) << k << ": " << geo.foraDoAro.size();
+    EXPECT_TRUE(geo.arosNoRecobrimento.empty()) << k << ": " << geo.arosNoRecobrimento.size();
+    EXPECT_TRUE(geo.foraDoBetao.empty()) << k << ": " << geo.foraDoBetao.size();
+    barras[k] = geo.barras;
+  }
+  EXPECT_EQ(barras[0], barras[1]);
+}
+
+TEST_F(ArmaduraSuficiente, HoopsOfABeamRunningThroughABandBeamStartAtItsFaces) {
+  // A beam 0.3 x 0.5 along y over three 0.3 x 0.3 columns at y = 0, 4, 8, crossed
+  // at y = 4 by a band beam 0.6 x 0.3 along x to a fourth column at x = 5. The band
+  // beam's faces stand at y = 4 -+ 0.3, beyond the column's (4 -+ 0.15): no hoop of
+  // the beam lies inside the band beam, and the first hoop each side stands within
+  // max(50 mm, s / 2) of its face.
+  for (double y : {0.0, 4.0, 8.0}) Membro("RC Column", {0, y, 0}, {0, y, 3}, 0.3, 0.3);
+  Membro("RC Column", {5, 4, 0}, {5, 4, 3}, 0.3, 0.3);
+  Membro("RC Beam", {0, 0, 3}, {0, 4, 3}, 0.3, 0.5);
+  Membro("RC Beam", {0, 4, 3}, {0, 8, 3}, 0.3, 0.5);
+  Membro("RC Beam", {0, 4, 3}, {5, 4, 3}, 0.6, 0.3);
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (const auto& [a, b] : {std::pair<Ponto, Ponto>{{0, 0, 3}, {0, 4, 3}}, {{0, 4, 3}, {0, 8, 3}}, {{0, 4, 3}, {5, 4, 3}}})
+    fim = AcrescentaNoFim(fim, CargaDistribuida(a, b, "L1", "Live", {20, 20, 0, 0}, 90, 90));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (const Ponto& p : {Ponto{0, 0, 0}, Ponto{0, 4, 0}, Ponto{0, 8, 0}, Ponto{5, 4, 0}}) fim = AcrescentaApoio(fim, p, fixo);
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  Dimensiona();
+  int aros = 0;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    // A hoop of the beam along y: its opposite corners across x on one cut y.
+    if (a->Tipo1 != T_T || !a->AmarrarP2 || !a->AmarrarP2->Next) continue;
+    const Ponto& oposto = a->AmarrarP2->P;
+    if (std::fabs(a->P1.y - oposto.y) > 1e-6 || std::fabs(a->P1.x - oposto.x) < 0.1 || std::fabs(a->P1.z - 3) > 0.3)
+      continue;
+    ++aros;
+    EXPECT_GT(std::fabs(a->P1.y - 4), 0.3) << "hoop at y " << a->P1.y;
+  }
+  EXPECT_GT(aros, 20);
+  const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+  EXPECT_GE(geo.faces, 4);
+  EXPECT_TRUE(geo.facesSemAro.empty()) << geo.facesSemAro.size() << ": "
+                                       << (geo.facesSemAro.empty() ? "" : geo.facesSemAro[0].toStdString());
+}
+
 // ---- Whole frames ----
 
 class PorticosGerados : public ArmaduraSuficiente, public ::testing::WithParamInterface<PorticoGerado> {};

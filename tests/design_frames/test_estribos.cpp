@@ -1,5 +1,6 @@
 // Stirrups of a run: the diameter and spacing chosen from the shear steel, the hoop
 // rhythm along the samples and between faces, the hoop corners and the column ties.
+#include "design_frames/core/Armaduras.h"
 #include "design_frames/core/Estribos.h"
 #include "design_frames/core/ResultadosPilares.h"
 #include "workspace/core/Configuracao.h"
@@ -263,6 +264,40 @@ TEST_F(Estribos, WideColumnsGetWidthTiesFromTheirResult) {
   aros = Aros();
   ASSERT_EQ(aros.size(), 1u);
   EXPECT_EQ(Cadeia(aros[0]).size(), 3u);
+}
+
+TEST_F(Estribos, TieLegsWrapTheIntermediateBarsLaid) {
+  // b 0.8, h 0.5, D20 bars at the corners (e2 +-0.359, e3 +-0.209) and one in the
+  // middle of each face along b (e2 0). The count of two ties puts its legs at
+  // e2 +-0.1343, clear of every bar; both go onto the middle bar, touching it on
+  // the inner side: e2 = (20 + 6) / 2 mm = 0.013, legs from face to face on the
+  // hoop's line e3 = +-((0.5 + 0.006) / 2 - 0.031) = +-0.222 (x = -e3).
+  // A second column whose faces along b hold no middle bar gets no width legs.
+  for (bool meio : {true, false}) {
+    IniciaDimensionamentoPortico();
+    for (double v : {-0.359, 0.0, 0.359})
+      for (double w : {-0.209, 0.209})
+        if (v != 0 || meio)
+          InsereArmadura({0, 0, -0.05}, {0, 0, 0.5}, 7, Vertical(), 0, 0, 0, 0, 0, 0, 2 * v, 2 * w, T_Calculo,
+                         w > 0 ? T_P3 : T_N3, 20, 1, 1, 1);
+    DimensionaEstribos(Vertical(), Amostras(1, 1e-6), ListaArmadurasCorrente, 0, 0, 0.025, 6, 13.3, 348, 0.8, 0.5,
+                       true, 2, 0, 20);
+    std::vector<Armadura> aros;
+    for (Armadura a : Aros())
+      if (a->Tipo1 == T_T) aros.push_back(a);
+    ASSERT_EQ(aros.size(), 1u) << meio;
+    const auto c = Cadeia(aros[0]);
+    if (!meio) {
+      ASSERT_EQ(c.size(), 4u);  // the hoop and the closing point
+      continue;
+    }
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_NEAR(c[3].x, -0.222, 1e-12);
+    EXPECT_NEAR(c[3].y, 0.013, 1e-12);
+    EXPECT_NEAR(c[4].x, 0.222, 1e-12);
+    EXPECT_NEAR(c[4].y, 0.013, 1e-12);
+    EXPECT_NEAR(c[5].y, 0.372, 1e-12);
+  }
 }
 
 TEST_F(Estribos, FarPointsAreReportedAndKept) {

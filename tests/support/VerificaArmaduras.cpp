@@ -17,6 +17,7 @@
 #include <numbers>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -394,7 +395,8 @@ void VerificaAros(const std::vector<Prisma>& prismas, const std::vector<Armadura
       const Ponto& no = k == 0 ? p.m->Pontos1 : p.m->Pontos2;
       const Ponto X{p.P1.x + (k ? p.L : 0) * p.e1.x, p.P1.y + (k ? p.L : 0) * p.e1.y, p.P1.z + (k ? p.L : 0) * p.e1.z};
       for (const Prisma& o : prismas) {
-        if (!(o.m->Texto[2] == "RC Column")) continue;
+        // Columns, and the members across the beam (a band beam it frames into).
+        if (!(o.m->Texto[2] == "RC Column") && !(&o != &p && std::fabs(Escalar(o.e1, p.e1)) < 0.1)) continue;
         if (Comprimento(Menos(no, o.m->Pontos1)) > 1e-3 && Comprimento(Menos(no, o.m->Pontos2)) > 1e-3) continue;
         double t0 = 0, t1 = 0;
         if (!NaSeccao(o, X, p.e1, t0, t1) || t0 > 1e-6 || t1 < -1e-6) continue;
@@ -434,6 +436,72 @@ void VerificaAros(const std::vector<Prisma>& prismas, const std::vector<Armadura
                                       .arg(Onde(ts[i].second->P1))
                                       .arg(vao * 1000, 0, 'f', 1)
                                       .arg(std::max(ts[i].second->SarmT, ts[i - 1].second->SarmT)));
+    }
+  }
+}
+
+// The cross-tie legs of every hoop against the longitudinal bars of its member.
+void VerificaPernas(const std::vector<Prisma>& prismas, const std::map<const Prisma*, std::vector<Armadura>>& barrasDe,
+                    GeometriaArmaduras& g) {
+  std::map<int, const Prisma*> porNumero;
+  for (const Prisma& p : prismas) porNumero[Numero(p.m)] = &p;
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_T) continue;
+    const auto it = porNumero.find(a->n);
+    if (it == porNumero.end()) continue;
+    const Prisma& p = *it->second;
+    std::vector<Ponto> pontos{a->P1, a->P2};
+    for (Amarracao q = a->AmarrarP2; q && q->Next; q = q->Next) pontos.push_back(q->P);
+    if (pontos.size() < 5) continue;
+    // Section coordinates (v along e2, w along e3) and the hoop's own lines.
+    const double t = Escalar(Menos(a->P1, p.P1), p.e1);
+    const auto vw = [&](const Ponto& Q) {
+      const Ponto d = Menos(Q, p.P1);
+      return std::pair{Escalar(d, p.e2), Escalar(d, p.e3)};
+    };
+    double vmax = 0, wmax = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const auto [v, w] = vw(pontos[k]);
+      vmax = std::max(vmax, std::fabs(v));
+      wmax = std::max(wmax, std::fabs(w));
+    }
+    // The bars through the hoop's plane.
+    std::vector<std::tuple<double, double, double>> barras;  // v, w, D (m)
+    if (const auto b = barrasDe.find(&p); b != barrasDe.end())
+      for (Armadura x : b->second) {
+        const double t1 = Escalar(Menos(x->P1, p.P1), p.e1), t2 = Escalar(Menos(x->P2, p.P1), p.e1);
+        if (t < std::min(t1, t2) - 1e-3 || t > std::max(t1, t2) + 1e-3) continue;
+        const auto [v, w] = vw(x->P1);
+        barras.push_back({v, w, x->Dn / 1000.0});
+      }
+    const double d = a->Dn / 1000.0;
+    for (std::size_t k = 4; k + 1 < pontos.size(); ++k) {
+      const auto [v1, w1] = vw(pontos[k]);
+      const auto [v2, w2] = vw(pontos[k + 1]);
+      // A leg along e3 at v (across the depth), or along e2 at w.
+      const bool aoLongoDe3 = std::fabs(v1 - v2) < 1e-3 && std::fabs(v1) < vmax - 0.005 && std::fabs(w1 - w2) > 0.05;
+      const bool aoLongoDe2 = std::fabs(w1 - w2) < 1e-3 && std::fabs(w1) < wmax - 0.005 && std::fabs(v1 - v2) > 0.05;
+      if (!aoLongoDe3 && !aoLongoDe2) continue;
+      ++g.pernas;
+      const double pos = aoLongoDe3 ? v1 : w1;
+      const double lo = aoLongoDe3 ? std::min(w1, w2) : std::min(v1, v2);
+      const double hi = aoLongoDe3 ? std::max(w1, w2) : std::max(v1, v2);
+      bool envolve = false;
+      double perto = 1e9;
+      for (const auto& [bv, bw, D] : barras) {
+        const double ao = aoLongoDe3 ? bv : bw, ate = aoLongoDe3 ? bw : bv;
+        if (ate < lo - D || ate > hi + D) continue;
+        const double folga = std::fabs(std::fabs(ao - pos) - (D + d) / 2);
+        perto = std::min(perto, std::fabs(ao - pos));
+        if (folga <= 0.003 + 1e-6) envolve = true;
+      }
+      if (!envolve)
+        g.pernasSoltas.push_back(QStringLiteral("tie Dn%1 of bar %2 at %3: leg at %4 mm, nearest bar centre %5 mm off")
+                                     .arg(a->Dn)
+                                     .arg(a->n)
+                                     .arg(Onde(pontos[k]))
+                                     .arg(pos * 1000, 0, 'f', 1)
+                                     .arg(perto * 1000, 0, 'f', 1));
     }
   }
 }
@@ -481,9 +549,10 @@ GeometriaArmaduras VerificaGeometriaArmaduras() {
   for (const auto& f : fora) g.foraDoBetao.push_back(f.second);
   VerificaAros(prismas, longitudinais, g);
 
-  // Cuts of every member every 0.1 m, and at mid-length for the runs.
+  // The longitudinal bars of each member: parallel to it, inside its section.
+  std::map<const Prisma*, std::vector<Armadura>> barrasDe;
   for (const Prisma& p : prismas) {
-    std::vector<Armadura> aqui;
+    std::vector<Armadura>& aqui = barrasDe[&p];
     for (Armadura a : longitudinais) {
       const Ponto d = Menos(a->P2, a->P1);
       const double L = Comprimento(d);
@@ -492,6 +561,12 @@ GeometriaArmaduras VerificaGeometriaArmaduras() {
       if (std::fabs(Escalar(m, p.e2)) > p.b / 2 || std::fabs(Escalar(m, p.e3)) > p.h / 2) continue;
       aqui.push_back(a);
     }
+  }
+  VerificaPernas(prismas, barrasDe, g);
+
+  // Cuts of every member every 0.1 m, and at mid-length for the runs.
+  for (const Prisma& p : prismas) {
+    const std::vector<Armadura>& aqui = barrasDe[&p];
     const auto corte = [&](double t, std::vector<std::pair<Armadura, Ponto>>& r) {
       r.clear();
       for (Armadura a : aqui) {

@@ -51,13 +51,18 @@ struct GeometriaArmaduras {
   int barrasVistas = 0;
   std::vector<QString> foraDoAro;
   std::vector<QString> arosNoRecobrimento;
-  // Beam ends at the face of a column there (the beam's axis leaving the column's
-  // section): the first hoop of the beam farther from the face than max(50 mm, half
+  // Beam ends at the face of a column or of a member across the beam there (the
+  // beam's axis leaving its section, e.g. a band beam's): the first hoop of the beam farther from the face than max(50 mm, half
   // its spacing), or none; and two consecutive hoops of a beam between its faces
   // further apart than the larger of their two spacings.
   int faces = 0;
   std::vector<QString> facesSemAro;
   std::vector<QString> arosAfastados;
+  // Cross-tie legs (the legs of a hoop's chain that run across the section inside
+  // the hoop): each touches a longitudinal bar of its member, its centre line
+  // (D + d) / 2 from the bar's within 3 mm, at a face it crosses.
+  int pernas = 0;
+  std::vector<QString> pernasSoltas;
   // Every bar as "ends|Dn|length with its chains", ends in mm in a fixed order,
   // the list sorted: the same building gets the same list.
   std::vector<std::string> barras;

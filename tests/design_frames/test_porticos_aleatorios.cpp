@@ -1,0 +1,188 @@
+// Random buildings (spans, storeys, sections, missing beams, X-braces, band beams,
+// cantilevers, rolled columns) designed in three drawing orders: the steel carries
+// every sample, every bar point keeps the cover inside the concrete, bars keep their
+// clear spacing, ties wrap bars, hoops start at the faces, sheets show what is laid,
+// and every order lays the very same bars. TRELIX_SOAK_PORTICOS=N runs seeds 1..N
+// of larger buildings (TRELIX_SOAK_DESDE=k: seeds k..k+N-1) and prints the
+// findings per kind.
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/DimensionamentoPortico.h"
+#include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/IndicesDimensionamento.h"
+#include "support/CalculoTeste.h"
+#include "support/PorticoAleatorio.h"
+#include "support/VerificaArmaduras.h"
+#include "support/VerificaFolhas.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The findings of one building, by kind, each with its first examples.
+struct Achados {
+  std::map<std::string, int> total;
+  std::map<std::string, QStringList> exemplos;
+  void Junta(const std::string& tipo, const QString& texto) {
+    ++total[tipo];
+    if (exemplos[tipo].size() < 4) exemplos[tipo] << texto;
+  }
+  void Junta(const std::string& tipo, const std::vector<QString>& l, const QString& ordem) {
+    for (const QString& t : l) Junta(tipo, ordem + ": " + t);
+  }
+  int Soma() const {
+    int s = 0;
+    for (const auto& [k, n] : total) s += n;
+    return s;
+  }
+  std::string Texto() const {
+    std::string r;
+    for (const auto& [k, n] : total)
+      r += k + " " + std::to_string(n) + " (" + exemplos.at(k).join(QStringLiteral("; ")).toStdString() + ")\n";
+    return r;
+  }
+};
+
+class PorticosAleatorios : public CalculoTeste {
+ protected:
+  void SetUp() override {
+    CalculoTeste::SetUp();
+    Limpa();
+  }
+  void TearDown() override {
+    Limpa();
+    CalculoTeste::TearDown();
+  }
+  void Limpa() {
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoEsforcos();
+    ReiniciaEstadoDimensionamento();
+    ReiniciaConfiguracao();
+    ReiniciaEstadoWorkspace();
+    PastaTemporaria = dir.path() + "/";
+  }
+
+  // The building of `semente` in the three orders, every check on each.
+  Achados Verifica(unsigned semente, const LimitesPortico& limites, PorticoSorteado& sorteado) {
+    Achados a;
+    std::vector<std::string> referencia;
+    for (OrdemDesenho ordem :
+         {OrdemDesenho::PorAndar, OrdemDesenho::PilaresPrimeiro, OrdemDesenho::BaralhadaInvertida}) {
+      const QString nome = ordem == OrdemDesenho::PorAndar          ? QStringLiteral("storey by storey")
+                           : ordem == OrdemDesenho::PilaresPrimeiro ? QStringLiteral("columns first")
+                                                                    : QStringLiteral("shuffled, reversed");
+      Limpa();
+      sorteado = GeraPorticoAleatorio(semente, ordem, limites);
+      if (!ExecutaRigidez() || !CalculaEsforcosCasoUnico()) {
+        a.Junta("analysis", nome);
+        return a;
+      }
+      JanelaPortico janela;
+      const ResultadoDimensionamentoPortico r = DimensionaPortico(janela);
+      if (r.recusado) {
+        a.Junta("refused", nome);
+        return a;
+      }
+      const VerificacaoArmaduras v = VerificaArmaduras();
+      for (const AmostraCurta& c : v.curtas) a.Junta("short steel", nome + ": " + c.Texto());
+      const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+      a.Junta("outside the concrete", geo.foraDoBetao, nome);
+      a.Junta("bars on one another", geo.sobrepostas, nome);
+      // Bars too close are a finding unless the design names their member.
+      const QString mensagens = EstadoJanelaDim.ListBox1.join('\n');
+      bool nomeadas = true;
+      for (int n : geo.corridasApertadas)
+        nomeadas = nomeadas && mensagens.contains(QStringLiteral("The element, %1, with bars not fitting its section!")
+                                                      .arg(NumeroVistaDimensionamento(n)));
+      if (!nomeadas) a.Junta("bars too close", geo.juntas, nome);
+      a.Junta("runs through one member", geo.duplicados, nome);
+      a.Junta("bar outside its hoop", geo.foraDoAro, nome);
+      a.Junta("hoop in the cover", geo.arosNoRecobrimento, nome);
+      a.Junta("first hoop off the face", geo.facesSemAro, nome);
+      a.Junta("hoops too far apart", geo.arosAfastados, nome);
+      a.Junta("tie leg at no bar", geo.pernasSoltas, nome);
+      const VerificacaoFolhas fo = VerificaFolhasPortico();
+      a.Junta("sheet", fo.erros, nome);
+      a.Junta("beam without a section", fo.vigasSemSeccao, nome);
+      if (referencia.empty()) {
+        referencia = geo.barras;
+        continue;
+      }
+      std::vector<std::string> so1, so2;
+      std::set_difference(referencia.begin(), referencia.end(), geo.barras.begin(), geo.barras.end(),
+                          std::back_inserter(so1));
+      std::set_difference(geo.barras.begin(), geo.barras.end(), referencia.begin(), referencia.end(),
+                          std::back_inserter(so2));
+      if (!so1.empty() || !so2.empty())
+        a.Junta("bars differ from storey by storey",
+                QStringLiteral("%1: %2 only storey by storey (%3), %4 only here (%5) of %6")
+                    .arg(nome)
+                    .arg(so1.size())
+                    .arg(so1.empty() ? QString() : QString::fromStdString(so1[0]))
+                    .arg(so2.size())
+                    .arg(so2.empty() ? QString() : QString::fromStdString(so2[0]))
+                    .arg(referencia.size()));
+      for (std::size_t k = 0; k + 1 < std::max(so1.size(), so2.size()); ++k) ++a.total["bars differ from storey by storey"];
+    }
+    return a;
+  }
+};
+
+// The kinds of finding that hold on every building today; the soak run reports
+// every kind.
+const char* const Garantidos[] = {"analysis",          "refused",          "outside the concrete",
+                                  "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
+                                  "first hoop off the face", "hoops too far apart", "runs through one member"};
+
+TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDrawingOrder) {
+  // Seed 11: rolled columns and cantilevers; 18: X-braced bays; 21: band beams with
+  // a cantilever bay, beams running through them.
+  for (unsigned semente : {11u, 18u, 21u}) {
+    PorticoSorteado s;
+    const Achados a = Verifica(semente, {}, s);
+    for (const char* tipo : Garantidos)
+      EXPECT_EQ(a.total.count(tipo) ? a.total.at(tipo) : 0, 0)
+          << "seed " << semente << ", " << s.Texto().toStdString() << ", " << tipo << ":\n"
+          << (a.exemplos.count(tipo) ? a.exemplos.at(tipo).join('\n').toStdString() : std::string());
+  }
+}
+
+TEST_F(PorticosAleatorios, Soak) {
+  const char* n = std::getenv("TRELIX_SOAK_PORTICOS");
+  if (!n) GTEST_SKIP() << "set TRELIX_SOAK_PORTICOS=N to run seeds 1..N";
+  // TRELIX_SOAK_DESDE=k starts at seed k (to look at one building again).
+  const char* desde = std::getenv("TRELIX_SOAK_DESDE");
+  const int primeira = desde ? std::max(1, std::atoi(desde)) : 1;
+  const int sementes = std::atoi(n);
+  LimitesPortico limites;
+  limites.maxVaosX = 4;
+  limites.maxVaosY = 3;
+  limites.maxAndares = 6;
+  std::map<std::string, int> total;
+  int limpos = 0;
+  for (int k = primeira; k < primeira + sementes; ++k) {
+    PorticoSorteado s;
+    const Achados a = Verifica(unsigned(k), limites, s);
+    for (const auto& [tipo, m] : a.total) total[tipo] += m;
+    if (a.Soma() == 0) ++limpos;
+    else
+      std::printf("seed %d, %s:\n%s", k, qPrintable(s.Texto()), a.Texto().c_str());
+    std::fflush(stdout);
+  }
+  std::printf("%d of %d buildings without a finding\n", limpos, sementes);
+  for (const auto& [tipo, m] : total) std::printf("  %s: %d\n", tipo.c_str(), m);
+  EXPECT_EQ(limpos, sementes);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Random concrete buildings for the frame design checks: spans, storeys and
+// sections drawn from a seed, with missing beams, X-braced bays, band beams,
+// cantilevers and rolled columns, drawn on the calculation list in one of three
+// orders (the same building each time).
+#pragma once
+
+#include <QString>
+
+// How a building is drawn: storey by storey (columns, then beams along x, then
+// along y, then braces), every column before every beam, or shuffled with about
+// half of the bars drawn from their second end.
+enum class OrdemDesenho { PorAndar, PilaresPrimeiro, BaralhadaInvertida };
+
+struct LimitesPortico {
+  int maxVaosX = 3, maxVaosY = 2, maxAndares = 4;
+};
+
+// What the seed drew, for the messages of a check.
+struct PorticoSorteado {
+  int nx = 0, ny = 0, andares = 0;
+  int barras = 0, vigasRetiradas = 0, travamentos = 0, consolas = 0;
+  bool rodados = false, faixa = false;
+  QString Texto() const;
+};
+
+// Draws the building of `semente` on ListaCalculo (which should be empty) in the
+// given order: concrete columns and beams (fsyd 348, fcd 13.3 MPa), fixed supports
+// at the base, a vertical load on every horizontal beam and a horizontal nodal load
+// in x and y at every floor node. Braces are "RC Beam" members with no load of
+// their own. Rolled columns keep one orientation whichever end they are drawn from.
+PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const LimitesPortico& limites = {});
