@@ -1,0 +1,188 @@
+// What each grillage line of a floor carries, for floors drawn anywhere on the
+// plan: the pressure over its true strip (halfway to the neighbouring line or the
+// floor's edge on each side); and the reactions and earthquake weights of seeded
+// floors against their hand totals.
+#include "analysis/core/CargasSismo.h"
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/Reaccoes.h"
+#include "support/AnaliseTeste.h"
+#include "support/GeraLajes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace gera_lajes;
+
+struct Resultado {
+  bool preparada = false;
+  double reaccoes = NAN, massas = NAN;
+  QStringList mensagens, perguntas;
+};
+
+// The positions across a family of one floor: its two edges and its interior lines
+// (the bars "N Contorno" of the floor running along the family).
+std::vector<double> Posicoes(const Laje& l, bool aoLongoY) {
+  std::vector<double> v = aoLongoY ? std::vector<double>{l.x0, l.x1} : std::vector<double>{l.y0, l.y1};
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Elmnt || !(p->Texto[3] == "N Contorno") || p->Texto[1].latin1() != l.nome) continue;
+    if (aoLongoY && std::fabs(p->Pontos1.x - p->Pontos2.x) < 1e-9) v.push_back(p->Pontos1.x);
+    if (!aoLongoY && std::fabs(p->Pontos1.y - p->Pontos2.y) < 1e-9) v.push_back(p->Pontos1.y);
+  }
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return b - a < 1e-9; }), v.end());
+  return v;
+}
+
+// Half the distance to the neighbouring line or edge on each side of position w.
+double Largura(const std::vector<double>& v, double w) {
+  const auto it = std::min_element(v.begin(), v.end(), [w](double a, double b) { return std::fabs(a - w) < std::fabs(b - w); });
+  const std::size_t i = std::size_t(it - v.begin());
+  EXPECT_LT(std::fabs(v[i] - w), 1e-9) << "a loaded bar at " << w << " on no line of its floor";
+  const double antes = i > 0 ? (v[i] - v[i - 1]) / 2 : 0.0;
+  const double depois = i + 1 < v.size() ? (v[i + 1] - v[i]) / 2 : 0.0;
+  return antes + depois;
+}
+
+// Every live load a meshed floor put on a bar is its pressure times the true width
+// of the line the bar lies on (by the family's share), and the floor's loads add
+// up to its pressure over its area.
+void VerificaLinhas(const Caso& c) {
+  std::map<std::string, double> total;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Cargas || !p->Texto[1].latin1().starts_with("QL")) continue;
+    const std::string nome = p->Texto[1].latin1().substr(1);
+    const auto l = std::find_if(c.lajes.begin(), c.lajes.end(), [&](const Laje& x) { return x.nome == nome; });
+    ASSERT_NE(l, c.lajes.end());
+    if (l->aloca) continue;
+    const Ponto A = p->Pontos1, B = p->Pontos2;
+    const double L = std::hypot(B.x - A.x, B.y - A.y);
+    total[nome] += (p->Int[1] + p->Int[2]) / 2 * L;
+    const bool aoLongoY = std::fabs(A.x - B.x) < 1e-9;
+    ASSERT_TRUE(aoLongoY || std::fabs(A.y - B.y) < 1e-9) << "a floor load on a slanted bar";
+    const bool activa = l->malha == 2 || (aoLongoY ? !l->troca : l->troca);
+    const double esperado = activa ? l->viva * Largura(Posicoes(*l, aoLongoY), aoLongoY ? A.x : A.y) / l->malha : 0.0;
+    SCOPED_TRACE(nome + " bar " + PontoCurto(A) + " - " + PontoCurto(B));
+    EXPECT_NEAR(p->Int[1], esperado, 1e-9);
+    EXPECT_NEAR(p->Int[2], esperado, 1e-9);
+    EXPECT_EQ(p->Int[3], 0.0);
+    EXPECT_EQ(p->Int[4], 0.0);
+  }
+  for (const Laje& l : c.lajes) {
+    if (l.aloca) continue;
+    EXPECT_NEAR(total[l.nome], l.viva * l.Area(), 1e-9 * l.viva * l.Area()) << l.nome;
+  }
+}
+
+// Prepare with the case's answers, the line loads checked, then Rigidity, Self
+// Weight and the single case: the vertical reactions and the earthquake weights.
+Resultado Analisa(const Caso& c) {
+  Resultado r;
+  CaixasSempreOk caixas(QString::number(c.delta), c.procuraOk ? RespostaCaixa::Ok : RespostaCaixa::Cancel);
+  r.preparada = PreparaEstrutura();
+  r.mensagens = caixas.mensagens;
+  r.perguntas = caixas.perguntasFeitas;
+  if (!r.preparada) return r;
+  VerificaLinhas(c);
+  if (!ExecutaRigidez()) return r;
+  CalculaPesoProprio();
+  if (!CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras)) return r;
+  const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
+  r.reaccoes = 0;
+  for (std::size_t k = 1; k < R.size(); ++k) r.reaccoes += R[k][3];
+  r.massas = 0;
+  for (const PesoNodal& p : PesosLista(ListaCalculo)) r.massas += p.W;
+  return r;
+}
+
+void VerificaCaso(const Caso& c) {
+  SCOPED_TRACE(c.descricao);
+  // The fixture's own working folder stays: tests running side by side must not share
+  // the solver's files.
+  const QString pasta = PastaTemporaria;
+  ReiniciaEstadoWorkspace();
+  PastaTemporaria = pasta;
+  ReiniciaEstadoAnalise();
+  PoeCaso(c);
+  const Resultado r = Analisa(c);
+  ASSERT_TRUE(r.preparada) << r.mensagens.join(" | ").toStdString();
+  for (const QString& t : r.mensagens) EXPECT_FALSE(t.contains("rror") || t.contains("without")) << t.toStdString();
+  const double peso = c.Peso(), viva = c.Viva();
+  EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso);
+  EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso);
+}
+
+class FaixasGrelha : public TesteAnalise {};
+
+// One floor on its four columns and edge beams (whole), where users draw them.
+Caso UmaLaje(double x0, double y0, double a, double b, double delta, int malha, bool nervurada = false) {
+  Caso c;
+  c.delta = delta;
+  Laje l;
+  l.nome = "L1";
+  l.x0 = x0, l.y0 = y0, l.x1 = x0 + a, l.y1 = y0 + b;
+  l.malha = malha;
+  l.nervurada = nervurada;
+  c.lajes = {l};
+  const Ponto p[4] = {{l.x0, l.y0, H}, {l.x1, l.y0, H}, {l.x1, l.y1, H}, {l.x0, l.y1, H}};
+  for (int i = 0; i < 4; ++i) {
+    c.pilares.push_back(p[i]);
+    c.vigas.push_back({p[i], p[(i + 1) % 4], {}});
+  }
+  c.descricao = "floor " + std::to_string(a) + " x " + std::to_string(b) + " at " + std::to_string(x0) + "," +
+                std::to_string(y0) + (nervurada ? ", ribbed" : "");
+  return c;
+}
+
+// The floors users reported, on and off the grid from the origin: every middle
+// line carries pressure x spacing, the line beside an off-grid edge and the edge
+// beam their own widths (a 4.2 m floor, spacing 0.5: the line at 4.0 carries 0.35 m,
+// the edge 0.1 m).
+TEST_F(FaixasGrelha, EachLineCarriesThePressureOverItsTrueWidth) {
+  const Caso casos[] = {
+      UmaLaje(0, 0, 4.2, 6, 0.5, 1),   UmaLaje(0.25, 0, 4.0, 6, 0.5, 1), UmaLaje(0, 0, 1.01, 3, 0.5, 1),
+      UmaLaje(0, 0, 6, 6, 0.5, 1, true), UmaLaje(0.13, -0.37, 4.2, 3.3, 0.5, 2), UmaLaje(-2.31, 1.07, 5, 3.9, 0.6, 2),
+  };
+  for (const Caso& c : casos) VerificaCaso(c);
+  // The 4.2 m floor by hand: its lines at 0.5 ... 3.5 carry 3 x 0.5, the line at 4.0
+  // carries 3 x (0.25 + 0.1) and the edge beam at 4.2 carries 3 x 0.1 kN/m.
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  PoeCaso(casos[0]);
+  CaixasSempreOk caixas("0.5", RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura());
+  std::map<double, double> porX;
+  for (Aponta p = ListaCalculo; p->Next; p = p->Next)
+    if (p->Tipos == Cargas && p->Texto[1] == "QL1" && p->Pontos1.x == p->Pontos2.x) porX[p->Pontos1.x] = p->Int[1];
+  EXPECT_NEAR(porX[2.0], 1.5, 1e-12);
+  EXPECT_NEAR(porX[4.0], 1.05, 1e-12);
+  EXPECT_NEAR(porX[4.2], 0.3, 1e-12);
+  EXPECT_NEAR(porX[0.0], 0.75, 1e-12);
+}
+
+// Seeded floors side by side, anywhere on the plan, with their beams in pieces.
+// TRELIX_SOAK_LAJES=n runs n seeds instead of the few of the test run.
+TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
+  int sementes = 12;
+  if (const char* s = std::getenv("TRELIX_SOAK_LAJES")) sementes = std::max(1, std::atoi(s));
+  Opcoes o;
+  o.juntasPertoGrelha = false;
+  o.nervuradas = false;
+  o.alocam = false;
+  for (int s = 1; s <= sementes; ++s) {
+    SCOPED_TRACE("seed " + std::to_string(s));
+    VerificaCaso(GeraCaso(unsigned(s), o));
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
