@@ -253,6 +253,88 @@ std::vector<BarraNaAresta> BarrasNaAresta(const Ponto& P1, const Ponto& P2) {
 }
 }  // namespace
 
+namespace {
+// The abscissas from P1 at which the grid of a floor (normal (A, B, C)) cuts the
+// segment P1-P2 as the division cuts it, up to its length.
+std::vector<double> CruzamentosGrelha(const Ponto& P1, const Ponto& P2, double A, double B, double C, double Delta,
+                                      double N_Malha, bool Troca_Dir) {
+  std::vector<double> t;
+  const double L = Distancia(P1, P2);
+  if (!(L > 0.0) || !std::isfinite(L)) return t;
+  const Ponto d = Vezes(Menos(P2, P1), 1.0 / L);
+  const PlanoLaje plano = PlanoDaNormal(A, B, C);
+  double u0, v0, du, dv;
+  CoordenadasPlano(plano, P1, u0, v0);
+  CoordenadasPlano(plano, d, du, dv);
+  double First1, First2, Step1, Step2;
+  DeterminaPassoMalha(First1, First2, Step1, Step2, u0, v0, du, dv, Delta, false);
+  if (std::nearbyint(N_Malha) == 1) {
+    if (Troca_Dir && std::fabs(Step2) > 0.001) First1 = Step1 = 0.0;
+    if (!Troca_Dir && std::fabs(Step1) > 0.001) First2 = Step2 = 0.0;
+  }
+  for (const auto& [First, Step] : {std::pair{First1, Step1}, std::pair{First2, Step2}}) {
+    if (!(std::fabs(Step) > 0.001)) continue;
+    for (double s = std::fabs(First) > 1e-5 ? std::fabs(First) : std::fabs(Step); s < L && t.size() < kMaxCruzamentos;
+         s += std::fabs(Step))
+      t.push_back(s);
+  }
+  return t;
+}
+}  // namespace
+
+int AjustaJuntasNaGrelha(double DeltaPedido) {
+  // The moves: a joint and the grid crossing it goes to.
+  std::vector<std::pair<Ponto, Ponto>> mover;
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  barrasDoContorno = &barras;
+  listaDoContorno = ListaCalculo;
+  struct Limpa {
+    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  } limpa;
+  std::unordered_map<std::string, DadosLaje> lajes;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    auto it = lajes.find(r->Texto[1].latin1());
+    if (it == lajes.end()) it = lajes.emplace(r->Texto[1].latin1(), LeLaje(r->Texto[1], DeltaPedido)).first;
+    const DadosLaje& laje = it->second;
+    if (laje.AreaInf || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+    const double L = Distancia(r->Pontos1, r->Pontos2);
+    if (!(L > 0.002)) continue;
+    const Ponto d = Vezes(Menos(r->Pontos2, r->Pontos1), 1.0 / L);
+    const std::vector<double> cruza = CruzamentosGrelha(r->Pontos1, r->Pontos2, laje.N.x, laje.N.y, laje.N.z,
+                                                        laje.Delta, laje.N_Malha, laje.Troca_Dir);
+    if (cruza.empty()) continue;
+    for (const BarraNaAresta& b : BarrasNaAresta(r->Pontos1, r->Pontos2))
+      for (double t : {b.s1, b.s2}) {
+        if (!(t > 0.0001 && t < L - 0.0001)) continue;
+        for (double c : cruza)
+          if (std::fabs(c - t) >= 0.0001 && std::fabs(c - t) < 0.001 && c > 0.001 && c < L - 0.001) {
+            const double t1 = Escalar(Menos(b.barra->Pontos1, r->Pontos1), d);
+            const Ponto X = std::fabs(t1 - t) < std::fabs(Escalar(Menos(b.barra->Pontos2, r->Pontos1), d) - t)
+                                ? b.barra->Pontos1
+                                : b.barra->Pontos2;
+            mover.emplace_back(X, Mais(r->Pontos1, Vezes(d, c)));
+            break;
+          }
+      }
+  }
+  if (mover.empty()) return 0;
+  // Every record end at a joint goes with it (the bars meeting there, their loads,
+  // a column, a support, a nodal load), as the analysis would merge the two points.
+  IndiceExtremos idx(0.01);
+  idx.JuntaLista(ListaCalculo, [](const Apontar&) { return true; });
+  int movidas = 0;
+  for (const auto& [J, Q] : mover) {
+    if (Distancia(J, Q) < 1e-9) continue;
+    for (Aponta p : idx.Todos(J, 1e-6, [](const Apontar&) { return true; })) {
+      for (Ponto* X : {&p->Pontos1, &p->Pontos2})
+        if (Distancia(*X, J) < 1e-6) *X = Q;
+    }
+    ++movidas;
+  }
+  return movidas;
+}
+
 bool DivideElementos(const Apontar& Pont, double A, double B, double C, double Delta, const QString& NomeLaje,
                      Ponto& PontLast, bool Contorno, double N_Malha, bool Troca_Dir, bool AreaInf) {
   const Ponto P1 = Pont.Pontos1, P2 = Pont.Pontos2;

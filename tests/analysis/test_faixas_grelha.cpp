@@ -115,7 +115,8 @@ void VerificaCaso(const Caso& c) {
   PoeCaso(c);
   const Resultado r = Analisa(c);
   ASSERT_TRUE(r.preparada) << r.mensagens.join(" | ").toStdString();
-  for (const QString& t : r.mensagens) EXPECT_FALSE(t.contains("rror") || t.contains("without")) << t.toStdString();
+  for (const QString& t : r.mensagens)
+    EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties")) << t.toStdString();
   const double peso = c.Peso(), viva = c.Viva();
   EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso);
   EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso);
@@ -169,13 +170,33 @@ TEST_F(FaixasGrelha, EachLineCarriesThePressureOverItsTrueWidth) {
   EXPECT_NEAR(porX[0.0], 0.75, 1e-12);
 }
 
+// A beam along a floor edge drawn in two pieces joined 0.5-1 mm off a grid line (or
+// off a ribbed floor's rib grid): the contour is cut at the joint, never into a
+// piece shorter than the node merge distance, and the analysis runs to the hand
+// totals (a 4.2 x 3 m floor: 4 x 6.75 + 14.4 x 3.75 + 12.6 x 5 + 12.6 x 3 = 181.8 kN).
+TEST_F(FaixasGrelha, JointNearAGridLineMakesNoPieceShorterThanTheMerge) {
+  struct Junta {
+    int viga;
+    double s;
+  } juntas[] = {{0, 1.0007}, {0, 0.9994}, {1, 2.0008}, {3, 3.0 - 1.5006}};
+  for (const Junta& j : juntas) {
+    Caso c = UmaLaje(0, 0, 4.2, 3, 0.5, 2);
+    c.vigas[std::size_t(j.viga)].juntas = {j.s};
+    c.descricao += ", joint at " + std::to_string(j.s) + " on beam " + std::to_string(j.viga);
+    EXPECT_NEAR(c.Peso() + c.Viva(), 181.8, 1e-9);
+    VerificaCaso(c);
+  }
+  Caso c = UmaLaje(0.3, 0, 6, 6, 0.5, 1, true);  // rib grid 0.8: a line at x = 0.8
+  c.vigas[0].juntas = {0.5 - 0.0007};
+  VerificaCaso(c);
+}
+
 // Seeded floors side by side, anywhere on the plan, with their beams in pieces.
 // TRELIX_SOAK_LAJES=n runs n seeds instead of the few of the test run.
 TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
   int sementes = 12;
   if (const char* s = std::getenv("TRELIX_SOAK_LAJES")) sementes = std::max(1, std::atoi(s));
   Opcoes o;
-  o.juntasPertoGrelha = false;
   o.nervuradas = false;
   o.alocam = false;
   for (int s = 1; s <= sementes; ++s) {
