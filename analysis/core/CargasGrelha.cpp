@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <unordered_map>
 
@@ -481,9 +482,48 @@ void Atribui(Apontar& peca, int n, double d) {
 }
 }  // namespace
 
+namespace {
+// The floor edges that no single bar follows but bars drawn in pieces do: each
+// stands in the share table as one column after the bar numbers, its pieces
+// sharing what the whole beam would take. Column (bars + 1 + i) -> the bar numbers
+// of chain i along its edge, in order.
+std::vector<std::vector<int>> cadeiasAresta;
+int barrasCadeias = 0;
+
+// The column of the bars lying one after the other along the edge R from end to
+// end, made once per edge (0 when they do not cover it).
+int ColunaCadeia(const Apontar& R, const IndiceExtremos& barras, const std::unordered_map<Aponta, int>& numeros,
+                 std::map<std::vector<int>, int>& feitas) {
+  const std::vector<Aponta> v = BarrasAoLongo(barras, R.Pontos1, R.Pontos2);
+  if (v.empty()) return 0;
+  const Apontar& ultima = *v.back();
+  if (!Perto(ultima.Pontos1, R.Pontos2, 1e-4) && !Perto(ultima.Pontos2, R.Pontos2, 1e-4)) return 0;
+  std::vector<int> n;
+  for (Aponta b : v) n.push_back(numeros.at(b));
+  std::vector<int> chave = n;
+  std::sort(chave.begin(), chave.end());
+  const auto it = feitas.find(chave);
+  if (it != feitas.end()) return it->second;
+  cadeiasAresta.push_back(n);
+  const int coluna = barrasCadeias + int(cadeiasAresta.size());
+  feitas.emplace(chave, coluna);
+  return coluna;
+}
+}  // namespace
+
 std::vector<TracoInfluencia> AtribuiInfluencia() {
   std::unordered_map<std::string, std::vector<Aponta>> pecas;
   for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
+
+  // Bars by their ends and their numbers, for the edges drawn in pieces.
+  cadeiasAresta.clear();
+  IndiceExtremos barrasIdx;
+  barrasIdx.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt; });
+  std::unordered_map<Aponta, int> numeros;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt) numeros[p] = int(numeros.size()) + 1;
+  barrasCadeias = int(numeros.size());
+  std::map<std::vector<int>, int> feitas;
 
   // 1. Each piece to the nearest edge of its floor.
   Strng actual;
@@ -500,6 +540,7 @@ std::vector<TracoInfluencia> AtribuiInfluencia() {
     Apontar copia;
     Aponta destino = &copia;
     if (ProcuraCopiaEntidade(ListaCalculo, R, Elmnt, destino)) n = IndiceEntidade(ListaCalculo, &copia, Elmnt);
+    else n = ColunaCadeia(*R, barrasIdx, numeros, feitas);
     for (Aponta P : it->second) {
       const double prev = std::fabs(NumeroTexto(P->Texto[6], 10000.0));
       if (SegmentoDentroSegmento(R, P)) {
@@ -562,7 +603,8 @@ std::vector<AreaElmn> TabelaAreas() {
     int c = 0;
     for (Aponta P : pecas[R->Texto[1].latin1()]) {
       int k = 0;
-      if (!(P->Texto[5] == "0")) c = InteiroTexto(P->Texto[5], k) && k >= 1 && k <= barras ? k : 0;
+      const int colunas = barras == barrasCadeias ? barras + int(cadeiasAresta.size()) : barras;
+      if (!(P->Texto[5] == "0")) c = InteiroTexto(P->Texto[5], k) && k >= 1 && k <= colunas ? k : 0;
       ++linha.N_Elm_Ar[c];
       Ponto& centro = linha.Centros[c];
       centro = Mais(centro, Vezes(Mais(P->Pontos1, P->Pontos2), 0.5));
@@ -605,59 +647,76 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
     if (!(linha.AreaR > 1e-6) || !Finito(desvio)) desvio = {0, 0, 0};
     for (const auto& [j, N] : linha.N_Elm_Ar) {
       if (j < 1 || N <= 0) continue;
-      Apontar barra;
-      Aponta b = &barra;
-      CopiaEntidadeN(ListaCalculo, j, Elmnt, b);
-      if (b != &barra) continue;
-      const double Lb = Distancia(barra.Pontos1, barra.Pontos2);
-      if (!(Lb > 0)) continue;
-      const MTX3D e = EixosBarra(barra);
-      const double c3 = Escalar(n, Linha(e, 3)), c2 = Escalar(n, Linha(e, 2));
+      // The bars of the column: one bar, or the pieces of a beam along an edge,
+      // which share what the whole beam would take, per metre alike.
+      std::vector<int> numeros = {j};
+      const std::size_t cadeia = std::size_t(j - barrasCadeias);
+      if (j > barrasCadeias && cadeia <= cadeiasAresta.size()) numeros = cadeiasAresta[cadeia - 1];
+      std::vector<Apontar> pecas;
+      double Lt = 0.0;
+      Ponto centroBarras{0, 0, 0};
+      for (int nb : numeros) {
+        Apontar barra;
+        Aponta b = &barra;
+        CopiaEntidadeN(ListaCalculo, nb, Elmnt, b);
+        if (b != &barra) continue;
+        const double Lb = Distancia(barra.Pontos1, barra.Pontos2);
+        if (!(Lb > 0)) continue;
+        Lt += Lb;
+        centroBarras = Mais(centroBarras, Vezes(Mais(barra.Pontos1, barra.Pontos2), 0.5 * Lb));
+        pecas.push_back(barra);
+      }
+      if (pecas.empty()) continue;
+      centroBarras = Vezes(centroBarras, 1.0 / Lt);
       const double parte = linha.AreaR * N / linha.Area;
-      const double porMetro = parte / Lb;
+      const double porMetro = parte / Lt;
       const auto centro = linha.Centros.find(j);
-      const Ponto meio = centro == linha.Centros.end() ? Vezes(Mais(barra.Pontos1, barra.Pontos2), 0.5)
-                                                       : Vezes(centro->second, 1.0 / N);
-      for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) {
-        // The mean pressure over the bar's part of the floor, and along the bar the
-        // pressure's own change.
-        const double media = Pressao(L, Mais(meio, desvio));
-        const double pa = Pressao(L, barra.Pontos1), pb = Pressao(L, barra.Pontos2);
-        const double qa = media + (pa - pb) / 2, qb = media + (pb - pa) / 2;
-        Apontar c;
-        c.Gravar = c.Visivel = c.Calcular = true;
-        c.Texto[1] = L.Texto[2];
-        c.Texto[2] = L.Texto[3];
-        if (std::fabs(Escalar(n, Linha(e, 1))) <= 0.01) {
-          double q[5] = {0, c3 * qa * porMetro, c3 * qb * porMetro, c2 * qa * porMetro, c2 * qb * porMetro};
-          Aponta existente = nullptr;
-          if (ProcuraCargaSegmento(barra.Pontos1, barra.Pontos2, L.Texto[2].toQString(), existente) ||
-              ProcuraCargaSegmento(barra.Pontos2, barra.Pontos1, L.Texto[2].toQString(), existente)) {
-            for (int i = 1; i <= 4; ++i) existente->Int[i] += q[i];
-            avisa = true;
-            continue;
-          }
-          c.Tipos = Cargas;
-          c.Pontos1 = barra.Pontos1;
-          c.Pontos2 = barra.Pontos2;
-          c.Ang = barra.Ang;
-          for (int i = 1; i <= 4; ++i) c.Int[i] = q[i];
-          c.Int[7] = c.Int[8] = 90.0;
-        } else {
-          const auto noPlano = [&](const Ponto& X) { return std::fabs(Escalar(Menos(E.Pontos1, X), n)) < 1e-4; };
-          c.Tipos = Pontual;
-          if (noPlano(barra.Pontos1)) c.Pontos1 = barra.Pontos1;
-          else if (noPlano(barra.Pontos2)) c.Pontos1 = barra.Pontos2;
-          else {
-            MensagemErro(QStringLiteral("Error at node slab load ") + linha.NomeLaje + QStringLiteral(" !"));
+      const Ponto meio = centro == linha.Centros.end() ? centroBarras : Vezes(centro->second, 1.0 / N);
+      for (const Apontar& barra : pecas) {
+        const MTX3D e = EixosBarra(barra);
+        const double c3 = Escalar(n, Linha(e, 3)), c2 = Escalar(n, Linha(e, 2));
+        for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) {
+          // The mean pressure over the part of the floor, and along the bars the
+          // pressure's own change about their middle.
+          const double media = Pressao(L, Mais(meio, desvio));
+          const double pm = Pressao(L, centroBarras);
+          const double qa = media + Pressao(L, barra.Pontos1) - pm, qb = media + Pressao(L, barra.Pontos2) - pm;
+          Apontar c;
+          c.Gravar = c.Visivel = c.Calcular = true;
+          c.Texto[1] = L.Texto[2];
+          c.Texto[2] = L.Texto[3];
+          if (std::fabs(Escalar(n, Linha(e, 1))) <= 0.01) {
+            double q[5] = {0, c3 * qa * porMetro, c3 * qb * porMetro, c2 * qa * porMetro, c2 * qb * porMetro};
+            Aponta existente = nullptr;
+            if (ProcuraCargaSegmento(barra.Pontos1, barra.Pontos2, L.Texto[2].toQString(), existente) ||
+                ProcuraCargaSegmento(barra.Pontos2, barra.Pontos1, L.Texto[2].toQString(), existente)) {
+              for (int i = 1; i <= 4; ++i) existente->Int[i] += q[i];
+              avisa = true;
+              continue;
+            }
+            c.Tipos = Cargas;
             c.Pontos1 = barra.Pontos1;
+            c.Pontos2 = barra.Pontos2;
+            c.Ang = barra.Ang;
+            for (int i = 1; i <= 4; ++i) c.Int[i] = q[i];
+            c.Int[7] = c.Int[8] = 90.0;
+          } else {
+            const auto noPlano = [&](const Ponto& X) { return std::fabs(Escalar(Menos(E.Pontos1, X), n)) < 1e-4; };
+            c.Tipos = Pontual;
+            if (noPlano(barra.Pontos1)) c.Pontos1 = barra.Pontos1;
+            else if (noPlano(barra.Pontos2)) c.Pontos1 = barra.Pontos2;
+            else {
+              MensagemErro(QStringLiteral("Error at node slab load ") + linha.NomeLaje + QStringLiteral(" !"));
+              c.Pontos1 = barra.Pontos1;
+            }
+            c.Pontos2 = c.Pontos1;
+            const double forca = media * parte * Distancia(barra.Pontos1, barra.Pontos2) / Lt;
+            c.Int[1] = -n.x * forca;
+            c.Int[2] = -n.y * forca;
+            c.Int[3] = -n.z * forca;
           }
-          c.Pontos2 = c.Pontos1;
-          c.Int[1] = -n.x * media * parte;
-          c.Int[2] = -n.y * media * parte;
-          c.Int[3] = -n.z * media * parte;
+          InsereCalculo(c, fim);
         }
-        InsereCalculo(c, fim);
       }
     }
   }

@@ -116,7 +116,8 @@ void VerificaCaso(const Caso& c) {
   const Resultado r = Analisa(c);
   ASSERT_TRUE(r.preparada) << r.mensagens.join(" | ").toStdString();
   for (const QString& t : r.mensagens)
-    EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties")) << t.toStdString();
+    EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties") ||
+                 t.contains("No bar carries")) << t.toStdString();
   const double peso = c.Peso(), viva = c.Viva();
   EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso);
   EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso);
@@ -191,6 +192,61 @@ TEST_F(FaixasGrelha, JointNearAGridLineMakesNoPieceShorterThanTheMerge) {
   VerificaCaso(c);
 }
 
+// The live load of floor L1 on each of its four edges (kN): beside y0, x1, y1, x0.
+std::vector<double> ForcaPorAresta(const Caso& c) {
+  const QString pasta = PastaTemporaria;
+  ReiniciaEstadoWorkspace();
+  PastaTemporaria = pasta;
+  ReiniciaEstadoAnalise();
+  PoeCaso(c);
+  CaixasSempreOk caixas(QString::number(c.delta), RespostaCaixa::Cancel);
+  EXPECT_TRUE(PreparaEstrutura());
+  const Laje& l = c.lajes[0];
+  std::vector<double> f(4, 0.0);
+  for (Aponta p = ListaCalculo; p->Next; p = p->Next) {
+    if (p->Tipos != Cargas || !(p->Texto[1] == "QL1")) continue;
+    const Ponto A = p->Pontos1, B = p->Pontos2;
+    const double F = (p->Int[1] + p->Int[2]) / 2 * std::hypot(B.x - A.x, B.y - A.y);
+    if (A.y == l.y0 && B.y == l.y0) f[0] += F;
+    else if (A.x == l.x1 && B.x == l.x1) f[1] += F;
+    else if (A.y == l.y1 && B.y == l.y1) f[2] += F;
+    else if (A.x == l.x0 && B.x == l.x0) f[3] += F;
+    else ADD_FAILURE() << "a load off the edges at " << PontoCurto(A);
+  }
+  return f;
+}
+
+// A floor that only allocates its loads, its edge beams whole or in pieces: each
+// beam in pieces takes the share it takes whole, per metre alike, and the floor's
+// whole load reaches the beams.
+TEST_F(FaixasGrelha, AllocatingFloorSharesItsLoadAsIfEveryBeamWereWhole) {
+  Caso inteiras = UmaLaje(0.37, 0.21, 4.6, 3.3, 0.5, 2);
+  inteiras.lajes[0].aloca = true;
+  inteiras.lajes[0].peso = 0;
+  const std::vector<double> esperado = ForcaPorAresta(inteiras);
+  EXPECT_NEAR(esperado[0] + esperado[1] + esperado[2] + esperado[3], 3 * 4.6 * 3.3, 1e-9);
+  for (const std::vector<std::vector<double>>& juntas :
+       {std::vector<std::vector<double>>{{1.83}, {}, {}, {}}, {{1.1}, {0.7, 2.0}, {2.2}, {1.9}}}) {
+    Caso c = inteiras;
+    for (std::size_t i = 0; i < 4; ++i) c.vigas[i].juntas = juntas[i];
+    SCOPED_TRACE(juntas[1].empty() ? "one beam in pieces" : "every beam in pieces");
+    const std::vector<double> f = ForcaPorAresta(c);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(f[i], esperado[i], 1e-9) << "edge " << i;
+    VerificaCaso(c);
+  }
+  // Per metre alike along a beam in pieces.
+  Caso c = inteiras;
+  c.vigas[0].juntas = {1.83};
+  ForcaPorAresta(c);
+  std::vector<double> porMetro;
+  for (Aponta p = ListaCalculo; p->Next; p = p->Next)
+    if (p->Tipos == Cargas && p->Texto[1] == "QL1" && p->Pontos1.y == 0.21 && p->Pontos2.y == 0.21)
+      porMetro.push_back(p->Int[1]);
+  ASSERT_EQ(porMetro.size(), 2u);
+  EXPECT_NEAR(porMetro[0], porMetro[1], 1e-12);
+  EXPECT_NEAR(porMetro[0] * 4.6, esperado[0], 1e-9);
+}
+
 // Seeded floors side by side, anywhere on the plan, with their beams in pieces.
 // TRELIX_SOAK_LAJES=n runs n seeds instead of the few of the test run.
 TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
@@ -198,7 +254,7 @@ TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
   if (const char* s = std::getenv("TRELIX_SOAK_LAJES")) sementes = std::max(1, std::atoi(s));
   Opcoes o;
   o.nervuradas = false;
-  o.alocam = false;
+
   for (int s = 1; s <= sementes; ++s) {
     SCOPED_TRACE("seed " + std::to_string(s));
     VerificaCaso(GeraCaso(unsigned(s), o));
