@@ -749,6 +749,7 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
     // A beam running past a floor's corner is split there, so that a bar runs
     // along each edge.
     DivideBarrasNosCantosLaje();
+    DivideVigasPartilhadas(Delta);
     AjustaJuntasNaGrelha(Delta);
     // The division adds no floor edge and moves none: each floor's edges are found once.
     const LadosDasLajesEmUso ladosCalculo(ListaCalculo);

@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
+#include "analysis/core/VerificaEstrutura.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 #include <unordered_map>
@@ -281,6 +283,60 @@ std::vector<double> CruzamentosGrelha(const Ponto& P1, const Ponto& P2, double A
   return t;
 }
 }  // namespace
+
+int DivideVigasPartilhadas(double DeltaPedido) {
+  // Per bar along a floor edge, per floor, the crossings inside it (abscissas from
+  // its Pontos1).
+  std::unordered_map<Aponta, std::map<std::string, std::vector<double>>> cruzamentos;
+  std::vector<Aponta> ordem;
+  {
+    const IndiceRegistos barras(ListaCalculo, Elmnt);
+    barrasDoContorno = &barras;
+    listaDoContorno = ListaCalculo;
+    struct Limpa {
+      ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+    } limpa;
+    std::unordered_map<std::string, DadosLaje> lajes;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+      if (r->Tipos != Lajes) continue;
+      auto it = lajes.find(r->Texto[1].latin1());
+      if (it == lajes.end()) it = lajes.emplace(r->Texto[1].latin1(), LeLaje(r->Texto[1], DeltaPedido)).first;
+      const DadosLaje& laje = it->second;
+      if (laje.AreaInf || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+      const double L = Distancia(r->Pontos1, r->Pontos2);
+      if (!(L > 0.002)) continue;
+      const Ponto d = Vezes(Menos(r->Pontos2, r->Pontos1), 1.0 / L);
+      const std::vector<double> cruza = CruzamentosGrelha(r->Pontos1, r->Pontos2, laje.N.x, laje.N.y, laje.N.z,
+                                                          laje.Delta, laje.N_Malha, laje.Troca_Dir);
+      for (const BarraNaAresta& b : BarrasNaAresta(r->Pontos1, r->Pontos2)) {
+        auto& porLaje = cruzamentos[b.barra];
+        if (porLaje.empty()) ordem.push_back(b.barra);
+        std::vector<double>& t = porLaje[r->Texto[1].latin1()];
+        const Ponto X = Mais(r->Pontos1, Vezes(d, b.s1));
+        const bool directa = Distancia(b.barra->Pontos1, X) < Distancia(b.barra->Pontos2, X);
+        for (double c : cruza)
+          if (c > b.s1 + 0.001 && c < b.s2 - 0.001) t.push_back(directa ? c - b.s1 : b.s2 - c);
+      }
+    }
+  }
+  // A crossing of some of the floors but not of all of them cuts the bar: the
+  // contours of all then pass through it (where they all cross, each is cut there).
+  std::vector<std::pair<Aponta, std::vector<double>>> v;
+  for (Aponta b : ordem) {
+    const auto& porLaje = cruzamentos[b];
+    if (porLaje.size() < 2) continue;
+    std::vector<double> cortes;
+    for (const auto& [nome, t] : porLaje)
+      for (double x : t) {
+        const bool deTodas = std::all_of(porLaje.begin(), porLaje.end(), [x](const auto& o) {
+          return std::any_of(o.second.begin(), o.second.end(), [x](double y) { return std::fabs(x - y) < 1e-6; });
+        });
+        if (!deTodas) cortes.push_back(x);
+      }
+    if (!cortes.empty()) v.emplace_back(b, cortes);
+  }
+  return DivideBarrasNosPontos(v);
+}
 
 int AjustaJuntasNaGrelha(double DeltaPedido) {
   // The moves: a joint and the grid crossing it goes to.

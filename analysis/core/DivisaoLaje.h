@@ -96,6 +96,11 @@ void NovaListaGrelha();
 // joint, so that no contour piece is shorter than that distance. Answers how many
 // joints moved.
 int AjustaJuntasNaGrelha(double DeltaPedido);
+// A bar along the edges of two floors or more (an edge beam they share) is split at
+// the grid crossings of each of them along it: every floor's contour is then cut
+// at all of them, and the floors' pieces on the shared line coincide and stand
+// once. Answers how many bars were split.
+int DivideVigasPartilhadas(double DeltaPedido);
 // The contour division; answers the floors with an edge that could not be cut
 // (no bar along it), in list order.
 std::vector<QString> DivisaoContorno(double DeltaPedido);

@@ -461,6 +461,61 @@ void DivideCarga(Aponta c, const std::vector<double>& cortes, Aponta& fim) {
 }
 }  // namespace
 
+namespace {
+// The bar a split at the abscissas `unicos` (ascending, inside it, apart): the first
+// stretch stays in its record, the others are appended at `fim`; the distributed
+// loads lying on it (either way) are split with it.
+void DivideBarraEm(Aponta a, const std::vector<double>& unicos, const IndiceExtremos& cargas, Aponta& fim) {
+  const Ponto A = a->Pontos1, B = a->Pontos2;
+  const double L = Distancia(A, B);
+  // The loads lying on the bar, either way, go with it, in list order.
+  const std::vector<Aponta> naBarra = cargas.Todos(A, ToleranciaNo, [&](const Apontar& c) {
+    return MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo);
+  });
+  const Apontar original = *a;
+  std::vector<double> s = {0.0};
+  s.insert(s.end(), unicos.begin(), unicos.end());
+  s.push_back(L);
+  const auto ponto = [&](double t) { return t >= L ? B : Mais(A, Vezes(Menos(B, A), t / L)); };
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if (i == 0) {
+      a->Pontos2 = ponto(s[1]);
+      continue;
+    }
+    Apontar peca = original;
+    peca.Pontos1 = ponto(s[i]);
+    peca.Pontos2 = ponto(s[i + 1]);
+    fim = AcrescentaNoFim(fim, peca);
+  }
+  for (Aponta c : naBarra) {
+    const bool directa = MesmaOrientacao(*c, original, ToleranciaNo);
+    std::vector<double> t;
+    for (double u : unicos) t.push_back(directa ? u : L - u);
+    std::sort(t.begin(), t.end());
+    DivideCarga(c, t, fim);
+  }
+}
+}  // namespace
+
+int DivideBarrasNosPontos(const std::vector<std::pair<Aponta, std::vector<double>>>& cortes) {
+  IndiceExtremos cargas(0.01);
+  cargas.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Cargas; });
+  Aponta fim = FimDaLista(ListaCalculo);
+  int divididas = 0;
+  for (const auto& [a, t] : cortes) {
+    const double L = Distancia(a->Pontos1, a->Pontos2);
+    std::vector<double> unicos;
+    std::vector<double> v = t;
+    std::sort(v.begin(), v.end());
+    for (double x : v)
+      if (x > 0.001 && x < L - 0.001 && (unicos.empty() || x - unicos.back() > 0.001)) unicos.push_back(x);
+    if (unicos.empty()) continue;
+    DivideBarraEm(a, unicos, cargas, fim);
+    ++divididas;
+  }
+  return divididas;
+}
+
 int DivideBarrasNosCantosLaje() {
   // The floor corners, by the cells of a 1 m grid.
   std::unordered_map<CelulaGrelha, std::vector<Ponto>, DispersaoCelula> cantos;
@@ -529,32 +584,7 @@ int DivideBarrasNosCantosLaje() {
     if (L - unicos.back() <= ToleranciaExacta) unicos.pop_back();
     if (unicos.empty()) continue;
 
-    // The loads lying on the bar, either way, go with it, in list order.
-    const std::vector<Aponta> naBarra = cargas.Todos(A, ToleranciaNo, [&](const Apontar& c) {
-      return MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo);
-    });
-    const Apontar original = *a;
-    std::vector<double> s = {0.0};
-    s.insert(s.end(), unicos.begin(), unicos.end());
-    s.push_back(L);
-    const auto ponto = [&](double t) { return t >= L ? B : Mais(A, Vezes(Menos(B, A), t / L)); };
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (i == 0) {
-        a->Pontos2 = ponto(s[1]);
-        continue;
-      }
-      Apontar peca = original;
-      peca.Pontos1 = ponto(s[i]);
-      peca.Pontos2 = ponto(s[i + 1]);
-      fim = AcrescentaNoFim(fim, peca);
-    }
-    for (Aponta c : naBarra) {
-      const bool directa = MesmaOrientacao(*c, original, ToleranciaNo);
-      std::vector<double> t;
-      for (double u : unicos) t.push_back(directa ? u : L - u);
-      std::sort(t.begin(), t.end());
-      DivideCarga(c, t, fim);
-    }
+    DivideBarraEm(a, unicos, cargas, fim);
     ++divididas;
   }
   return divididas;

@@ -247,13 +247,48 @@ TEST_F(FaixasGrelha, AllocatingFloorSharesItsLoadAsIfEveryBeamWereWhole) {
   EXPECT_NEAR(porMetro[0] * 4.6, esperado[0], 1e-9);
 }
 
+// Floors side by side along x between y0 and y1, on columns at their corners and
+// whole edge beams; kinds: 's' solid two-way, 'u' solid one-way, 'r' ribbed.
+Caso Fila(const std::vector<double>& xs, double y0, double y1, const std::string& tipos, double delta, bool ok) {
+  Caso c;
+  c.delta = delta;
+  c.procuraOk = ok;
+  for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+    Laje l;
+    l.nome = "L" + std::to_string(k + 1);
+    l.x0 = xs[k], l.x1 = xs[k + 1], l.y0 = y0, l.y1 = y1;
+    l.malha = tipos[k] == 's' ? 2 : 1;
+    l.nervurada = tipos[k] == 'r';
+    c.lajes.push_back(l);
+    c.vigas.push_back({{xs[k], y0, H}, {xs[k + 1], y0, H}, {}});
+    c.vigas.push_back({{xs[k + 1], y1, H}, {xs[k], y1, H}, {}});
+  }
+  for (double x : xs) {
+    c.vigas.push_back({{x, y0, H}, {x, y1, H}, {}});
+    c.pilares.push_back({x, y0, H});
+    c.pilares.push_back({x, y1, H});
+  }
+  c.descricao = tipos + (ok ? ", search OK" : ", search Cancel");
+  return c;
+}
+
+// A beam shared by a solid and a ribbed floor (two grids) stands once in the
+// grillage, whatever the answer to the search for unconnected bars.
+TEST_F(FaixasGrelha, BeamSharedByFloorsOfTwoGridsCountsOnce) {
+  for (bool ok : {false, true}) {
+    VerificaCaso(Fila({0.13, 4.33, 10.21}, 0.07, 6.07, "sr", 0.5, ok));
+    VerificaCaso(Fila({0.13, 4.33, 10.21, 13.9}, 0.07, 6.07, "rsu", 0.6, ok));
+    VerificaCaso(Fila({0, 6, 12, 15.5}, 0, 6, "srs", 0.5, ok));
+  }
+}
+
 // Seeded floors side by side, anywhere on the plan, with their beams in pieces.
 // TRELIX_SOAK_LAJES=n runs n seeds instead of the few of the test run.
 TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
   int sementes = 12;
   if (const char* s = std::getenv("TRELIX_SOAK_LAJES")) sementes = std::max(1, std::atoi(s));
   Opcoes o;
-  o.nervuradas = false;
+
 
   for (int s = 1; s <= sementes; ++s) {
     SCOPED_TRACE("seed " + std::to_string(s));

@@ -145,7 +145,7 @@ inline void PoeCaso(const Caso& c) {
 
 // Features the generator may draw.
 struct Opcoes {
-  int lajesMax = 2;            // floors side by side along x
+  int lajesMax = 3;            // floors side by side along x
   bool juntasPertoGrelha = true;  // joints 0.5-1 mm off a grid line
   bool nervuradas = true;       // ribbed floors beside solid ones
   bool alocam = true;           // floors that only allocate their loads
