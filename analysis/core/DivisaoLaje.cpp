@@ -452,8 +452,11 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   // piece lies under one bar and takes that bar's values and sense: the pieces then
   // cover each bar exactly and replace it, and an edge drawn in several bars is
   // counted once.
+  // An interior line is cut likewise where drawn bars lie along it (a beam on a grid
+  // line, drawn in pieces): its pieces there take the bar's values as the contour's
+  // do, and replace the bar piece by piece, the beam staying a beam.
   std::vector<BarraNaAresta> naAresta;
-  if (Contorno) naAresta = BarrasNaAresta(P1, P2);
+  if (Contorno || !AreaInf) naAresta = BarrasNaAresta(P1, P2);
   std::vector<double> extremosBarras;
   for (const BarraNaAresta& b : naAresta)
     for (double t : {b.s1, b.s2})
@@ -483,17 +486,20 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
     PontLast = Q;
     const Apontar* fonte = &props;
     Apontar daBarra;
-    if (Contorno && !naAresta.empty()) {
+    bool sobBarra = false;
+    if (!naAresta.empty()) {
       const double meio = Escalar(Menos(Vezes(Mais(r.Pontos1, r.Pontos2), 0.5), P1), d);
       if (const Aponta b = barraEm(meio)) {
         CopiaEntidade(daBarra, *b, Elmnt);
         fonte = &daBarra;
+        sobBarra = true;
+        if (!Contorno) r.Texto[3] = "Contorno";
       }
     }
     r.Texto[2] = fonte->Texto[2];
     r.Texto[4] = fonte->Texto[4];
     for (int i = 1; i <= 16; ++i) r.Int[i] = fonte->Int[i];
-    if (Contorno) {
+    if (Contorno || sobBarra) {
       if (Escalar(Menos(r.Pontos2, r.Pontos1), Menos(fonte->Pontos2, fonte->Pontos1)) < 0)
         std::swap(r.Pontos1, r.Pontos2);
       r.Ang = fonte->Ang;
@@ -806,6 +812,12 @@ Aponta LinhasInteriores(double DeltaPedido) {
 }
 
 void DivisaoInterior(Aponta Interior, double DeltaPedido) {
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  barrasDoContorno = &barras;
+  listaDoContorno = ListaCalculo;
+  struct Limpa {
+    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  } limpa;
   DadosLaje laje;
   bool primeira = true;
   Strng nome;

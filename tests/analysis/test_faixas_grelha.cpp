@@ -30,11 +30,11 @@ struct Resultado {
 };
 
 // The positions across a family of one floor: its two edges and its interior lines
-// (the bars "N Contorno" of the floor running along the family).
+// (the grillage bars of the floor running along the family).
 std::vector<double> Posicoes(const Laje& l, bool aoLongoY) {
   std::vector<double> v = aoLongoY ? std::vector<double>{l.x0, l.x1} : std::vector<double>{l.y0, l.y1};
   for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
-    if (p->Tipos != Elmnt || !(p->Texto[3] == "N Contorno") || p->Texto[1].latin1() != l.nome) continue;
+    if (p->Tipos != Elmnt || p->Texto[1].latin1() != l.nome) continue;
     if (aoLongoY && std::fabs(p->Pontos1.x - p->Pontos2.x) < 1e-9) v.push_back(p->Pontos1.x);
     if (!aoLongoY && std::fabs(p->Pontos1.y - p->Pontos2.y) < 1e-9) v.push_back(p->Pontos1.y);
   }
@@ -245,6 +245,27 @@ TEST_F(FaixasGrelha, AllocatingFloorSharesItsLoadAsIfEveryBeamWereWhole) {
   ASSERT_EQ(porMetro.size(), 2u);
   EXPECT_NEAR(porMetro[0], porMetro[1], 1e-12);
   EXPECT_NEAR(porMetro[0] * 4.6, esperado[0], 1e-9);
+}
+
+// A beam across a floor on a grid line, drawn in pieces (0 -> 1.83 -> 4 m): it stays a
+// beam over its whole length, whatever the answer to the search for unconnected
+// bars, carrying the strip of its grid line.
+TEST_F(FaixasGrelha, BeamOnAGridLineDrawnInPiecesStaysABeam) {
+  for (bool ok : {false, true}) {
+    Caso c = UmaLaje(0, 0, 4, 4, 0.5, 2);
+    c.procuraOk = ok;
+    c.vigas.push_back({{2, 0, H}, {2, 4, H}, {1.83}});
+    c.descricao += ok ? ", beam at x = 2, search OK" : ", beam at x = 2, search Cancel";
+    VerificaCaso(c);
+    // The beam's section all along x = 2.
+    double L = 0;
+    for (Aponta p = ListaCalculo; p->Next; p = p->Next)
+      if (p->Tipos == Elmnt && p->Pontos1.x == 2 && p->Pontos2.x == 2 && p->Pontos1.y != p->Pontos2.y) {
+        EXPECT_EQ(p->Int[4], AViga) << PontoCurto(p->Pontos1) << " - " << PontoCurto(p->Pontos2);
+        L += std::fabs(p->Pontos2.y - p->Pontos1.y);
+      }
+    EXPECT_NEAR(L, 4, 1e-9);
+  }
 }
 
 // Floors side by side along x between y0 and y1, on columns at their corners and
