@@ -268,6 +268,33 @@ TEST_F(FaixasGrelha, BeamOnAGridLineDrawnInPiecesStaysABeam) {
   }
 }
 
+// A floor crossed by beams on grid lines: with OK to every question, each bar is
+// asked about at most once, by the number of a bar the user drew.
+TEST_F(FaixasGrelha, EachBarIsAskedAboutOnceByADrawnBarsNumber) {
+  for (bool juntas : {false, true}) {
+    Caso c = UmaLaje(0, 0, 10.5, 8.3, 0.5, 2);
+    c.procuraOk = true;
+    c.vigas.push_back({{5, 0, H}, {5, 8.3, H}, {}});
+    c.vigas.push_back({{0, 4, H}, {10.5, 4, H}, {}});
+    if (juntas) c.vigas.back().juntas = {5.0}, c.vigas[c.vigas.size() - 2].juntas = {2.31};
+    const QString pasta = PastaTemporaria;
+    ReiniciaEstadoWorkspace();
+    PastaTemporaria = pasta;
+    ReiniciaEstadoAnalise();
+    PoeCaso(c);
+    const Resultado r = Analisa(c);
+    ASSERT_TRUE(r.preparada);
+    QStringList elementos;
+    for (const QString& t : r.perguntas)
+      if (t.startsWith("The element ")) elementos << t;
+    QStringList unicos = elementos;
+    unicos.removeDuplicates();
+    EXPECT_EQ(elementos.size(), unicos.size()) << elementos.join("\n").toStdString();
+    for (const QString& t : elementos) EXPECT_FALSE(t.startsWith("The element 0 ")) << t.toStdString();
+    EXPECT_NEAR(r.reaccoes, c.Peso() + c.Viva(), 1e-6 * c.Peso());
+  }
+}
+
 // Floors side by side along x between y0 and y1, on columns at their corners and
 // whole edge beams; kinds: 's' solid two-way, 'u' solid one-way, 'r' ribbed.
 Caso Fila(const std::vector<double>& xs, double y0, double y1, const std::string& tipos, double delta, bool ok) {
