@@ -68,6 +68,7 @@ void VerificaLinhas(const Caso& c) {
     const Ponto A = p->Pontos1, B = p->Pontos2;
     const double L = std::hypot(B.x - A.x, B.y - A.y);
     total[nome] += (p->Int[1] + p->Int[2]) / 2 * L;
+    if (!l->contorno.empty()) continue;  // by hand for rectangles only
     const bool aoLongoY = std::fabs(A.x - B.x) < 1e-9;
     ASSERT_TRUE(aoLongoY || std::fabs(A.y - B.y) < 1e-9) << "a floor load on a slanted bar";
     const bool activa = l->malha == 2 || (aoLongoY ? !l->troca : l->troca);
@@ -275,6 +276,30 @@ TEST_F(FaixasGrelha, BeamOnAGridLineDrawnInPiecesStaysABeam) {
       }
     EXPECT_NEAR(L, 4, 1e-9);
   }
+}
+
+// L-shaped floors, convex corner and re-entrant corner off the grid: every line's
+// strip ends where the floor does, and the floor's loads add up to its pressure
+// over its area; the reactions and weights to their hand totals.
+TEST_F(FaixasGrelha, LShapedFloorCarriesItsLoadsWhereTheyFall) {
+  for (int malha : {1, 2})
+    for (bool ok : {false, true}) {
+      Caso c;
+      c.delta = 0.5;
+      c.procuraOk = ok;
+      Laje l;
+      l.nome = "L1";
+      l.malha = malha;
+      l.contorno = {{0.13, 0.21, H}, {5.37, 0.21, H}, {5.37, 2.64, H}, {2.88, 2.64, H}, {2.88, 4.93, H}, {0.13, 4.93, H}};
+      c.lajes = {l};
+      for (std::size_t i = 0; i < l.contorno.size(); ++i) {
+        c.pilares.push_back(l.contorno[i]);
+        c.vigas.push_back({l.contorno[i], l.contorno[(i + 1) % l.contorno.size()], {}});
+      }
+      c.descricao = std::string("L-shaped floor, ") + (malha == 2 ? "two-way" : "one-way") + (ok ? ", OK" : ", Cancel");
+      EXPECT_NEAR(l.Area(), 5.24 * 2.43 + 2.75 * 2.29, 1e-9);
+      VerificaCaso(c);
+    }
 }
 
 // A floor crossed by beams on grid lines: with OK to every question, each bar is

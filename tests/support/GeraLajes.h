@@ -58,7 +58,22 @@ struct Laje {
   bool nervurada = false;   // ribbed: its own rib grid
   bool aloca = false;       // allocates its loads only
   double peso = 5, viva = 3;
-  double Area() const { return (x1 - x0) * (y1 - y0); }
+  // Another shape: its corners in order (the box above then only names it).
+  std::vector<Ponto> contorno;
+  std::vector<Ponto> Cantos() const {
+    if (!contorno.empty()) return contorno;
+    return {{x0, y0, H}, {x1, y0, H}, {x1, y1, H}, {x0, y1, H}};
+  }
+  double Area() const {
+    const std::vector<Ponto> c = Cantos();
+    double a = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      const Ponto& p = c[i];
+      const Ponto& q = c[(i + 1) % c.size()];
+      a += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(a) / 2;
+  }
 };
 
 // A beam from a to b drawn in pieces joined at the given abscissas from a.
@@ -123,9 +138,9 @@ inline void PoeCaso(const Caso& c) {
     Poe(Barra(ini, v.b, AViga));
   }
   for (const Laje& l : c.lajes) {
-    const std::vector<Ponto> cantos = {{l.x0, l.y0, H}, {l.x1, l.y0, H}, {l.x1, l.y1, H}, {l.x0, l.y1, H}};
-    for (std::size_t i = 0; i < 4; ++i) {
-      Apontar e = RegistoModelo(Lajes, cantos[i], cantos[(i + 1) % 4], l.nome.c_str());
+    const std::vector<Ponto> cantos = l.Cantos();
+    for (std::size_t i = 0; i < cantos.size(); ++i) {
+      Apontar e = RegistoModelo(Lajes, cantos[i], cantos[(i + 1) % cantos.size()], l.nome.c_str());
       if (i == 0) {
         e.Int[1] = 0.2, e.Int[2] = l.malha, e.Int[3] = 1, e.Int[4] = l.troca ? 1 : 0, e.Int[5] = l.peso;
         e.Int[6] = 1, e.Int[7] = 6000, e.Int[8] = 3.0e7, e.Int[11] = 400, e.Int[12] = 20;
