@@ -212,49 +212,6 @@ bool CargasLajeGrelha(double DeltaPedido) {
   return true;
 }
 
-void LargurasFaixasGrelha(double DeltaPedido) {
-  IndiceExtremos barras;
-  barras.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt; });
-  std::unordered_map<std::string, std::vector<SegmentoLaje>> arestas;
-  std::vector<Strng> nomes;
-  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
-    if (p->Tipos == Lajes) {
-      auto& v = arestas[p->Texto[1].latin1()];
-      if (v.empty()) nomes.push_back(p->Texto[1]);
-      v.push_back({p->Pontos1, p->Pontos2});
-    }
-  std::unordered_map<std::string, std::vector<Aponta>> pecas;
-  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next)
-    if (p->Tipos == Elmnt && !(p->Texto[3] == "Influencia")) pecas[p->Texto[1].latin1()].push_back(p);
-  for (const Strng& nome : nomes) {
-    const DadosLaje laje = LeLaje(nome, DeltaPedido);
-    const int m = laje.N_Malha;
-    if (!laje.existe || laje.AreaInf || (m != 1 && m != 2)) continue;
-    const std::vector<Aponta>& v = pecas[nome.latin1()];
-    std::vector<SegmentoLaje> linhas;
-    for (Aponta P : v) linhas.push_back({P->Pontos1, P->Pontos2});
-    const std::vector<FaixaLinha> f = FaixasLinhas(linhas, arestas[nome.latin1()], m, laje.Troca_Dir);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      const Aponta P = v[i];
-      if (!(P->Texto[3] == "N Contorno")) continue;
-      const double L = Distancia(P->Pontos1, P->Pontos2);
-      const double w = f[i].Area * m / L;
-      if (!(L > 0.0) || !(w > 0.0) || !std::isfinite(w)) continue;
-      Aponta barra = barras.Segmento(P->Pontos1, P->Pontos2, Elmnt, 1e-4, true);
-      if (!barra || !(barra->Texto[3] == "N Contorno") || !(barra->Texto[1] == nome)) continue;
-      Apontar& b = *barra;
-      const double k = b.Int[2] > 0.0 ? w / b.Int[2] : 0.0;
-      if (!(k > 0.0) || std::fabs(k - 1.0) < 1e-9) continue;
-      b.Int[2] = w;
-      b.Int[4] *= k;
-      b.Int[5] *= k;
-      b.Int[6] *= k * k * k;
-      const double h = b.Int[3], menor = std::min(w, h), maior = std::max(w, h);
-      if (b.Int[9] != 0.0) b.Int[9] = 0.001 * menor * maior * maior * maior / 3.0;
-    }
-  }
-}
-
 // ---------------------------------------------------------------- floor self weight
 
 namespace {
@@ -809,7 +766,6 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
     OrientaSeccoes();
     AreasInfluencia(desenha);
     InsereGrelha();
-    LargurasFaixasGrelha(Delta);
     if (!CargasLajeGrelha(Delta)) return;
     // Continuous supports off every floor walk with the spacing of the last floor.
     Strng ultima;

@@ -30,12 +30,6 @@ bool ProcuraCargaSegmento(const Ponto& A, const Ponto& B, const QString& Nome, A
 // abort on a piece without a bar.
 bool CargasLajeGrelha(double DeltaPedido);
 
-// The interior grillage bars of the meshed floors take the width of their true
-// strip (FaixasLinhas: the line beside an edge off the grid is narrower or wider
-// than the spacing), with the section values that go with it, so that the slab
-// strips are designed on the width whose load they carry.
-void LargurasFaixasGrelha(double DeltaPedido);
-
 // Point supports "ApoioContinuo" along every continuous support at the grillage
 // nodes. Each support walks with the spacing of the floor whose edge it lies on,
 // DeltaDefeito when it lies on none.

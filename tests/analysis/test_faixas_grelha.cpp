@@ -10,7 +10,6 @@
 #include "analysis/core/Reaccoes.h"
 #include "support/AnaliseTeste.h"
 #include "support/GeraLajes.h"
-#include "workspace/core/IndiceExtremos.h"
 
 #include <gtest/gtest.h>
 
@@ -78,14 +77,6 @@ void VerificaLinhas(const Caso& c) {
     EXPECT_NEAR(p->Int[2], esperado, 1e-9);
     EXPECT_EQ(p->Int[3], 0.0);
     EXPECT_EQ(p->Int[4], 0.0);
-    // A slab strip is as wide as the strip it carries: per metre of its width it
-    // carries the pressure (by its family's share).
-    for (Aponta b = ListaCalculo; b->Next; b = b->Next) {
-      if (b->Tipos == Elmnt && b->Texto[3] == "N Contorno" && IndiceExtremos::Perto(b->Pontos1, A, 1e-9) &&
-          IndiceExtremos::Perto(b->Pontos2, B, 1e-9) && activa) {
-        EXPECT_NEAR(p->Int[1] / b->Int[2], l->viva / l->malha, 1e-9);
-      }
-    }
   }
   for (const Laje& l : c.lajes) {
     if (l.aloca) continue;
