@@ -3,6 +3,7 @@
 #include "analysis/core/CargasGrelha.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/LargurasGrelha.h"
 #include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
 #include "analysis/core/VerificaEstrutura.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <unordered_map>
 
@@ -104,12 +106,16 @@ bool CargasLajeGrelha(double DeltaPedido) {
   for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
     if (p->Tipos == CargasLaje) cargasLaje.push_back(p);
 
+  std::unordered_map<std::string, std::vector<SegmentoLaje>> arestas;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Lajes) arestas[p->Texto[1].latin1()].push_back({p->Pontos1, p->Pontos2});
+
   Aponta fim = FimDaLista(ListaCalculo);
   std::unordered_map<std::string, DadosLaje> lajes;
   std::unordered_map<std::string, Ponto> normais;
   struct Faixa {
     Aponta peca, barra;
-    double largura;
+    FaixaLinha faixa;
   };
   std::unordered_map<std::string, std::vector<Faixa>> faixasLaje;
   for (Aponta R : cargasLaje) {
@@ -121,40 +127,30 @@ bool CargasLajeGrelha(double DeltaPedido) {
     }
     const DadosLaje& laje = it->second;
     if (!laje.existe || laje.AreaInf) continue;
-    const double m = laje.N_Malha;
+    const int m = laje.N_Malha;
     if (m != 1 && m != 2) continue;
     const Ponto n = normais[chave];
-    const double Delta = laje.Delta;
-    const PlanoLaje plano = PlanoDaNormal(laje.N.x, laje.N.y, laje.N.z);
     AvisaPressaoUniforme(*R);
     const TextoProcurado nomeCarga(R->Texto[2]);
 
-    // The pieces with their bars and the strip width each stands for: the strip of
-    // an interior bar, half of it beside an edge, none for an edge piece one grid
-    // interval across the bars of a one-direction floor. Found at the floor's first
-    // load; a piece without a bar (no barra) is asked about at every load.
+    // The pieces with their bars and the strip each stands for: from halfway to
+    // the neighbouring line or the floor's edge on each side. Found at the
+    // floor's first load; a piece without a bar (no barra) is asked about at every
+    // load, and its strip goes unloaded.
     auto [emCache, nova] = faixasLaje.try_emplace(chave);
     std::vector<Faixa>& todas = emCache->second;
-    if (nova)
+    if (nova) {
+      std::vector<SegmentoLaje> linhas;
       for (Aponta P : pecas[chave]) {
         Aponta barra = barras.Segmento(P->Pontos1, P->Pontos2, Elmnt, 1e-4, false);
         if (!barra) barra = barras.Segmento(P->Pontos2, P->Pontos1, Elmnt, 1e-4, false);
-        double largura = Delta / m;
-        if (barra && P->Texto[3] == "Contorno") {
-          largura *= 0.5;
-          if (m == 1) {
-            // A piece one grid interval long across the bars carries nothing: the bars
-            // ending on it carry its strip.
-            double u1, v1, u2, v2;
-            CoordenadasPlano(plano, barra->Pontos1, u1, v1);
-            CoordenadasPlano(plano, barra->Pontos2, u2, v2);
-            const double atraves = laje.Troca_Dir ? std::fabs(v2 - v1) : std::fabs(u2 - u1);
-            if (std::fabs(atraves - Delta) <= 0.001) largura = 0.0;
-          }
-        }
-        todas.push_back({P, barra, largura});
+        todas.push_back({P, barra, {}});
+        linhas.push_back({P->Pontos1, P->Pontos2});
       }
-    std::vector<Faixa> faixas;
+      const std::vector<FaixaLinha> f = FaixasLinhas(linhas, arestas[chave], m, laje.Troca_Dir);
+      for (std::size_t i = 0; i < todas.size(); ++i) todas[i].faixa = f[i];
+    }
+    std::vector<const Faixa*> faixas;
     faixas.reserve(todas.size());
     for (const Faixa& f : todas) {
       if (!f.barra) {
@@ -165,33 +161,12 @@ bool CargasLajeGrelha(double DeltaPedido) {
           return false;
         continue;
       }
-      faixas.push_back(f);
+      faixas.push_back(&f);
     }
 
-    // The strips cover the floor only where it fits the grid: beside an edge off
-    // the grid lines a strip and the edge's half strip overlap or leave a gap. So
-    // the strips are scaled to the floor's area, and the pressure is read as far
-    // from each bar as the strips' centre lies from the floor's centroid: the loads
-    // then add up to the pressure over the floor, which is exact for a pressure
-    // varying linearly.
-    double nominal = 0.0;
-    Ponto momento{0, 0, 0};
-    for (const Faixa& f : faixas) {
-      const double a = f.largura * Distancia(f.barra->Pontos1, f.barra->Pontos2);
-      nominal += a;
-      momento = Mais(momento, Vezes(Mais(f.barra->Pontos1, f.barra->Pontos2), 0.5 * a));
-    }
-    const double area = std::fabs(laje.Area);
-    double escala = 1.0;
-    Ponto desvio{0, 0, 0};
-    if (nominal > 0.0 && area > 1e-6) {
-      const double k = area / nominal;
-      const Ponto d = Menos(laje.G, Vezes(momento, 1.0 / nominal));
-      if (std::isfinite(k) && Finito(d)) escala = k, desvio = d;
-    }
-
-    for (const Faixa& f : faixas) {
-      const Aponta barra = f.barra, P = f.peca;
+    for (const Faixa* f : faixas) {
+      const Aponta barra = f->barra, P = f->peca;
+      if (!(f->faixa.Area > 0.0)) continue;
       Apontar c;
       CopiaEntidade(c, *barra, Cargas);
       c.Gravar = barra->Gravar;
@@ -201,12 +176,17 @@ bool CargasLajeGrelha(double DeltaPedido) {
       const double cs = std::clamp(Escalar(n, Linha(e, 3)), -1.0, 1.0);
       const double sn = std::sqrt(1.0 - cs * cs);
       for (int i = 1; i <= 12; ++i) c.Int[i] = 0.0;
-      const double w = escala * f.largura;
-      const double qa = Pressao(*R, Mais(barra->Pontos1, desvio)), qb = Pressao(*R, Mais(barra->Pontos2, desvio));
-      c.Int[1] = cs * qa * w;
-      c.Int[2] = cs * qb * w;
-      c.Int[3] = sn * qa * w;
-      c.Int[4] = sn * qb * w;
+      // The pressure over the piece's strip as a trapezoid of the same force and
+      // moment, read at the bar's ends.
+      double qa = 0.0, qb = 0.0;
+      ParTrapezio(f->faixa.Area * Pressao(*R, f->faixa.CentroArea),
+                  f->faixa.Momento * Pressao(*R, f->faixa.CentroMomento), Distancia(P->Pontos1, P->Pontos2), qa, qb);
+      const bool contra = Distancia(barra->Pontos1, P->Pontos1) > Distancia(barra->Pontos1, P->Pontos2);
+      if (contra) std::swap(qa, qb);
+      c.Int[1] = cs * qa;
+      c.Int[2] = cs * qb;
+      c.Int[3] = sn * qa;
+      c.Int[4] = sn * qb;
       c.Int[7] = c.Int[8] = 90.0;
       c.Texto[1] = R->Texto[2];
       c.Texto[2] = R->Texto[3];
@@ -218,7 +198,12 @@ bool CargasLajeGrelha(double DeltaPedido) {
       Aponta existente = CargaNoSegmento(cargas, P->Pontos1, P->Pontos2, nomeCarga);
       if (!existente) existente = CargaNoSegmento(cargas, P->Pontos2, P->Pontos1, nomeCarga);
       if (existente) {
-        for (int i = 1; i <= 4; ++i) existente->Int[i] += c.Int[i];
+        // Added end to end: a load lying against the bar takes the pair the other way.
+        const bool inverso = Distancia(existente->Pontos1, barra->Pontos1) > Distancia(existente->Pontos1, barra->Pontos2);
+        existente->Int[1] += c.Int[inverso ? 2 : 1];
+        existente->Int[2] += c.Int[inverso ? 1 : 2];
+        existente->Int[3] += c.Int[inverso ? 4 : 3];
+        existente->Int[4] += c.Int[inverso ? 3 : 4];
       } else {
         cargas.Junta(InsereCalculo(c, fim));
       }
@@ -261,65 +246,48 @@ std::vector<Aponta> BarrasAoLongo(const IndiceExtremos& barras, const Ponto& A, 
 }
 }  // namespace
 
-PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pesoBarra) {
+PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>&) {
   PesoProprioLajes r;
   IndiceExtremos barras;
   barras.JuntaLista(ListaCalculo, [](const Apontar& b) { return b.Tipos == Elmnt; });
-  std::unordered_map<std::string, std::vector<Aponta>> interiores, lados;
+  std::unordered_map<std::string, std::vector<SegmentoLaje>> lados;
+  std::unordered_map<std::string, Aponta> primeiro;
   std::vector<std::string> nomes;
   for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
-    if (p->Tipos == Elmnt && p->Texto[3] == "N Contorno") interiores[p->Texto[1].latin1()].push_back(p);
-    if (p->Tipos == Lajes) {
-      auto& v = lados[p->Texto[1].latin1()];
-      if (v.empty()) nomes.push_back(p->Texto[1].latin1());
-      v.push_back(p);
+    if (p->Tipos != Lajes) continue;
+    auto& v = lados[p->Texto[1].latin1()];
+    if (v.empty()) {
+      nomes.push_back(p->Texto[1].latin1());
+      primeiro[p->Texto[1].latin1()] = p;
     }
+    v.push_back({p->Pontos1, p->Pontos2});
   }
-  std::unordered_map<std::string, bool> comGrelha;
-  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
-    if (p->Tipos == Elmnt && (p->Texto[3] == "N Contorno" || p->Texto[3] == "Contorno"))
-      comGrelha[p->Texto[1].latin1()] = true;
+  // The lines of each floor's grillage as the division made them.
+  std::unordered_map<std::string, std::vector<Aponta>> pecas;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt && !(p->Texto[3] == "Influencia")) pecas[p->Texto[1].latin1()].push_back(p);
 
   for (const std::string& nome : nomes) {
-    if (!comGrelha[nome]) continue;
-    // The floor's properties stand in its first edge; its area and plane come from
-    // its edges (the vector sum of P1 x P2 is twice the area along the normal).
-    const Apontar& lado = *lados[nome].front();
+    const auto itPecas = pecas.find(nome);
+    if (itPecas == pecas.end()) continue;
+    // The floor's properties stand in its first edge.
+    const Apontar& lado = *primeiro[nome];
     const double malha = lado.Int[2];
     if (lado.Texto[5] == "1" || (malha != 1 && malha != 2)) continue;
-    Ponto S{0, 0, 0};
-    for (Aponta e : lados[nome]) S = Mais(S, Vectorial(e->Pontos1, e->Pontos2));
-    const double area = 0.5 * Norma(S);
     const double porArea = lado.Int[5];
-    const double total = area * porArea;
-    if (!std::isfinite(total) || total == 0.0) continue;
-    const double Delta = VerificaDeltaLaje(lado, DeltaLaje);
-    const bool trocaDir = lado.Int[4] == 1;
-
-    double nominal = 0.0;
-    for (Aponta b : interiores[nome]) nominal += pesoBarra(*b) * Distancia(b->Pontos1, b->Pontos2);
-    // The half strip beside an edge, per family of grid lines running along it.
-    const PlanoLaje plano = PlanoDaNormal(S.x, S.y, S.z);
-    const bool familia1 = malha == 2 || !trocaDir;  // lines u = k Delta, running along v
-    const bool familia2 = malha == 2 || trocaDir;   // lines v = k Delta, running along u
-    std::vector<std::pair<Aponta, double>> bordo;
-    for (Aponta e : lados[nome]) {
-      const double L = Distancia(e->Pontos1, e->Pontos2);
-      double u1, v1, u2, v2;
-      CoordenadasPlano(plano, e->Pontos1, u1, v1);
-      CoordenadasPlano(plano, e->Pontos2, u2, v2);
-      const double faixa = 0.5 * porArea * Delta / malha *
-                           ((familia1 ? std::fabs(v2 - v1) : 0.0) + (familia2 ? std::fabs(u2 - u1) : 0.0));
-      if (!(L > 1e-4) || !(faixa > 0.0) || !std::isfinite(faixa)) continue;
-      for (Aponta b : BarrasAoLongo(barras, e->Pontos1, e->Pontos2)) {
-        bordo.emplace_back(b, faixa / L);
-        nominal += faixa / L * Distancia(b->Pontos1, b->Pontos2);
-      }
+    if (!std::isfinite(porArea)) continue;
+    std::vector<SegmentoLaje> linhas;
+    for (Aponta P : itPecas->second) linhas.push_back({P->Pontos1, P->Pontos2});
+    const std::vector<FaixaLinha> faixas = FaixasLinhas(linhas, lados[nome], int(malha), lado.Int[4] == 1);
+    // The interior bars' own weight gives way to the weight of their strips.
+    r.factorInterior[nome] = 0.0;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+      const double L = Distancia(linhas[i].P1, linhas[i].P2);
+      if (!(faixas[i].Area > 0.0) || !(L > 1e-4)) continue;
+      const double q = porArea * faixas[i].Area / L;
+      // The bars standing for the piece, one after the other along it.
+      for (Aponta b : BarrasAoLongo(barras, linhas[i].P1, linhas[i].P2)) r.bordo[b] += q;
     }
-    if (!(nominal > 0.0) || !std::isfinite(nominal)) continue;
-    const double k = total / nominal;
-    r.factorInterior[nome] = k;
-    for (const auto& [b, q] : bordo) r.bordo[b] += k * q;
   }
   return r;
 }
@@ -514,9 +482,48 @@ void Atribui(Apontar& peca, int n, double d) {
 }
 }  // namespace
 
+namespace {
+// The floor edges that no single bar follows but bars drawn in pieces do: each
+// stands in the share table as one column after the bar numbers, its pieces
+// sharing what the whole beam would take. Column (bars + 1 + i) -> the bar numbers
+// of chain i along its edge, in order.
+std::vector<std::vector<int>> cadeiasAresta;
+int barrasCadeias = 0;
+
+// The column of the bars lying one after the other along the edge R from end to
+// end, made once per edge (0 when they do not cover it).
+int ColunaCadeia(const Apontar& R, const IndiceExtremos& barras, const std::unordered_map<Aponta, int>& numeros,
+                 std::map<std::vector<int>, int>& feitas) {
+  const std::vector<Aponta> v = BarrasAoLongo(barras, R.Pontos1, R.Pontos2);
+  if (v.empty()) return 0;
+  const Apontar& ultima = *v.back();
+  if (!Perto(ultima.Pontos1, R.Pontos2, 1e-4) && !Perto(ultima.Pontos2, R.Pontos2, 1e-4)) return 0;
+  std::vector<int> n;
+  for (Aponta b : v) n.push_back(numeros.at(b));
+  std::vector<int> chave = n;
+  std::sort(chave.begin(), chave.end());
+  const auto it = feitas.find(chave);
+  if (it != feitas.end()) return it->second;
+  cadeiasAresta.push_back(n);
+  const int coluna = barrasCadeias + int(cadeiasAresta.size());
+  feitas.emplace(chave, coluna);
+  return coluna;
+}
+}  // namespace
+
 std::vector<TracoInfluencia> AtribuiInfluencia() {
   std::unordered_map<std::string, std::vector<Aponta>> pecas;
   for (Aponta p = ListaGrelha; p && p->Next; p = p->Next) pecas[p->Texto[1].latin1()].push_back(p);
+
+  // Bars by their ends and their numbers, for the edges drawn in pieces.
+  cadeiasAresta.clear();
+  IndiceExtremos barrasIdx;
+  barrasIdx.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt; });
+  std::unordered_map<Aponta, int> numeros;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt) numeros[p] = int(numeros.size()) + 1;
+  barrasCadeias = int(numeros.size());
+  std::map<std::vector<int>, int> feitas;
 
   // 1. Each piece to the nearest edge of its floor.
   Strng actual;
@@ -533,6 +540,7 @@ std::vector<TracoInfluencia> AtribuiInfluencia() {
     Apontar copia;
     Aponta destino = &copia;
     if (ProcuraCopiaEntidade(ListaCalculo, R, Elmnt, destino)) n = IndiceEntidade(ListaCalculo, &copia, Elmnt);
+    else n = ColunaCadeia(*R, barrasIdx, numeros, feitas);
     for (Aponta P : it->second) {
       const double prev = std::fabs(NumeroTexto(P->Texto[6], 10000.0));
       if (SegmentoDentroSegmento(R, P)) {
@@ -595,7 +603,8 @@ std::vector<AreaElmn> TabelaAreas() {
     int c = 0;
     for (Aponta P : pecas[R->Texto[1].latin1()]) {
       int k = 0;
-      if (!(P->Texto[5] == "0")) c = InteiroTexto(P->Texto[5], k) && k >= 1 && k <= barras ? k : 0;
+      const int colunas = barras == barrasCadeias ? barras + int(cadeiasAresta.size()) : barras;
+      if (!(P->Texto[5] == "0")) c = InteiroTexto(P->Texto[5], k) && k >= 1 && k <= colunas ? k : 0;
       ++linha.N_Elm_Ar[c];
       Ponto& centro = linha.Centros[c];
       centro = Mais(centro, Vezes(Mais(P->Pontos1, P->Pontos2), 0.5));
@@ -638,59 +647,76 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
     if (!(linha.AreaR > 1e-6) || !Finito(desvio)) desvio = {0, 0, 0};
     for (const auto& [j, N] : linha.N_Elm_Ar) {
       if (j < 1 || N <= 0) continue;
-      Apontar barra;
-      Aponta b = &barra;
-      CopiaEntidadeN(ListaCalculo, j, Elmnt, b);
-      if (b != &barra) continue;
-      const double Lb = Distancia(barra.Pontos1, barra.Pontos2);
-      if (!(Lb > 0)) continue;
-      const MTX3D e = EixosBarra(barra);
-      const double c3 = Escalar(n, Linha(e, 3)), c2 = Escalar(n, Linha(e, 2));
+      // The bars of the column: one bar, or the pieces of a beam along an edge,
+      // which share what the whole beam would take, per metre alike.
+      std::vector<int> numeros = {j};
+      const std::size_t cadeia = std::size_t(j - barrasCadeias);
+      if (j > barrasCadeias && cadeia <= cadeiasAresta.size()) numeros = cadeiasAresta[cadeia - 1];
+      std::vector<Apontar> pecas;
+      double Lt = 0.0;
+      Ponto centroBarras{0, 0, 0};
+      for (int nb : numeros) {
+        Apontar barra;
+        Aponta b = &barra;
+        CopiaEntidadeN(ListaCalculo, nb, Elmnt, b);
+        if (b != &barra) continue;
+        const double Lb = Distancia(barra.Pontos1, barra.Pontos2);
+        if (!(Lb > 0)) continue;
+        Lt += Lb;
+        centroBarras = Mais(centroBarras, Vezes(Mais(barra.Pontos1, barra.Pontos2), 0.5 * Lb));
+        pecas.push_back(barra);
+      }
+      if (pecas.empty()) continue;
+      centroBarras = Vezes(centroBarras, 1.0 / Lt);
       const double parte = linha.AreaR * N / linha.Area;
-      const double porMetro = parte / Lb;
+      const double porMetro = parte / Lt;
       const auto centro = linha.Centros.find(j);
-      const Ponto meio = centro == linha.Centros.end() ? Vezes(Mais(barra.Pontos1, barra.Pontos2), 0.5)
-                                                       : Vezes(centro->second, 1.0 / N);
-      for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) {
-        // The mean pressure over the bar's part of the floor, and along the bar the
-        // pressure's own change.
-        const double media = Pressao(L, Mais(meio, desvio));
-        const double pa = Pressao(L, barra.Pontos1), pb = Pressao(L, barra.Pontos2);
-        const double qa = media + (pa - pb) / 2, qb = media + (pb - pa) / 2;
-        Apontar c;
-        c.Gravar = c.Visivel = c.Calcular = true;
-        c.Texto[1] = L.Texto[2];
-        c.Texto[2] = L.Texto[3];
-        if (std::fabs(Escalar(n, Linha(e, 1))) <= 0.01) {
-          double q[5] = {0, c3 * qa * porMetro, c3 * qb * porMetro, c2 * qa * porMetro, c2 * qb * porMetro};
-          Aponta existente = nullptr;
-          if (ProcuraCargaSegmento(barra.Pontos1, barra.Pontos2, L.Texto[2].toQString(), existente) ||
-              ProcuraCargaSegmento(barra.Pontos2, barra.Pontos1, L.Texto[2].toQString(), existente)) {
-            for (int i = 1; i <= 4; ++i) existente->Int[i] += q[i];
-            avisa = true;
-            continue;
-          }
-          c.Tipos = Cargas;
-          c.Pontos1 = barra.Pontos1;
-          c.Pontos2 = barra.Pontos2;
-          c.Ang = barra.Ang;
-          for (int i = 1; i <= 4; ++i) c.Int[i] = q[i];
-          c.Int[7] = c.Int[8] = 90.0;
-        } else {
-          const auto noPlano = [&](const Ponto& X) { return std::fabs(Escalar(Menos(E.Pontos1, X), n)) < 1e-4; };
-          c.Tipos = Pontual;
-          if (noPlano(barra.Pontos1)) c.Pontos1 = barra.Pontos1;
-          else if (noPlano(barra.Pontos2)) c.Pontos1 = barra.Pontos2;
-          else {
-            MensagemErro(QStringLiteral("Error at node slab load ") + linha.NomeLaje + QStringLiteral(" !"));
+      const Ponto meio = centro == linha.Centros.end() ? centroBarras : Vezes(centro->second, 1.0 / N);
+      for (const Apontar& barra : pecas) {
+        const MTX3D e = EixosBarra(barra);
+        const double c3 = Escalar(n, Linha(e, 3)), c2 = Escalar(n, Linha(e, 2));
+        for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) {
+          // The mean pressure over the part of the floor, and along the bars the
+          // pressure's own change about their middle.
+          const double media = Pressao(L, Mais(meio, desvio));
+          const double pm = Pressao(L, centroBarras);
+          const double qa = media + Pressao(L, barra.Pontos1) - pm, qb = media + Pressao(L, barra.Pontos2) - pm;
+          Apontar c;
+          c.Gravar = c.Visivel = c.Calcular = true;
+          c.Texto[1] = L.Texto[2];
+          c.Texto[2] = L.Texto[3];
+          if (std::fabs(Escalar(n, Linha(e, 1))) <= 0.01) {
+            double q[5] = {0, c3 * qa * porMetro, c3 * qb * porMetro, c2 * qa * porMetro, c2 * qb * porMetro};
+            Aponta existente = nullptr;
+            if (ProcuraCargaSegmento(barra.Pontos1, barra.Pontos2, L.Texto[2].toQString(), existente) ||
+                ProcuraCargaSegmento(barra.Pontos2, barra.Pontos1, L.Texto[2].toQString(), existente)) {
+              for (int i = 1; i <= 4; ++i) existente->Int[i] += q[i];
+              avisa = true;
+              continue;
+            }
+            c.Tipos = Cargas;
             c.Pontos1 = barra.Pontos1;
+            c.Pontos2 = barra.Pontos2;
+            c.Ang = barra.Ang;
+            for (int i = 1; i <= 4; ++i) c.Int[i] = q[i];
+            c.Int[7] = c.Int[8] = 90.0;
+          } else {
+            const auto noPlano = [&](const Ponto& X) { return std::fabs(Escalar(Menos(E.Pontos1, X), n)) < 1e-4; };
+            c.Tipos = Pontual;
+            if (noPlano(barra.Pontos1)) c.Pontos1 = barra.Pontos1;
+            else if (noPlano(barra.Pontos2)) c.Pontos1 = barra.Pontos2;
+            else {
+              MensagemErro(QStringLiteral("Error at node slab load ") + linha.NomeLaje + QStringLiteral(" !"));
+              c.Pontos1 = barra.Pontos1;
+            }
+            c.Pontos2 = c.Pontos1;
+            const double forca = media * parte * Distancia(barra.Pontos1, barra.Pontos2) / Lt;
+            c.Int[1] = -n.x * forca;
+            c.Int[2] = -n.y * forca;
+            c.Int[3] = -n.z * forca;
           }
-          c.Pontos2 = c.Pontos1;
-          c.Int[1] = -n.x * media * parte;
-          c.Int[2] = -n.y * media * parte;
-          c.Int[3] = -n.z * media * parte;
+          InsereCalculo(c, fim);
         }
-        InsereCalculo(c, fim);
       }
     }
   }
@@ -723,6 +749,8 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
     // A beam running past a floor's corner is split there, so that a bar runs
     // along each edge.
     DivideBarrasNosCantosLaje();
+    DivideVigasPartilhadas(Delta);
+    AjustaJuntasNaGrelha(Delta);
     // The division adds no floor edge and moves none: each floor's edges are found once.
     const LadosDasLajesEmUso ladosCalculo(ListaCalculo);
     // A floor that cannot be divided would carry only part of its loads: the

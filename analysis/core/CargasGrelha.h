@@ -25,7 +25,9 @@ bool ExisteCargaSegmento(const Ponto& A, const Ponto& B, const QString& Nome);
 bool ProcuraCargaSegmento(const Ponto& A, const Ponto& B, const QString& Nome, Aponta& Carga);
 
 // Floor loads of the meshed floors onto the bars standing for the pieces of
-// ListaGrelha. False when the user chose to abort on a piece without a bar.
+// ListaGrelha: each piece carries the pressure over its true strip (FaixasLinhas),
+// as the trapezoid of the same force and moment. False when the user chose to
+// abort on a piece without a bar.
 bool CargasLajeGrelha(double DeltaPedido);
 
 // Point supports "ApoioContinuo" along every continuous support at the grillage
@@ -34,14 +36,13 @@ bool CargasLajeGrelha(double DeltaPedido);
 void InsereApoioContinuo(Apontar& Pont, Apontar& ApC, const Ponto& P);
 void ApoiosContinuos(double DeltaPedido, double DeltaDefeito);
 
-// The self weight of the meshed floors on their grillage bars, so that each floor
-// puts |area| x weight on the grillage, whatever its connection factor: the interior bars carry
-// their strips (their own weight times factorInterior of their floor) and the bars
-// along the floor's edges the half strip beside them (bordo, kN/m, summed over
-// the edges a bar lies on), both scaled by one factor per floor so that the total
-// is exact for any shape. pesoBarra answers a bar's own weight per length as the
-// self-weight loads give it. Floors that only allocate their loads, or have no
-// grillage bars in ListaCalculo, take no part.
+// The self weight of the meshed floors on their grillage bars, whatever their
+// connection factor: every line of the latest division (ListaGrelha), interior or
+// along an edge, carries the floor's weight over its true strip (FaixasLinhas), as
+// kN/m on the bars standing for it (bordo, summed over the floors a bar serves);
+// the interior bars' own weight gives way to it (factorInterior 0). The bar's own
+// weight per length (the argument) is not needed. Floors that only allocate their
+// loads, or have no lines, take no part.
 PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pesoBarra);
 
 // ---- Floors that only allocate their loads ----

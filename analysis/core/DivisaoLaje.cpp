@@ -5,6 +5,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
+#include "analysis/core/VerificaEstrutura.h"
 #include "libraries/Desenho.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 #include <unordered_map>
@@ -253,6 +255,142 @@ std::vector<BarraNaAresta> BarrasNaAresta(const Ponto& P1, const Ponto& P2) {
 }
 }  // namespace
 
+namespace {
+// The abscissas from P1 at which the grid of a floor (normal (A, B, C)) cuts the
+// segment P1-P2 as the division cuts it, up to its length.
+std::vector<double> CruzamentosGrelha(const Ponto& P1, const Ponto& P2, double A, double B, double C, double Delta,
+                                      double N_Malha, bool Troca_Dir) {
+  std::vector<double> t;
+  const double L = Distancia(P1, P2);
+  if (!(L > 0.0) || !std::isfinite(L)) return t;
+  const Ponto d = Vezes(Menos(P2, P1), 1.0 / L);
+  const PlanoLaje plano = PlanoDaNormal(A, B, C);
+  double u0, v0, du, dv;
+  CoordenadasPlano(plano, P1, u0, v0);
+  CoordenadasPlano(plano, d, du, dv);
+  double First1, First2, Step1, Step2;
+  DeterminaPassoMalha(First1, First2, Step1, Step2, u0, v0, du, dv, Delta, false);
+  if (std::nearbyint(N_Malha) == 1) {
+    if (Troca_Dir && std::fabs(Step2) > 0.001) First1 = Step1 = 0.0;
+    if (!Troca_Dir && std::fabs(Step1) > 0.001) First2 = Step2 = 0.0;
+  }
+  for (const auto& [First, Step] : {std::pair{First1, Step1}, std::pair{First2, Step2}}) {
+    if (!(std::fabs(Step) > 0.001)) continue;
+    for (double s = std::fabs(First) > 1e-5 ? std::fabs(First) : std::fabs(Step); s < L && t.size() < kMaxCruzamentos;
+         s += std::fabs(Step))
+      t.push_back(s);
+  }
+  return t;
+}
+}  // namespace
+
+int DivideVigasPartilhadas(double DeltaPedido) {
+  // Per bar along a floor edge, per floor, the crossings inside it (abscissas from
+  // its Pontos1).
+  std::unordered_map<Aponta, std::map<std::string, std::vector<double>>> cruzamentos;
+  std::vector<Aponta> ordem;
+  {
+    const IndiceRegistos barras(ListaCalculo, Elmnt);
+    barrasDoContorno = &barras;
+    listaDoContorno = ListaCalculo;
+    struct Limpa {
+      ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+    } limpa;
+    std::unordered_map<std::string, DadosLaje> lajes;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+      if (r->Tipos != Lajes) continue;
+      auto it = lajes.find(r->Texto[1].latin1());
+      if (it == lajes.end()) it = lajes.emplace(r->Texto[1].latin1(), LeLaje(r->Texto[1], DeltaPedido)).first;
+      const DadosLaje& laje = it->second;
+      if (laje.AreaInf || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+      const double L = Distancia(r->Pontos1, r->Pontos2);
+      if (!(L > 0.002)) continue;
+      const Ponto d = Vezes(Menos(r->Pontos2, r->Pontos1), 1.0 / L);
+      const std::vector<double> cruza = CruzamentosGrelha(r->Pontos1, r->Pontos2, laje.N.x, laje.N.y, laje.N.z,
+                                                          laje.Delta, laje.N_Malha, laje.Troca_Dir);
+      for (const BarraNaAresta& b : BarrasNaAresta(r->Pontos1, r->Pontos2)) {
+        auto& porLaje = cruzamentos[b.barra];
+        if (porLaje.empty()) ordem.push_back(b.barra);
+        std::vector<double>& t = porLaje[r->Texto[1].latin1()];
+        const Ponto X = Mais(r->Pontos1, Vezes(d, b.s1));
+        const bool directa = Distancia(b.barra->Pontos1, X) < Distancia(b.barra->Pontos2, X);
+        for (double c : cruza)
+          if (c > b.s1 + 0.001 && c < b.s2 - 0.001) t.push_back(directa ? c - b.s1 : b.s2 - c);
+      }
+    }
+  }
+  // A crossing of some of the floors but not of all of them cuts the bar: the
+  // contours of all then pass through it (where they all cross, each is cut there).
+  std::vector<std::pair<Aponta, std::vector<double>>> v;
+  for (Aponta b : ordem) {
+    const auto& porLaje = cruzamentos[b];
+    if (porLaje.size() < 2) continue;
+    std::vector<double> cortes;
+    for (const auto& [nome, t] : porLaje)
+      for (double x : t) {
+        const bool deTodas = std::all_of(porLaje.begin(), porLaje.end(), [x](const auto& o) {
+          return std::any_of(o.second.begin(), o.second.end(), [x](double y) { return std::fabs(x - y) < 1e-6; });
+        });
+        if (!deTodas) cortes.push_back(x);
+      }
+    if (!cortes.empty()) v.emplace_back(b, cortes);
+  }
+  return DivideBarrasNosPontos(v);
+}
+
+int AjustaJuntasNaGrelha(double DeltaPedido) {
+  // The moves: a joint and the grid crossing it goes to.
+  std::vector<std::pair<Ponto, Ponto>> mover;
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  barrasDoContorno = &barras;
+  listaDoContorno = ListaCalculo;
+  struct Limpa {
+    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  } limpa;
+  std::unordered_map<std::string, DadosLaje> lajes;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    auto it = lajes.find(r->Texto[1].latin1());
+    if (it == lajes.end()) it = lajes.emplace(r->Texto[1].latin1(), LeLaje(r->Texto[1], DeltaPedido)).first;
+    const DadosLaje& laje = it->second;
+    if (laje.AreaInf || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+    const double L = Distancia(r->Pontos1, r->Pontos2);
+    if (!(L > 0.002)) continue;
+    const Ponto d = Vezes(Menos(r->Pontos2, r->Pontos1), 1.0 / L);
+    const std::vector<double> cruza = CruzamentosGrelha(r->Pontos1, r->Pontos2, laje.N.x, laje.N.y, laje.N.z,
+                                                        laje.Delta, laje.N_Malha, laje.Troca_Dir);
+    if (cruza.empty()) continue;
+    for (const BarraNaAresta& b : BarrasNaAresta(r->Pontos1, r->Pontos2))
+      for (double t : {b.s1, b.s2}) {
+        if (!(t > 0.0001 && t < L - 0.0001)) continue;
+        for (double c : cruza)
+          if (std::fabs(c - t) >= 0.0001 && std::fabs(c - t) < 0.001 && c > 0.001 && c < L - 0.001) {
+            const double t1 = Escalar(Menos(b.barra->Pontos1, r->Pontos1), d);
+            const Ponto X = std::fabs(t1 - t) < std::fabs(Escalar(Menos(b.barra->Pontos2, r->Pontos1), d) - t)
+                                ? b.barra->Pontos1
+                                : b.barra->Pontos2;
+            mover.emplace_back(X, Mais(r->Pontos1, Vezes(d, c)));
+            break;
+          }
+      }
+  }
+  if (mover.empty()) return 0;
+  // Every record end at a joint goes with it (the bars meeting there, their loads,
+  // a column, a support, a nodal load), as the analysis would merge the two points.
+  IndiceExtremos idx(0.01);
+  idx.JuntaLista(ListaCalculo, [](const Apontar&) { return true; });
+  int movidas = 0;
+  for (const auto& [J, Q] : mover) {
+    if (Distancia(J, Q) < 1e-9) continue;
+    for (Aponta p : idx.Todos(J, 1e-6, [](const Apontar&) { return true; })) {
+      for (Ponto* X : {&p->Pontos1, &p->Pontos2})
+        if (Distancia(*X, J) < 1e-6) *X = Q;
+    }
+    ++movidas;
+  }
+  return movidas;
+}
+
 bool DivideElementos(const Apontar& Pont, double A, double B, double C, double Delta, const QString& NomeLaje,
                      Ponto& PontLast, bool Contorno, double N_Malha, bool Troca_Dir, bool AreaInf) {
   const Ponto P1 = Pont.Pontos1, P2 = Pont.Pontos2;
@@ -314,8 +452,11 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   // piece lies under one bar and takes that bar's values and sense: the pieces then
   // cover each bar exactly and replace it, and an edge drawn in several bars is
   // counted once.
+  // An interior line is cut likewise where drawn bars lie along it (a beam on a grid
+  // line, drawn in pieces): its pieces there take the bar's values as the contour's
+  // do, and replace the bar piece by piece, the beam staying a beam.
   std::vector<BarraNaAresta> naAresta;
-  if (Contorno) naAresta = BarrasNaAresta(P1, P2);
+  if (Contorno || !AreaInf) naAresta = BarrasNaAresta(P1, P2);
   std::vector<double> extremosBarras;
   for (const BarraNaAresta& b : naAresta)
     for (double t : {b.s1, b.s2})
@@ -345,17 +486,20 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
     PontLast = Q;
     const Apontar* fonte = &props;
     Apontar daBarra;
-    if (Contorno && !naAresta.empty()) {
+    bool sobBarra = false;
+    if (!naAresta.empty()) {
       const double meio = Escalar(Menos(Vezes(Mais(r.Pontos1, r.Pontos2), 0.5), P1), d);
       if (const Aponta b = barraEm(meio)) {
         CopiaEntidade(daBarra, *b, Elmnt);
         fonte = &daBarra;
+        sobBarra = true;
+        if (!Contorno) r.Texto[3] = "Contorno";
       }
     }
     r.Texto[2] = fonte->Texto[2];
     r.Texto[4] = fonte->Texto[4];
     for (int i = 1; i <= 16; ++i) r.Int[i] = fonte->Int[i];
-    if (Contorno) {
+    if (Contorno || sobBarra) {
       if (Escalar(Menos(r.Pontos2, r.Pontos1), Menos(fonte->Pontos2, fonte->Pontos1)) < 0)
         std::swap(r.Pontos1, r.Pontos2);
       r.Ang = fonte->Ang;
@@ -668,6 +812,12 @@ Aponta LinhasInteriores(double DeltaPedido) {
 }
 
 void DivisaoInterior(Aponta Interior, double DeltaPedido) {
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  barrasDoContorno = &barras;
+  listaDoContorno = ListaCalculo;
+  struct Limpa {
+    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  } limpa;
   DadosLaje laje;
   bool primeira = true;
   Strng nome;

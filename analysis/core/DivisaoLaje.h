@@ -90,6 +90,17 @@ bool VerificaDivisores();
 // too fine for its size stops the division with a message naming the floor.
 bool VerificaGeometriaLajes(double DeltaPedido);
 void NovaListaGrelha();
+// A joint of the bars along a floor edge (a bar end inside the edge) lying off a
+// grid crossing of that edge by less than the node merge distance (0.001 m) but
+// not on it (0.0001 m) is moved onto the crossing, with every record end at the
+// joint, so that no contour piece is shorter than that distance. Answers how many
+// joints moved.
+int AjustaJuntasNaGrelha(double DeltaPedido);
+// A bar along the edges of two floors or more (an edge beam they share) is split at
+// the grid crossings of each of them along it: every floor's contour is then cut
+// at all of them, and the floors' pieces on the shared line coincide and stand
+// once. Answers how many bars were split.
+int DivideVigasPartilhadas(double DeltaPedido);
 // The contour division; answers the floors with an edge that could not be cut
 // (no bar along it), in list order.
 std::vector<QString> DivisaoContorno(double DeltaPedido);

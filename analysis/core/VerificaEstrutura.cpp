@@ -288,7 +288,36 @@ struct PecasLigadas {
     extremos.Junta(r.get());
     pecas.push_back(std::move(r));
   }
+  // The answer given for each drawn bar (by its number in the model): the question
+  // is asked once per bar and Prepare, and its answer holds for the bar's pieces.
+  std::unordered_map<int, bool> respostas;
+  // The bars asked about that name no drawn bar, by their ends.
+  PecasLigadas* semNumero = nullptr;
 };
+
+// The number in the model of the drawn bar that the calculation bar a stands for:
+// the bar with a's ends, else the one a lies within (a piece of it); 0 when none.
+int NumeroDesenhado(const Apontar& a, const IndiceRegistos& modelo) {
+  int m = IndiceEntidade(ListaModelo, &a, Elmnt);
+  if (m > 0) return m;
+  double L = 0;
+  try {
+    L = DistanciaPontos(a.Pontos1, a.Pontos2);
+  } catch (const FalhaNumerica&) {
+    return 0;
+  }
+  int melhor = 0;
+  for (int j : modelo.Candidatos({a.Pontos1, a.Pontos2}, 0.01)) {
+    const Aponta r = modelo.Registo(j);
+    const double Lr = Distancia(r->Pontos1, r->Pontos2);
+    const auto sobre = [&](const Ponto& X) {
+      return std::fabs(Distancia(r->Pontos1, X) + Distancia(X, r->Pontos2) - Lr) < ToleranciaExacta;
+    };
+    if (Lr + ToleranciaExacta >= L && sobre(a.Pontos1) && sobre(a.Pontos2) && (melhor == 0 || j + 1 < melhor))
+      melhor = j + 1;
+  }
+  return melhor;
+}
 
 // 5. Bars met in mid-span; answers whether a piece was appended. A piece that an
 // earlier pass appended is not appended again (the replaced bars of check 2 could
@@ -300,6 +329,7 @@ bool LigacoesEmFalta(PecasLigadas& ligadas) {
     return false;
   bool acrescentou = false;
   const IndiceRegistos barras(ListaCalculo, Elmnt);
+  const IndiceRegistos modelo(ListaModelo, Elmnt);
   int n = 0;
   for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
     if (a->Tipos != Elmnt) continue;
@@ -315,11 +345,29 @@ bool LigacoesEmFalta(PecasLigadas& ligadas) {
     } catch (const FalhaNumerica&) {
       continue;
     }
-    const QString texto = QStringLiteral("The element ") + QString::number(m) +
-                          QStringLiteral("  contain a element with no connection, try connection? Note: If use the "
-                                         "command extend, should see manual the connection of points!");
-    if (caixas().Pergunta(IconeCaixa::Informacao, QString(), texto, BotoesCaixa::OkCancel) != RespostaCaixa::Ok)
+    // Named by the drawn bar it stands for, else by the drawn bar whose end it meets.
+    if (m == 0) m = NumeroDesenhado(*a, modelo);
+    if (m == 0) {
+      for (int j : barras.Candidatos({P}, ToleranciaNo)) {
+        const Aponta r = barras.Registo(j);
+        if (r == a || !(Perto(r->Pontos1, P, ToleranciaNo) || Perto(r->Pontos2, P, ToleranciaNo))) continue;
+        if ((m = NumeroDesenhado(*r, modelo)) > 0) break;
+      }
+    }
+    bool ligar = false;
+    if (m > 0 && ligadas.respostas.count(m)) {
+      ligar = ligadas.respostas[m];
+    } else if (m == 0 && ligadas.semNumero->Tem(a->Pontos1, a->Pontos2)) {
       continue;
+    } else {
+      const QString texto = QStringLiteral("The element ") + QString::number(m) +
+                            QStringLiteral("  contain a element with no connection, try connection? Note: If use the "
+                                           "command extend, should see manual the connection of points!");
+      ligar = caixas().Pergunta(IconeCaixa::Informacao, QString(), texto, BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
+      if (m > 0) ligadas.respostas[m] = ligar;
+      else ligadas.semNumero->Junta(a->Pontos1, a->Pontos2);
+    }
+    if (!ligar) continue;
     const Apontar A = *a;  // appending may not move `a`, but the copy is what is inserted
     const auto acrescenta = [&](const Ponto& p1, const Ponto& p2) {
       if (ligadas.Tem(p1, p2)) return;
@@ -461,6 +509,61 @@ void DivideCarga(Aponta c, const std::vector<double>& cortes, Aponta& fim) {
 }
 }  // namespace
 
+namespace {
+// The bar a split at the abscissas `unicos` (ascending, inside it, apart): the first
+// stretch stays in its record, the others are appended at `fim`; the distributed
+// loads lying on it (either way) are split with it.
+void DivideBarraEm(Aponta a, const std::vector<double>& unicos, const IndiceExtremos& cargas, Aponta& fim) {
+  const Ponto A = a->Pontos1, B = a->Pontos2;
+  const double L = Distancia(A, B);
+  // The loads lying on the bar, either way, go with it, in list order.
+  const std::vector<Aponta> naBarra = cargas.Todos(A, ToleranciaNo, [&](const Apontar& c) {
+    return MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo);
+  });
+  const Apontar original = *a;
+  std::vector<double> s = {0.0};
+  s.insert(s.end(), unicos.begin(), unicos.end());
+  s.push_back(L);
+  const auto ponto = [&](double t) { return t >= L ? B : Mais(A, Vezes(Menos(B, A), t / L)); };
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if (i == 0) {
+      a->Pontos2 = ponto(s[1]);
+      continue;
+    }
+    Apontar peca = original;
+    peca.Pontos1 = ponto(s[i]);
+    peca.Pontos2 = ponto(s[i + 1]);
+    fim = AcrescentaNoFim(fim, peca);
+  }
+  for (Aponta c : naBarra) {
+    const bool directa = MesmaOrientacao(*c, original, ToleranciaNo);
+    std::vector<double> t;
+    for (double u : unicos) t.push_back(directa ? u : L - u);
+    std::sort(t.begin(), t.end());
+    DivideCarga(c, t, fim);
+  }
+}
+}  // namespace
+
+int DivideBarrasNosPontos(const std::vector<std::pair<Aponta, std::vector<double>>>& cortes) {
+  IndiceExtremos cargas(0.01);
+  cargas.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Cargas; });
+  Aponta fim = FimDaLista(ListaCalculo);
+  int divididas = 0;
+  for (const auto& [a, t] : cortes) {
+    const double L = Distancia(a->Pontos1, a->Pontos2);
+    std::vector<double> unicos;
+    std::vector<double> v = t;
+    std::sort(v.begin(), v.end());
+    for (double x : v)
+      if (x > 0.001 && x < L - 0.001 && (unicos.empty() || x - unicos.back() > 0.001)) unicos.push_back(x);
+    if (unicos.empty()) continue;
+    DivideBarraEm(a, unicos, cargas, fim);
+    ++divididas;
+  }
+  return divididas;
+}
+
 int DivideBarrasNosCantosLaje() {
   // The floor corners, by the cells of a 1 m grid.
   std::unordered_map<CelulaGrelha, std::vector<Ponto>, DispersaoCelula> cantos;
@@ -529,32 +632,7 @@ int DivideBarrasNosCantosLaje() {
     if (L - unicos.back() <= ToleranciaExacta) unicos.pop_back();
     if (unicos.empty()) continue;
 
-    // The loads lying on the bar, either way, go with it, in list order.
-    const std::vector<Aponta> naBarra = cargas.Todos(A, ToleranciaNo, [&](const Apontar& c) {
-      return MesmaOrientacao(c, *a, ToleranciaNo) || Invertida(c, *a, ToleranciaNo);
-    });
-    const Apontar original = *a;
-    std::vector<double> s = {0.0};
-    s.insert(s.end(), unicos.begin(), unicos.end());
-    s.push_back(L);
-    const auto ponto = [&](double t) { return t >= L ? B : Mais(A, Vezes(Menos(B, A), t / L)); };
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (i == 0) {
-        a->Pontos2 = ponto(s[1]);
-        continue;
-      }
-      Apontar peca = original;
-      peca.Pontos1 = ponto(s[i]);
-      peca.Pontos2 = ponto(s[i + 1]);
-      fim = AcrescentaNoFim(fim, peca);
-    }
-    for (Aponta c : naBarra) {
-      const bool directa = MesmaOrientacao(*c, original, ToleranciaNo);
-      std::vector<double> t;
-      for (double u : unicos) t.push_back(directa ? u : L - u);
-      std::sort(t.begin(), t.end());
-      DivideCarga(c, t, fim);
-    }
+    DivideBarraEm(a, unicos, cargas, fim);
     ++divididas;
   }
   return divididas;
@@ -677,7 +755,8 @@ bool SomaEquivalente(const ValoresCarga& a, const ValoresCarga& b) {
 }
 
 bool VerificaEstrutura1Click() {
-  PecasLigadas ligadas;
+  PecasLigadas ligadas, semNumero;
+  ligadas.semNumero = &semNumero;
   // Checks 1 to 5 run again while check 5 appends pieces; each piece is appended at
   // most once, and the passes are bounded besides.
   for (int passagem = 1;; ++passagem) {

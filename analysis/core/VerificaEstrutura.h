@@ -6,6 +6,7 @@
 #include "workspace/core/Registos.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 // Bars of ListaCalculo on which a floor corner lies (in the bar, farther than
@@ -15,6 +16,10 @@
 // edge. The first stretch stays in the bar's record, the others are appended.
 // Answers how many bars were split.
 int DivideBarrasNosCantosLaje();
+// Each bar given split at its abscissas (from its Pontos1; those within 0.001 m of
+// an end or of one another count once), with the distributed loads lying on it, as
+// above. Answers how many bars were split.
+int DivideBarrasNosPontos(const std::vector<std::pair<Aponta, std::vector<double>>>& cortes);
 
 // Runs the checks over ListaCalculo, talking to the user through the message
 // boxes; ListaModelo is never touched. While the search for bars met in mid-span

@@ -33,8 +33,8 @@ void ComponentesCargaPP(Apontar& Carga, const PesoBarraPP& p, double w, double D
 void AngulosCargaPP(Apontar& Carga, const PesoBarraPP& p);
 
 // The self weight of the meshed floors on their grillage bars: per floor the factor
-// of its interior strips' own weight, and per bar along its edges the half strip
-// beside it (kN/m), so that each floor weighs its area times its weight.
+// of its interior strips' own weight, and per bar the weight of the strips it
+// stands for (kN/m), so that each floor weighs its area times its weight.
 struct PesoProprioLajes {
   std::unordered_map<std::string, double> factorInterior;  // floor name -> factor
   std::unordered_map<const Apontar*, double> bordo;        // bar -> kN/m

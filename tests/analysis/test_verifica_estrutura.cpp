@@ -351,12 +351,14 @@ TEST_F(VerificaEstrutura, TwoMidSpanEndsOnOneBeamAreConnectedOneAfterTheOther) {
   Poe(Barra({0, 0, 0}, {6, 0, 0}));
   Poe(Barra({2, 0, 0}, {2, 4, 0}));
   Poe(Barra({4, 0, 0}, {4, 4, 0}));
-  for (int k = 0; k < 4; ++k) caixas.RespondePergunta(RespostaCaixa::Ok);
+  for (int k = 0; k < 3; ++k) caixas.RespondePergunta(RespostaCaixa::Ok);
   ASSERT_TRUE(PreparaEstrutura());
   EXPECT_TRUE(caixas.SemRespostas());
-  ASSERT_EQ(caixas.Chamadas().size(), 4u);
-  // The second question is about a piece appended by the first: not a bar of the model.
-  EXPECT_TRUE(caixas.Chamadas()[2].texto.startsWith("The element 0  contain"));
+  // The piece appended by the first answer is part of the same drawn bar 1: the
+  // answer holds for it, and the bar is asked about once.
+  ASSERT_EQ(caixas.Chamadas().size(), 3u);
+  EXPECT_TRUE(caixas.Chamadas()[1].texto.startsWith("The element 1  contain"));
+  EXPECT_EQ(caixas.Chamadas()[2].texto, Seek);
   // 0-6 gives 2-0 and 6-2; the walk reaches 6-2, which gives 4-6 and 2-4.
   EXPECT_EQ(Ends(Elmnt), (std::vector<std::string>{"2,0,0-2,4,0", "4,0,0-4,4,0", "2,0,0-0,0,0", "4,0,0-6,0,0",
                                                    "2,0,0-4,0,0"}));

@@ -1,0 +1,373 @@
+// What each grillage line of a floor carries, for floors drawn anywhere on the
+// plan: the pressure over its true strip (halfway to the neighbouring line or the
+// floor's edge on each side); and the reactions and earthquake weights of seeded
+// floors against their hand totals.
+#include "analysis/core/CargasSismo.h"
+#include "analysis/core/ComandosAnalise.h"
+#include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Esforcos.h"
+#include "analysis/core/Reaccoes.h"
+#include "support/AnaliseTeste.h"
+#include "support/GeraLajes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace gera_lajes;
+
+struct Resultado {
+  bool preparada = false;
+  double reaccoes = NAN, massas = NAN;
+  QStringList mensagens, perguntas;
+};
+
+// The positions across a family of one floor: its two edges and its interior lines
+// (the grillage bars of the floor running along the family).
+std::vector<double> Posicoes(const Laje& l, bool aoLongoY) {
+  std::vector<double> v = aoLongoY ? std::vector<double>{l.x0, l.x1} : std::vector<double>{l.y0, l.y1};
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Elmnt || p->Texto[1].latin1() != l.nome) continue;
+    if (aoLongoY && std::fabs(p->Pontos1.x - p->Pontos2.x) < 1e-9) v.push_back(p->Pontos1.x);
+    if (!aoLongoY && std::fabs(p->Pontos1.y - p->Pontos2.y) < 1e-9) v.push_back(p->Pontos1.y);
+  }
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return b - a < 1e-9; }), v.end());
+  return v;
+}
+
+// Half the distance to the neighbouring line or edge on each side of position w.
+double Largura(const std::vector<double>& v, double w) {
+  const auto it = std::min_element(v.begin(), v.end(), [w](double a, double b) { return std::fabs(a - w) < std::fabs(b - w); });
+  const std::size_t i = std::size_t(it - v.begin());
+  EXPECT_LT(std::fabs(v[i] - w), 1e-9) << "a loaded bar at " << w << " on no line of its floor";
+  const double antes = i > 0 ? (v[i] - v[i - 1]) / 2 : 0.0;
+  const double depois = i + 1 < v.size() ? (v[i + 1] - v[i]) / 2 : 0.0;
+  return antes + depois;
+}
+
+// Every live load a meshed floor put on a bar is its pressure times the true width
+// of the line the bar lies on (by the family's share), and the floor's loads add
+// up to its pressure over its area.
+void VerificaLinhas(const Caso& c) {
+  std::map<std::string, double> total;
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Cargas || !p->Texto[1].latin1().starts_with("QL")) continue;
+    const std::string nome = p->Texto[1].latin1().substr(1);
+    const auto l = std::find_if(c.lajes.begin(), c.lajes.end(), [&](const Laje& x) { return x.nome == nome; });
+    ASSERT_NE(l, c.lajes.end());
+    if (l->aloca) continue;
+    const Ponto A = p->Pontos1, B = p->Pontos2;
+    const double L = std::hypot(B.x - A.x, B.y - A.y);
+    total[nome] += (p->Int[1] + p->Int[2]) / 2 * L;
+    if (!l->contorno.empty()) continue;  // by hand for rectangles only
+    const bool aoLongoY = std::fabs(A.x - B.x) < 1e-9;
+    ASSERT_TRUE(aoLongoY || std::fabs(A.y - B.y) < 1e-9) << "a floor load on a slanted bar";
+    const bool activa = l->malha == 2 || (aoLongoY ? !l->troca : l->troca);
+    const double esperado = activa ? l->viva * Largura(Posicoes(*l, aoLongoY), aoLongoY ? A.x : A.y) / l->malha : 0.0;
+    SCOPED_TRACE(nome + " bar " + PontoCurto(A) + " - " + PontoCurto(B));
+    EXPECT_NEAR(p->Int[1], esperado, 1e-9);
+    EXPECT_NEAR(p->Int[2], esperado, 1e-9);
+    EXPECT_EQ(p->Int[3], 0.0);
+    EXPECT_EQ(p->Int[4], 0.0);
+  }
+  for (const Laje& l : c.lajes) {
+    if (l.aloca) continue;
+    EXPECT_NEAR(total[l.nome], l.viva * l.Area(), 1e-9 * l.viva * l.Area()) << l.nome;
+  }
+}
+
+// Prepare with the case's answers, the line loads checked, then Rigidity, Self
+// Weight and the single case: the vertical reactions and the earthquake weights.
+Resultado Analisa(const Caso& c) {
+  Resultado r;
+  CaixasSempreOk caixas(QString::number(c.delta), c.procuraOk ? RespostaCaixa::Ok : RespostaCaixa::Cancel);
+  r.preparada = PreparaEstrutura();
+  r.mensagens = caixas.mensagens;
+  r.perguntas = caixas.perguntasFeitas;
+  if (!r.preparada) return r;
+  VerificaLinhas(c);
+  if (!ExecutaRigidez()) return r;
+  CalculaPesoProprio();
+  if (!CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras)) return r;
+  const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
+  r.reaccoes = 0;
+  for (std::size_t k = 1; k < R.size(); ++k) r.reaccoes += R[k][3];
+  r.massas = 0;
+  for (const PesoNodal& p : PesosLista(ListaCalculo)) r.massas += p.W;
+  return r;
+}
+
+void VerificaCaso(const Caso& c) {
+  SCOPED_TRACE(c.descricao);
+  // The fixture's own working folder stays: tests running side by side must not share
+  // the solver's files.
+  const QString pasta = PastaTemporaria;
+  ReiniciaEstadoWorkspace();
+  PastaTemporaria = pasta;
+  ReiniciaEstadoAnalise();
+  PoeCaso(c);
+  const Resultado r = Analisa(c);
+  ASSERT_TRUE(r.preparada) << r.mensagens.join(" | ").toStdString();
+  for (const QString& t : r.mensagens)
+    EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties") ||
+                 t.contains("No bar carries")) << t.toStdString();
+  const double peso = c.Peso(), viva = c.Viva();
+  EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso);
+  EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso);
+}
+
+class FaixasGrelha : public TesteAnalise {};
+
+// One floor on its four columns and edge beams (whole), where users draw them.
+Caso UmaLaje(double x0, double y0, double a, double b, double delta, int malha, bool nervurada = false) {
+  Caso c;
+  c.delta = delta;
+  Laje l;
+  l.nome = "L1";
+  l.x0 = x0, l.y0 = y0, l.x1 = x0 + a, l.y1 = y0 + b;
+  l.malha = malha;
+  l.nervurada = nervurada;
+  c.lajes = {l};
+  const Ponto p[4] = {{l.x0, l.y0, H}, {l.x1, l.y0, H}, {l.x1, l.y1, H}, {l.x0, l.y1, H}};
+  for (int i = 0; i < 4; ++i) {
+    c.pilares.push_back(p[i]);
+    c.vigas.push_back({p[i], p[(i + 1) % 4], {}});
+  }
+  c.descricao = "floor " + std::to_string(a) + " x " + std::to_string(b) + " at " + std::to_string(x0) + "," +
+                std::to_string(y0) + (nervurada ? ", ribbed" : "");
+  return c;
+}
+
+// The floors users reported, on and off the grid from the origin: every middle
+// line carries pressure x spacing, the line beside an off-grid edge and the edge
+// beam their own widths (a 4.2 m floor, spacing 0.5: the line at 4.0 carries 0.35 m,
+// the edge 0.1 m).
+TEST_F(FaixasGrelha, EachLineCarriesThePressureOverItsTrueWidth) {
+  const Caso casos[] = {
+      UmaLaje(0, 0, 4.2, 6, 0.5, 1),   UmaLaje(0.25, 0, 4.0, 6, 0.5, 1), UmaLaje(0, 0, 1.01, 3, 0.5, 1),
+      UmaLaje(0, 0, 6, 6, 0.5, 1, true), UmaLaje(0.13, -0.37, 4.2, 3.3, 0.5, 2), UmaLaje(-2.31, 1.07, 5, 3.9, 0.6, 2),
+  };
+  for (const Caso& c : casos) VerificaCaso(c);
+  // The 4.2 m floor by hand: its lines at 0.5 ... 3.5 carry 3 x 0.5, the line at 4.0
+  // carries 3 x (0.25 + 0.1) and the edge beam at 4.2 carries 3 x 0.1 kN/m.
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  PoeCaso(casos[0]);
+  CaixasSempreOk caixas("0.5", RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura());
+  std::map<double, double> porX;
+  for (Aponta p = ListaCalculo; p->Next; p = p->Next)
+    if (p->Tipos == Cargas && p->Texto[1] == "QL1" && p->Pontos1.x == p->Pontos2.x) porX[p->Pontos1.x] = p->Int[1];
+  EXPECT_NEAR(porX[2.0], 1.5, 1e-12);
+  EXPECT_NEAR(porX[4.0], 1.05, 1e-12);
+  EXPECT_NEAR(porX[4.2], 0.3, 1e-12);
+  EXPECT_NEAR(porX[0.0], 0.75, 1e-12);
+}
+
+// A beam along a floor edge drawn in two pieces joined 0.5-1 mm off a grid line (or
+// off a ribbed floor's rib grid): the contour is cut at the joint, never into a
+// piece shorter than the node merge distance, and the analysis runs to the hand
+// totals (a 4.2 x 3 m floor: 4 x 6.75 + 14.4 x 3.75 + 12.6 x 5 + 12.6 x 3 = 181.8 kN).
+TEST_F(FaixasGrelha, JointNearAGridLineMakesNoPieceShorterThanTheMerge) {
+  struct Junta {
+    int viga;
+    double s;
+  } juntas[] = {{0, 1.0007}, {0, 0.9994}, {1, 2.0008}, {3, 3.0 - 1.5006}};
+  for (const Junta& j : juntas) {
+    Caso c = UmaLaje(0, 0, 4.2, 3, 0.5, 2);
+    c.vigas[std::size_t(j.viga)].juntas = {j.s};
+    c.descricao += ", joint at " + std::to_string(j.s) + " on beam " + std::to_string(j.viga);
+    EXPECT_NEAR(c.Peso() + c.Viva(), 181.8, 1e-9);
+    VerificaCaso(c);
+  }
+  Caso c = UmaLaje(0.3, 0, 6, 6, 0.5, 1, true);  // rib grid 0.8: a line at x = 0.8
+  c.vigas[0].juntas = {0.5 - 0.0007};
+  VerificaCaso(c);
+}
+
+// The live load of floor L1 on each of its four edges (kN): beside y0, x1, y1, x0.
+std::vector<double> ForcaPorAresta(const Caso& c) {
+  const QString pasta = PastaTemporaria;
+  ReiniciaEstadoWorkspace();
+  PastaTemporaria = pasta;
+  ReiniciaEstadoAnalise();
+  PoeCaso(c);
+  CaixasSempreOk caixas(QString::number(c.delta), RespostaCaixa::Cancel);
+  EXPECT_TRUE(PreparaEstrutura());
+  const Laje& l = c.lajes[0];
+  std::vector<double> f(4, 0.0);
+  for (Aponta p = ListaCalculo; p->Next; p = p->Next) {
+    if (p->Tipos != Cargas || !(p->Texto[1] == "QL1")) continue;
+    const Ponto A = p->Pontos1, B = p->Pontos2;
+    const double F = (p->Int[1] + p->Int[2]) / 2 * std::hypot(B.x - A.x, B.y - A.y);
+    if (A.y == l.y0 && B.y == l.y0) f[0] += F;
+    else if (A.x == l.x1 && B.x == l.x1) f[1] += F;
+    else if (A.y == l.y1 && B.y == l.y1) f[2] += F;
+    else if (A.x == l.x0 && B.x == l.x0) f[3] += F;
+    else ADD_FAILURE() << "a load off the edges at " << PontoCurto(A);
+  }
+  return f;
+}
+
+// A floor that only allocates its loads, its edge beams whole or in pieces: each
+// beam in pieces takes the share it takes whole, per metre alike, and the floor's
+// whole load reaches the beams.
+TEST_F(FaixasGrelha, AllocatingFloorSharesItsLoadAsIfEveryBeamWereWhole) {
+  Caso inteiras = UmaLaje(0.37, 0.21, 4.6, 3.3, 0.5, 2);
+  inteiras.lajes[0].aloca = true;
+  inteiras.lajes[0].peso = 0;
+  const std::vector<double> esperado = ForcaPorAresta(inteiras);
+  EXPECT_NEAR(esperado[0] + esperado[1] + esperado[2] + esperado[3], 3 * 4.6 * 3.3, 1e-9);
+  for (const std::vector<std::vector<double>>& juntas :
+       {std::vector<std::vector<double>>{{1.83}, {}, {}, {}}, {{1.1}, {0.7, 2.0}, {2.2}, {1.9}}}) {
+    Caso c = inteiras;
+    for (std::size_t i = 0; i < 4; ++i) c.vigas[i].juntas = juntas[i];
+    SCOPED_TRACE(juntas[1].empty() ? "one beam in pieces" : "every beam in pieces");
+    const std::vector<double> f = ForcaPorAresta(c);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(f[i], esperado[i], 1e-9) << "edge " << i;
+    VerificaCaso(c);
+  }
+  // Per metre alike along a beam in pieces.
+  Caso c = inteiras;
+  c.vigas[0].juntas = {1.83};
+  ForcaPorAresta(c);
+  std::vector<double> porMetro;
+  for (Aponta p = ListaCalculo; p->Next; p = p->Next)
+    if (p->Tipos == Cargas && p->Texto[1] == "QL1" && p->Pontos1.y == 0.21 && p->Pontos2.y == 0.21)
+      porMetro.push_back(p->Int[1]);
+  ASSERT_EQ(porMetro.size(), 2u);
+  EXPECT_NEAR(porMetro[0], porMetro[1], 1e-12);
+  EXPECT_NEAR(porMetro[0] * 4.6, esperado[0], 1e-9);
+}
+
+// A beam across a floor on a grid line, drawn in pieces (0 -> 1.83 -> 4 m): it stays a
+// beam over its whole length, whatever the answer to the search for unconnected
+// bars, carrying the strip of its grid line.
+TEST_F(FaixasGrelha, BeamOnAGridLineDrawnInPiecesStaysABeam) {
+  for (bool ok : {false, true}) {
+    Caso c = UmaLaje(0, 0, 4, 4, 0.5, 2);
+    c.procuraOk = ok;
+    c.vigas.push_back({{2, 0, H}, {2, 4, H}, {1.83}});
+    c.descricao += ok ? ", beam at x = 2, search OK" : ", beam at x = 2, search Cancel";
+    VerificaCaso(c);
+    // The beam's section all along x = 2.
+    double L = 0;
+    for (Aponta p = ListaCalculo; p->Next; p = p->Next)
+      if (p->Tipos == Elmnt && p->Pontos1.x == 2 && p->Pontos2.x == 2 && p->Pontos1.y != p->Pontos2.y) {
+        EXPECT_EQ(p->Int[4], AViga) << PontoCurto(p->Pontos1) << " - " << PontoCurto(p->Pontos2);
+        L += std::fabs(p->Pontos2.y - p->Pontos1.y);
+      }
+    EXPECT_NEAR(L, 4, 1e-9);
+  }
+}
+
+// L-shaped floors, convex corner and re-entrant corner off the grid: every line's
+// strip ends where the floor does, and the floor's loads add up to its pressure
+// over its area; the reactions and weights to their hand totals.
+TEST_F(FaixasGrelha, LShapedFloorCarriesItsLoadsWhereTheyFall) {
+  for (int malha : {1, 2})
+    for (bool ok : {false, true}) {
+      Caso c;
+      c.delta = 0.5;
+      c.procuraOk = ok;
+      Laje l;
+      l.nome = "L1";
+      l.malha = malha;
+      l.contorno = {{0.13, 0.21, H}, {5.37, 0.21, H}, {5.37, 2.64, H}, {2.88, 2.64, H}, {2.88, 4.93, H}, {0.13, 4.93, H}};
+      c.lajes = {l};
+      for (std::size_t i = 0; i < l.contorno.size(); ++i) {
+        c.pilares.push_back(l.contorno[i]);
+        c.vigas.push_back({l.contorno[i], l.contorno[(i + 1) % l.contorno.size()], {}});
+      }
+      c.descricao = std::string("L-shaped floor, ") + (malha == 2 ? "two-way" : "one-way") + (ok ? ", OK" : ", Cancel");
+      EXPECT_NEAR(l.Area(), 5.24 * 2.43 + 2.75 * 2.29, 1e-9);
+      VerificaCaso(c);
+    }
+}
+
+// A floor crossed by beams on grid lines: with OK to every question, each bar is
+// asked about at most once, by the number of a bar the user drew.
+TEST_F(FaixasGrelha, EachBarIsAskedAboutOnceByADrawnBarsNumber) {
+  for (bool juntas : {false, true}) {
+    Caso c = UmaLaje(0, 0, 10.5, 8.3, 0.5, 2);
+    c.procuraOk = true;
+    c.vigas.push_back({{5, 0, H}, {5, 8.3, H}, {}});
+    c.vigas.push_back({{0, 4, H}, {10.5, 4, H}, {}});
+    if (juntas) c.vigas.back().juntas = {5.0}, c.vigas[c.vigas.size() - 2].juntas = {2.31};
+    const QString pasta = PastaTemporaria;
+    ReiniciaEstadoWorkspace();
+    PastaTemporaria = pasta;
+    ReiniciaEstadoAnalise();
+    PoeCaso(c);
+    const Resultado r = Analisa(c);
+    ASSERT_TRUE(r.preparada);
+    QStringList elementos;
+    for (const QString& t : r.perguntas)
+      if (t.startsWith("The element ")) elementos << t;
+    QStringList unicos = elementos;
+    unicos.removeDuplicates();
+    EXPECT_EQ(elementos.size(), unicos.size()) << elementos.join("\n").toStdString();
+    for (const QString& t : elementos) EXPECT_FALSE(t.startsWith("The element 0 ")) << t.toStdString();
+    EXPECT_NEAR(r.reaccoes, c.Peso() + c.Viva(), 1e-6 * c.Peso());
+  }
+}
+
+// Floors side by side along x between y0 and y1, on columns at their corners and
+// whole edge beams; kinds: 's' solid two-way, 'u' solid one-way, 'r' ribbed.
+Caso Fila(const std::vector<double>& xs, double y0, double y1, const std::string& tipos, double delta, bool ok) {
+  Caso c;
+  c.delta = delta;
+  c.procuraOk = ok;
+  for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+    Laje l;
+    l.nome = "L" + std::to_string(k + 1);
+    l.x0 = xs[k], l.x1 = xs[k + 1], l.y0 = y0, l.y1 = y1;
+    l.malha = tipos[k] == 's' ? 2 : 1;
+    l.nervurada = tipos[k] == 'r';
+    c.lajes.push_back(l);
+    c.vigas.push_back({{xs[k], y0, H}, {xs[k + 1], y0, H}, {}});
+    c.vigas.push_back({{xs[k + 1], y1, H}, {xs[k], y1, H}, {}});
+  }
+  for (double x : xs) {
+    c.vigas.push_back({{x, y0, H}, {x, y1, H}, {}});
+    c.pilares.push_back({x, y0, H});
+    c.pilares.push_back({x, y1, H});
+  }
+  c.descricao = tipos + (ok ? ", search OK" : ", search Cancel");
+  return c;
+}
+
+// A beam shared by a solid and a ribbed floor (two grids) stands once in the
+// grillage, whatever the answer to the search for unconnected bars.
+TEST_F(FaixasGrelha, BeamSharedByFloorsOfTwoGridsCountsOnce) {
+  for (bool ok : {false, true}) {
+    VerificaCaso(Fila({0.13, 4.33, 10.21}, 0.07, 6.07, "sr", 0.5, ok));
+    VerificaCaso(Fila({0.13, 4.33, 10.21, 13.9}, 0.07, 6.07, "rsu", 0.6, ok));
+    VerificaCaso(Fila({0, 6, 12, 15.5}, 0, 6, "srs", 0.5, ok));
+  }
+}
+
+// Seeded floors side by side, anywhere on the plan, with their beams in pieces.
+// TRELIX_SOAK_LAJES=n runs n seeds instead of the few of the test run.
+TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
+  int sementes = 12;
+  if (const char* s = std::getenv("TRELIX_SOAK_LAJES")) sementes = std::max(1, std::atoi(s));
+  Opcoes o;
+
+
+  for (int s = 1; s <= sementes; ++s) {
+    SCOPED_TRACE("seed " + std::to_string(s));
+    VerificaCaso(GeraCaso(unsigned(s), o));
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace

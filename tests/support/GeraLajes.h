@@ -1,0 +1,264 @@
+// Seeded floors for the floor-division tests: rectangular floors side by side on
+// columns and edge beams, placed anywhere on the plan, their beams drawn whole or
+// in pieces, with the hand totals of what they weigh and carry; and the boxes of
+// a user who answers every question OK (or the search for unconnected bars as
+// told) and the spacing prompt with a given value.
+#pragma once
+
+#include "support/ModeloTeste.h"
+#include "workspace/core/Caixas.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+class CaixasSempreOk : public Caixas {
+ public:
+  // A check that keeps asking gets Cancel after kMaximo questions, so that the test
+  // ends and fails.
+  static constexpr int kMaximo = 400;
+  CaixasSempreOk(QString delta, RespostaCaixa procura) : delta(std::move(delta)), procura(procura) {
+    anterior = DefineCaixas(this);
+  }
+  ~CaixasSempreOk() override { DefineCaixas(anterior); }
+  void Mensagem(IconeCaixa, const QString&, const QString& t) override { mensagens << t; }
+  RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString& t, BotoesCaixa) override {
+    perguntasFeitas << t;
+    if (++perguntas > kMaximo) return RespostaCaixa::Cancel;
+    return t.startsWith("Seek for elements") ? procura : RespostaCaixa::Ok;
+  }
+  std::optional<QString> Entrada(const QString&, const QString& prompt, const QString& defeito) override {
+    return prompt == "Delta" ? delta : defeito;
+  }
+  std::optional<QString> Ficheiro(const PedidoFicheiro&) override { return std::nullopt; }
+  bool AbrirUrl(const QString&) override { return false; }
+
+  QStringList mensagens, perguntasFeitas;
+  int perguntas = 0;
+
+ private:
+  QString delta;
+  RespostaCaixa procura;
+  Caixas* anterior = nullptr;
+};
+
+namespace gera_lajes {
+
+constexpr double H = 3, Gama = 25, APilar = 0.09, AViga = 0.15;
+
+// One floor [x0, x1] x [y0, y1] at z = H.
+struct Laje {
+  std::string nome;
+  double x0, y0, x1, y1;
+  int malha = 2;            // mesh directions
+  bool troca = false;       // one direction: bars along x
+  bool nervurada = false;   // ribbed: its own rib grid
+  bool aloca = false;       // allocates its loads only
+  double peso = 5, viva = 3;
+  // Another shape: its corners in order (the box above then only names it).
+  std::vector<Ponto> contorno;
+  std::vector<Ponto> Cantos() const {
+    if (!contorno.empty()) return contorno;
+    return {{x0, y0, H}, {x1, y0, H}, {x1, y1, H}, {x0, y1, H}};
+  }
+  double Area() const {
+    const std::vector<Ponto> c = Cantos();
+    double a = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      const Ponto& p = c[i];
+      const Ponto& q = c[(i + 1) % c.size()];
+      a += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(a) / 2;
+  }
+};
+
+// A beam from a to b drawn in pieces joined at the given abscissas from a.
+struct Viga {
+  Ponto a, b;
+  std::vector<double> juntas;
+};
+
+struct Caso {
+  std::string descricao;
+  double delta = 0.5;
+  std::vector<Laje> lajes;
+  std::vector<Viga> vigas;
+  std::vector<Ponto> pilares;  // tops at z = H
+  bool procuraOk = false;
+  // By hand: the dead weight (columns, beams, floors) and the live load.
+  double Peso() const {
+    double p = double(pilares.size()) * APilar * Gama * H;
+    for (const Viga& v : vigas) p += Norma3(v.a, v.b) * AViga * Gama;
+    for (const Laje& l : lajes) p += l.Area() * l.peso;
+    return p;
+  }
+  double Viva() const {
+    double q = 0;
+    for (const Laje& l : lajes) q += l.Area() * l.viva;
+    return q;
+  }
+  static double Norma3(const Ponto& a, const Ponto& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+  }
+};
+
+inline Apontar Barra(Ponto p, Ponto q, double A) {
+  Apontar e = RegistoModelo(Elmnt, p, q);
+  e.Int[2] = 0.3, e.Int[3] = A / 0.3, e.Int[4] = A, e.Int[5] = e.Int[6] = 0.003;
+  e.Int[7] = 30, e.Int[8] = 12.5, e.Int[9] = 0.0016, e.Int[10] = Gama;
+  e.Texto[2] = "RC Beam";
+  e.Texto[4] = "1";
+  return e;
+}
+
+// The case into ListaModelo: columns fixed at their base, beams, floors with their
+// weight and a live floor load "Q<name>" each.
+inline void PoeCaso(const Caso& c) {
+  for (const Ponto& p : c.pilares) {
+    Poe(Barra({p.x, p.y, 0}, {p.x, p.y, H}, APilar));
+    Apontar s = RegistoModelo(Apoio, {p.x, p.y, 0}, {p.x, p.y, 0});
+    for (int k = 1; k <= 6; ++k) s.Int[k] = 1;
+    Poe(s);
+  }
+  for (const Viga& v : c.vigas) {
+    const double L = Caso::Norma3(v.a, v.b);
+    const auto ponto = [&](double s) {
+      return Ponto{v.a.x + (v.b.x - v.a.x) * s / L, v.a.y + (v.b.y - v.a.y) * s / L, v.a.z + (v.b.z - v.a.z) * s / L};
+    };
+    Ponto ini = v.a;
+    for (double s : v.juntas) {
+      const Ponto j = ponto(s);
+      Poe(Barra(ini, j, AViga));
+      ini = j;
+    }
+    Poe(Barra(ini, v.b, AViga));
+  }
+  for (const Laje& l : c.lajes) {
+    const std::vector<Ponto> cantos = l.Cantos();
+    for (std::size_t i = 0; i < cantos.size(); ++i) {
+      Apontar e = RegistoModelo(Lajes, cantos[i], cantos[(i + 1) % cantos.size()], l.nome.c_str());
+      if (i == 0) {
+        e.Int[1] = 0.2, e.Int[2] = l.malha, e.Int[3] = 1, e.Int[4] = l.troca ? 1 : 0, e.Int[5] = l.peso;
+        e.Int[6] = 1, e.Int[7] = 6000, e.Int[8] = 3.0e7, e.Int[11] = 400, e.Int[12] = 20;
+        e.Texto[3] = l.nervurada ? "Nervurada" : "Maciça";
+        e.Texto[4] = l.nervurada ? "BP 20x40x20" : "";
+        e.Texto[5] = l.aloca ? "1" : "0";
+      }
+      Poe(e);
+    }
+    Apontar q = RegistoModelo(CargasLaje, cantos[0], cantos[2], l.nome.c_str());
+    q.Texto[2] = Strng(("Q" + l.nome).c_str());
+    q.Texto[3] = "Live";
+    q.Int[1] = q.Int[2] = l.viva;
+    Poe(q);
+  }
+}
+
+// Features the generator may draw.
+struct Opcoes {
+  int lajesMax = 3;            // floors side by side along x
+  bool juntasPertoGrelha = true;  // joints 0.5-1 mm off a grid line
+  bool nervuradas = true;       // ribbed floors beside solid ones
+  bool alocam = true;           // floors that only allocate their loads
+};
+
+// A case from a seed: floors of 1-6 m placed at random offsets from the grid (or
+// with an edge on a grid line), one-way, two-way or ribbed, some allocating; every
+// beam whole or in two or three pieces, joined on, near or off the grid lines.
+inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
+  std::mt19937 g(semente);
+  const auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+  const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  Caso c;
+  const double deltas[] = {0.5, 0.6, 0.7, 0.75, 0.4};
+  c.delta = deltas[I(0, 4)];
+  c.procuraOk = I(0, 1) == 1;
+  // A coordinate off the grid by at least 2 cm, or on a grid line.
+  const auto coordenada = [&](double perto) {
+    if (I(0, 3) == 0) return std::round(perto / c.delta) * c.delta;
+    for (;;) {
+      const double x = std::round((perto + U(-c.delta, c.delta)) * 1000) / 1000;
+      const double r = std::fabs(x / c.delta - std::round(x / c.delta)) * c.delta;
+      if (r > 0.02) return x;
+    }
+  };
+  const int n = I(1, o.lajesMax);
+  const double y0 = coordenada(U(-5, 5));
+  const double y1 = coordenada(y0 + U(1.2, 6));
+  std::vector<double> xs = {coordenada(U(-5, 5))};
+  for (int k = 0; k < n; ++k) {
+    double x = coordenada(xs.back() + U(1.2, 6));
+    while (x < xs.back() + 1.0) x = coordenada(x + 0.5);
+    xs.push_back(x);
+  }
+  for (int k = 0; k < n; ++k) {
+    Laje l;
+    l.nome = "L" + std::to_string(k + 1);
+    l.x0 = xs[std::size_t(k)], l.x1 = xs[std::size_t(k) + 1], l.y0 = y0, l.y1 = y1;
+    const int tipo = I(0, 9);
+    if (o.alocam && tipo == 0) {
+      l.aloca = true;
+    } else if (o.nervuradas && tipo <= 2) {
+      l.nervurada = true;
+      l.malha = 1;
+      l.troca = I(0, 1) == 1;
+    } else {
+      l.malha = I(1, 2);
+      l.troca = l.malha == 1 && I(0, 1) == 1;
+    }
+    // An allocating floor shares its floor loads only: its own weight is given as none.
+    l.peso = l.aloca ? 0.0 : std::round(U(2, 7) * 10) / 10;
+    l.viva = std::round(U(1, 5) * 10) / 10;
+    c.lajes.push_back(l);
+    c.descricao += l.nome + (l.aloca ? " allocating" : l.nervurada ? " ribbed" : l.malha == 2 ? " two-way" : " one-way") +
+                   (l.troca ? " (along x)" : "") + " [" + std::to_string(l.x0) + "," + std::to_string(l.x1) + "]x[" +
+                   std::to_string(y0) + "," + std::to_string(y1) + "]; ";
+  }
+  for (double x : xs)
+    for (double y : {y0, y1}) c.pilares.push_back({x, y, H});
+  // Joints: on a grid line, 0.5-1 mm off one, or well off (at least 5 cm from the
+  // beam's ends).
+  const auto juntas = [&](const Ponto& a, const Ponto& b) {
+    std::vector<double> j;
+    const double L = Caso::Norma3(a, b);
+    const bool aoLongoX = std::fabs(a.y - b.y) < 1e-9;
+    const double inicio = aoLongoX ? a.x : a.y;
+    const double sentido = (aoLongoX ? b.x - a.x : b.y - a.y) > 0 ? 1.0 : -1.0;
+    const int pecas = I(0, 3) == 0 ? 1 : I(2, 3);
+    for (int p = 1; p < pecas; ++p) {
+      const double s = U(0, L);
+      double w = inicio + sentido * s;
+      switch (I(0, o.juntasPertoGrelha ? 2 : 1)) {
+        case 0: w = std::round(w / c.delta) * c.delta; break;
+        case 1: w = std::round(w * 1000) / 1000; break;
+        default: w = std::round(w / c.delta) * c.delta + (I(0, 1) ? 1 : -1) * U(0.0005, 0.001); break;
+      }
+      const double t = (w - inicio) * sentido;
+      if (t > 0.05 && t < L - 0.05 && std::all_of(j.begin(), j.end(), [&](double x) { return std::fabs(t - x) > 0.05; }))
+        j.push_back(t);
+    }
+    std::sort(j.begin(), j.end());
+    return j;
+  };
+  for (double x : xs) {
+    Viga v{{x, y0, H}, {x, y1, H}, {}};
+    if (I(0, 1)) std::swap(v.a, v.b);
+    v.juntas = juntas(v.a, v.b);
+    c.vigas.push_back(v);
+  }
+  for (std::size_t k = 0; k + 1 < xs.size(); ++k)
+    for (double y : {y0, y1}) {
+      Viga v{{xs[k], y, H}, {xs[k + 1], y, H}, {}};
+      if (I(0, 1)) std::swap(v.a, v.b);
+      v.juntas = juntas(v.a, v.b);
+      c.vigas.push_back(v);
+    }
+  c.descricao += "delta " + std::to_string(c.delta) + (c.procuraOk ? ", search OK" : ", search Cancel");
+  return c;
+}
+
+}  // namespace gera_lajes
