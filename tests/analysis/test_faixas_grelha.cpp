@@ -356,10 +356,10 @@ TEST_F(FaixasGrelha, BeamSharedByFloorsOfTwoGridsCountsOnce) {
 }
 
 // Seeded floors side by side, anywhere on the plan, with their beams in pieces.
-// TRELIX_SOAK_LAJES=n runs n seeds instead of the few of the test run.
+// TRELIX_SOAK_GRELHA=n runs n seeds instead of the few of the test run.
 TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
   int sementes = 12;
-  if (const char* s = std::getenv("TRELIX_SOAK_LAJES")) sementes = std::max(1, std::atoi(s));
+  if (const char* s = std::getenv("TRELIX_SOAK_GRELHA")) sementes = std::max(1, std::atoi(s));
   Opcoes o;
 
 
