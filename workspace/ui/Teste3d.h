@@ -171,6 +171,8 @@ class TForm1 : public QMainWindow {
   // Places the controls for a window of W x H pixels and remakes ImagemDesenho
   // (W - 77 by H - 209, at least 1 x 1).
   void Dispoe(int W, int H);
+  // A document was read before the window was shown: its first resize fits the view.
+  bool AjusteAoMostrar = false;
 
   // Hooks of FormCreate and FormClose filled by the view and options modules.
   void IniciaVista();        // view state start values
@@ -184,7 +186,8 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void FormActivate();
   void FormResize();
-  // Closing; false when the close was abandoned (the user's save did not happen).
+  // Closing; false when the close was abandoned (Cancel, or the user's save did not
+  // happen) or when a close is already asking.
   bool FormClose();
 
   // ---- File ----
@@ -215,6 +218,9 @@ class TForm1 : public QMainWindow {
   // After New, Open, a recent document or Restart: tools off and no design of the
   // earlier document left in any list or picture.
   void NovoDocumento();
+  // After Open or a recent document: the view fitted to the model read (at the
+  // first resize when the window is not shown yet).
+  void MostraDocumentoLido();
   // ---- Element ----
   void ProcurarClick(QObject* Sender = nullptr);
   void FindSection1Click(QObject* Sender = nullptr);
@@ -316,8 +322,12 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  // Esc and Enter that no control took (the focus on the window itself after a
+  // dialog, or on a toolbar button) act as in the command box.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  bool Fechando = false;  // FormClose is asking about unsaved changes
   void CriaMenus();
   void CriaBarras();
   void CriaControlos();
