@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -626,8 +627,10 @@ TEST_F(LinhaComandoJanela, TheDocumentOpenedIsFittedToTheView) {
   Form1->hide();
   Form1->LoadButtonClick(Form1->ComboBox1);
   Form1->show();
-  Form1->resize(Form1->width() - 10, Form1->height() - 10);
-  QApplication::processEvents();
+  for (QElapsedTimer t; !t.isValid() || t.elapsed() < 300;) {
+    if (!t.isValid()) t.start();
+    QApplication::processEvents();
+  }
   EXPECT_TRUE(VistaAjustada());
 
   const QString caminho = dir.path() + "/some/folder/doc.trx";

@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -494,10 +496,8 @@ void TForm1::FormActivate() {
 void TForm1::FormResize() {
   if (isMinimized()) return;
   Dispoe(width(), height());
-  if (AjusteAoMostrar && isVisible()) {
-    AjusteAoMostrar = false;
+  if (AjusteAoMostrar && isVisible())
     AjustaExtents(Vista, EscalaDesenho, ImagemDesenho.width(), ImagemDesenho.height());
-  }
   ProjectaPontos();
 }
 
@@ -551,6 +551,15 @@ void TForm1::changeEvent(QEvent* e) {
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   Guarda([this] { FormResize(); });
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // A document read before the window was shown is fitted to the picture it now has,
+  // and again to the size the window takes just after it is shown (maximised).
+  if (!AjusteAoMostrar || isMinimized()) return;
+  Guarda([this] { ExtentsClick(Extents); });
+  QTimer::singleShot(1000, this, [this] { AjusteAoMostrar = false; });
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

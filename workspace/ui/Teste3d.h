@@ -171,7 +171,8 @@ class TForm1 : public QMainWindow {
   // Places the controls for a window of W x H pixels and remakes ImagemDesenho
   // (W - 77 by H - 209, at least 1 x 1).
   void Dispoe(int W, int H);
-  // A document was read before the window was shown: its first resize fits the view.
+  // A document was read before the window was shown: showing the window and the
+  // resizes of its first second fit the view to it.
   bool AjusteAoMostrar = false;
 
   // Hooks of FormCreate and FormClose filled by the view and options modules.
@@ -319,6 +320,7 @@ class TForm1 : public QMainWindow {
  protected:
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -39,7 +39,7 @@ void TForm1::NovoDocumento() {
 
 void TForm1::MostraDocumentoLido() {
   // Before the window is shown (a document named at start) its picture does not yet
-  // have its size: the fit waits for the first resize of the shown window.
+  // have its size: the fit waits for the window to be shown.
   if (isVisible() && !isMinimized()) {
     ExtentsClick(Extents);
     AjusteAoMostrar = false;
