@@ -224,10 +224,12 @@ void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, co
 
 void GeraCombinacoesPadrao(const QStringList& Listados, const QStringList& Vivas, const QStringList& Vento,
                            const QStringList& Sismo) {
-  const bool rigidez = RigidezCalculada;
+  // New combinations change neither the structure nor its stiffness.
+  const bool preparada = EstruturaPreparada, rigidez = RigidezCalculada;
   std::unordered_map<std::u16string, int> vezes;
   for (const Combinacao& c : CombinacoesPadrao(Vivas, Vento, Sismo))
     GravaCombinacao(Listados, c, ++vezes[c.Nome.toStdU16String()]);
+  EstruturaPreparada = preparada;
   RigidezCalculada = rigidez;
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/core/DesenhoInfluencia.h"
 #include "analysis/core/DivisaoLaje.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/ExportaPropriedades.h"
 #include "analysis/core/ListagemPolinomio.h"
@@ -57,7 +58,14 @@ void TForm1::PrepareButtonClick(QObject*) {
 
 void TForm1::RigidezButtonClick(QObject*) {
   if (!PortaoBotao(BotaoAnalise::Rigidez)) return;
-  if (ExecutaRigidez()) RigidezCalculada = true;
+  if (ExecutaRigidez()) {
+    RigidezCalculada = true;
+    ListBox1->addItem(QStringLiteral("Rigidity: %1 equations of %2 elements factorised.")
+                          .arg(NumEquacoes)
+                          .arg(ContaElementos(ListaCalculo)));
+  } else {
+    ListBox1->addItem(QStringLiteral("Rigidity: not calculated."));
+  }
 }
 
 void TForm1::PesoButtonClick(QObject*) { PP1Click(); }
@@ -72,7 +80,13 @@ void TForm1::SismoButtonClick(QObject*) {
 
 void TForm1::EsforcosButtonClick(QObject*) {
   if (!PortaoBotao(BotaoAnalise::Esforcos)) return;
-  if (CalculaEsforcosCasoUnico()) EsforcosCalculados = true;
+  if (CalculaEsforcosCasoUnico()) {
+    EsforcosCalculados = true;
+    ListBox1->addItem(QStringLiteral("Efforts: every load solved at once on %1 elements.")
+                          .arg(ContaElementos(ListaCalculo)));
+  } else {
+    ListBox1->addItem(QStringLiteral("Efforts: not calculated."));
+  }
 }
 
 void TForm1::ReaccoesButtonClick(QObject*) {

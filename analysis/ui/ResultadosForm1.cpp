@@ -15,6 +15,7 @@
 #include "libraries/FalhaNumerica.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/Consultas.h"
 #include "workspace/core/Glifos.h"
 #include "workspace/ui/Janelas.h"
 
@@ -38,8 +39,15 @@ void TForm1::EnvolventeButtonClick(QObject*) {
   if (!PortaoBotao(BotaoAnalise::Envolvente)) return;
   const int n = Envolvente();
   if (n == 0) {
+    ListBox1->addItem(QStringLiteral("Envelope: no combination to solve."));
     AbreJanelaA(Form6);
     MensagemInfo(QStringLiteral("After introduce combinations press Envelope again!"));
+  } else if (n > 0) {
+    ListBox1->addItem(QStringLiteral("Envelope: %1 combinations solved on %2 elements.")
+                          .arg(n)
+                          .arg(ContaElementos(ListaCalculo)));
+  } else {
+    ListBox1->addItem(QStringLiteral("Envelope: not calculated."));
   }
   if (n >= 0) EnvolventeCalculada = true;
 }

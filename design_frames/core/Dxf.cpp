@@ -308,13 +308,17 @@ void ComandoDxf(JanelaDxf j, Aponta lista, const ListaFolhas& L, const LarguraTe
     if (Pergunta(QStringLiteral("Make File With Structure 3D [FileProject01_3D.dxf]?"))) {
       int omitidas = 0;
       if (!Grava(NomeDxf3D(), Dxf3D(lista, omitidas))) return;
+      mensagens.append(QStringLiteral("Written: ") + PastaTemporaria + NomeDxf3D());
       if (omitidas > 0)
         mensagens.append(NomeDxf3D() + QStringLiteral(": %1 bar(s) with a number out of range left out").arg(omitidas));
     }
   } else {
     pergunta2D = j == JanelaDxf::Fundacoes ? QStringLiteral("Make Structure 2D?") : QStringLiteral("Make Structure 2D");
   }
-  if (!Pergunta(pergunta2D)) return;
+  if (!Pergunta(pergunta2D)) {
+    mensagens.append(QStringLiteral("No sheet written."));
+    return;
+  }
   QString camada;  // carried from one sheet to the next
   const FolhaDesenho* ultima = nullptr;  // the last sheet to write
   for (const FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next) ultima = f;
@@ -336,4 +340,11 @@ void ComandoDxf(JanelaDxf j, Aponta lista, const ListaFolhas& L, const LarguraTe
                            .arg(omitidas) +
                        nome);
   }
+  if (!ultima) {
+    mensagens.append(QStringLiteral("No sheet to write."));
+    return;
+  }
+  const QString primeira = NomeDxfFolha(j, L.PrimeiraFolha->NumFolha);
+  mensagens.append(QStringLiteral("Written: ") + PastaTemporaria + primeira +
+                   (ultima != L.PrimeiraFolha ? QStringLiteral(" to ") + NomeDxfFolha(j, ultima->NumFolha) : QString()));
 }

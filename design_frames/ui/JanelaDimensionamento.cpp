@@ -345,6 +345,19 @@ void JanelaDimensionamento::ExtentsClick() {
   AtualizaTela();
 }
 
+void JanelaDimensionamento::AjustaResultado() {
+  if (cfg.erroExtensao.isEmpty()) return;
+  if (!cfg.extensaoSoFolhas && RadioButton1 && RadioButton1->isChecked()) {
+    Ajusta(XMinVista, XMaxVista, YMinVista, YMaxVista);
+  } else {
+    const ListaFolhas* L = Folhas();
+    const LimitesFolha* r = L ? ProcuraLimites(*L, FolhaEscolhida()) : nullptr;
+    if (!r) return;
+    Ajusta(r->XMin, r->XMax, r->YMin, r->YMax);
+  }
+  AtualizaTela();
+}
+
 void JanelaDimensionamento::RadioButton1Click() {
   if (cfg.radioRedesenha) AtualizaTela();
 }

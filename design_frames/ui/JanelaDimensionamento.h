@@ -96,6 +96,9 @@ class JanelaDimensionamento : public QWidget {
   void Edit1Exit();
   void Edit2Exit();
   void ExtentsClick();
+  // "Extents View" done for the result of a press: the view or the sheet shown
+  // fitted to the picture, without a message when there is nothing to fit.
+  void AjustaResultado();
   void RadioButton1Click();
   void RadioButton2Click();
   void ListBox2Click();

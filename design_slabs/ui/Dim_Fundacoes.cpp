@@ -58,6 +58,7 @@ void TForm13::DimensionaButtonClick() {
   ListBox2->addItems(FolhasListadas(FolhasFundacoes));
   if (ListBox2->count() > 0) ListBox2->setCurrentRow(0);
   AtualizaTela();
+  AjustaResultado();  // the first sheet seen whole, not at the scale asked on entry
 }
 
 void TForm13::Sai() { FechaDimensionamentoFundacoes(); }

@@ -70,6 +70,7 @@ void TForm11::DimensionaButtonClick() {
   ListBox2->clear();
   ListBox2->addItems(folhas);
   AtualizaTela();
+  AjustaResultado();  // the result seen whole, not at the scale asked on entry
 }
 
 void TForm11::ArrumaProprios(int W, int) {

@@ -133,6 +133,9 @@ QImage DesenhaFiguraCarga(int largura, int altura) {
   Texto(p, T(1.4, 0, 0) + QPointF(2, 4), QStringLiteral("1"));
   Texto(p, T(0, 1.4, 0) + QPointF(3, 2), QStringLiteral("2"));
   Texto(p, T(0, 0, 1.4) + QPointF(3, 4), QStringLiteral("3"));
+  // The sign the arrows show, as the analysis takes it.
+  p.setPen(QPen(preto, 1.0));
+  Texto(p, QPointF(largura * 0.02, altura * 0.08), QStringLiteral("q > 0 pushes against axis 3 (q3) and axis 2 (q2)"));
   p.end();
   return img;
 }

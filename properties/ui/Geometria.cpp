@@ -343,6 +343,15 @@ bool TForm2::Edit14KeyPress(const QLineEdit* campo, QChar tecla) const {
   return TeclaNumericaAceite(tecla, TextoSemSeleccao(campo), true);
 }
 
+namespace {
+// The material family of a function: "Steel", "RC" or none.
+QString MaterialDe(const QString& funcao) {
+  if (funcao.contains(QLatin1String("Steel"))) return QStringLiteral("Steel");
+  if (funcao.contains(QLatin1String("RC"))) return QStringLiteral("RC");
+  return QString();
+}
+}  // namespace
+
 void TForm2::FormActivate() {
   // 1. Family list.
   {
@@ -424,6 +433,7 @@ void TForm2::FormActivate() {
   }
   // 8. Concrete grade only for non-steel functions.
   Edit12->setEnabled(!ComboBox1->currentText().contains(QLatin1String("Steel")));
+  MaterialMostrado = MaterialDe(ComboBox1->currentText());
   // 9. Help lines.
   ListBox1->clear();
   ListBox1->addItems({QStringLiteral("a - Rotation angle"), QStringLiteral("b - Dir2 | h - Dir3 |"),
@@ -580,12 +590,23 @@ void TForm2::ComboBox1Change() {
 
 void TForm2::ComboBox1Select(int indice) {
   const QString funcao = ComboBox1->itemText(indice);
+  const QString material = MaterialDe(funcao);
+  if (!material.isEmpty() && material == MaterialMostrado) {
+    // Another function of the same material: the grades, E, G and weight stay as
+    // the user left them.
+    ListBox1->addItem(funcao + QStringLiteral(": Ok writes the grades, E, G and g shown."));
+    return;
+  }
+  MaterialMostrado = material;
   Edit11->clear();
   Edit12->clear();
   ComboBox2->setEditText(QString());
   ComboBox3->setEditText(QString());
   // The material of the function chosen, so that no bar is left without E or weight.
   PoeMaterial(funcao);
+  ListBox1->addItem(funcao + QStringLiteral(": E ") + Edit7->text() + QStringLiteral(", G ") + Edit8->text() +
+                    QStringLiteral(", g ") + Edit10->text() +
+                    QStringLiteral(" of its material and no grade: choose the grades; Ok writes the values shown."));
   if (funcao.contains(QLatin1String("Steel"))) {
     Edit12->setEnabled(false);
     ComboBox3->setEnabled(false);
@@ -612,7 +633,13 @@ void TForm2::PoeMaterial(const QString& funcao) {
   }
 }
 
-void TForm2::ComboBox1Exit() { PoeMaterial(ComboBox1->currentText()); }
+void TForm2::ComboBox1Exit() {
+  // Only a change of material puts the material's values in place of the user's.
+  const QString material = MaterialDe(ComboBox1->currentText());
+  if (material == MaterialMostrado) return;
+  MaterialMostrado = material;
+  PoeMaterial(ComboBox1->currentText());
+}
 
 void TForm2::ComboBox2Change() {
   if (const auto g = ProcuraGrauAco(ComboBox2->currentText())) {

@@ -102,6 +102,9 @@ class TForm2 : public QWidget {
   bool eventFilter(QObject* o, class QEvent* e) override;
 
  private:
+  // The material family ("RC", "Steel" or none) of the function whose values the
+  // boxes show: choosing a function of another family puts that material's values.
+  QString MaterialMostrado;
   void ConstroiJanela();
   void PoeCor(QWidget* campo, bool cinzento);
   void EnchoFuncoes(const QStringList& funcoes);

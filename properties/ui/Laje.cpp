@@ -341,18 +341,18 @@ void TForm7::InsertLaje() {
 bool TForm7::ProcuraElmnt_NoElmnt(Aponta Ponto, Aponta& PontAp) { return ::ProcuraElmnt_NoElmnt(Ponto, PontAp); }
 
 void TForm7::VoltaDoPontoCarga(const QString& TextoPonto) {
-  const QString nome = ComboBox1->currentText();
+  // The dialog comes back as the user left it: only the point picked changes.
+  DialogoLaje d = Le();
   if (!TextoPonto.isEmpty()) {
-    if (ButtonP1) Edit11->setText(TextoPonto);
-    if (ButtonP2) Edit12->setText(TextoPonto);
+    if (ButtonP1) d.Edit[11] = TextoPonto;
+    if (ButtonP2) d.Edit[12] = TextoPonto;
   }
   InsertNoCarga = ButtonP1 = ButtonP2 = false;
   // Over the disabled main window, enabled itself (as a window of the main window's
-  // own it would otherwise be disabled with it). Activation keeps the point boxes
-  // and refills the name box.
+  // own it would otherwise be disabled with it). Its activation refills the boxes
+  // from the model, so what was typed and not yet saved is put back after it.
   AbreJanelaA(this);
-  const QSignalBlocker b(ComboBox1);
-  ComboBox1->setEditText(nome);
+  Escreve(d);
 }
 
 void TForm7::FormActivate() {

@@ -90,7 +90,8 @@ class TForm7 : public QWidget {
   // The main window ends a load point pick: with the picked point's text (Enter on
   // a node of the floor) it goes into Edit11 or Edit12 as ButtonP1/ButtonP2 say;
   // an empty text abandons the pick (Esc). The three pick flags are cleared, the
-  // main window is disabled and the dialog shown again with its floor name.
+  // main window is disabled and the dialog shown again with every other box as
+  // the user left it (typed values not yet saved included).
   void VoltaDoPontoCarga(const QString& TextoPonto);
 
   // The boxes as plain values, and back (without running any handler).

@@ -76,8 +76,9 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
     RigidezCalculada = EstruturaPreparada = true;
     GeraCombinacoesPadrao({}, c.L, c.W, c.E);
     EXPECT_EQ(Combs(), c.esperado) << c.L.join(',').toStdString() << "|" << c.W.join(',').toStdString();
+    // New combinations change neither the structure nor its stiffness.
     EXPECT_TRUE(RigidezCalculada);
-    EXPECT_FALSE(EstruturaPreparada);
+    EXPECT_TRUE(EstruturaPreparada);
   }
   EXPECT_TRUE(caixas.Chamadas().empty());
   EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 20);  // names listed once

@@ -283,7 +283,8 @@ TEST_F(ComandoDxfTeste, BeforeAnyDesignOnlyTheStructureFileIsWritten) {
   EXPECT_EQ(caixas.Chamadas()[1].texto, "Make File With Structure 2D?");
   EXPECT_EQ(caixas.Chamadas()[0].botoes, BotoesCaixa::OkCancel);
   EXPECT_EQ(Ficheiros(), QStringList{"FileProject01_3D.dxf"});
-  EXPECT_TRUE(mensagens.isEmpty());
+  // Said as it is: the structure file written, no sheet.
+  EXPECT_EQ(mensagens, (QStringList{"Written: " + PastaTemporaria + "FileProject01_3D.dxf", "No sheet to write."}));
 }
 
 TEST_F(ComandoDxfTeste, EverySheetButTheLastGetsAFileAndTheLayerCarriesOver) {
@@ -311,8 +312,9 @@ TEST_F(ComandoDxfTeste, EverySheetButTheLastGetsAFileAndTheLayerCarriesOver) {
   ASSERT_EQ(f.entidades.size(), 2u);
   EXPECT_EQ(f.entidades[1].Texto(8), "Transv");
   // The line with a NaN is left out and reported once, naming its sheet.
-  ASSERT_EQ(mensagens.size(), 1);
+  ASSERT_EQ(mensagens.size(), 2);
   EXPECT_TRUE(mensagens[0].startsWith("Sheet 2:")) << mensagens[0].toStdString();
+  EXPECT_EQ(mensagens[1], "Written: " + PastaTemporaria + "FileProject01_2D_1.dxf to FileProject01_2D_2.dxf");
   LibertaFolhas(L);
 }
 

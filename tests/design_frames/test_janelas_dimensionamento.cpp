@@ -344,7 +344,10 @@ TEST_F(JanelasDimensionamento, DxfButtonWritesTheStructureAndTheSheets) {
   const FicheiroDxf d = LeDxf(f.readAll());
   EXPECT_TRUE(d.erro.isEmpty()) << d.erro.toStdString();
   EXPECT_EQ(d.entidades.size(), 2u);
-  EXPECT_EQ(Form10->ListBox1->count(), 0);
+  // The window says what it wrote.
+  ASSERT_EQ(Form10->ListBox1->count(), 2);
+  EXPECT_EQ(Form10->ListBox1->item(0)->text(), "Written: " + PastaTemporaria + "FileProject01_3D.dxf");
+  EXPECT_EQ(Form10->ListBox1->item(1)->text(), "Written: " + PastaTemporaria + "FileProject01_2D_1.dxf");
   // The window's text measure grows with the text.
   EXPECT_GT(LarguraTextoDxfJanela(QStringLiteral("WWWW")), LarguraTextoDxfJanela(QStringLiteral("W")));
 }
@@ -387,9 +390,16 @@ TEST_F(JanelasDimensionamento, CalculateDesignsTheFootingsAndListsTheirSheets) {
   caixas.RespondeEntrada(std::nullopt);
   caixas.RespondePergunta(RespostaCaixa::Cancel);
   caixas.RespondeEntrada(std::nullopt);
+  caixas.Limpa();
   Form13->DimensionaButton->click();
   EXPECT_TRUE(caixas.SemRespostas());
-  EXPECT_EQ(Form13->ListBox1->count(), 0);
+  // What the end box said stays in the window's list.
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  QStringList lista;
+  for (int i = 0; i < Form13->ListBox1->count(); ++i) lista << Form13->ListBox1->item(i)->text();
+  QStringList caixa = caixas.Mensagens()[0].split('\n');
+  if (caixa.size() > 1) caixa.removeFirst();  // "n messages:"
+  EXPECT_EQ(lista, caixa);
   ASSERT_EQ(Form13->ListBox2->count(), 3);
   EXPECT_EQ(Form13->ListBox2->item(2)->text(), "3");
   EXPECT_EQ(Form13->FolhaEscolhida(), 1);
@@ -399,6 +409,12 @@ TEST_F(JanelasDimensionamento, CalculateDesignsTheFootingsAndListsTheirSheets) {
   for (int y = 0; y < img.height() && !desenhado; ++y)
     for (int x = 0; x < img.width() && !desenhado; ++x) desenhado = img.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_TRUE(desenhado);
+  // The first sheet is shown fitted: a fresh "Extents View" changes nothing.
+  const double escala = Form13->EscalaDimensionamento, x = Form13->DeslocamentoXDim, y = Form13->DeslocamentoYDim;
+  Form13->ExtentsClick();
+  EXPECT_EQ(Form13->EscalaDimensionamento, escala);
+  EXPECT_EQ(Form13->DeslocamentoXDim, x);
+  EXPECT_EQ(Form13->DeslocamentoYDim, y);
   ASSERT_EQ(ListaSapatas.size(), 1u);
   EXPECT_NEAR(ListaSapatas[0].F.Int[7], 2.0, 1e-9);
 }
@@ -513,7 +529,7 @@ TEST_F(JanelasDimensionamento, MessagesBeyondTheBoxGoToTheWindowsList) {
   EXPECT_EQ(linhas.back(), "... and 5 more, all in the window's message list.");
   ASSERT_EQ(lista.size(), 25);
   EXPECT_EQ(lista[24], "Element 25 with not enought section!");
-  // A single message is shown as it is, and the list gets nothing.
+  // A single message is shown as it is, and stays in the list after the box.
   caixas.Limpa();
   lista.clear();
   {
@@ -522,7 +538,7 @@ TEST_F(JanelasDimensionamento, MessagesBeyondTheBoxGoToTheWindowsList) {
   }
   EXPECT_EQ(caixas.Mensagens(), QStringList{"Should recalculate reinforcement!"});
   EXPECT_EQ(caixas.Chamadas()[0].icone, IconeCaixa::Informacao);
-  EXPECT_TRUE(lista.isEmpty());
+  EXPECT_EQ(lista, QStringList{"Should recalculate reinforcement!"});
 }
 
 // "Stop" in the progress window ends a frame design after the member in hand: one

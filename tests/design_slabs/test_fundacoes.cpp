@@ -503,6 +503,11 @@ TEST_F(Fundacoes, WrittenPlanHasTheBeamCornersWhereTheyBelong) {
   caixas.RespondePergunta(RespostaCaixa::Ok);
   QStringList mensagens;
   ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, {}, mensagens);
+  // The command says what it wrote.
+  ASSERT_FALSE(mensagens.isEmpty());
+  EXPECT_TRUE(mensagens.back().startsWith("Written: " + PastaTemporaria +
+                                          "FileProject01_Fund_2D_1.dxf to FileProject01_Fund_2D_"))
+      << mensagens.back().toStdString();
   QFile ficheiro(PastaTemporaria + "FileProject01_Fund_2D_2.dxf");
   ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
   const FicheiroDxf f = LeDxf(ficheiro.readAll());

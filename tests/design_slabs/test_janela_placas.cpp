@@ -70,6 +70,12 @@ TEST_F(JanelaPlacas, CalculateDesignsListsTheSheetsAndDrawsTheBars) {
     for (int x = 0; x < img.width(); ++x)
       if (img.pixel(x, y) == qRgb(0, 0, 255)) ++azuis;
   EXPECT_GT(azuis, 0);
+  // The result is shown fitted: a fresh "Extents View" changes nothing.
+  const double escala = Form11->EscalaDimensionamento, x = Form11->DeslocamentoXDim, y = Form11->DeslocamentoYDim;
+  Form11->ExtentsClick();
+  EXPECT_EQ(Form11->EscalaDimensionamento, escala);
+  EXPECT_EQ(Form11->DeslocamentoXDim, x);
+  EXPECT_EQ(Form11->DeslocamentoYDim, y);
 }
 
 }  // namespace

@@ -255,8 +255,9 @@ TEST_F(Geometria, GrausEFuncoes) {
   EXPECT_EQ(f_.Edit12->text(), QStringLiteral("16.7"));
   EXPECT_EQ(f_.Edit7->text(), QStringLiteral("30.000"));
   EXPECT_EQ(f_.Edit8->text(), QStringLiteral("13.0"));
+  // Leaving the function box keeps the class's E: the material did not change.
   f_.ComboBox1Exit();
-  EXPECT_EQ(f_.Edit7->text(), QStringLiteral("32.000"));
+  EXPECT_EQ(f_.Edit7->text(), QStringLiteral("30.000"));
   EXPECT_EQ(f_.Edit10->text(), QStringLiteral("25.0"));
   // Only an exact text sets the grade.
   f_.Edit11->setText(QStringLiteral("1.0"));
@@ -280,29 +281,48 @@ TEST_F(Geometria, GrausEFuncoes) {
   EXPECT_TRUE(f_.ComboBox1->currentText().isEmpty());
 }
 
-// Choosing a function or a material fills E, G and the unit weight at once; bars
-// drawn without properties open on blank fields with the concrete defaults, not on
-// the values of the dialog's last use.
+// Choosing a function of another material fills E, G and the unit weight at once
+// and says so; another function of the same material keeps the user's values and
+// grades. Bars drawn without properties open on blank fields with the concrete
+// defaults, not on the values of the dialog's last use.
 TEST_F(Geometria, FuncaoEMaterialDaoEGEPeso) {
   f_.FormActivate();
   struct Caso {
     const char *funcao, *E, *G, *peso;
+    bool outroMaterial;
   };
-  const Caso casos[] = {{"RC Column", "32.000", "12.000", "25.0"},
-                        {"RC Beam", "32.000", "12.000", "25.0"},
-                        {"Steel Beam", "200.0", "80.0", "78.5"},
-                        {"Steel Column", "200.0", "80.0", "78.5"}};
+  const Caso casos[] = {{"RC Column", "32.000", "12.000", "25.0", true},
+                        {"RC Beam", "30", "13", "24", false},
+                        {"Steel Beam", "200.0", "80.0", "78.5", true},
+                        {"Steel Column", "30", "13", "24", false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.funcao);
-    if (QString(c.funcao).startsWith("RC")) caixas_.RespondePergunta(RespostaCaixa::Cancel);  // Rd
-    for (QLineEdit* e : {f_.Edit7, f_.Edit8, f_.Edit10}) e->setText(QStringLiteral("1"));
+    const bool rc = QString(c.funcao).startsWith("RC");
+    if (rc && c.outroMaterial) caixas_.RespondePergunta(RespostaCaixa::Cancel);  // Rd
+    f_.Edit7->setText(QStringLiteral("30"));
+    f_.Edit8->setText(QStringLiteral("13"));
+    f_.Edit10->setText(QStringLiteral("24"));
+    if (!c.outroMaterial) Escolhe(rc ? f_.ComboBox3 : f_.ComboBox2, rc ? "C25:30-16.7" : "Steel - S275");
+    const QString grau = f_.ComboBox2->currentText(), classe = f_.ComboBox3->currentText();
+    if (!c.outroMaterial)
+      for (QLineEdit* e : {f_.Edit7, f_.Edit8, f_.Edit10}) e->setText(e == f_.Edit7 ? "30" : e == f_.Edit8 ? "13" : "24");
     EscolheFuncao(QLatin1String(c.funcao));
     EXPECT_EQ(f_.Edit7->text(), QLatin1String(c.E));
     EXPECT_EQ(f_.Edit8->text(), QLatin1String(c.G));
     EXPECT_EQ(f_.Edit10->text(), QLatin1String(c.peso));
+    const QString linha = f_.ListBox1->item(f_.ListBox1->count() - 1)->text();
+    if (c.outroMaterial) {
+      EXPECT_EQ(linha, QString(c.funcao) + ": E " + c.E + ", G " + c.G + ", g " + c.peso +
+                           " of its material and no grade: choose the grades; Ok writes the values shown.");
+    } else {
+      EXPECT_EQ(f_.ComboBox2->currentText(), grau);
+      EXPECT_EQ(f_.ComboBox3->currentText(), classe);
+      EXPECT_EQ(linha, QString(c.funcao) + ": Ok writes the grades, E, G and g shown.");
+    }
   }
   // A structural steel grade is the member's material.
   f_.Edit7->setText(QStringLiteral("30.000"));
+  f_.ComboBox2->setCurrentIndex(-1);
   Escolhe(f_.ComboBox2, QStringLiteral("Steel - S275"));
   EXPECT_EQ(f_.Edit7->text(), QStringLiteral("200.0"));
   // A concrete class gives its own E and G, and concrete's weight.

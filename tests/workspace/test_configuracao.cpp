@@ -64,7 +64,7 @@ TEST_F(Configuracao, NoFileGivesStartDefaultsAsksOnceAndWritesTheFile) {
   EXPECT_EQ(cx.Chamadas()[0].tipo, ChamadaCaixa::Pergunta);
   EXPECT_EQ(cx.Chamadas()[0].botoes, BotoesCaixa::OkCancel);
   EXPECT_EQ(cx.Chamadas()[0].texto,
-            "Main folder Nada is incorrect or invalid, change the value on option!\n(Ok for maintain " + PastaPrograma +
+            "Main folder (none chosen yet) is incorrect or invalid, change the value on option!\n(Ok for maintain " + PastaPrograma +
                 "Tempfiles , Cancel to use the Trelix)\nNote: Dont use remote disk. Space should be bigger then 1GB.");
   EXPECT_TRUE(QFileInfo(PastaPrograma + "Tempfiles").isDir());
   EXPECT_EQ(PastaTemporaria, PastaPrograma + "Tempfiles/");
@@ -123,8 +123,8 @@ TEST_F(Configuracao, ZeroBarSettingGivesStartDefaultsButKeepsValidBarLines) {
   Grava(Linhas(12, "0"));
   cx.RespondePergunta(RespostaCaixa::Cancel);
   LeFicheiroConfig(ficheiro);
-  ASSERT_EQ(cx.Chamadas().size(), 1u);  // the folder question, for "Nada"
-  EXPECT_TRUE(cx.Chamadas()[0].texto.startsWith("Main folder Nada "));
+  ASSERT_EQ(cx.Chamadas().size(), 1u);  // the folder question, for no folder at all
+  EXPECT_TRUE(cx.Chamadas()[0].texto.startsWith("Main folder (none chosen yet) "));
   // Lines 1-7, 9, 10, 24, 25: start defaults, although the file held valid values.
   EXPECT_TRUE(MostraEixos);
   EXPECT_EQ(DimensaoApoio, 20);

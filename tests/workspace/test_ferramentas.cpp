@@ -22,6 +22,7 @@
 #include "workspace/core/InsertPontos.h"
 #include "workspace/core/Rato.h"
 #include "workspace/ui/Ferramentas.h"
+#include "workspace/ui/Janelas.h"
 #include "workspace/ui/Teste3d.h"
 #include "workspace/ui/VistaDesenho.h"
 
@@ -270,7 +271,12 @@ TEST_F(Ferramentas, DistanceMeasuresBetweenTwoRightClicksOrFromTheBoxsLastPoint)
   Form1->DistanceButtonClick();
   DireitoEm(200, 200);
   DireitoEm(360, 200);
-  EXPECT_EQ(Caixa(), "5.000");
+  // The result is said in the message list and kept in the history; the box is
+  // left empty for the next entry.
+  EXPECT_EQ(Caixa(), "");
+  EXPECT_EQ(Historico().value(0), "5.000");
+  EXPECT_EQ(Form1->ListBox1->item(Form1->ListBox1->count() - 1)->text(),
+            "Distance from 0.000,0.000,0.000 to 3.000,4.000,0.000: 5.000");
   EXPECT_FALSE(Flat(Form1->DistanceButton));
 
   // A press beside the nodes uses the point the box still holds.
@@ -278,14 +284,50 @@ TEST_F(Ferramentas, DistanceMeasuresBetweenTwoRightClicksOrFromTheBoxsLastPoint)
   DireitoEm(200, 200);
   ASSERT_EQ(Form1->Image1->Imagem().pixel(600, 500), qRgb(255, 255, 255));
   DireitoEm(600, 500);
-  EXPECT_EQ(Caixa(), "0.000");
+  EXPECT_EQ(Historico().value(0), "0.000");
 
-  // Typed, Distance does not measure: the text goes to the history.
+  // Typed points measure too (|(2,3,7) - (1,1,1)| = sqrt(1 + 4 + 36) = 6.403); the
+  // first stays selected in the box so that the second replaces it, and what is
+  // typed next starts a new entry.
   Form1->DistanceButtonClick();
   Escreve("1,1,1");
-  Escreve("2,2,2");
-  EXPECT_EQ(Historico().mid(0, 2), (QStringList{"2,2,2", "1,1,1"}));
-  EXPECT_TRUE(Flat(Form1->DistanceButton));
+  EXPECT_EQ(Caixa(), "1,1,1");
+  EXPECT_TRUE(Form1->ComboBox1->lineEdit()->hasSelectedText());
+  Escreve("2,3,7");
+  EXPECT_FALSE(Flat(Form1->DistanceButton));
+  EXPECT_EQ(Caixa(), "");
+  EXPECT_EQ(Historico().mid(0, 2), (QStringList{"6.403", "2,3,7"}));
+  EXPECT_EQ(Form1->ListBox1->item(Form1->ListBox1->count() - 1)->text(),
+            "Distance from 1.000,1.000,1.000 to 2.000,3.000,7.000: 6.403");
+}
+
+// A typed text that is no point, no keyword and meets no tool is said to be unknown.
+TEST_F(Ferramentas, AnUnknownTypedCommandIsSaid) {
+  Form1->ListBox1->clear();
+  Escreve("rotate90");
+  ASSERT_EQ(Form1->ListBox1->count(), 1);
+  EXPECT_EQ(Form1->ListBox1->item(0)->text(), "Unknown command: rotate90");
+  EXPECT_EQ(Historico().value(0), "rotate90");
+  // A keyword or a point is no unknown command.
+  Form1->ListBox1->clear();
+  Escreve("1,2,3");
+  EXPECT_EQ(Form1->ListBox1->count(), 0);
+}
+
+// After a dialog hands the window back, Esc empties the selection wherever the
+// focus went (the window itself, a toolbar button), not only in the command box.
+TEST_F(Ferramentas, EscAfterADialogEmptiesTheSelection) {
+  Acrescenta(Elmnt, {0, 0, 0}, {3, 0, 0});
+  Selecciona({0, 0, 0}, {3, 0, 0});
+  AbreJanelaA(Form2);
+  FechaGeometria();
+  ASSERT_FALSE(ListaVazia(ListaSeleccao));
+  for (QWidget* alvo : std::initializer_list<QWidget*>{Form1, Form1->EraseButton}) {
+    Selecciona({0, 0, 0}, {3, 0, 0});
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &esc);
+    EXPECT_TRUE(ListaVazia(ListaSeleccao)) << alvo->objectName().toStdString();
+  }
 }
 
 TEST_F(Ferramentas, ARightPressWithoutAPointIsRefusedAndWithoutAToolOpensTheMenu) {
@@ -839,6 +881,42 @@ TEST_F(Ferramentas, TheSelectionIsDrawnAfterEveryDialog) {
     EXPECT_TRUE(ListaVazia(ListaSeleccao));
     EXPECT_FALSE(verde());
   }
+}
+
+// Picking the two load points keeps everything typed in the floor dialog and not
+// yet saved: the pressures at both points and an edited thickness.
+TEST_F(Ferramentas, PickingFloorLoadPointsKeepsWhatWasTyped) {
+  Acrescenta(Elmnt, {0, 0, 0}, {0, 2, 0});
+  Acrescenta(Lajes, {0, 0, 0}, {0, 2, 0}, "L1");
+  Acrescenta(Lajes, {0, 2, 0}, {0, 0, 0}, "L1");
+  Form1->ProjectaPontos();
+  Form1->LajeButtonClick();
+  ASSERT_TRUE(Form7->isVisible());
+  Form7->ComboBox1->setEditText("L1");
+  Form7->ComboBox2->setEditText("Q");
+  Form7->Edit1->setText("0.20");
+  Form7->Edit4->setText("5");
+  Form7->Edit9->setText("7");
+  CaixasTeste cx;
+  const struct {
+    QPushButton* botao;
+    int x;
+    Ponto p;
+  } picks[] = {{Form7->Ponto1Button, 200, {0, 0, 0}}, {Form7->Ponto2Button, 280, {0, 2, 0}}};
+  for (const auto& k : picks) {
+    k.botao->click();
+    ASSERT_TRUE(Form1->isEnabled());
+    Form1->Image1MouseDown(Qt::LeftButton, {}, k.x, 200);
+    Enter();
+    ASSERT_TRUE(Form7->isVisible());
+  }
+  EXPECT_EQ(Form7->Edit11->text(), TextoPonto({0, 0, 0}));
+  EXPECT_EQ(Form7->Edit12->text(), TextoPonto({0, 2, 0}));
+  EXPECT_EQ(Form7->Edit4->text(), "5");
+  EXPECT_EQ(Form7->Edit9->text(), "7");
+  EXPECT_EQ(Form7->Edit1->text(), "0.20");
+  EXPECT_EQ(Form7->ComboBox1->currentText(), "L1");
+  EXPECT_EQ(Form7->ComboBox2->currentText(), "Q");
 }
 
 // "Ponto1", a node of the floor picked with the mouse and Enter: the floor dialog

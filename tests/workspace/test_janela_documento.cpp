@@ -193,3 +193,57 @@ TEST_F(JanelaDocumento, UnsavedWorkIsAskedAboutAndYesSavesToTheCurrentFile) {
   EXPECT_EQ(QFile(a).size(), 4 * 360);
   EXPECT_TRUE(ProgramaTerminado);
 }
+
+namespace {
+// A document of two bars cut inside its last record: it opens with one bar and the
+// information box; the first Save over it asks before shortening the file on disk.
+TEST_F(JanelaDocumento, TheFirstSaveOverADocumentReadWithIgnoredBytesAsksFirst) {
+  Barra(0);
+  Barra(1);
+  const QString a = dir.filePath("cut.trx");
+  caixa.RespondeFicheiro(a);
+  ASSERT_TRUE(Form1->GuardarAs1Click(Form1->GuardarAs1));
+  {
+    QFile f(a);
+    ASSERT_TRUE(f.resize(3 * 360 - 180));  // header, one whole bar, 180 bytes of the second
+  }
+  ReiniciaEstadoWorkspace();
+  MarcaModeloGuardado();  // nothing unsaved: Open asks nothing before its dialog
+  caixa.RespondeFicheiro(a);
+  caixa.Limpa();
+  Form1->LoadButtonClick(Form1->Abrir1);
+  ASSERT_EQ(ContaRegistos(ListaModelo), 2);  // the header and the whole bar
+  ASSERT_EQ(caixa.Mensagens(), QStringList{"The last 180 bytes of the file, an incomplete record, were ignored."});
+
+  // Save: "Confirm Saving File", then the question; Cancel writes nothing.
+  caixa.Limpa();
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  caixa.RespondePergunta(RespostaCaixa::Cancel);
+  Form1->SaveButtonClick(Form1->SaveButton);
+  ASSERT_EQ(caixa.Chamadas().size(), 2u);
+  EXPECT_EQ(caixa.Chamadas()[1].botoes, BotoesCaixa::YesNoCancel);
+  EXPECT_TRUE(caixa.Chamadas()[1].texto.startsWith(a + " was read without its last 180 bytes"));
+  EXPECT_EQ(QFile(a).size(), 3 * 360 - 180);
+
+  // No offers Save As: the model goes to another file, the damaged one stays.
+  const QString b = dir.filePath("mended.trx");
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  caixa.RespondePergunta(RespostaCaixa::No);
+  caixa.RespondeFicheiro(b);
+  Form1->SaveButtonClick(Form1->SaveButton);
+  EXPECT_EQ(QFile(b).size(), 2 * 360);
+  EXPECT_EQ(QFile(a).size(), 3 * 360 - 180);
+  EXPECT_EQ(Form1->windowTitle(), b);
+
+  // Back on the damaged file, Yes replaces it; the next Save asks no more.
+  Form1->setWindowTitle(a);
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  caixa.RespondePergunta(RespostaCaixa::Yes);
+  Form1->SaveButtonClick(Form1->SaveButton);
+  EXPECT_EQ(QFile(a).size(), 2 * 360);
+  caixa.Limpa();
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  Form1->SaveButtonClick(Form1->SaveButton);
+  EXPECT_EQ(caixa.Chamadas().size(), 1u);
+}
+}  // namespace

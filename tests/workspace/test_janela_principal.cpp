@@ -3,6 +3,7 @@
 #include "libraries/FalhaNumerica.h"
 #include "support/CaixasTeste.h"
 #include "support/Janelas16.h"
+#include "support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "app/Creditos.h"
 #include "app/Intro.h"
@@ -20,6 +21,9 @@
 #include "properties/ui/Apoios.h"
 #include "properties/ui/Geometria.h"
 #include "workspace/core/ComandosDocumento.h"
+#include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoVista.h"
+#include "workspace/core/PastaPrograma.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/InsertPontos.h"
 #include "workspace/ui/Guarda.h"
@@ -30,6 +34,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -216,17 +221,59 @@ TEST_F(JanelaPrincipal, ClosingWithAnEmptyModelAsksNothingAndEndsTheRun) {
   EXPECT_TRUE(ProgramaTerminado);
 }
 
-TEST_F(JanelaPrincipal, ClosingWithAModelAsksToSave) {
+// The question offers Cancel, as New, Open and Restart do: Cancel keeps the
+// program and the model, No ends without saving.
+TEST_F(JanelaPrincipal, ClosingWithAModelAsksToSaveAndCanBeCancelled) {
   AcrescentaBarra();
+  Form1->show();
+  {
+    CaixasTeste caixas;
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    Form1->Fechar1->trigger();
+    ASSERT_EQ(caixas.Chamadas().size(), 1u);
+    EXPECT_EQ(caixas.Chamadas()[0].texto, "Save file before exit?");
+    EXPECT_EQ(caixas.Chamadas()[0].botoes, BotoesCaixa::YesNoCancel);
+    EXPECT_FALSE(ProgramaTerminado);
+    EXPECT_EQ(ContaRegistos(ListaModelo), 1);
+    // The close box asks the same.
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    Form1->close();
+    EXPECT_EQ(caixas.Chamadas().size(), 2u);
+    EXPECT_FALSE(ProgramaTerminado);
+  }
   {
     CaixasTeste caixas;
     caixas.RespondePergunta(RespostaCaixa::No);
     Form1->Fechar1->trigger();
-    ASSERT_EQ(caixas.Chamadas().size(), 1u);
-    EXPECT_EQ(caixas.Chamadas()[0].texto, "Save file before exit?");
-    EXPECT_EQ(caixas.Chamadas()[0].botoes, BotoesCaixa::YesNo);
+    EXPECT_EQ(caixas.Chamadas().size(), 1u);
     EXPECT_TRUE(ProgramaTerminado);
   }
+}
+
+namespace {
+// Requests to end that arrive while the question is on screen (signals handled by
+// the question's own event loop).
+class CaixasComPedidos : public CaixasTeste {
+ public:
+  int pedidos = 0;
+  RespostaCaixa Pergunta(IconeCaixa icone, const QString& titulo, const QString& texto, BotoesCaixa b) override {
+    for (; pedidos > 0; --pedidos) EXPECT_FALSE(Form1->FormClose());
+    return CaixasTeste::Pergunta(icone, titulo, texto, b);
+  }
+};
+}  // namespace
+
+// Three requests to end (SIGTERM, SIGHUP, ...) with unsaved changes ask one question.
+TEST_F(JanelaPrincipal, FurtherRequestsToEndWhileAskingAreNotAskedAgain) {
+  AcrescentaBarra();
+  Form1->show();
+  CaixasComPedidos caixas;
+  caixas.pedidos = 2;
+  caixas.RespondePergunta(RespostaCaixa::No);
+  EXPECT_TRUE(Form1->FormClose());
+  ASSERT_EQ(caixas.Chamadas().size(), 1u);
+  EXPECT_EQ(caixas.Chamadas()[0].texto, "Save file before exit?");
+  EXPECT_TRUE(ProgramaTerminado);
 }
 
 TEST_F(JanelaPrincipal, YesThenACancelledSaveKeepsTheProgramAndTheModel) {
@@ -566,6 +613,38 @@ TEST_F(LinhaComandoJanela, AnExistingPathIsOpenedAsGivenElseTheFirstCharacterIsD
   }
 }
 
+// The view is fitted when a fresh Extents View changes nothing.
+bool VistaAjustada() {
+  const double escala = EscalaDesenho, x = Vista.DeslocamentoX, y = Vista.DeslocamentoY;
+  Form1->ExtentsClick();
+  return escala == EscalaDesenho && x == Vista.DeslocamentoX && y == Vista.DeslocamentoY;
+}
+
+// The document opened is seen whole: opened at start (before the window is shown,
+// fitted when it is) or with File > Open or a recent item in the shown window.
+TEST_F(LinhaComandoJanela, TheDocumentOpenedIsFittedToTheView) {
+  ArgumentosPrograma = {"some/folder/doc.trx"};
+  Form1->hide();
+  Form1->LoadButtonClick(Form1->ComboBox1);
+  Form1->show();
+  for (QElapsedTimer t; !t.isValid() || t.elapsed() < 300;) {
+    if (!t.isValid()) t.start();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(VistaAjustada());
+
+  const QString caminho = dir.path() + "/some/folder/doc.trx";
+  for (QAction* comando : {Form1->Abrir1, Form1->Ler1}) {
+    EscalaDesenho = 3;
+    Vista.DeslocamentoX = Vista.DeslocamentoY = 1e4;
+    if (comando == Form1->Abrir1) caixas.RespondeFicheiro(caminho);
+    else caixas.RespondePergunta(RespostaCaixa::Ok);  // "Read File ... ?"
+    comando->trigger();
+    EXPECT_TRUE(VistaAjustada()) << comando->text().toStdString();
+  }
+  EXPECT_TRUE(caixas.Mensagens().isEmpty()) << caixas.Mensagens().join(' ').toStdString();
+}
+
 TEST_F(LinhaComandoJanela, AFailureNamesThePathTried) {
   ArgumentosPrograma = {"some/folder/missing.trx"};
   Form1->LoadButtonClick(Form1->ComboBox1);
@@ -693,4 +772,87 @@ TEST_F(JanelaPrincipal, DesignWindowsAfterAChangeShowNothingOldAndAskForTheAnaly
     EXPECT_TRUE(TodaBranca(c.janela->Image1->Imagem()));
     c.janela->close();
   }
+}
+
+namespace {
+// A 4 m level cantilever along x fixed at the origin (0.3 x 0.5 m, E 30 GPa) with the
+// dead load "G" of q3 = -10 kN/m over its length, as drawn in the model.
+void Consola() {
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  Aponta fim = FimDaLista(ListaModelo);
+  fim = AcrescentaBarra(fim, {0, 0, 0}, {4, 0, 0}, 0.15, 0.003125, 0.001125, 0.0016);
+  fim = AcrescentaApoio(fim, {0, 0, 0}, fixo);
+  Apontar g;
+  g.Tipos = Cargas;
+  g.Gravar = g.Visivel = g.Calcular = true;
+  g.Pontos1 = {0, 0, 0};
+  g.Pontos2 = {4, 0, 0};
+  g.Int[1] = g.Int[2] = -10;
+  g.Int[7] = g.Int[8] = 90;
+  g.Texto[1] = "G";
+  g.Texto[2] = "Dead";
+  FimListaModelo = AcrescentaNoFim(fim, g);
+}
+
+QStringList Linhas(const QListWidget* l) {
+  QStringList t;
+  for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+  return t;
+}
+}  // namespace
+
+// Rigidity and Efforts from the Calculate menu count for the toolbar and the design
+// windows as the buttons' results do; Standard Cb keeps the structure prepared; each
+// calculation says what it did. The cantilever's reactions check the sign of q3: a
+// positive q3 pushes against local axis 3 (up on a level bar), so q3 = -10 lifts the
+// bar: 40 kN upward at x = 2 m, held by Fz = -40 kN and My = +80 kNm at the support.
+TEST_F(JanelaPrincipal, CalculationsFromTheMenusCountLikeTheirButtonsAndSayWhatTheyDid) {
+  Consola();
+  {
+    CaixasTeste caixas;
+    for (int i = 0; i < 8; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+    Form1->PreparaEstrutura1->trigger();
+  }
+  ASSERT_TRUE(EstruturaPreparada);
+  CaixasTeste caixas;
+  Form1->ListBox1->clear();
+  Form1->Rigidez->trigger();
+  Form1->Esforcos1->trigger();
+  EXPECT_TRUE(RigidezCalculada && EsforcosCalculados);
+  // One free node, six equations.
+  EXPECT_EQ(Linhas(Form1->ListBox1), (QStringList{"Rigidity: 6 equations of 1 elements factorised.",
+                                                  "Efforts: every load solved at once on 1 elements."}));
+  caixas.RespondePergunta(RespostaCaixa::Ok);  // the single case's reactions
+  Form1->ReaccoesButton->click();
+  EXPECT_EQ(Linhas(Form1->ListBox1), (QStringList{"[i]:=R1, R2, R3, M1, M2, M3",
+                                                  "[1]:= 0.000, 0.000, -40.000, 0.000, 80.000, 0.000,"}));
+
+  // Standard Cb: the structure stays prepared, so the Rigidity button runs.
+  Form1->Combinacoes1->trigger();
+  ASSERT_TRUE(Form6->isVisible());
+  Form6->FundametalButton->click();
+  Form6->OkButton->click();
+  EXPECT_TRUE(EstruturaPreparada && RigidezCalculada);
+  Form1->ListBox1->clear();
+  Form1->RigidezButton->click();
+  Form1->Envolvente1->trigger();
+  EXPECT_TRUE(EnvolventeCalculada);
+  EXPECT_EQ(Linhas(Form1->ListBox1), (QStringList{"Rigidity: 6 equations of 1 elements factorised.",
+                                                  "Envelope: 1 combinations solved on 1 elements."}));
+  // The design window takes the results without asking for the analysis.
+  caixas.RespondeEntrada(std::nullopt);  // the scale stays
+  Form1->BetaoArmado1->trigger();
+  EXPECT_TRUE(Form10->isVisible());
+  Form10->close();
+  EXPECT_TRUE(caixas.Mensagens().isEmpty()) << caixas.Mensagens().join("; ").toStdString();
+}
+
+// The help says what the analysis does with the sign of a bar load.
+TEST_F(JanelaPrincipal, HelpSaysAPositiveBarLoadPushesAgainstItsAxis) {
+  QFile f(CaminhoAjuda(PastaInstalacao));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString pagina = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(pagina.contains("a positive value pushes against local axis 3"));
+  EXPECT_TRUE(pagina.contains("q3 = 10 is 10 kN/m down"));
+  EXPECT_FALSE(pagina.contains("load along local axis 3"));
 }

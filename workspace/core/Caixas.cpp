@@ -41,7 +41,9 @@ JuntaMensagens::~JuntaMensagens() {
       for (int k = 0; k < vezes[i]; ++k) fora->Mensagem(icone, titulo, textos[i]);
     return;
   }
-  if (lista && textos.size() > MaximoLinhas)
+  // The window's list keeps every message of the press, so that what the box said
+  // can be read again after it is closed.
+  if (lista)
     for (qsizetype i = 0; i < textos.size(); ++i) lista(Linha(i));
   anterior->Mensagem(icone, titulo, TextoFinal());
 }

@@ -48,9 +48,9 @@ inline void MensagemInfo(const QString& texto) { caixas().Mensagem(IconeCaixa::I
 // While one lives, the message boxes of a press are gathered instead of shown one
 // after another (questions, inputs and file dialogs still reach the user at once);
 // when it goes they are shown once: a single message as it was, several in one box
-// that lists them, each distinct text once with how many times it came. When there
-// are more than the box lists, `lista` (a design window's message list), if given,
-// receives them all. One inside another hands its messages to the outer.
+// that lists them, each distinct text once with how many times it came. `lista` (a
+// design window's message list), if given, receives them all as well, so that they
+// stay readable after the box. One inside another hands its messages to the outer.
 class JuntaMensagens final : public Caixas {
  public:
   explicit JuntaMensagens(std::function<void(const QString&)> lista = {});

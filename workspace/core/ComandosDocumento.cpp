@@ -68,6 +68,15 @@ QByteArray Impressao() {
 }
 QByteArray impressaoGuardada;
 
+// A document read without the incomplete record at its end, and how many bytes
+// were left: the first save over it asks first, since it would shorten the file.
+QString documentoCortado;
+qint64 bytesCortados = 0;
+
+bool MesmoFicheiro(const QString& a, const QString& b) {
+  return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 bool Escreve(const QString& path) {
   QString erro;
   bool escrito = false;
@@ -77,6 +86,7 @@ bool Escreve(const QString& path) {
   }
   if (escrito) {
     MarcaModeloGuardado();
+    if (MesmoFicheiro(documentoCortado, path)) documentoCortado.clear();
     return true;
   }
   MensagemErro(QStringLiteral("Error on writing!\n") + path + QStringLiteral(": ") + erro);
@@ -96,10 +106,30 @@ bool LeParaModelo(JanelaDocumento& j, const QString& path) {
   j.LimparMensagens = true;
   j.Titulo = path;
   j.Redesenhar = true;
+  documentoCortado = l.bytesIgnorados > 0 ? path : QString();
+  bytesCortados = l.bytesIgnorados;
   if (l.bytesIgnorados > 0)
     MensagemInfo(QStringLiteral("The last %1 bytes of the file, an incomplete record, were ignored.")
                      .arg(l.bytesIgnorados));
   return true;
+}
+
+// Save over the current document. Over a document read without its incomplete end
+// the first save asks: Yes replaces the file, No saves under another name (Save As),
+// Cancel writes nothing. True when written.
+bool GuardaNoDocumento(JanelaDocumento& j) {
+  if (MesmoFicheiro(documentoCortado, j.Titulo)) {
+    const RespostaCaixa r = caixas().Pergunta(
+        IconeCaixa::Aviso, TitulosForms[1],
+        j.Titulo + QStringLiteral(" was read without its last %1 bytes (an incomplete record). Saving over it "
+                                  "replaces the whole file with the model as read.\nYes replaces it, No saves under "
+                                  "another name, Cancel saves nothing.")
+                       .arg(bytesCortados),
+        BotoesCaixa::YesNoCancel);
+    if (r == RespostaCaixa::No) return ComandoGuardarComo(j);
+    if (r != RespostaCaixa::Yes) return false;
+  }
+  return Escreve(j.Titulo);
 }
 }  // namespace
 
@@ -120,7 +150,7 @@ bool GuardaAntesDeLargar(JanelaDocumento& j, const QString& pergunta, bool podeC
                                             podeCancelar ? BotoesCaixa::YesNoCancel : BotoesCaixa::YesNo);
   if (r == RespostaCaixa::No) return true;
   if (r != RespostaCaixa::Yes) return false;
-  return DocumentoNomeado(j) ? Escreve(j.Titulo) : ComandoGuardarComo(j);
+  return DocumentoNomeado(j) ? GuardaNoDocumento(j) : ComandoGuardarComo(j);
 }
 
 bool ComandoNovo(JanelaDocumento& j) {
@@ -136,6 +166,7 @@ bool ComandoNovo(JanelaDocumento& j) {
   }
   SubstituiModelo(NovaLista());
   MarcaModeloGuardado();
+  documentoCortado.clear();
   j.LimparMensagens = true;
   j.Titulo = nome;
   j.Redesenhar = true;
@@ -147,6 +178,7 @@ bool ComandoReiniciar(JanelaDocumento& j) {
   if (!GuardaAntesDeLargar(j, PerguntaGuardarAntes(), true)) return false;
   SubstituiModelo(NovaLista());
   MarcaModeloGuardado();
+  documentoCortado.clear();
   j.LimparMensagens = true;
   j.Titulo = TitulosForms[1];
   j.Redesenhar = true;
@@ -179,7 +211,7 @@ bool ComandoGuardar(JanelaDocumento& j) {
     return false;
   }
   if (!Confirma(QStringLiteral("Confirm Saving File "))) return false;
-  return Escreve(j.Titulo);
+  return GuardaNoDocumento(j);
 }
 
 bool ComandoGuardarComo(JanelaDocumento& j) {

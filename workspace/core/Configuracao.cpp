@@ -219,7 +219,9 @@ void TestarVariaveis() {
 }
 
 QString TextoPerguntaPasta(const QString& Path) {
-  return QStringLiteral("Main folder ") + Path +
+  // "Nada" only marks a configuration without a folder: it is not shown as a name.
+  const bool nenhuma = Path.isEmpty() || Path == QLatin1String("Nada");
+  return QStringLiteral("Main folder ") + (nenhuma ? QStringLiteral("(none chosen yet)") : Path) +
          QStringLiteral(" is incorrect or invalid, change the value on option!\n(Ok for maintain ") + PastaPrograma +
          QStringLiteral("Tempfiles , Cancel to use the Trelix)\nNote: Dont use remote disk. Space should be bigger then 1GB.");
 }

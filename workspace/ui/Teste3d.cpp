@@ -14,6 +14,7 @@
 #include "design_frames/ui/Dim_Betao.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/ComandosDocumento.h"
+#include "workspace/core/ComandosVista.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/PastaPrograma.h"
@@ -24,6 +25,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -391,15 +394,17 @@ void TForm1::LigaComandos() {
   LigaAccao(Lajes1, this, &TForm1::LajeButtonClick);
   LigaAccao(LajeButton, this, &TForm1::LajeButtonClick);
   LigaAccao(Opcoes1, this, &TForm1::Opcoes1Click);
-  // Calculate: the menu items run their handlers directly, the buttons their own.
+  // Calculate: a menu item with a toolbar button does exactly what the button does
+  // (its stage check and the stage it records), so a result counts wherever it was
+  // started.
   LigaAccao(PreparaEstrutura1, this, &TForm1::PreparaEstrutura1Click);
-  LigaAccao(Rigidez, this, &TForm1::RigidezClick);
-  LigaAccao(Esforcos1, this, &TForm1::Esforcos1Click);
-  LigaAccao(Reaccoes1, this, &TForm1::Reaccoes1Click);
+  LigaAccao(Rigidez, this, &TForm1::RigidezButtonClick);
+  LigaAccao(Esforcos1, this, &TForm1::EsforcosButtonClick);
+  LigaAccao(Reaccoes1, this, &TForm1::ReaccoesButtonClick);
   LigaAccao(Combinacoes1, this, &TForm1::Combinacoes1Click);
-  LigaAccao(Envolvente1, this, &TForm1::Envolvente1Click);
-  LigaAccao(PP1, this, &TForm1::PP1Click);
-  LigaAccao(CalculaSismos1, this, &TForm1::CalculaSismos1Click);
+  LigaAccao(Envolvente1, this, &TForm1::EnvolventeButtonClick);
+  LigaAccao(PP1, this, &TForm1::PesoButtonClick);
+  LigaAccao(CalculaSismos1, this, &TForm1::SismoButtonClick);
   LigaAccao(ExportarPropriedades1, this, &TForm1::ExportarPropriedades1Click);
   LigaAccao(PrepareButton, this, &TForm1::PrepareButtonClick);
   LigaAccao(RigidezButton, this, &TForm1::RigidezButtonClick);
@@ -491,6 +496,8 @@ void TForm1::FormActivate() {
 void TForm1::FormResize() {
   if (isMinimized()) return;
   Dispoe(width(), height());
+  if (AjusteAoMostrar && isVisible())
+    AjustaExtents(Vista, EscalaDesenho, ImagemDesenho.width(), ImagemDesenho.height());
   ProjectaPontos();
 }
 
@@ -514,11 +521,20 @@ void TForm1::Dispoe(int W, int H) {
 
 bool TForm1::FormClose() {
   // Only unsaved changes are asked about; Yes saves to the current document (Save
-  // As for an unnamed one). A cancelled or failed save keeps the program running.
+  // As for an unnamed one), No ends without saving, Cancel keeps working. A
+  // cancelled or failed save keeps the program running too.
+  // A further request to end while the question is open (another signal, the
+  // close box again) is the same request: it is not asked twice.
+  if (Fechando) return false;
   {
+    Fechando = true;
+    struct Fim {
+      bool& f;
+      ~Fim() { f = false; }
+    } fim{Fechando};
     JanelaDocumento j;
     j.Titulo = windowTitle();
-    const bool ok = GuardaAntesDeLargar(j, QStringLiteral("Save file before exit?"), false);
+    const bool ok = GuardaAntesDeLargar(j, QStringLiteral("Save file before exit?"), true);
     setWindowTitle(j.Titulo);
     if (!ok) return false;
   }
@@ -535,6 +551,15 @@ void TForm1::changeEvent(QEvent* e) {
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   Guarda([this] { FormResize(); });
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // A document read before the window was shown is fitted to the picture it now has,
+  // and again to the size the window takes just after it is shown (maximised).
+  if (!AjusteAoMostrar || isMinimized()) return;
+  Guarda([this] { ExtentsClick(Extents); });
+  QTimer::singleShot(1000, this, [this] { AjusteAoMostrar = false; });
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

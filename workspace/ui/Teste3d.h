@@ -171,6 +171,9 @@ class TForm1 : public QMainWindow {
   // Places the controls for a window of W x H pixels and remakes ImagemDesenho
   // (W - 77 by H - 209, at least 1 x 1).
   void Dispoe(int W, int H);
+  // A document was read before the window was shown: showing the window and the
+  // resizes of its first second fit the view to it.
+  bool AjusteAoMostrar = false;
 
   // Hooks of FormCreate and FormClose filled by the view and options modules.
   void IniciaVista();        // view state start values
@@ -184,7 +187,8 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void FormActivate();
   void FormResize();
-  // Closing; false when the close was abandoned (the user's save did not happen).
+  // Closing; false when the close was abandoned (Cancel, or the user's save did not
+  // happen) or when a close is already asking.
   bool FormClose();
 
   // ---- File ----
@@ -215,6 +219,9 @@ class TForm1 : public QMainWindow {
   // After New, Open, a recent document or Restart: tools off and no design of the
   // earlier document left in any list or picture.
   void NovoDocumento();
+  // After Open or a recent document: the view fitted to the model read (at the
+  // first resize when the window is not shown yet).
+  void MostraDocumentoLido();
   // ---- Element ----
   void ProcurarClick(QObject* Sender = nullptr);
   void FindSection1Click(QObject* Sender = nullptr);
@@ -313,11 +320,16 @@ class TForm1 : public QMainWindow {
  protected:
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  // Esc and Enter that no control took (the focus on the window itself after a
+  // dialog, or on a toolbar button) act as in the command box.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  bool Fechando = false;  // FormClose is asking about unsaved changes
   void CriaMenus();
   void CriaBarras();
   void CriaControlos();

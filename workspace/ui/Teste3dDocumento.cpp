@@ -37,6 +37,17 @@ void TForm1::NovoDocumento() {
   EsqueceDimensionamentos();
 }
 
+void TForm1::MostraDocumentoLido() {
+  // Before the window is shown (a document named at start) its picture does not yet
+  // have its size: the fit waits for the window to be shown.
+  if (isVisible() && !isMinimized()) {
+    ExtentsClick(Extents);
+    AjusteAoMostrar = false;
+  } else {
+    AjusteAoMostrar = true;
+  }
+}
+
 void TForm1::Novo1Click(QObject*) {
   JanelaDocumento j = LeJanela(*this);
   if (ComandoNovo(j)) NovoDocumento();
@@ -45,19 +56,23 @@ void TForm1::Novo1Click(QObject*) {
 
 void TForm1::LoadButtonClick(QObject* Sender) {
   JanelaDocumento j = LeJanela(*this);
+  bool lido = false;
   if (Sender && Sender == ComboBox1) {
     const std::optional<QString> caminho = DocumentoDaLinhaComando(ArgumentosPrograma);
     if (!caminho) return;
-    if (ComandoAbrir(j, caminho)) NovoDocumento();
-  } else if (ComandoAbrir(j)) {
-    NovoDocumento();
+    lido = ComandoAbrir(j, caminho);
+  } else {
+    lido = ComandoAbrir(j);
   }
+  if (lido) NovoDocumento();
   AplicaJanela(*this, j);
+  if (lido) MostraDocumentoLido();
 }
 
 void TForm1::SaveButtonClick(QObject*) {
   JanelaDocumento j = LeJanela(*this);
   ComandoGuardar(j);
+  AplicaJanela(*this, j);  // a save that went to another file (Save As) names it
 }
 
 bool TForm1::GuardarAs1Click(QObject*) {
@@ -69,8 +84,10 @@ bool TForm1::GuardarAs1Click(QObject*) {
 
 void TForm1::Ler1Click(QObject* Sender) {
   JanelaDocumento j = LeJanela(*this);
-  if (ComandoLerRecente(j, Sender && Sender == Ler2 ? 2 : 1)) NovoDocumento();
+  const bool lido = ComandoLerRecente(j, Sender && Sender == Ler2 ? 2 : 1);
+  if (lido) NovoDocumento();
   AplicaJanela(*this, j);
+  if (lido) MostraDocumentoLido();
 }
 
 void TForm1::UndoButtonClick(QObject*) {

@@ -94,6 +94,18 @@ void Estende(TForm1& f) {
   if (!falha.isEmpty()) f.ComboBox1->setEditText(falha);
 }
 
+// Distance to P from the base point: said in the message list and kept in the
+// history, the command box left empty for the next entry, the tool off.
+void Mede(TForm1& f, const Ponto& P) {
+  const QString d = TextoDistancia(P.x, P.y, P.z);
+  auto ponto = [](const Ponto& q) { return ValorToStr(q.x) + "," + ValorToStr(q.y) + "," + ValorToStr(q.z); };
+  f.ListBox1->addItem(QStringLiteral("Distance from ") + ponto(PontoBase) + QStringLiteral(" to ") + ponto(P) +
+                      QStringLiteral(": ") + d);
+  f.InsereHistorico(d);
+  f.ComboBox1->clearEditText();
+  DefineFlat(f.DistanceButton, false);
+}
+
 // The command box's keywords, compared with the whole text.
 bool PalavraChave(const QString& t) {
   return t == QLatin1String("escala") || t == QLatin1String("xoy") || t == QLatin1String("xoz") ||
@@ -218,8 +230,7 @@ void TForm1::AccionaButton(double, double, double, double, double) {
       PontoBase = P;
       PontoBaseDado = true;
     } else if (!SegundoPontoDado) {
-      ComboBox1->setEditText(TextoDistancia(P.x, P.y, P.z));
-      DefineFlat(DistanceButton, false);
+      Mede(*this, P);
       FimSeleccao();
     }
   } else if (Flat(RotateButton)) {
@@ -375,6 +386,18 @@ void TForm1::TeclaEnter() {
     if (NoNaBarra(*this, P)) FimSeleccao();
     return;
   }
+  if (Flat(DistanceButton) && ponto && !PontoBaseDado) {
+    PontoBase = P;
+    PontoBaseDado = true;
+    PrimeiroPontoFica();
+    return;
+  }
+  if (Flat(DistanceButton) && ponto && !SegundoPontoDado) {
+    InsereHistorico(texto);
+    Mede(*this, P);
+    FimSeleccao();
+    return;
+  }
   if (Flat(RotateButton) && ponto) {
     if (RodaEm(*this, P)) FimSeleccao();
     return;
@@ -408,6 +431,10 @@ void TForm1::TeclaEnter() {
     MensagemErro(QStringLiteral("Insert a point"));
     return;
   }
+  // A text that is neither a point nor a keyword is no command: said in the
+  // message list (it still goes to the history, to be mended from there).
+  if (!texto.trimmed().isEmpty() && !ponto && !PalavraChave(texto))
+    ListBox1->addItem(QStringLiteral("Unknown command: ") + texto);
   FimHistorico();
 }
 
@@ -467,4 +494,19 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QMainWindow::eventFilter(o, e);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  const int k = e->key();
+  QChar Key;
+  if (k == Qt::Key_Escape)
+    Key = QChar(27);
+  else if (k == Qt::Key_Return || k == Qt::Key_Enter)
+    Key = QChar(13);
+  if (Key.isNull()) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  Guarda([&] { ComboBox1KeyPress(ComboBox1, Key); });
 }
