@@ -29,6 +29,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -43,6 +44,9 @@ bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) &&
 LineApo2D Traco(double x1, double y1, double x2, double y2, LinhaTipo tipo, LajeTipo laje = Base) {
   ListaFolhas& L = FolhasPlacas;
   if (!L.FolhaActual || !Finito(x1, y1, x2, y2)) return nullptr;
+  if (tipo == Contorno && laje == Base)
+    if (ContextoPlantas* c = ContextoPlantas::Activo(); c && !c->ContornoNovo(L.FolhaActual, x1, y1, x2, y2))
+      return nullptr;  // the same outline line is on the sheet already
   LineApo2D& l = L.FolhaActual->LinhaActual;
   LineApo2D escrita = l;
   l->Pontos = {x1, y1, x2, y2};
@@ -298,6 +302,22 @@ const std::vector<Aponta>& ContextoPlantas::ContornoJuntoALinha(const Ponto& A, 
 ContextoPlantas::~ContextoPlantas() { ContextoActivo = anterior; }
 
 ContextoPlantas* ContextoPlantas::Activo() { return ContextoActivo; }
+
+std::size_t ContextoPlantas::HashLinha::operator()(const ChaveLinha& c) const noexcept {
+  std::size_t h = std::hash<const void*>()(c.folha);
+  for (double v : {c.x1, c.y1, c.x2, c.y2}) h ^= std::hash<double>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+bool ContextoPlantas::ContornoNovo(const FolhaDesenho* folha, double x1, double y1, double x2, double y2) {
+  if (std::tie(x2, y2) < std::tie(x1, y1)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  // -0.0 and 0.0 are one coordinate.
+  const auto limpo = [](double v) { return v == 0 ? 0.0 : v; };
+  return contornosDesenhados.insert(ChaveLinha{folha, limpo(x1), limpo(y1), limpo(x2), limpo(y2)}).second;
+}
 
 const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome) {
   auto i = titulos.find(Nome);
