@@ -37,6 +37,10 @@ class ContextoPlantas {
   // with the others whose ends lie in the cells about the line that a search takes.
   // The list lives until the next call.
   const std::vector<Aponta>& ContornoJuntoALinha(const Ponto& A, const Ponto& B);
+  // The same, of the ends inside the box lo-hi alone (the others may come too).
+  const std::vector<Aponta>& ContornoJuntoALinha(const Ponto& A, const Ponto& B, const Ponto& lo, const Ponto& hi);
+  // The box of floor Nome's edges in the model; false when it has none.
+  bool CaixaLaje(const QString& Nome, Ponto& lo, Ponto& hi);
   // False when an outline line with these ends (either way round) is already on
   // sheet `folha`; otherwise remembers it and gives true. The strips of a plan draw
   // the bands of the supports along their lines again and again: the sheet keeps
@@ -64,6 +68,11 @@ class ContextoPlantas {
   std::vector<Aponta> junto;
   LadosDasLajes lados;  // the model's floor edges by floor
   std::unordered_map<QString, Titulos> titulos;
+  struct Caixa {
+    bool existe = false;
+    Ponto lo{}, hi{};
+  };
+  std::unordered_map<QString, Caixa> caixasLajes;
   struct ChaveLinha {
     const FolhaDesenho* folha;
     double x1, y1, x2, y2;

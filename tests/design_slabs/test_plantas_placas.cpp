@@ -24,6 +24,7 @@
 #include <deque>
 #include <map>
 #include <numbers>
+#include <set>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -319,17 +320,33 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
   BarrasTeste b;
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
   const auto ls = Linhas();
-  // The run's lookup context draws the same lines.
+  // The run's lookup context draws the same lines, each outline line once (the two
+  // pieces of the left edge share their end outline at y = 2).
   {
     const std::size_t n = ls.size();
     ContextoPlantas contexto;
     DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
     const auto todas = Linhas();
-    ASSERT_EQ(todas.size(), 2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-      EXPECT_EQ(todas[i]->Pontos.x1, todas[n + i]->Pontos.x1);
-      EXPECT_EQ(todas[i]->Pontos.y2, todas[n + i]->Pontos.y2);
-      EXPECT_EQ(todas[i]->Texto, todas[n + i]->Texto);
+    ASSERT_GT(todas.size(), n);
+    const auto segmentos = [](auto de, auto ate) {
+      std::multiset<std::tuple<int, double, double, double, double, QString>> m;
+      for (auto i = de; i != ate; ++i) {
+        const Ponto2D& p = (*i)->Pontos;
+        const bool troca = std::tie(p.x2, p.y2) < std::tie(p.x1, p.y1);
+        m.emplace(int((*i)->LineType), troca ? p.x2 : p.x1, troca ? p.y2 : p.y1, troca ? p.x1 : p.x2,
+                  troca ? p.y1 : p.y2, (*i)->Texto);
+      }
+      return m;
+    };
+    const auto simples = segmentos(ls.begin(), ls.end());
+    const auto comContexto = segmentos(todas.begin() + std::ptrdiff_t(n), todas.end());
+    const std::set<std::tuple<int, double, double, double, double, QString>> distintas(simples.begin(), simples.end());
+    EXPECT_LT(comContexto.size(), simples.size());
+    EXPECT_EQ(std::set(comContexto.begin(), comContexto.end()), distintas);
+    for (const auto& l : comContexto) {
+      if (std::get<0>(l) == Contorno) {
+        EXPECT_EQ(comContexto.count(l), 1u);
+      }
     }
   }
   EXPECT_EQ(ContextoPlantas::Activo(), nullptr);
@@ -343,6 +360,49 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
       EXPECT_LE(l->Pontos.y1, 1e-9);
     }
   }
+}
+
+// Floors L1 (0..5) and L2 (5..10) side by side along x, their edge beams in two
+// pieces, L2's strips on the line y = 2 through both floors. Each strip draws the
+// supports on its line within its own floor (within the reach of the alignment
+// test, a bar 10 m on along a strip only 0.5 m long also counts as on its line);
+// the strips of one line draw each outline line on the sheet once.
+TEST_F(PlantasPlacas, StripSupportsStayInTheirFloorAndEachOutlineLineIsDrawnOnce) {
+  for (double x0 : {0.0, 5.0}) {
+    const char* nome = x0 == 0 ? "L1" : "L2";
+    const Ponto c[5] = {{x0, 0, 0}, {x0 + 5, 0, 0}, {x0 + 5, 4, 0}, {x0, 4, 0}, {x0, 0, 0}};
+    for (int i = 0; i < 4; ++i) Modelo(Aresta(c[i], c[i + 1], nome));
+  }
+  for (double x : {0.0, 5.0, 10.0}) {
+    Calc(Barra({x, 0, 0}, {x, 2, 0}, "Contorno", ""));
+    Calc(Barra({x, 2, 0}, {x, 4, 0}, "Contorno", ""));
+  }
+  // Beyond L2 on its line, a beam 20 m away with an end 0.6 m off the line.
+  Calc(Barra({30, 2.6, 0}, {30, 5, 0}, "Contorno", ""));
+  BarrasTeste b;
+  ContextoPlantas contexto;
+  for (double x : {5.0, 6.0, 7.0}) {
+    Apontar S = Faixa();
+    S.Pontos1.x = x;
+    S.Pontos2.x = x + 0.5;
+    DesenhaPlantaLaje(S, b.Primeira(), QStringLiteral("L2"));
+  }
+  const auto ls = Linhas();
+  // The supports at x = 5 and x = 10 (sheet y is -y), none of L1's at x = 0 nor the far beam.
+  EXPECT_TRUE(TemLinha(ls, Contorno, 4.85, 0, 4.85, -2));
+  EXPECT_TRUE(TemLinha(ls, Contorno, 10.15, -2, 10.15, -4));
+  int repetidas = 0;
+  std::set<std::tuple<double, double, double, double>> vistas;
+  for (LineApo2D l : ls) {
+    if (l->LineType != Contorno) continue;
+    const Ponto2D& p = l->Pontos;
+    EXPECT_GT(std::min(p.x1, p.x2), 4.8 - 1e-9);
+    EXPECT_LT(std::max(p.x1, p.x2), 10.2 + 1e-9);
+    const bool troca = std::tie(p.x2, p.y2) < std::tie(p.x1, p.y1);
+    repetidas += !vistas.emplace(troca ? p.x2 : p.x1, troca ? p.y2 : p.y1, troca ? p.x1 : p.x2, troca ? p.y1 : p.y2)
+                       .second;
+  }
+  EXPECT_EQ(repetidas, 0);
 }
 
 TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
