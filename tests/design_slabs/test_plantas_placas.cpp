@@ -11,6 +11,7 @@
 #include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/PlantasPlacas.h"
+#include "design_slabs/core/TextosPlanta.h"
 #include "support/AnaliseTeste.h"
 #include "workspace/core/Configuracao.h"
 #include "support/CaixasTeste.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <numbers>
@@ -852,6 +854,74 @@ TEST_F(PlantasPlacas, APressListsThePlanAndQuantitySheets) {
             QStringList({"REFERENCEA ", " SECTIONS ", " VOLUME ", " FORMWORK", " STEEL LONG", " STEEL TRANS", "L1",
                          "2.000 m2 ", "0.400 m3 ", "2.000 m2", "0.00 kg", "0.00 kg"}));
   EXPECT_TRUE(textos(3).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Bars at six angles crossing a 20 m plan, three in four with a label, many with
+// no free place: every label laid out meets no other text (its box of height H and
+// 0.9 H a character along its angle, from its baseline start), also at the angles
+// where the places along a bar are found by the boxes that surely cover them.
+TEST_F(PlantasPlacas, LabelsOfBarsAtAnyAngleNeverLieOverEachOther) {
+  FolhaDesenho& f = *FolhasPlacas.FolhaActual;
+  std::uint32_t semente = 12345;
+  const auto aleatorio = [&semente] {
+    semente = semente * 1664525u + 1013904223u;
+    return double(semente >> 8) / double(1u << 24);
+  };
+  int barras = 0;
+  for (int i = 0; i < 600; ++i) {
+    const double ang = (i % 6) * std::numbers::pi / 6, L = 1.5 + 3 * aleatorio();
+    const double x = 2 + 16 * aleatorio(), y = 2 + 16 * aleatorio();
+    LineApo2D& l = f.LinhaActual;
+    l->Pontos = {x, y, x + L * std::cos(ang), y - L * std::sin(ang)};
+    l->LineType = i % 2 ? FlexaoLP : FlexaoLN;
+    if (i % 4 != 3) {
+      l->Texto = QStringLiteral("1f%1 L(Lt)=%2(%3)").arg(8 + 2 * (i % 3)).arg(L, 0, 'f', 3).arg(L + 0.6, 0, 'f', 3);
+      l->TexPos = {x, y};
+      ++barras;
+    }
+    NovaLinha2D(l);
+  }
+  LimitesFolha limites;
+  limites.XMin = limites.YMin = 0;
+  limites.XMax = limites.YMax = 20;
+  const ArranjoTextos r = ArrumaTextosPlanta(f, limites);
+  const double H = f.AlturaTexto;
+  EXPECT_NEAR(H, 0.14, 1e-12);  // 20 / 150, rounded up to the centimetre
+
+  struct Caixa {
+    double cx, cy, ux, uy, a, b;
+  };
+  std::vector<Caixa> postas;
+  for (LineApo2D l = f.PrimeiraLinha; l && l->Next; l = l->Next) {
+    if (l->Texto.isEmpty()) continue;
+    const double ang = l->TexAng * std::numbers::pi / 180, c = std::cos(ang), s = std::sin(ang);
+    const double comprimento = LarguraCaracterPlanta * H * l->Texto.size();
+    const double x = l->TexPos.x, y = -l->TexPos.y;  // the written file's y, upwards
+    postas.push_back({x + c * comprimento / 2 - s * H / 2, y + s * comprimento / 2 + c * H / 2, c, s, comprimento / 2,
+                      H / 2});
+  }
+  ASSERT_GT(r.semLugar, 0);
+  ASSERT_GT(postas.size(), 50u);
+  EXPECT_EQ(int(postas.size()) + r.semLugar + r.agrupados, barras);
+  const auto raio = [](const Caixa& k, double nx, double ny) {
+    return k.a * std::fabs(k.ux * nx + k.uy * ny) + k.b * std::fabs(-k.uy * nx + k.ux * ny);
+  };
+  int sobrepostas = 0;
+  for (std::size_t i = 0; i < postas.size(); ++i)
+    for (std::size_t j = i + 1; j < postas.size(); ++j) {
+      const Caixa &p = postas[i], &q = postas[j];
+      const double eixos[4][2] = {{p.ux, p.uy}, {-p.uy, p.ux}, {q.ux, q.uy}, {-q.uy, q.ux}};
+      bool separadas = false;
+      for (const auto& n : eixos)
+        separadas = separadas || std::fabs((q.cx - p.cx) * n[0] + (q.cy - p.cy) * n[1]) >=
+                                     raio(p, n[0], n[1]) + raio(q, n[0], n[1]) - 1e-9;
+      sobrepostas += !separadas;
+    }
+  EXPECT_EQ(sobrepostas, 0);
 }
 
 }  // namespace
