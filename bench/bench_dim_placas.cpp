@@ -193,6 +193,47 @@ BENCHMARK(DimensionaPlacasPortico)
     ->UseRealTime()
     ->Iterations(1);
 
+// Floors on one plan: an N x N bay frame of 3 stories with a floor on every bay of
+// the first (36, 144 and 576 floors), one made-up case. The press, its text layout and
+// its sheet lines must grow as the plan, not faster.
+void DimensionaPlacasUmaPlanta(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  QTemporaryDir dir;
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoEsforcos();
+  ReiniciaEstadoPlacas();
+  ReiniciaConfiguracao();
+  PastaTemporaria = dir.path() + "/";
+  if (!GeraPorticoComLajes(n, n, 3, 1, 1, "1.0")) state.SkipWithError("floor division failed");
+  EsforcosInventados();
+  const double antes = PicoMemoriaMB();
+  QStringList folhas;
+  for (auto _ : state) folhas = DimensionaPlacas(150);
+  double linhas = 0;
+  for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f; f = f->Next)
+    for (LineApo2D l = f->PrimeiraLinha; l; l = l->Next) ++linhas;
+  int semLugar = 0;
+  for (const QString& m : EstadoJanelaPlacas.ListBox1)
+    if (m.contains(QStringLiteral("found no free place"))) semLugar += m.section(' ', 0, 0).toInt();
+  state.counters["floors"] = n * n;
+  state.counters["sheet_lines"] = linhas;
+  state.counters["labels_left_off"] = semLugar;
+  state.counters["peak_growth_MB"] = PicoMemoriaMB() - antes;
+  ReiniciaEstadoPlacas();
+  ReiniciaEstadoEsforcos();
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoWorkspace();
+}
+BENCHMARK(DimensionaPlacasUmaPlanta)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(24)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
+
 // --dump=<folder> [stories] [0|1]: no timing; runs the press once on the frame
 // (4 stories of floors, loaded, unless told) and writes what it leaves (bar listing,
 // every sheet as DXF and as a full line listing, the messages and the sheets listed)

@@ -350,7 +350,9 @@ double Mediana(std::vector<double> v) {
 
 // Every row, `vezes` times: ours and CHOLMOD's each in a fresh process, alternating which goes first.
 int PrimeirasFrescas(const char* programa, int vezes) {
-  const std::vector<std::vector<int>> linhas = {{8, 12, 0}, {8, 12, 1}, {12, 20, 0}, {12, 20, 1}, {16, 30, 0}, {16, 30, 1}};
+  // The slender tower (4 x 4 bays, 30 stories) first: few equations, a long narrow factor.
+  const std::vector<std::vector<int>> linhas = {{4, 30, 0}, {8, 12, 0}, {8, 12, 1}, {12, 20, 0},
+                                                {12, 20, 1}, {16, 30, 0}, {16, 30, 1}};
   std::printf("first analysis of a fresh process, %d runs a row, median CPU; load %.2f at the start\n", vezes,
               CargaMaquina());
   std::printf("%-24s %9s %10s %10s %8s %8s %14s %14s\n", "frame", "equations", "ours_s", "cholmod_s", "ratio",

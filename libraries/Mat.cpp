@@ -212,6 +212,16 @@ bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezG
   // Column by column: the rows r <= c summed in a scatter vector, bars in order.
   K.n = n;
   K.inicio.assign(static_cast<size_t>(n) + 1, 0);
+  // Room for every entry the bars can give (each of a column's pairs gives at most
+  // 12 rows): the arrays never move while they fill, and the pages of the room they
+  // do not fill are never touched.
+  {
+    const size_t cota = 12 * static_cast<size_t>(inicio[static_cast<size_t>(n) + 1]) + static_cast<size_t>(n);
+    K.linha.reserve(cota);
+    K.valor.reserve(cota);
+    AconselhaPaginasGrandes(K.linha.data(), cota * sizeof(int));
+    AconselhaPaginasGrandes(K.valor.data(), cota * sizeof(double));
+  }
   std::vector<double> coluna(static_cast<size_t>(n) + 1, 0.0);
   std::vector<char> marcada(static_cast<size_t>(n) + 1, 0);
   std::vector<int> linhas;

@@ -46,6 +46,13 @@ class ArrayGrande {
     LibertaGrande(std::exchange(p_, nullptr));
     n_ = 0;
   }
+  // Takes over p, a block of m entries from AlocaGrande or from CHOLMOD's
+  // allocation under MemoriaGrandeCholmod, in place of its own.
+  void Adopta(T* p, std::size_t m) {
+    LibertaGrande(p_);
+    p_ = p;
+    n_ = p ? m : 0;
+  }
 
  private:
   T* p_ = nullptr;

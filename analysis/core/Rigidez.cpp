@@ -249,7 +249,7 @@ class Escritor {
     if (!Cabe(std::max(m, 0))) return false;
     double* b = buf.data() + usado;
     int* cl = copia ? copia->linha.data() + conta : nullptr;
-    double* cv = copia ? copia->valor.data() + conta : nullptr;
+    double* cv = copia ? (valores ? valores : copia->valor.data()) + conta : nullptr;
     // Every entry written at the next place, the place kept only for a nonzero
     // (no branch on the zeros the supernodes carry); the room is there for all m.
     int postos = 0;
@@ -280,15 +280,35 @@ class Escritor {
     return usado >= Tam ? Esvazia() : true;
   }
   bool Copia() const { return copia != nullptr; }
-  // At most `m` entries will come: room for them in the copy, or no copy when
-  // they would pass the limit.
-  void Reserva(std::int64_t m) {
+  // At most `m` entries will come: room for their rows in the copy, or no copy
+  // when they would pass the limit; the multipliers' last room is given back for
+  // the factor to take (they will go where ValoresEm says).
+  void ReservaLinhas(std::int64_t m) {
     if (!copia) return;
     if (m * 12 > FactorGuardadoMaximo) {
       Larga();
       return;
     }
-    if (!Cresce(static_cast<size_t>(std::max<std::int64_t>(m, 0)))) Larga();
+    copia->valor.Liberta();
+    const size_t k = static_cast<size_t>(std::max<std::int64_t>(m, 0));
+    if (copia->linha.size() < k && !copia->linha.Cresce(k, 0)) Larga();
+  }
+  // The multipliers of the copy go to v, which holds n entries and is read in the
+  // same order as they are written, never behind them (a factor's own columns
+  // compacted in place): the copy takes no fresh memory for them. The copy then
+  // belongs with v, which Adopta hands over when the writing is done.
+  void ValoresEm(double* v, std::size_t n) {
+    if (!copia || conta != 0) return;
+    valores = v;
+    nValores = n;
+    copia->valor.Liberta();
+  }
+  // The copy takes v over (true), or has none any more (false): v stays its owner's.
+  bool Adopta() {
+    if (!copia || !valores) return false;
+    copia->valor.Adopta(valores, nValores);
+    valores = nullptr;
+    return true;
   }
   bool Esvazia() {
     if (usado == 0) return true;
@@ -301,7 +321,8 @@ class Escritor {
   std::int64_t Entradas() const { return conta; }
 
  private:
-  static constexpr size_t Tam = size_t{1} << 16;
+  // 128 KB: the writes cost the same, and a first analysis takes less fresh memory.
+  static constexpr size_t Tam = size_t{1} << 13;
   // Room for m more pairs in the buffer and the copy.
   bool Cabe(int m) {
     const size_t k = static_cast<size_t>(m);
@@ -319,16 +340,20 @@ class Escritor {
     return true;
   }
   bool Cresce(size_t m) {
+    if (valores && m > nValores) return false;
     if (copia->linha.size() >= m) return true;
     const size_t novo = std::max(m, 2 * copia->linha.size()), guardar = static_cast<size_t>(conta);
-    return copia->linha.Cresce(novo, guardar) && copia->valor.Cresce(novo, guardar);
+    return copia->linha.Cresce(novo, guardar) && (valores || copia->valor.Cresce(novo, guardar));
   }
   void Larga() {
     if (copia) copia->Esquece();
     copia = nullptr;
+    valores = nullptr;
   }
   FicheiroReais& f;
   FactorGuardado* copia;
+  double* valores = nullptr;  // where the copy's multipliers go, when not in the copy
+  std::size_t nValores = 0;
   std::vector<double>& buf = BufferEscrita();
   size_t usado = 0;  // doubles of buf not yet written
   std::int64_t pos = 0, conta = 0;
@@ -400,7 +425,7 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const double estimativa = 8.0 * static_cast<double>(r.L->xsize) + 4.0 * static_cast<double>(r.L->ssize) +
                             24.0 * static_cast<double>(nnz) + 64.0 * n + 1048576.0;
   if (estimativa > static_cast<double>(orcamento)) return Via::Orcamento;
-  w.Reserva(static_cast<std::int64_t>(c.lnz) - n);
+  w.ReservaLinhas(static_cast<std::int64_t>(c.lnz) - n);
   cholmod_factorize(r.A, r.L, &c);
   if (c.status == CHOLMOD_OUT_OF_MEMORY || !r.L->is_super) return Via::Orcamento;
   const size_t menor = c.status == CHOLMOD_NOT_POSDEF ? r.L->minor : static_cast<size_t>(n);
@@ -409,7 +434,11 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const int* pi = static_cast<const int*>(r.L->pi);
   const int* px = static_cast<const int*>(r.L->px);
   const int* Ls = static_cast<const int*>(r.L->s);
-  const double* Lx = static_cast<const double*>(r.L->x);
+  double* const LxProprio = static_cast<double*>(r.L->x);
+  const double* Lx = LxProprio;
+  // A kept copy of the factor takes its multipliers in the factor's own room:
+  // every column is read before the compacted entries reach it.
+  w.ValoresEm(LxProprio, r.L->xsize);
   for (size_t s = 0; s < r.L->nsuper; ++s) {
     const int k1 = super[s], k2 = super[s + 1];
     const int psi = pi[s], nsrow = pi[s + 1] - psi, psx = px[s];
@@ -434,6 +463,7 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
     }
   }
   cab.coluna[static_cast<size_t>(n)] = w.Entradas();
+  if (w.Adopta()) r.L->x = nullptr;  // the copy holds it now
   return Via::Feito;
 }
 

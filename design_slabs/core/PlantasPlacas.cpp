@@ -29,6 +29,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -43,6 +44,9 @@ bool Finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y) &&
 LineApo2D Traco(double x1, double y1, double x2, double y2, LinhaTipo tipo, LajeTipo laje = Base) {
   ListaFolhas& L = FolhasPlacas;
   if (!L.FolhaActual || !Finito(x1, y1, x2, y2)) return nullptr;
+  if (tipo == Contorno && laje == Base)
+    if (ContextoPlantas* c = ContextoPlantas::Activo(); c && !c->ContornoNovo(L.FolhaActual, x1, y1, x2, y2))
+      return nullptr;  // the same outline line is on the sheet already
   LineApo2D& l = L.FolhaActual->LinhaActual;
   LineApo2D escrita = l;
   l->Pontos = {x1, y1, x2, y2};
@@ -229,6 +233,32 @@ void ContextoPlantas::IndexaContorno() {
 }
 
 const std::vector<Aponta>& ContextoPlantas::ContornoJuntoALinha(const Ponto& A, const Ponto& B) {
+  const Ponto lo{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, hi{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  return ContornoJuntoALinha(A, B, lo, hi);
+}
+
+bool ContextoPlantas::CaixaLaje(const QString& Nome, Ponto& lo, Ponto& hi) {
+  auto i = caixasLajes.find(Nome);
+  if (i == caixasLajes.end()) {
+    Caixa c;
+    c.lo = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    c.hi = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const Apontar* e : lados.Lados(TextoProcurado(Nome)))
+      for (const Ponto* p : {&e->Pontos1, &e->Pontos2}) {
+        if (!Finito(*p)) continue;
+        c.existe = true;
+        c.lo = {std::min(c.lo.x, p->x), std::min(c.lo.y, p->y), std::min(c.lo.z, p->z)};
+        c.hi = {std::max(c.hi.x, p->x), std::max(c.hi.y, p->y), std::max(c.hi.z, p->z)};
+      }
+    i = caixasLajes.emplace(Nome, c).first;
+  }
+  lo = i->second.lo;
+  hi = i->second.hi;
+  return i->second.existe;
+}
+
+const std::vector<Aponta>& ContextoPlantas::ContornoJuntoALinha(const Ponto& A, const Ponto& B, const Ponto& caixaLo,
+                                                                 const Ponto& caixaHi) {
   const GrelhaContorno& g = grelha;
   const double L = Distancia(A, B);
   // A point P with sides L = |AB|, |PA|, |PB| passes when the two shorter sides
@@ -250,13 +280,24 @@ const std::vector<Aponta>& ContextoPlantas::ContornoJuntoALinha(const Ponto& A, 
   const Ponto u{(B.x - A.x) / L, (B.y - A.y) / L, (B.z - A.z) / L};
   const double c = g.lado;
   const Ponto hi{g.minimo.x + g.nx * c, g.minimo.y + g.ny * c, g.minimo.z + g.nz * c};
-  // The stretch of the line over the grid's box.
+  // The stretch of the line over the grid's box, and over the box asked for.
+  const auto trecho = [&](const Ponto& bl, const Ponto& bh, double& a, double& b) {
+    a = HUGE_VAL;
+    b = -HUGE_VAL;
+    for (int m = 0; m < 8; ++m) {
+      const Ponto q{m & 1 ? bh.x : bl.x, m & 2 ? bh.y : bl.y, m & 4 ? bh.z : bl.z};
+      const double t = (q.x - A.x) * u.x + (q.y - A.y) * u.y + (q.z - A.z) * u.z;
+      a = std::min(a, t);
+      b = std::max(b, t);
+    }
+  };
   double t0 = HUGE_VAL, t1 = -HUGE_VAL;
-  for (int m = 0; m < 8; ++m) {
-    const Ponto q{m & 1 ? hi.x : g.minimo.x, m & 2 ? hi.y : g.minimo.y, m & 4 ? hi.z : g.minimo.z};
-    const double t = (q.x - A.x) * u.x + (q.y - A.y) * u.y + (q.z - A.z) * u.z;
-    t0 = std::min(t0, t);
-    t1 = std::max(t1, t);
+  trecho(g.minimo, hi, t0, t1);
+  if (Finito(caixaLo) && Finito(caixaHi)) {
+    double a = 0, b = 0;
+    trecho(caixaLo, caixaHi, a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
   }
   t0 -= c;
   t1 += c;
@@ -298,6 +339,22 @@ const std::vector<Aponta>& ContextoPlantas::ContornoJuntoALinha(const Ponto& A, 
 ContextoPlantas::~ContextoPlantas() { ContextoActivo = anterior; }
 
 ContextoPlantas* ContextoPlantas::Activo() { return ContextoActivo; }
+
+std::size_t ContextoPlantas::HashLinha::operator()(const ChaveLinha& c) const noexcept {
+  std::size_t h = std::hash<const void*>()(c.folha);
+  for (double v : {c.x1, c.y1, c.x2, c.y2}) h ^= std::hash<double>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+bool ContextoPlantas::ContornoNovo(const FolhaDesenho* folha, double x1, double y1, double x2, double y2) {
+  if (std::tie(x2, y2) < std::tie(x1, y1)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  // -0.0 and 0.0 are one coordinate.
+  const auto limpo = [](double v) { return v == 0 ? 0.0 : v; };
+  return contornosDesenhados.insert(ChaveLinha{folha, limpo(x1), limpo(y1), limpo(x2), limpo(y2)}).second;
+}
 
 const ContextoPlantas::Titulos& ContextoPlantas::TitulosLaje(const QString& Nome) {
   auto i = titulos.find(Nome);
@@ -471,17 +528,53 @@ void AparaBandas(std::vector<Banda>& bandas) {
   }
 }
 
-// The bands of the edge bars that meet the line of S, trimmed where two of them meet.
-void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S) {
+// Where the supports of a floor's strips may end: the box of the floor's edges
+// and this much about it.
+constexpr double FolgaApoios = 0.05;
+
+// The bands of the edge bars that meet the line of S within the floor's box,
+// trimmed where two of them meet. The bars along that line beyond the floor are
+// other floors' supports (their own plans draw them); the alignment test's reach
+// also widens with the distance from S, so that far along a long line it would
+// take bars off the line.
+void DesenhaApoiosFaixa(const Planta& pl, const Apontar& S, const QString& NomeLaje) {
   std::vector<Aponta> apoios;
+  Ponto lo{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, hi{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  ContextoPlantas* c = ContextoPlantas::Activo();
+  bool caixa = false;
+  if (c) {
+    Ponto a{}, b{};
+    caixa = c->CaixaLaje(NomeLaje, a, b);
+    if (caixa) lo = a, hi = b;
+  } else {
+    Ponto a{HUGE_VAL, HUGE_VAL, HUGE_VAL}, b{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (Aponta r = ListaModelo; r && r->Next; r = r->Next)
+      if (r->Tipos == Lajes && r->Texto[1] == NomeLaje)
+        for (const Ponto* p : {&r->Pontos1, &r->Pontos2})
+          if (Finito(*p)) {
+            caixa = true;
+            a = {std::min(a.x, p->x), std::min(a.y, p->y), std::min(a.z, p->z)};
+            b = {std::max(b.x, p->x), std::max(b.y, p->y), std::max(b.z, p->z)};
+          }
+    if (caixa) lo = a, hi = b;
+  }
+  if (caixa) {
+    lo = {lo.x - FolgaApoios, lo.y - FolgaApoios, lo.z - FolgaApoios};
+    hi = {hi.x + FolgaApoios, hi.y + FolgaApoios, hi.z + FolgaApoios};
+  }
+  const auto dentro = [&](const Ponto& p) {
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+  };
   const auto toma = [&](Aponta r) {
-    if (PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos1) ||
-        PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos2))
+    if ((dentro(r->Pontos1) && PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos1)) ||
+        (dentro(r->Pontos2) && PontosAlinhadosPlacas(S.Pontos1, S.Pontos2, r->Pontos2)))
       apoios.push_back(r);
   };
-  if (ContextoPlantas* c = ContextoPlantas::Activo()) {
-    // Only the bars with an end near the line can meet it.
-    for (Aponta r : c->ContornoJuntoALinha(S.Pontos1, S.Pontos2)) toma(r);
+  if (c) {
+    // Only the bars with an end near the line, in the floor's box, can meet it there.
+    for (Aponta r : caixa ? c->ContornoJuntoALinha(S.Pontos1, S.Pontos2, lo, hi)
+                          : c->ContornoJuntoALinha(S.Pontos1, S.Pontos2))
+      toma(r);
   } else {
     for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
       if (BarraContorno(*r)) toma(r);
@@ -539,7 +632,7 @@ void TitulosLaje(const Planta& pl, const QString& NomeLaje) {
 
 void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje) {
   const Planta pl(S);
-  DesenhaApoiosFaixa(pl, S);
+  DesenhaApoiosFaixa(pl, S, NomeLaje);
   TitulosLaje(pl, NomeLaje);
 
   for (Armadura a = Primeira; a && a->Next; a = a->Next) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // What the plans of one slab design run look up again and again: the visible edge
@@ -36,6 +37,16 @@ class ContextoPlantas {
   // with the others whose ends lie in the cells about the line that a search takes.
   // The list lives until the next call.
   const std::vector<Aponta>& ContornoJuntoALinha(const Ponto& A, const Ponto& B);
+  // The same, of the ends inside the box lo-hi alone (the others may come too).
+  const std::vector<Aponta>& ContornoJuntoALinha(const Ponto& A, const Ponto& B, const Ponto& lo, const Ponto& hi);
+  // The box of floor Nome's edges in the model; false when it has none.
+  bool CaixaLaje(const QString& Nome, Ponto& lo, Ponto& hi);
+  // False when an outline line with these ends (either way round) is already on
+  // sheet `folha`; otherwise remembers it and gives true. The strips of a plan draw
+  // the bands of the supports along their lines again and again: the sheet keeps
+  // each line once, so that its lines grow with the plan, not with its strips
+  // times the length of their lines.
+  bool ContornoNovo(const FolhaDesenho* folha, double x1, double y1, double x2, double y2);
 
  private:
   // The ends of the edge bars in a grid of cubic cells over their box: the bars with
@@ -57,6 +68,20 @@ class ContextoPlantas {
   std::vector<Aponta> junto;
   LadosDasLajes lados;  // the model's floor edges by floor
   std::unordered_map<QString, Titulos> titulos;
+  struct Caixa {
+    bool existe = false;
+    Ponto lo{}, hi{};
+  };
+  std::unordered_map<QString, Caixa> caixasLajes;
+  struct ChaveLinha {
+    const FolhaDesenho* folha;
+    double x1, y1, x2, y2;
+    bool operator==(const ChaveLinha&) const = default;
+  };
+  struct HashLinha {
+    std::size_t operator()(const ChaveLinha& c) const noexcept;
+  };
+  std::unordered_set<ChaveLinha, HashLinha> contornosDesenhados;
   ContextoPlantas* anterior;
 };
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -40,29 +42,102 @@ bool Sobrepoem(const Caixa& p, const Caixa& q) {
   return true;
 }
 
-// The boxes placed so far, under every square cell their box covers.
+// The boxes placed so far, under every square cell their box covers. Cells of a few
+// characters keep a free-place test to the few boxes about it, however large the plan.
 class Ocupacao {
  public:
-  explicit Ocupacao(double lado) : lado(std::max(lado, 0.05)) {}
-  bool Livre(const Caixa& c) const {
+  explicit Ocupacao(double lado) : lado(std::max(lado, 0.01)) {}
+  bool Livre(const Caixa& c) {
     if (!Finita(c)) return false;
-    for (long long i = Celula(c.x0()); i <= Celula(c.x1()); ++i)
-      for (long long j = Celula(c.y0()); j <= Celula(c.y1()); ++j) {
-        const auto it = celulas.find(Chave(i, j));
-        if (it == celulas.end()) continue;
-        for (size_t k : it->second)
-          if (Sobrepoem(c, caixas[k])) return false;
-      }
-    return true;
+    bool livre = true;
+    Percorre(c.x0(), c.x1(), c.y0(), c.y1(), [&](std::size_t k) { return !(livre = !Sobrepoem(c, caixas[k])); });
+    return livre;
   }
   void Junta(const Caixa& c) {
     if (!Finita(c)) return;
+    const auto k = static_cast<std::uint32_t>(caixas.size());
     caixas.push_back(c);
+    envolventes.push_back({c.x0(), c.x1(), c.y0(), c.y1()});
+    visto.push_back(0);
     for (long long i = Celula(c.x0()); i <= Celula(c.x1()); ++i)
-      for (long long j = Celula(c.y0()); j <= Celula(c.y1()); ++j) celulas[Chave(i, j)].push_back(caixas.size() - 1);
+      for (long long j = Celula(c.y0()); j <= Celula(c.y1()); ++j) celulas[Chave(i, j)].push_back(k);
+  }
+  // The stretches of s, box c moved by s along (ux, uy) for s from s0 to s1, where
+  // it surely lies over a placed box: each placed box near that sweep takes an
+  // interval of s (the boxes are convex, so their overlap is one interval), narrowed
+  // by a margin so that a place inside one needs no exact test. Sorted and merged.
+  void Tapados(const Caixa& c, double ux, double uy, double s0, double s1, std::vector<std::pair<double, double>>& r) {
+    r.clear();
+    if (!Finita(c) || !(s1 >= s0) || !std::isfinite(s0) || !std::isfinite(s1)) return;
+    const double x0 = std::min(c.x0() + ux * s0, c.x0() + ux * s1), x1 = std::max(c.x1() + ux * s0, c.x1() + ux * s1);
+    const double y0 = std::min(c.y0() + uy * s0, c.y0() + uy * s1), y1 = std::max(c.y1() + uy * s0, c.y1() + uy * s1);
+    const double margem = 1e-7 * (1 + lado + std::fabs(s0) + std::fabs(s1));
+    Percorre(x0, x1, y0, y1, [&](std::size_t k) {
+      const Caixa& q = caixas[k];
+      const double eixos[4][2] = {{c.ux, c.uy}, {-c.uy, c.ux}, {q.ux, q.uy}, {-q.uy, q.ux}};
+      double a = -HUGE_VAL, b = HUGE_VAL;
+      for (const auto& n : eixos) {
+        // Over this axis the boxes meet while |D - s B| < R.
+        const double D = (q.cx - c.cx) * n[0] + (q.cy - c.cy) * n[1], B = ux * n[0] + uy * n[1];
+        const double R = Raio(c, n[0], n[1]) + Raio(q, n[0], n[1]);
+        if (std::fabs(B) < 1e-3) {
+          // Nearly across the sweep: taken only when it holds all along it.
+          if (std::max(std::fabs(D - s0 * B), std::fabs(D - s1 * B)) >= R - margem) return false;
+          continue;
+        }
+        const double e0 = (D - R) / B, e1 = (D + R) / B;
+        a = std::max(a, std::min(e0, e1));
+        b = std::min(b, std::max(e0, e1));
+      }
+      if (b - a > 2 * margem) r.emplace_back(a + margem, b - margem);
+      return false;
+    });
+    std::sort(r.begin(), r.end());
+    std::size_t m = 0;
+    for (const auto& i : r) {
+      if (m > 0 && i.first <= r[m - 1].second)
+        r[m - 1].second = std::max(r[m - 1].second, i.second);
+      else
+        r[m++] = i;
+    }
+    r.resize(m);
   }
 
  private:
+  struct Envolvente {
+    double x0, x1, y0, y1;
+  };
+  // Calls f(k) once for every placed box k whose extents meet (x0, x1) x (y0, y1),
+  // until f gives true.
+  template <class F>
+  void Percorre(double x0, double x1, double y0, double y1, F&& f) {
+    if (++consulta == 0) {  // the marks wrapped round: start them again
+      std::fill(visto.begin(), visto.end(), 0u);
+      consulta = 1;
+    }
+    const long long i0 = Celula(x0), i1 = Celula(x1), j0 = Celula(y0), j1 = Celula(y1);
+    // A sweep over more cells than there are boxes looks at the boxes themselves.
+    if (double(i1 - i0 + 1) * double(j1 - j0 + 1) > double(caixas.size()) + 16) {
+      for (std::size_t k = 0; k < caixas.size(); ++k) {
+        const Envolvente& e = envolventes[k];
+        if (e.x1 <= x0 || e.x0 >= x1 || e.y1 <= y0 || e.y0 >= y1) continue;
+        if (f(k)) return;
+      }
+      return;
+    }
+    for (long long i = i0; i <= i1; ++i)
+      for (long long j = j0; j <= j1; ++j) {
+        const auto it = celulas.find(Chave(i, j));
+        if (it == celulas.end()) continue;
+        for (std::uint32_t k : it->second) {
+          if (visto[k] == consulta) continue;  // met in another cell
+          visto[k] = consulta;
+          const Envolvente& e = envolventes[k];
+          if (e.x1 <= x0 || e.x0 >= x1 || e.y1 <= y0 || e.y0 >= y1) continue;
+          if (f(k)) return;
+        }
+      }
+  }
   static bool Finita(const Caixa& c) {
     return std::isfinite(c.cx) && std::isfinite(c.cy) && std::isfinite(c.a) && std::isfinite(c.b) &&
            std::fabs(c.cx) < 1e9 && std::fabs(c.cy) < 1e9 && c.a < 1e6 && c.b < 1e6;
@@ -71,7 +146,10 @@ class Ocupacao {
   static long long Chave(long long i, long long j) { return i * 4000000007LL + j; }
   double lado;
   std::vector<Caixa> caixas;
-  std::unordered_map<long long, std::vector<size_t>> celulas;
+  std::vector<Envolvente> envolventes;
+  std::vector<std::uint32_t> visto;  // per box: the last search that met it
+  std::uint32_t consulta = 0;
+  std::unordered_map<long long, std::vector<std::uint32_t>> celulas;
 };
 
 // A sheet line with a text: a bar's label (the line is the bar) or a text of no length.
@@ -131,6 +209,14 @@ void Coloca(LineAponta2D& l, const Caixa& c, double H, double folga) {
   l.TexAng = std::fabs(ang) < 1e-9 ? 0.0 : ang;
 }
 
+// True when s lies inside one of the sorted, disjoint stretches.
+bool Tapado(const std::vector<std::pair<double, double>>& r, double s) {
+  auto i = std::upper_bound(r.begin(), r.end(), s, [](double v, const std::pair<double, double>& p) {
+    return v < p.first;
+  });
+  return i != r.begin() && s < std::prev(i)->second;
+}
+
 void Alarga(LimitesFolha& lim, const Caixa& c) {
   // The extents keep the sheet's y (down).
   lim.XMin = std::min(lim.XMin, c.x0());
@@ -170,7 +256,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
     l = seguinte;
   }
   f.AlturaTexto = H;
-  Ocupacao ocupado(std::max(1.0, 20 * H));
+  Ocupacao ocupado(4 * LarguraCaracterPlanta * H);  // cells of four characters
 
   // 2. Titles and member labels: centred on their point, or the nearest free line
   // above or below it.
@@ -241,11 +327,14 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
     fraccoes.push_back(0.5 - 0.05 * k);
     fraccoes.push_back(0.5 + 0.05 * k);
   }
+  const double fraccaoMin = *std::min_element(fraccoes.begin(), fraccoes.end());
+  const double fraccaoMax = *std::max_element(fraccoes.begin(), fraccoes.end());
   std::vector<double> afastamentos;
   for (int k = 0; k < 8; ++k) {
     afastamentos.push_back((0.15 + 1.3 * k) * H);
     afastamentos.push_back(-(1.15 + 1.3 * k) * H);
   }
+  std::vector<std::pair<double, double>> tapados;
   for (std::vector<Barra>& c : corridas) {
     QString texto = c.front().l->Texto;
     if (c.size() > 1 && texto.contains(contagem)) texto.replace(contagem, QString::number(c.size()) + QStringLiteral("f"));
@@ -267,9 +356,15 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
         const Barra& b = c[i];
         const double x1 = b.l->Pontos.x1, y1 = -b.l->Pontos.y1;
         const double p1 = x1 * b.ux + y1 * b.uy;
+        // Along the bar the places lie on one line: the placed boxes that surely
+        // cover a place are found once for all of them.
+        const double d = b.s1 - b.s0;
+        const Caixa base = CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
+        ocupado.Tapados(base, b.ux, b.uy, fraccaoMin * d, fraccaoMax * d, tapados);
         for (double f0 : fraccoes) {
           if (posto) break;
           const double s = b.s0 + f0 * (b.s1 - b.s0);
+          if (Tapado(tapados, f0 * d)) continue;
           const double x = x1 + (s - p1) * b.ux, y = y1 + (s - p1) * b.uy;
           const Caixa cx = CaixaTexto(x, y, b.ux, b.uy, n, H, acima, folga);
           if (!ocupado.Livre(cx)) continue;

@@ -11,6 +11,7 @@
 #include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/PlantasPlacas.h"
+#include "design_slabs/core/TextosPlanta.h"
 #include "support/AnaliseTeste.h"
 #include "workspace/core/Configuracao.h"
 #include "support/CaixasTeste.h"
@@ -21,9 +22,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <numbers>
+#include <set>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -319,17 +322,33 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
   BarrasTeste b;
   DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
   const auto ls = Linhas();
-  // The run's lookup context draws the same lines.
+  // The run's lookup context draws the same lines, each outline line once (the two
+  // pieces of the left edge share their end outline at y = 2).
   {
     const std::size_t n = ls.size();
     ContextoPlantas contexto;
     DesenhaPlantaLaje(Faixa(), b.Primeira(), QStringLiteral("L1"));
     const auto todas = Linhas();
-    ASSERT_EQ(todas.size(), 2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-      EXPECT_EQ(todas[i]->Pontos.x1, todas[n + i]->Pontos.x1);
-      EXPECT_EQ(todas[i]->Pontos.y2, todas[n + i]->Pontos.y2);
-      EXPECT_EQ(todas[i]->Texto, todas[n + i]->Texto);
+    ASSERT_GT(todas.size(), n);
+    const auto segmentos = [](auto de, auto ate) {
+      std::multiset<std::tuple<int, double, double, double, double, QString>> m;
+      for (auto i = de; i != ate; ++i) {
+        const Ponto2D& p = (*i)->Pontos;
+        const bool troca = std::tie(p.x2, p.y2) < std::tie(p.x1, p.y1);
+        m.emplace(int((*i)->LineType), troca ? p.x2 : p.x1, troca ? p.y2 : p.y1, troca ? p.x1 : p.x2,
+                  troca ? p.y1 : p.y2, (*i)->Texto);
+      }
+      return m;
+    };
+    const auto simples = segmentos(ls.begin(), ls.end());
+    const auto comContexto = segmentos(todas.begin() + std::ptrdiff_t(n), todas.end());
+    const std::set<std::tuple<int, double, double, double, double, QString>> distintas(simples.begin(), simples.end());
+    EXPECT_LT(comContexto.size(), simples.size());
+    EXPECT_EQ(std::set(comContexto.begin(), comContexto.end()), distintas);
+    for (const auto& l : comContexto) {
+      if (std::get<0>(l) == Contorno) {
+        EXPECT_EQ(comContexto.count(l), 1u);
+      }
     }
   }
   EXPECT_EQ(ContextoPlantas::Activo(), nullptr);
@@ -343,6 +362,49 @@ TEST_F(PlantasPlacas, StripPlanDrawsTheSupportsOnTheStripLineOnly) {
       EXPECT_LE(l->Pontos.y1, 1e-9);
     }
   }
+}
+
+// Floors L1 (0..5) and L2 (5..10) side by side along x, their edge beams in two
+// pieces, L2's strips on the line y = 2 through both floors. Each strip draws the
+// supports on its line within its own floor (within the reach of the alignment
+// test, a bar 10 m on along a strip only 0.5 m long also counts as on its line);
+// the strips of one line draw each outline line on the sheet once.
+TEST_F(PlantasPlacas, StripSupportsStayInTheirFloorAndEachOutlineLineIsDrawnOnce) {
+  for (double x0 : {0.0, 5.0}) {
+    const char* nome = x0 == 0 ? "L1" : "L2";
+    const Ponto c[5] = {{x0, 0, 0}, {x0 + 5, 0, 0}, {x0 + 5, 4, 0}, {x0, 4, 0}, {x0, 0, 0}};
+    for (int i = 0; i < 4; ++i) Modelo(Aresta(c[i], c[i + 1], nome));
+  }
+  for (double x : {0.0, 5.0, 10.0}) {
+    Calc(Barra({x, 0, 0}, {x, 2, 0}, "Contorno", ""));
+    Calc(Barra({x, 2, 0}, {x, 4, 0}, "Contorno", ""));
+  }
+  // Beyond L2 on its line, a beam 20 m away with an end 0.6 m off the line.
+  Calc(Barra({30, 2.6, 0}, {30, 5, 0}, "Contorno", ""));
+  BarrasTeste b;
+  ContextoPlantas contexto;
+  for (double x : {5.0, 6.0, 7.0}) {
+    Apontar S = Faixa();
+    S.Pontos1.x = x;
+    S.Pontos2.x = x + 0.5;
+    DesenhaPlantaLaje(S, b.Primeira(), QStringLiteral("L2"));
+  }
+  const auto ls = Linhas();
+  // The supports at x = 5 and x = 10 (sheet y is -y), none of L1's at x = 0 nor the far beam.
+  EXPECT_TRUE(TemLinha(ls, Contorno, 4.85, 0, 4.85, -2));
+  EXPECT_TRUE(TemLinha(ls, Contorno, 10.15, -2, 10.15, -4));
+  int repetidas = 0;
+  std::set<std::tuple<double, double, double, double>> vistas;
+  for (LineApo2D l : ls) {
+    if (l->LineType != Contorno) continue;
+    const Ponto2D& p = l->Pontos;
+    EXPECT_GT(std::min(p.x1, p.x2), 4.8 - 1e-9);
+    EXPECT_LT(std::max(p.x1, p.x2), 10.2 + 1e-9);
+    const bool troca = std::tie(p.x2, p.y2) < std::tie(p.x1, p.y1);
+    repetidas += !vistas.emplace(troca ? p.x2 : p.x1, troca ? p.y2 : p.y1, troca ? p.x1 : p.x2, troca ? p.y1 : p.y2)
+                       .second;
+  }
+  EXPECT_EQ(repetidas, 0);
 }
 
 TEST_F(PlantasPlacas, SupportBandsMeetingAtACornerAreTrimmed) {
@@ -792,6 +854,74 @@ TEST_F(PlantasPlacas, APressListsThePlanAndQuantitySheets) {
             QStringList({"REFERENCEA ", " SECTIONS ", " VOLUME ", " FORMWORK", " STEEL LONG", " STEEL TRANS", "L1",
                          "2.000 m2 ", "0.400 m3 ", "2.000 m2", "0.00 kg", "0.00 kg"}));
   EXPECT_TRUE(textos(3).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Bars at six angles crossing a 20 m plan, three in four with a label, many with
+// no free place: every label laid out meets no other text (its box of height H and
+// 0.9 H a character along its angle, from its baseline start), also at the angles
+// where the places along a bar are found by the boxes that surely cover them.
+TEST_F(PlantasPlacas, LabelsOfBarsAtAnyAngleNeverLieOverEachOther) {
+  FolhaDesenho& f = *FolhasPlacas.FolhaActual;
+  std::uint32_t semente = 12345;
+  const auto aleatorio = [&semente] {
+    semente = semente * 1664525u + 1013904223u;
+    return double(semente >> 8) / double(1u << 24);
+  };
+  int barras = 0;
+  for (int i = 0; i < 600; ++i) {
+    const double ang = (i % 6) * std::numbers::pi / 6, L = 1.5 + 3 * aleatorio();
+    const double x = 2 + 16 * aleatorio(), y = 2 + 16 * aleatorio();
+    LineApo2D& l = f.LinhaActual;
+    l->Pontos = {x, y, x + L * std::cos(ang), y - L * std::sin(ang)};
+    l->LineType = i % 2 ? FlexaoLP : FlexaoLN;
+    if (i % 4 != 3) {
+      l->Texto = QStringLiteral("1f%1 L(Lt)=%2(%3)").arg(8 + 2 * (i % 3)).arg(L, 0, 'f', 3).arg(L + 0.6, 0, 'f', 3);
+      l->TexPos = {x, y};
+      ++barras;
+    }
+    NovaLinha2D(l);
+  }
+  LimitesFolha limites;
+  limites.XMin = limites.YMin = 0;
+  limites.XMax = limites.YMax = 20;
+  const ArranjoTextos r = ArrumaTextosPlanta(f, limites);
+  const double H = f.AlturaTexto;
+  EXPECT_NEAR(H, 0.14, 1e-12);  // 20 / 150, rounded up to the centimetre
+
+  struct Caixa {
+    double cx, cy, ux, uy, a, b;
+  };
+  std::vector<Caixa> postas;
+  for (LineApo2D l = f.PrimeiraLinha; l && l->Next; l = l->Next) {
+    if (l->Texto.isEmpty()) continue;
+    const double ang = l->TexAng * std::numbers::pi / 180, c = std::cos(ang), s = std::sin(ang);
+    const double comprimento = LarguraCaracterPlanta * H * l->Texto.size();
+    const double x = l->TexPos.x, y = -l->TexPos.y;  // the written file's y, upwards
+    postas.push_back({x + c * comprimento / 2 - s * H / 2, y + s * comprimento / 2 + c * H / 2, c, s, comprimento / 2,
+                      H / 2});
+  }
+  ASSERT_GT(r.semLugar, 0);
+  ASSERT_GT(postas.size(), 50u);
+  EXPECT_EQ(int(postas.size()) + r.semLugar + r.agrupados, barras);
+  const auto raio = [](const Caixa& k, double nx, double ny) {
+    return k.a * std::fabs(k.ux * nx + k.uy * ny) + k.b * std::fabs(-k.uy * nx + k.ux * ny);
+  };
+  int sobrepostas = 0;
+  for (std::size_t i = 0; i < postas.size(); ++i)
+    for (std::size_t j = i + 1; j < postas.size(); ++j) {
+      const Caixa &p = postas[i], &q = postas[j];
+      const double eixos[4][2] = {{p.ux, p.uy}, {-p.uy, p.ux}, {q.ux, q.uy}, {-q.uy, q.ux}};
+      bool separadas = false;
+      for (const auto& n : eixos)
+        separadas = separadas || std::fabs((q.cx - p.cx) * n[0] + (q.cy - p.cy) * n[1]) >=
+                                     raio(p, n[0], n[1]) + raio(q, n[0], n[1]) - 1e-9;
+      sobrepostas += !separadas;
+    }
+  EXPECT_EQ(sobrepostas, 0);
 }
 
 }  // namespace
