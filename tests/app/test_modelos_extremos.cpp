@@ -342,8 +342,8 @@ TEST_F(ModelosExtremos, DocumentsWithValuesBeyondReason) {
   DiametroMaximo = 25, DiametroMinimo = 10, DiametroMinimoEstribo = 6, Recobrimento = 25;
 }
 
-// A floor load of 1.7e308 kN/m2 overflows on its way to the grillage: Prepare
-// names the load and stops, and no record is left holding it.
+// A floor load of 1.7e308 kN/m2 would overflow on its way to the grillage: Prepare
+// names the load and stops before, and no record is left holding it.
 TEST_F(ModelosExtremos, PrepareStopsAtALoadThatOverflows) {
   JanelaDocumento j;
   j.Titulo = TitulosForms[1];
@@ -357,8 +357,8 @@ TEST_F(ModelosExtremos, PrepareStopsAtALoadThatOverflows) {
   EXPECT_TRUE(passos.isEmpty());
   EXPECT_FALSE(EstruturaPreparada);
   const QStringList ditas = caixas.mensagens.filter(
-      QRegularExpression("^The load \"Q\" \\(record \\d+ of the calculation list\\) holds a number that is not finite: "
-                         "check the values it comes from! The structure is not prepared\\.$"));
+      QRegularExpression("^The floor load \"Q\" on the floor \"L1\" \\(record \\d+ of the calculation list\\) holds 1\\.7e\\+308, beyond "
+                         "1e\\+06 kN/m2: check its values! The structure is not prepared\\.$"));
   EXPECT_EQ(ditas.size(), 1) << caixas.mensagens.join("\n").toStdString();
 }
 
