@@ -28,13 +28,13 @@ QString TextoExcepcao(std::exception_ptr e);
 // (or fewer, as with a lambda in connect()).
 template <typename Emissor, typename Sinal, typename Funcao>
 QMetaObject::Connection Liga(Emissor* emissor, Sinal sinal, const QObject* contexto, Funcao f) {
+  // The choice is made outside the guarded lambda: clang 14 misreads the type of a
+  // parameter pack captured by a nested lambda.
   return QObject::connect(emissor, sinal, contexto, [f = std::move(f)](auto&&... args) mutable {
-    Guarda([&] {
-      if constexpr (std::is_invocable_v<Funcao&, decltype(args)...>)
-        f(std::forward<decltype(args)>(args)...);
-      else
-        f();
-    });
+    if constexpr (std::is_invocable_v<Funcao&, decltype(args)&...>)
+      Guarda([&] { f(args...); });
+    else
+      Guarda([&] { f(); });
   });
 }
 
