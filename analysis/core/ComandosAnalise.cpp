@@ -40,9 +40,11 @@ bool RegistoFinito(const Apontar& r) {
 
 // The first record of the calculation list that holds a number that is not finite,
 // named for the message; empty when there is none. One walk of the list.
+const char* const TiposRegisto[] = {"element", "support", "continuous support", "load", "node load",
+                                    "combination", "floor", "floor load", "header", "footing"};
+
 QString RegistoNaoFinito() {
-  static const char* const tipos[] = {"element", "support", "continuous support", "load", "node load",
-                                      "combination", "floor", "floor load", "header", "footing"};
+  const auto& tipos = TiposRegisto;
   int registo = 0, elemento = 0;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
     ++registo;
@@ -53,6 +55,38 @@ QString RegistoNaoFinito() {
     return QStringLiteral("The %1 \"%2\" (record %3 of the calculation list)")
         .arg(tipo, e->Texto[1].toQString())
         .arg(registo);
+  }
+  return {};
+}
+
+// The first load of the calculation list with a value beyond all reason, named for
+// the message; empty when there is none. Such a value would overflow the solution,
+// or be cleared to 0 on its way to the grillage and lose the load unsaid.
+QString CargaAbsurda() {
+  int registo = 0;
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+    ++registo;
+    int n = 0;
+    double maximo = 0;
+    const char* unidade = "";
+    if (e->Tipos == Cargas || e->Tipos == Pontual) {
+      n = 6, maximo = CargaMaxima, unidade = e->Tipos == Cargas ? "kN/m" : "kN";
+    } else if (e->Tipos == CargasLaje) {
+      n = 2, maximo = PressaoLajeMaxima, unidade = "kN/m2";
+    }
+    for (int k = 1; k <= n; ++k) {
+      const double v = e->Int[k];
+      if (std::isfinite(v) && std::fabs(v) <= maximo) continue;
+      // A floor load carries its floor's name first and its own name second.
+      const QString nome = e->Tipos == CargasLaje ? QStringLiteral("\"%1\" on the floor \"%2\"")
+                                                        .arg(e->Texto[2].toQString(), e->Texto[1].toQString())
+                                                  : QStringLiteral("\"%1\"").arg(e->Texto[1].toQString());
+      return QStringLiteral("The %1 %2 (record %3 of the calculation list) holds %4, beyond %5 %6: "
+                            "check its values! The structure is not prepared.")
+          .arg(QString::fromLatin1(TiposRegisto[e->Tipos]), nome)
+          .arg(registo)
+          .arg(QString::number(v, 'g', 6), QString::number(maximo, 'g', 6), QString::fromLatin1(unidade));
+    }
   }
   return {};
 }
@@ -103,6 +137,13 @@ bool PreparaEstrutura() {
   // A new calculation copy: no stiffness, effort or envelope of the earlier one holds.
   InvalidaCalculo();
   CopiaEstrutura();
+  // A load beyond all reason is refused by name before anything is derived from it.
+  const QString absurda = CargaAbsurda();
+  if (!absurda.isEmpty()) {
+    EstruturaPreparada = false;
+    MensagemErro(absurda);
+    return false;
+  }
   // The division measures every floor of the model, which stays as drawn: its floor edges are found once.
   const LadosDasLajesEmUso ladosModelo(ListaModelo);
   if (!passosAnalise().DividirLaje()) {

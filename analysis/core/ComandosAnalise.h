@@ -19,7 +19,14 @@ bool PortaoBotao(BotaoAnalise b);
 // calculation list is freed).
 void CopiaEstrutura();
 
-// "Prepare Structure": "Create structure!" without bars; the copy; the floor
+// Largest magnitude of a value of a bar or nodal load (kN/m, kN, kNm) and of a
+// floor load's pressure (kN/m2) that Prepare takes: beyond it no load is meant, and
+// the floor's share of a bar could not be held.
+inline constexpr double CargaMaxima = 1e8;
+inline constexpr double PressaoLajeMaxima = 1e6;
+
+// "Prepare Structure": "Create structure!" without bars; the copy; a load beyond
+// CargaMaxima or PressaoLajeMaxima (or not a number) refused by name; the floor
 // division ("Process incomplete...try again!" when it fails); the structure
 // check; EstruturaPreparada := True when the check ran to its end, False when it
 // was aborted. Answers whether the flag was set.

@@ -143,6 +143,22 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
     c.Factores[0] = QStringLiteral("1.00");
     v.push_back(c);
   }
+  // With live loads present the rows above hold no wind or earthquake of either sign
+  // with the dead loads at 1.00 and no live load holding the structure down (the
+  // one row without live load shares its name with a row that has it): each load
+  // gets both, named "N1" and "N2" after its number.
+  if (nL > 0) {
+    auto semViva = [&](const QStringList& cargas, QString& held, const char* prefixo, bool vento) {
+      for (qsizetype j = 0; j < cargas.size(); ++j) {
+        held = cargas[j];
+        const QString base = QLatin1String(prefixo) + QString::number(j);
+        junta(base + "N1", "1.00", "0", vento ? "1.50" : "0", vento ? "0" : "1.50");
+        junta(base + "N2", "1.00", "0", vento ? "-1.50" : "0", vento ? "0" : "-1.50");
+      }
+    };
+    semViva(Vento, wj, "WindU", true);
+    semViva(Sismo, ej, "EarthU", false);
+  }
   return v;
 }
 

@@ -45,7 +45,9 @@ Aponta ProcuraCombinacaoN(const QString& Nome, int n);
 // The standard combinations for the live, wind and seismic load names, in the
 // order they are saved (a name may come twice): the "Base", "Wind" and "Earth"
 // rows with the dead loads at 1.35, then every "Wind" and "Earth" row again with
-// the dead loads at 1.00, named "WindU" and "EarthU" in their place.
+// the dead loads at 1.00, named "WindU" and "EarthU" in their place; with live
+// loads present, last, each wind and earthquake load of either sign with the dead
+// loads at 1.00 and no live load ("WindU" j "N1", "WindU" j "N2", "EarthU" ...).
 std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStringList& Vento,
                                           const QStringList& Sismo);
 

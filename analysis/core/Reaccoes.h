@@ -15,12 +15,18 @@
 using LinhaReaccao = std::array<double, 7>;
 
 // Rows 1..supports of the list (row 0 unused), supports in list order
-// (continuous-support points included). Component j of a support is the sum of
-// the global end forces j of the bars meeting it within 0.001 m when global
-// direction j of its node is restrained, else 0; with soPresas false every
-// direction counts.
+// (continuous-support points included). Component j of a support is, when global
+// direction j of its node is restrained (else 0), the sum of the global end forces j
+// of the bars meeting it within 0.001 m less the nodal loads applied at its node,
+// so that the reactions balance every load; with soPresas false every direction
+// counts. The nodal loads count with factor 1 (the single case), or with their
+// factors in state Estado of Combinacao when the end forces are that solution's.
 std::vector<LinhaReaccao> ReaccoesApoios(Aponta Lista, const MTRZ_Type4& T, const MTRZ_Type2& Esforcos,
-                                          bool soPresas = true);
+                                          bool soPresas = true, const Apontar* Combinacao = nullptr,
+                                          int Estado = 0);
+// The Comb records of the list in order, from index 1 (index 0 empty): the
+// combination of each row of EsforcosCombinacoes.
+std::vector<const Apontar*> CombinacoesDaLista(Aponta Lista);
 // Over every combination and state, the value of largest magnitude with its sign
 // (a later one replaces the kept one only when strictly larger), from 0.
 std::vector<LinhaReaccao> ReaccoesEnvolvente(Aponta Lista, const MTRZ_Type4& T,

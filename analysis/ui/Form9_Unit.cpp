@@ -95,7 +95,7 @@ void TForm9::Inicia(double total, const QString& tamanho) {
   // where the window system first puts it.
   QRect sobre = dono ? dono->frameGeometry() : QRect();
   if (sobre.isEmpty())
-    if (QScreen* ecra = (dono ? dono->screen() : nullptr) ? dono->screen() : QGuiApplication::primaryScreen())
+    if (QScreen* ecra = dono && dono->screen() ? dono->screen() : QGuiApplication::primaryScreen())
       sobre = ecra->availableGeometry();
   show();  // before the owner is set: showing a dialog picks a transient parent of its own
   if (dono) {

@@ -328,8 +328,10 @@ void UniformizaPilares() {
   std::sort(ordem.begin(), ordem.end(), [&](int a, int b) { return lugar[std::size_t(a)] < lugar[std::size_t(b)]; });
   std::vector<int> nomeDo(std::size_t(grupos) + 1, 0);
   for (std::size_t i = 0; i < ordem.size(); ++i) nomeDo[std::size_t(ordem[i])] = int(i) + 1;
-  for (const auto& [E, grupo] : grupoDe) {
-    const QString nome = QStringLiteral("Colmn ") + QString::number(nomeDo[std::size_t(grupo)]);
+  for (const auto& par : grupoDe) {
+    // Named, not a structured binding: a lambda below captures it.
+    const Aponta E = par.first;
+    const QString nome = QStringLiteral("Colmn ") + QString::number(nomeDo[std::size_t(par.second)]);
     E->Texto[5] = Strng(nome);
     // The first result matching the bar's ends either way (ProcuraResultadoPilar).
     std::pair<std::size_t, ApontaS> achado{0, nullptr};

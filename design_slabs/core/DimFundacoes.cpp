@@ -566,10 +566,12 @@ std::vector<std::vector<LinhaReaccao>> ReaccoesFundacoes(bool envolvente, size_t
     return R;
   }
   MensagemInfo(QStringLiteral("Reactions from envelope (only maximum values)"));
-  const size_t nC = std::min(static_cast<size_t>(ContaCombinacoes(ListaCalculo)) + 1, EsforcosCombinacoes.size());
+  const std::vector<const Apontar*> combinacoes = CombinacoesDaLista(ListaCalculo);
+  const size_t nC = std::min(combinacoes.size(), EsforcosCombinacoes.size());
   for (size_t c = 1; c < nC; ++c)
     for (size_t s = 1; s <= 2 && s < EsforcosCombinacoes[c].size(); ++s)
-      junta(ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[c][s], false));
+      junta(ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[c][s], false, combinacoes[c],
+                           static_cast<int>(s)));
   return R;
 }
 

@@ -26,8 +26,10 @@ PesoBarraPP AnalisaPesoBarra(const Ponto& P1, const Ponto& P2, double AngGraus) 
   PesoBarraPP p;
   p.c1 = M[1][3];
   p.c3 = M[3][3];
-  // |c3| may exceed 1 by a rounding step; arccos is taken of at most 1.
-  const double beta = pi / 2 - std::acos(std::min(1.0, std::fabs(p.c3)));
+  // Local axis 2 is level at roll 0, so c1 and c3 are the sine and cosine of one
+  // angle: beta from both, which holds its precision where arccos(|c3|) would not
+  // (a level bar would keep an axial share of 1.5e-8 of its weight).
+  const double beta = pi / 2 - std::atan2(std::fabs(p.c1), std::fabs(p.c3));
   const double teta = AngGraus / 180.0 * pi;
   const double cb = std::cos(beta), sb = std::sin(beta);
   const double ct = std::cos(teta), st = std::sin(teta);
@@ -61,22 +63,34 @@ void ComponentesCargaPP(Apontar& Carga, const PesoBarraPP& p, double w, double D
 
 void AngulosCargaPP(Apontar& Carga, const PesoBarraPP& p) {
   const double graus = 180.0 / std::numbers::pi;
-  if (p.c1 >= -0.01) {  // the bar rises or is level
-    Carga.Int[7] = std::fabs(p.gama1) * graus;
-    Carga.Int[8] = std::fabs(p.gama2) * graus;
-  } else if (p.c1 < -0.999) {  // straight down
-    Carga.Int[7] = 180.0;
-    Carga.Int[8] = 180.0;
-  } else {  // the bar descends
-    Carga.Int[7] = -std::fabs(p.gama1) * graus;
-    Carga.Int[8] = -std::fabs(p.gama2) * graus;
-  }
+  // The sign of the angle gives the sense of the axial share: down the bar. A bar
+  // that descends, however little, takes the negative angle; one whose pair lies
+  // along it (an angle of 0, which has no negative) takes 180. Any tilt keeps its
+  // transverse share, so that the weight is vertical for every direction.
+  const bool desce = p.c1 < 0.0;
+  auto angulo = [&](double gama) {
+    const double a = std::fabs(gama) * graus;
+    if (!desce) return a;
+    return a == 0.0 ? 180.0 : -a;
+  };
+  Carga.Int[7] = angulo(p.gama1);
+  Carga.Int[8] = angulo(p.gama2);
   // A pair of negative values pulls along the opposite of its angle's axial
   // direction: its angle turns to the supplement on the same side, so that the
   // weight keeps pulling down the bar.
   auto suplemento = [](double a) { return a >= 0 ? 180.0 - a : -180.0 - a; };
   if (p.s1 < 0) Carga.Int[7] = suplemento(Carga.Int[7]);
   if (p.s2 < 0) Carga.Int[8] = suplemento(Carga.Int[8]);
+  // A q3 pair below 0.001 counts as empty, and the axial share is then read from the
+  // q2 pair, which holds it whole: the q3 pair keeps only its transverse share, at
+  // 90 degrees, so that the axial share is not read twice (a level bar rolled 90).
+  const double q1 = Carga.Int[1], q2 = Carga.Int[2];
+  if ((q1 != 0.0 || q2 != 0.0) && std::fabs(q1) < 0.001 && std::fabs(q2) < 0.001) {
+    const double s = std::sin(std::fabs(Carga.Int[7]) / graus);
+    Carga.Int[1] = s * q1;
+    Carga.Int[2] = s * q2;
+    Carga.Int[7] = 90.0;
+  }
 }
 
 namespace {

@@ -28,8 +28,11 @@ PesoBarraPP AnalisaPesoBarra(const Ponto& P1, const Ponto& P2, double AngGraus);
 // Writes the four load values of Carga: from zero divided by D when Nova, else
 // added to the values it holds (divisor 1).
 void ComponentesCargaPP(Apontar& Carga, const PesoBarraPP& p, double w, double D, bool Nova);
-// Angles Int[7], Int[8] (degrees) of a new load; a pair of negative values
-// (s1 or s2 of -1) takes the supplement, on the same side, of its pair's angle.
+// Angles Int[7], Int[8] (degrees) of a new load: |gamma| on a bar that rises or is
+// level, -|gamma| (180 for a gamma of 0) on one that descends by any amount; a pair
+// of negative values (s1 or s2 of -1) takes the supplement, on the same side. A q3
+// pair that the analysis reads as empty (values below 0.001, not 0) keeps only its
+// transverse share at 90 degrees: its axial share is the q2 pair's.
 void AngulosCargaPP(Apontar& Carga, const PesoBarraPP& p);
 
 // The self weight of the meshed floors on their grillage bars: per floor the factor

@@ -113,6 +113,59 @@ TEST_F(ComandosAnalise, PrepareNeedsBarsAndItsStepsToSucceed) {
   EXPECT_FALSE(c->Next);
 }
 
+// A load beyond all reason is refused by name, never analysed nor dropped on its way
+// (a floor load's share of a bar was cleared to 0 beyond 1e10): the structure is not
+// prepared. Loads at the bound are taken.
+TEST_F(ComandosAnalise, AbsurdLoadsAreRefusedNamingTheRecord) {
+  struct Caso {
+    Def_Car tipo;
+    int campo;
+    double valor;
+    const char* mensagem;  // empty: prepared
+  } casos[] = {
+      {Pontual, 3, -1e308,
+       "The node load \"Q\" (record 6 of the calculation list) holds -1e+308, beyond 1e+08 kN: check its values! "
+       "The structure is not prepared."},
+      {Pontual, 5, 2e8,
+       "The node load \"Q\" (record 6 of the calculation list) holds 2e+08, beyond 1e+08 kN: check its values! "
+       "The structure is not prepared."},
+      {Cargas, 2, -1.5e8,
+       "The load \"Q\" (record 6 of the calculation list) holds -1.5e+08, beyond 1e+08 kN/m: check its values! "
+       "The structure is not prepared."},
+      {CargasLaje, 1, 1.2e12,
+       "The floor load \"Q\" on the floor \"F1\" (record 6 of the calculation list) holds 1.2e+12, beyond 1e+06 kN/m2: check its "
+       "values! The structure is not prepared."},
+      {Pontual, 3, -1e8, ""},
+      {Cargas, 1, 1e8, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    caixas.Limpa();
+    GeraPortico(ListaModelo, 1, 0, 1);  // 2 columns, their supports and a beam
+    Apontar q;
+    q.Tipos = c.tipo;
+    q.Gravar = q.Visivel = q.Calcular = true;
+    q.Pontos1 = {0, 0, 3};
+    q.Pontos2 = c.tipo == Pontual ? Ponto{0, 0, 3} : Ponto{5, 0, 3};
+    q.Texto[1] = c.tipo == CargasLaje ? "F1" : "Q";  // a floor load: its floor, then its name and type
+    q.Texto[2] = c.tipo == CargasLaje ? "Q" : "Live";
+    q.Int[c.campo] = c.valor;
+    AcrescentaNoFim(FimDaLista(ListaModelo), q);
+    FimListaModelo = FimDaLista(ListaModelo);
+    ASSERT_EQ(ContaRegistos(ListaModelo), 6);
+    const bool preparada = PreparaEstrutura();
+    EXPECT_EQ(preparada, !*c.mensagem);
+    EXPECT_EQ(EstruturaPreparada, preparada);
+    if (*c.mensagem) {
+      EXPECT_EQ(caixas.Mensagens(), QStringList{c.mensagem});
+    } else {
+      EXPECT_TRUE(caixas.Mensagens().isEmpty()) << caixas.Mensagens().join("\n").toStdString();
+    }
+  }
+}
+
 TEST_F(ComandosAnalise, SelfWeightTwiceLeavesOnePPLoadPerBarAndTheFlags) {
   GeraPortico(ListaModelo, 1, 1, 2);
   FimListaModelo = FimDaLista(ListaModelo);

@@ -1,15 +1,20 @@
 // Load combinations: the standard set, saving by hand and from the generator, deleting,
 // and the combination dialog filled from the calculation list.
 #include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/Envolvente.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/EstadoRigidez.h"
+#include "analysis/core/Reaccoes.h"
 #include "analysis/ui/Combinacoes.h"
 #include "support/CalculoTeste.h"
 #include "support/Janelas16.h"
 #include "support/ModeloTeste.h"
+#include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,7 +47,9 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
       {{"L"}, {"W"}, {},
        {"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,", "Wind002 1.35/0.70/-1.50/0.00 L,W,",
         "Wind002 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,", "WindU002 1.00/0.70/-1.50/0.00 L,W,",
-        "WindU002 1.00/0.00/-1.50/0.00 L,W,"}},
+        "WindU002 1.00/0.00/-1.50/0.00 L,W,",
+        // Uplift under either sign of the wind with no live load holding it down.
+        "WindU0N1 1.00/0.00/1.50/0.00 L,W,", "WindU0N2 1.00/0.00/-1.50/0.00 L,W,"}},
       {{},
        {"W"},
        {},
@@ -51,7 +58,8 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
       {{"L"}, {}, {"E"},
        {"Base00 1.35/1.50/0.00/0.00 L,,", "Earth001 1.35/0.70/0.00/1.50 L,,E", "Earth002 1.35/0.70/0.00/-1.50 L,,E",
         "Earth002 1.35/0.00/0.00/-1.50 L,,E", "EarthU001 1.00/0.70/0.00/1.50 L,,E",
-        "EarthU002 1.00/0.70/0.00/-1.50 L,,E", "EarthU002 1.00/0.00/0.00/-1.50 L,,E"}},
+        "EarthU002 1.00/0.70/0.00/-1.50 L,,E", "EarthU002 1.00/0.00/0.00/-1.50 L,,E",
+        "EarthU0N1 1.00/0.00/0.00/1.50 L,,E", "EarthU0N2 1.00/0.00/0.00/-1.50 L,,E"}},
       // Wind and earthquake together: the rows at 1.00 follow all those at 1.35.
       {{},
        {"W"},
@@ -69,7 +77,9 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
         "WindU011 1.00/0.70/1.50/0.00 L1,W0,", "WindU012 1.00/0.70/-1.50/0.00 L1,W0,",
         "WindU002 1.00/0.00/-1.50/0.00 L1,W0,", "WindU101 1.00/0.70/1.50/0.00 L0,W1,",
         "WindU102 1.00/0.70/-1.50/0.00 L0,W1,", "WindU111 1.00/0.70/1.50/0.00 L1,W1,",
-        "WindU112 1.00/0.70/-1.50/0.00 L1,W1,", "WindU102 1.00/0.00/-1.50/0.00 L1,W1,"}},
+        "WindU112 1.00/0.70/-1.50/0.00 L1,W1,", "WindU102 1.00/0.00/-1.50/0.00 L1,W1,",
+        "WindU0N1 1.00/0.00/1.50/0.00 L1,W0,", "WindU0N2 1.00/0.00/-1.50/0.00 L1,W0,",
+        "WindU1N1 1.00/0.00/1.50/0.00 L1,W1,", "WindU1N2 1.00/0.00/-1.50/0.00 L1,W1,"}},
   };
   for (const auto& c : casos) {
     ReiniciaEstadoAnalise();
@@ -81,29 +91,64 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
     EXPECT_TRUE(EstruturaPreparada);
   }
   EXPECT_TRUE(caixas.Chamadas().empty());
-  EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 20);  // names listed once
+  EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 24);  // names listed once
 }
 
 TEST_F(Combinacoes, SecondStandardRunUpdatesTheKthRecordOfEachName) {
   GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[1] = e->Int[2] = e->Int[3] = 9;
-  for (int i = 0; i < 7; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+  for (int i = 0; i < 9; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
   GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
   int perguntas = 0;
   for (const auto& c : caixas.Chamadas())
     if (c.tipo == ChamadaCaixa::Pergunta && c.texto == "The combinatian already exists, change it?") ++perguntas;
-  EXPECT_EQ(perguntas, 7);
+  EXPECT_EQ(perguntas, 9);
   EXPECT_EQ(Combs(), (std::vector<std::string>{"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,",
                                                "Wind002 1.35/0.70/-1.50/0.00 L,W,",
                                                "Wind002 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,",
                                                "WindU002 1.00/0.70/-1.50/0.00 L,W,",
-                                               "WindU002 1.00/0.00/-1.50/0.00 L,W,"}));
+                                               "WindU002 1.00/0.00/-1.50/0.00 L,W,",
+                                               "WindU0N1 1.00/0.00/1.50/0.00 L,W,",
+                                               "WindU0N2 1.00/0.00/-1.50/0.00 L,W,"}));
   // Cancel keeps the record as it was.
   ListaCalculo->Int[1] = 9;
-  for (int i = 0; i < 7; ++i) caixas.RespondePergunta(RespostaCaixa::Cancel);
+  for (int i = 0; i < 9; ++i) caixas.RespondePergunta(RespostaCaixa::Cancel);
   GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
   EXPECT_EQ(ListaCalculo->Int[1], 9.0);
-  EXPECT_EQ(Combs().size(), 7u);
+  EXPECT_EQ(Combs().size(), 9u);
+}
+
+// A portal 6 m wide and 3 m high, its bases free to turn about y: dead 100 kN and
+// live 50 kN on each column, wind 300 kN at the left top. The wind's overturning
+// 300 x 3 / 6 = 150 kN lifts the windward base: with the dead loads at 1.00 and no
+// live load, 100 - 1.5 x 150 = -125 kN under either sign of the wind (with 0.70 of
+// the live load it would be 100 + 35 - 225 = -90).
+TEST_F(Combinacoes, StandardSetLiftsEitherBaseWithoutTheLiveLoad) {
+  const double pe[6] = {1, 1, 1, 1, 0, 1};
+  const double A = 0.09, I = 0.000675, J = 0.00114;
+  AcrescentaBarra(Fim(), {0, 0, 0}, {0, 0, 3}, A, I, I, J);
+  AcrescentaBarra(Fim(), {6, 0, 0}, {6, 0, 3}, A, I, I, J);
+  AcrescentaBarra(Fim(), {0, 0, 3}, {6, 0, 3}, 0.15, 0.0054, 0.001125, 0.0016);
+  Apoio_({0, 0, 0}, pe);
+  Apoio_({6, 0, 0}, pe);
+  for (double x : {0.0, 6.0}) {
+    Junta(CargaNodal({x, 0, 3}, "G", "Dead", {0, 0, -100}));
+    Junta(CargaNodal({x, 0, 3}, "Q", "Live", {0, 0, -50}));
+  }
+  Junta(CargaNodal({0, 0, 3}, "W", "Wind", {300}));
+  QStringList L, W, E;
+  NomesCargasPorTipo(ListaCalculo, L, W, E);
+  GeraCombinacoesPadrao({}, L, W, E);
+  ASSERT_TRUE(ExecutaRigidez());
+  const int nC = Envolvente();
+  ASSERT_EQ(nC, ContaCombinacoes(ListaCalculo));
+  double menor[3] = {0, 0, 0};
+  for (int c = 1; c <= nC; ++c) {
+    const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[static_cast<size_t>(c)][2]);
+    for (size_t a = 1; a <= 2; ++a) menor[a] = std::min(menor[a], R[a][3]);
+  }
+  EXPECT_NEAR(menor[1], -125, 1e-6);
+  EXPECT_NEAR(menor[2], -125, 1e-6);
 }
 
 TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
@@ -138,7 +183,8 @@ TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
   GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
   MarcaFlags();
   ApagaCombinacao("Wind002");
-  EXPECT_EQ(NomesCombinacoes(ListaCalculo), (QStringList{"C1", "Base00", "Wind001", "WindU001", "WindU002"}));
+  EXPECT_EQ(NomesCombinacoes(ListaCalculo),
+            (QStringList{"C1", "Base00", "Wind001", "WindU001", "WindU002", "WindU0N1", "WindU0N2"}));
   EXPECT_TRUE(EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada);
 }
 

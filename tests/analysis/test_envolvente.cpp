@@ -145,11 +145,11 @@ TEST_F(Envolventes, ReactionsOfCantileversAndTheirEnvelope) {
   Apoio_({0, 0, 0}, Fixo);
   Junta(CargaNodal({3, 0, 0}, "G", "Dead", {0, 0, -10}));
   Junta(CargaNodal({0, 3, 0}, "G", "Dead", {0, 0, -5}));
-  Junta(CargaNodal({0, 0, 0}, "G", "Dead", {0, 0, -100}));  // on the support itself: not a reaction
+  Junta(CargaNodal({0, 0, 0}, "G", "Dead", {0, 0, -100}));  // on the support itself: in its reaction
   ASSERT_TRUE(ExecutaRigidez());
   ASSERT_TRUE(CalculaEsforcosCasoUnico());
   ASSERT_TRUE(EsforcosActuais());
-  EXPECT_EQ(LinhaReaccoes(1, Unico()[1], 3), "[1]:= 0.000, 0.000, 15.000, 15.000, -30.000, 0.000,");
+  EXPECT_EQ(LinhaReaccoes(1, Unico()[1], 3), "[1]:= 0.000, 0.000, 115.000, 15.000, -30.000, 0.000,");
 
   // State 1 gives +20, state 2 gives -30: -30 is kept.
   ReiniciaEstadoAnalise();

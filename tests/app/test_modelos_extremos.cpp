@@ -20,6 +20,7 @@
 #include "support/AnaliseTeste.h"
 #include "support/CalculoTeste.h"
 #include "support/ModeloDimensionamento.h"
+#include "support/Prensas.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/ComandosDocumento.h"
 #include "workspace/core/Configuracao.h"
@@ -160,6 +161,8 @@ class ModelosExtremos : public TesteAnalise {
   void Estrada(const std::function<void()>& combinacoes = {}) {
     const auto t0 = std::chrono::steady_clock::now();
     Corre(combinacoes);
+    // Every solution reached opens the slab design to its press, as it does the user's.
+    EXPECT_EQ(prensas.count("slabs"), passos.count("effort") + passos.count("envelope")) << prensas.join(",").toStdString();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_LT(s, 10.0);
     EXPECT_EQ(NaoFinitos().join(", ").toStdString(), "");
@@ -167,13 +170,15 @@ class ModelosExtremos : public TesteAnalise {
     for (const QString& m : caixas.mensagens) EXPECT_FALSE(m.contains("nan", Qt::CaseInsensitive) && m.contains("inf", Qt::CaseInsensitive)) << m.toStdString();
   }
 
+  // The presses as the windows drive them (their gates and stage flags): a design
+  // press reached is recorded in `prensas`, so that a test sees it ran.
   void Corre(const std::function<void()>& combinacoes) {
-    if (!PreparaEstrutura()) return;
+    if (!PremePreparar()) return;
     passos << "prepare";
     if (combinacoes) combinacoes();
-    if (!ExecutaRigidez()) return;
+    if (!PremeRigidez()) return;
     passos << "rigidity";
-    if (CalculaEsforcosCasoUnico()) {
+    if (PremeEsforcos()) {
       passos << "effort";
       EXPECT_TRUE(ValoresFinitos(EsforcosBarras));
       for (const LinhaReaccao& r : ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras))
@@ -181,7 +186,7 @@ class ModelosExtremos : public TesteAnalise {
       Aco();
       Projecta();
     }
-    if (Envolvente() > 0) {
+    if (PremeEnvolvente() > 0) {
       passos << "envelope";
       for (const LinhaReaccao& r : ReaccoesEnvolvente(ListaCalculo, MatrizesT, EsforcosCombinacoes))
         for (double x : r) EXPECT_TRUE(std::isfinite(x));
@@ -205,20 +210,27 @@ class ModelosExtremos : public TesteAnalise {
   }
 
   void Projecta() {
-    QStringList m;
+    QStringList m, folhas;
     JanelaPortico janela;
-    if (!DimensionaPortico(janela).recusado)
+    ResultadoDimensionamentoPortico r;
+    if (PremePortico(janela, r)) {
+      prensas << "frame";
       ComandoDxf(JanelaDxf::Portico, ListaCalculo, FolhasDimensionamento, Largura, m);
-    if (ResultadosPlacasDisponiveis()) {
-      DimensionaPlacas(150);
+    }
+    if (PremePlacas(150, folhas)) {
+      prensas << "slabs";
       ComandoDxf(JanelaDxf::Placas, ListaCalculo, FolhasPlacas, Largura, m);
     }
-    if (DimensionaFundacoes(150, m)) ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, Largura, m);
+    if (PremeFundacoes(150, m)) {
+      prensas << "footings";
+      ComandoDxf(JanelaDxf::Fundacoes, ListaCalculo, FolhasFundacoes, Largura, m);
+    }
     for (const QString& l : m) EXPECT_FALSE(l.contains("out of range")) << l.toStdString();
   }
 
   CaixasEnter caixas;
-  QStringList passos;  // the steps that ran to their end
+  QStringList passos;   // the steps that ran to their end
+  QStringList prensas;  // the design presses that ran, after each solution
   const QStringList efforts{"prepare", "rigidity", "effort"};
   const QStringList ate_envolvente{"prepare", "rigidity", "effort", "envelope"};
 };
@@ -327,6 +339,7 @@ TEST_F(ModelosExtremos, DocumentsWithValuesBeyondReason) {
     ReiniciaEstadoDimensionamento();
     caixas.mensagens.clear();
     passos.clear();
+    prensas.clear();
     DiametroMaximo = c.dmax, DiametroMinimo = c.dmin, DiametroMinimoEstribo = c.estribo, Recobrimento = c.recobrimento;
     JanelaDocumento j;
     j.Titulo = TitulosForms[1];
@@ -342,8 +355,8 @@ TEST_F(ModelosExtremos, DocumentsWithValuesBeyondReason) {
   DiametroMaximo = 25, DiametroMinimo = 10, DiametroMinimoEstribo = 6, Recobrimento = 25;
 }
 
-// A floor load of 1.7e308 kN/m2 overflows on its way to the grillage: Prepare
-// names the load and stops, and no record is left holding it.
+// A floor load of 1.7e308 kN/m2 would overflow on its way to the grillage: Prepare
+// names the load and stops before, and no record is left holding it.
 TEST_F(ModelosExtremos, PrepareStopsAtALoadThatOverflows) {
   JanelaDocumento j;
   j.Titulo = TitulosForms[1];
@@ -357,8 +370,8 @@ TEST_F(ModelosExtremos, PrepareStopsAtALoadThatOverflows) {
   EXPECT_TRUE(passos.isEmpty());
   EXPECT_FALSE(EstruturaPreparada);
   const QStringList ditas = caixas.mensagens.filter(
-      QRegularExpression("^The load \"Q\" \\(record \\d+ of the calculation list\\) holds a number that is not finite: "
-                         "check the values it comes from! The structure is not prepared\\.$"));
+      QRegularExpression("^The floor load \"Q\" on the floor \"L1\" \\(record \\d+ of the calculation list\\) holds 1\\.7e\\+308, beyond "
+                         "1e\\+06 kN/m2: check its values! The structure is not prepared\\.$"));
   EXPECT_EQ(ditas.size(), 1) << caixas.mensagens.join("\n").toStdString();
 }
 

@@ -320,6 +320,39 @@ TEST_F(Fundacoes, EnvelopeReactionsTakeTheLargestValueAndCorrectEveryCombination
   EXPECT_EQ(EsforcosCombinacoes, depois);
 }
 
+// A load applied at the support node itself reaches the footing once, through the
+// reaction: 300 kN at the column's top and 200 kN at its base carry the 500 kN footing
+// above (2.0 x 1.4); in the envelope, dead 500 kN at the top and live 100 kN at the base
+// give at most 1.35 x 500 + 1.5 x 100 = 825.
+TEST_F(Fundacoes, LoadAtTheSupportNodeReachesTheFootingOnce) {
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -300});
+  Carga({0, 0, 0}, {0, 0, -200});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  EXPECT_NEAR(ListaSapatas[0].F.Int[3], 500, 1e-6);
+  EXPECT_NEAR(ListaSapatas[0].F.Int[7], 2.0, 1e-9);
+  EXPECT_NEAR(ListaSapatas[0].F.Int[8], 1.4, 1e-9);
+
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  ReiniciaEstadoPlacas();
+  Pilar({0, 0, 0});
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -500});
+  Junta(CargaNodal({0, 0, 0}, "Q", "Live", {0, 0, -100}));
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1", "1", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 2);
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  EXPECT_NEAR(ListaSapatas[0].F.Int[3], 825, 1e-6);
+}
+
 TEST_F(Fundacoes, ContinuousSupportFootingsMergeIntoOneAndTakeAStandardType) {
   // Three point supports of one continuous support along x under 300, 600 and 300
   // kN: one footing, centred on the support, labels joined, 1200 kN without moment.

@@ -1,12 +1,17 @@
 // Self-weight loads: components and angles for level, sloping and vertical bars,
 // floors that divide the weight, loads that grow, and the bars left out.
+#include "analysis/core/CargasAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
+#include "libraries/Desenho.h"
+#include "libraries/Geometria.h"
 #include "properties/core/CargasLajePP.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,7 +68,9 @@ struct CasoPP {
 //  roll 0:  gamma1 = beta, gamma2 = 0 -> q3 = +w, q2 = -0.6 w = -2.25.
 //  roll 30: gamma1 = atan(0.8 cos30 / 0.6) = 49.107, gamma2 = atan(0.4 / 0.6) = 33.690,
 //           f13 = sqrt(0.36 + 0.75 x 0.64) = sqrt 0.84, f12 = sqrt(0.36 + 0.25 x 0.64) = sqrt 0.52.
-// Drawn backwards axis 1 points down (c1 = -0.6): the same shares, negative angles.
+// Drawn backwards axis 1 points down (c1 = -0.6): the same shares, negative angles;
+// the q2 pair (gamma2 = 0, negative values) lies along the bar pointing down, 180,
+// whose supplement is 0, so that its axial share pulls down the bar as the q3 pair's.
 // A vertical bar: beta = 0, both pairs -w; pointing down the angles are 180.
 // A pair of negative values takes the supplement of its angle (0 -> 180, 180 -> 0),
 // so that its axial share, read with the values' sign, still pulls down the bar.
@@ -73,7 +80,7 @@ const CasoPP casos[] = {
     {"sloping", {0, 0, 0}, {4, 0, 3}, 0.15, 25, 0, 3.75, -2.25, 53.130102, 180},
     {"sloping roll 30", {0, 0, 0}, {4, 0, 3}, 0.15, 25, 30, 3.75 * std::sqrt(0.84), 3.75 * std::sqrt(0.52), 49.106605,
      33.690068},
-    {"sloping backwards", {4, 0, 3}, {0, 0, 0}, 0.15, 25, 0, 3.75, -2.25, -53.130102, 180},
+    {"sloping backwards", {4, 0, 3}, {0, 0, 0}, 0.15, 25, 0, 3.75, -2.25, -53.130102, 0},
     {"sloping backwards roll 30", {4, 0, 3}, {0, 0, 0}, 0.15, 25, 30, 3.75 * std::sqrt(0.84),
      3.75 * std::sqrt(0.52), -49.106605, -33.690068},
     {"vertical up", {1, 1, 0}, {1, 1, 3}, 0.09, 25, 0, -2.25, -2.25, 180, 180},
@@ -219,6 +226,48 @@ TEST_F(PesoProprio, ListaVaziaOuInexistente) {
   GeraCargasPesoProprio();
   EXPECT_EQ(ListaCalculo, nullptr);
   EXPECT_EQ(NivelDesfazer, nivel + 2);
+}
+
+// The weight of a bar in any direction and roll, read back as the analysis reads the
+// load (its fixed-end forces, turned to global axes by the bar's own axes), is w L
+// straight down: nothing horizontal. The sweep holds the directions around the bands
+// where the sense of the axial share is decided: near vertical either way (a column
+// 0.95 degrees out of plumb drawn top-down), and a hair below and above level.
+TEST_F(PesoProprio, WeightIsVerticalForEveryDirectionAndRoll) {
+  const double graus = std::numbers::pi / 180.0;
+  const double elevacoes[] = {-90, -89.999, -89.9, -89.045, -88, -87.4, -75, -45, -10, -0.57, -0.3, -1e-4, 0,
+                              1e-4, 0.3, 0.57, 10, 45, 87.4, 89.045, 89.9, 89.999, 90};
+  const double rolos[] = {0, 30, 90, -45, 135, 180};
+  const double area = 0.15, g = 25, L = 3.0;
+  for (double az = 0; az < 360; az += 22.5)
+    for (double el : elevacoes)
+      for (double rolo : rolos) {
+        const std::string caso =
+            "azimuth " + std::to_string(az) + " elevation " + std::to_string(el) + " roll " + std::to_string(rolo);
+        const Ponto a{1.3, -0.7, 2.0};
+        const Ponto d{std::cos(el * graus) * std::cos(az * graus), std::cos(el * graus) * std::sin(az * graus),
+                      std::sin(el * graus)};
+        const Ponto b{a.x + L * d.x, a.y + L * d.y, a.z + L * d.z};
+        ReiniciaEstadoAnalise();
+        Poe(Barra(a, b, area, g, rolo));
+        GeraCargasPesoProprio();
+        const auto pp = CargasPP();
+        ASSERT_EQ(pp.size(), 1u) << caso;
+        std::array<double, 13> FL{};
+        SomaForcasFixasLocais(*pp[0], FL);
+        double A1 = 0, A2 = 0;
+        DeterminaAng(a, b, A1, A2);
+        MTX3D M;
+        Eixos3D(M, A1, A2, RadianosRolo(rolo));
+        // The load is minus the fixed-end forces of both ends.
+        double F[3] = {};
+        for (int i = 1; i <= 3; ++i)
+          for (int k = 0; k < 3; ++k) F[k] -= (FL[static_cast<size_t>(i)] + FL[static_cast<size_t>(i) + 6]) * M[i][k + 1];
+        const double peso = area * g * L;
+        EXPECT_NEAR(F[0], 0, 1e-9 * peso) << caso;
+        EXPECT_NEAR(F[1], 0, 1e-9 * peso) << caso;
+        EXPECT_NEAR(F[2], -peso, 1e-9 * peso) << caso;
+      }
 }
 
 }  // namespace

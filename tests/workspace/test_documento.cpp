@@ -526,7 +526,6 @@ TEST_F(Documento, ASaveIsDoneOnlyWhenTheDiskHasIt) {
   const Caso casos[] = {
       {"fdatasync", {FalhaEio, ::close, ::fsync}, true},
       {"close", {::fdatasync, FechaComEio, ::fsync}, true},
-      {"folder fsync", {::fdatasync, ::close, FalhaEio}, false},
   };
   for (const Caso& c : casos) {
     chamadasDisco() = c.disco;
@@ -541,6 +540,28 @@ TEST_F(Documento, ASaveIsDoneOnlyWhenTheDiskHasIt) {
     EXPECT_TRUE(AlteracoesPorGuardar()) << c.falha;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.trx"}) << c.falha;
   }
+
+  // The folder sync failing after the rename: the new file has the name, so the
+  // model is saved, and the warning says what is in doubt.
+  chamadasDisco() = {::fdatasync, ::close, FalhaEio};
+  caixa.Limpa();
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  EXPECT_TRUE(ComandoGuardar(j));
+  ASSERT_EQ(caixa.Chamadas().size(), 2u);  // the overwrite question, then the warning
+  EXPECT_EQ(caixa.Chamadas()[1].icone, IconeCaixa::Aviso);
+  EXPECT_EQ(caixa.Chamadas()[1].texto,
+            p + ":\nThe file was written, but its folder could not be put on the disk (" + eio +
+                "): the file may not survive a power loss. Save it again, or on another disk, to be sure.");
+  EXPECT_EQ(LeBytes(p).size(), 3u * 360u);
+  EXPECT_FALSE(AlteracoesPorGuardar());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.trx"});
+  // Other files say it as their failure, with the same words.
+  QString erro;
+  EXPECT_FALSE(EscreveFicheiroSeguro(Caminho("b.txt"), "b", erro));
+  EXPECT_TRUE(erro.startsWith("The file was written, but")) << erro.toStdString();
+  EXPECT_EQ(LeBytes(Caminho("b.txt")), (Bytes{'b'}));
+  QFile::remove(Caminho("b.txt"));
+  Insere(Barra({2, 0, 0}, {2, 0, 3}));
 
   // The configuration likewise: a failed close leaves no file and says so.
   chamadasDisco() = {::fdatasync, FechaComEio, ::fsync};
@@ -559,7 +580,7 @@ TEST_F(Documento, ASaveIsDoneOnlyWhenTheDiskHasIt) {
   caixa.RespondePergunta(RespostaCaixa::Ok);
   EXPECT_TRUE(ComandoGuardar(j));
   EXPECT_EQ(sincronizacoesPasta, 1);
-  EXPECT_EQ(vistoAoSincronizarPasta.size(), 3u * 360u);
+  EXPECT_EQ(vistoAoSincronizarPasta.size(), 4u * 360u);
   EXPECT_FALSE(AlteracoesPorGuardar());
 }
 
@@ -574,5 +595,94 @@ TEST_F(Documento, SaveThroughALinkReplacesItsTarget) {
   ASSERT_TRUE(ComandoGuardar(j));
   EXPECT_TRUE(QFileInfo(ligacao).isSymLink());
   EXPECT_EQ(LeBytes(alvo), DocumentoEsperado());
+}
+
+// A chain of links: two.trx -> one.trx -> ../real/doc.trx. The document at its end
+// is replaced and both links stay links; a chain that loops writes nothing.
+TEST_F(Documento, SaveThroughAChainOfLinksReplacesTheFileAtItsEnd) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("real") && QDir(dir.path()).mkpath("links"));
+  const QString real = Caminho("real/doc.trx"), um = Caminho("links/one.trx"), dois = Caminho("links/two.trx");
+  EscreveBytes(real, {1, 2, 3});
+  ASSERT_EQ(::symlink("../real/doc.trx", QFile::encodeName(um).constData()), 0);
+  ASSERT_EQ(::symlink("one.trx", QFile::encodeName(dois).constData()), 0);
+  caixa.RespondePergunta(RespostaCaixa::Ok);
+  j.Titulo = dois;
+  ASSERT_TRUE(ComandoGuardar(j));
+  EXPECT_EQ(LeBytes(real), DocumentoEsperado());
+  EXPECT_TRUE(QFileInfo(um).isSymLink());
+  EXPECT_TRUE(QFileInfo(dois).isSymLink());
+  EXPECT_EQ(QFileInfo(dois).symLinkTarget(), um);
+  EXPECT_EQ(QDir(Caminho("links")).entryList(QDir::Files | QDir::System), (QStringList{"one.trx", "two.trx"}));
+  EXPECT_EQ(QDir(Caminho("real")).entryList(QDir::Files), QStringList{"doc.trx"});
+
+  // A chain whose end does not exist yet: the file is made there.
+  const QString novo = Caminho("links/novo.trx");
+  ASSERT_EQ(::symlink("../real/novo.trx", QFile::encodeName(novo).constData()), 0);
+  QString erro;
+  ASSERT_TRUE(EscreveFicheiroSeguro(novo, "x", erro)) << erro.toStdString();
+  EXPECT_EQ(LeBytes(Caminho("real/novo.trx")), (Bytes{'x'}));
+  EXPECT_TRUE(QFileInfo(novo).isSymLink());
+
+  // A loop: nothing written, the system's reason.
+  const QString a = Caminho("links/a.trx"), b = Caminho("links/b.trx");
+  ASSERT_EQ(::symlink("b.trx", QFile::encodeName(a).constData()), 0);
+  ASSERT_EQ(::symlink("a.trx", QFile::encodeName(b).constData()), 0);
+  EXPECT_FALSE(EscreveFicheiroSeguro(a, "y", erro));
+  EXPECT_EQ(erro, QString::fromLocal8Bit(std::strerror(ELOOP)));
+  EXPECT_TRUE(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+}
+
+// A save killed mid-way leaves its temporary file; the next save in that folder
+// removes those whose writer runs no more on this machine, and nothing else: a live
+// writer's, another machine's, a link or a folder of that form, the user's files.
+TEST_F(Documento, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
+  Insere(Barra({0, 0, 0}, {0, 0, 3}));
+  const QString p = Caminho("a.trx");
+  GuardaComo(p);
+  // A save killed in a child process, inside its write.
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    chamadasDisco().SincronizaDados = [](int) -> int {
+      ::raise(SIGKILL);
+      return 0;
+    };
+    QString erro;
+    EscreveFicheiroSeguro(Caminho("a.trx"), QByteArray(1000, 'k'), erro);
+    ::_exit(0);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+  ASSERT_TRUE(WIFSIGNALED(estado));
+  const QStringList deixados = QDir(dir.path()).entryList({"a.trx.trelix-*.tmp"}, QDir::Files);
+  ASSERT_EQ(deixados.size(), 1) << "the killed save's temporary file";
+  const QString morto = deixados[0];
+  EXPECT_TRUE(morto.startsWith("a.trx.trelix-" + QString::number(filho) + "-")) << morto.toStdString();
+  EXPECT_TRUE(TemporarioAbandonado(morto));
+  // The same form with a live writer (this process), another machine, as a link
+  // and as a folder; the user's own files.
+  const QString maquina = morto.section('-', 2, 2);
+  const QString vivo = "a.trx.trelix-" + QString::number(::getpid()) + "-" + maquina + "-abc123.tmp";
+  const QString outraMaquina = "a.trx.trelix-" + QString::number(filho) + "-0badf00d-abc123.tmp";
+  const QString ligacao = "b.trx.trelix-" + QString::number(filho) + "-" + maquina + "-abc123.tmp";
+  const QString pasta = "c.trx.trelix-" + QString::number(filho) + "-" + maquina + "-abc123.tmp";
+  const QStringList doUtilizador = {"a.trx.abc123", "notes.tmp", "a.trx.trelix-12-" + maquina + "-abc123.tmp.bak"};
+  for (const QString& f : QStringList{vivo, outraMaquina} + doUtilizador) EscreveBytes(Caminho(f), {7});
+  ASSERT_EQ(::symlink("a.trx", QFile::encodeName(Caminho(ligacao)).constData()), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(pasta));
+  EXPECT_FALSE(TemporarioAbandonado(vivo));
+  EXPECT_FALSE(TemporarioAbandonado(outraMaquina));
+
+  // A save of another file in the folder clears it.
+  QString erro;
+  ASSERT_TRUE(EscreveFicheiroSeguro(Caminho("outro.txt"), "o", erro));
+  QStringList esperado = QStringList{"a.trx", "outro.txt", vivo, outraMaquina, ligacao} + doUtilizador;
+  esperado.sort();
+  QStringList ficam = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+  ficam.sort();
+  EXPECT_EQ(ficam, esperado);
+  EXPECT_TRUE(QFileInfo(Caminho(pasta)).isDir());
+  EXPECT_EQ(LeBytes(p), DocumentoEsperado()) << "the link's target untouched";
 }
 }  // namespace

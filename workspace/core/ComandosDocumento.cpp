@@ -79,14 +79,18 @@ bool MesmoFicheiro(const QString& a, const QString& b) {
 
 bool Escreve(const QString& path) {
   QString erro;
-  bool escrito = false;
+  ResultadoEscrita escrito = ResultadoEscrita::Falhou;
   {
     const SemRegistoVivo semVivo;
-    escrito = EscreveDocumento(path, ListaModelo, erro);
+    escrito = EscreveDocumentoVerificado(path, ListaModelo, erro);
   }
-  if (escrito) {
+  if (escrito != ResultadoEscrita::Falhou) {
+    // The file under the document's name holds the model: saved, and said plainly
+    // when only its folder could not be put on the disk.
     MarcaModeloGuardado();
     if (MesmoFicheiro(documentoCortado, path)) documentoCortado.clear();
+    if (escrito == ResultadoEscrita::SemPastaNoDisco)
+      caixas().Mensagem(IconeCaixa::Aviso, QString(), path + QStringLiteral(":\n") + TextoSemSincronizacaoPasta(erro));
     return true;
   }
   MensagemErro(QStringLiteral("Error on writing!\n") + path + QStringLiteral(": ") + erro);

@@ -3,15 +3,20 @@
 
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <bit>
 #include <cmath>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,6 +163,12 @@ bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro) {
   return ImagemDocumento(cabeca, bytes, erro) && EscreveFicheiroSeguro(path, bytes, erro);
 }
 
+ResultadoEscrita EscreveDocumentoVerificado(const QString& path, Aponta cabeca, QString& erro) {
+  QByteArray bytes;
+  if (!ImagemDocumento(cabeca, bytes, erro)) return ResultadoEscrita::Falhou;
+  return EscreveFicheiro(path, bytes, erro);
+}
+
 namespace {
 ChamadasDisco ChamadasDoSistema() { return {::fdatasync, ::close, ::fsync}; }
 
@@ -167,20 +178,78 @@ QString Razao(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 // no failure: there is nothing more to put on the disk.
 bool SemSincronizacao(int e) { return e == EINVAL || e == ENOTSUP || e == EOPNOTSUPP; }
 
-// The temporary file beside the target, made new: "<name>.<six letters>".
+// A short mark of this machine, so that a temporary file is judged only by the
+// machine whose processes wrote it (a folder may be shared over the network).
+QByteArray MarcaMaquina() {
+  char nome[256] = {};
+  ::gethostname(nome, sizeof nome - 1);
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (const char* c = nome; *c; ++c) h = (h ^ static_cast<std::uint8_t>(*c)) * 16777619u;
+  return QByteArray::number(h, 16).rightJustified(8, '0');
+}
+
+// The temporary file beside the target, made new:
+// "<name>.trelix-<pid>-<machine>-<six letters>.tmp". The writer's pid and machine
+// tell, after a save killed mid-way, that no running program owns it any more.
 int CriaTemporario(const QByteArray& alvo, QByteArray& nome) {
   static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const QByteArray dono = QByteArray::number(static_cast<qint64>(::getpid())) + '-' + MarcaMaquina() + '-';
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
-    nome = alvo + '.';
+    nome = alvo + ".trelix-" + dono;
     for (int i = 0; i < 6; ++i)
       nome += letras[QRandomGenerator::global()->bounded(static_cast<int>(sizeof(letras) - 1))];
+    nome += ".tmp";
     const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
+
+// The end of a chain of symbolic links: the file the user's document is. A chain
+// that loops or goes on past 40 links is ELOOP.
+bool FimDasLigacoes(const QString& path, QString& destino, int& e) {
+  destino = path;
+  for (int i = 0; i < 40; ++i) {
+    const QFileInfo info(destino);
+    if (!info.isSymLink()) return true;
+    destino = info.symLinkTarget();  // absolute, a relative link read from its own folder
+  }
+  e = ELOOP;
+  return false;
+}
 }  // namespace
+
+bool TemporarioAbandonado(const QString& nome) {
+  static const QRegularExpression forma(QStringLiteral("^.+\\.trelix-([0-9]{1,10})-([0-9a-f]{8})-[a-z0-9]{6}\\.tmp$"));
+  const QRegularExpressionMatch m = forma.match(nome);
+  if (!m.hasMatch() || m.captured(2).toLatin1() != MarcaMaquina()) return false;
+  bool ok = false;
+  const qint64 pid = m.captured(1).toLongLong(&ok);
+  if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+  // Alive (or another user's, EPERM): kept.
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+int RemoveTemporariosAbandonados(const QString& pasta) {
+  int removidos = 0;
+  const QDir d(pasta);
+  for (const QString& nome : d.entryList({QStringLiteral("*.trelix-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!TemporarioAbandonado(nome)) continue;
+    // Only a regular file of this user, never what a link points at.
+    const QByteArray caminho = QFile::encodeName(d.filePath(nome));
+    struct stat st {};
+    if (::lstat(caminho.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
+    if (::unlink(caminho.constData()) == 0) ++removidos;
+  }
+  return removidos;
+}
+
+QString TextoSemSincronizacaoPasta(const QString& razao) {
+  return QStringLiteral("The file was written, but its folder could not be put on the disk (%1): the file may not "
+                        "survive a power loss. Save it again, or on another disk, to be sure.")
+      .arg(razao);
+}
 
 ChamadasDisco& chamadasDisco() {
   static ChamadasDisco c = ChamadasDoSistema();
@@ -189,25 +258,32 @@ ChamadasDisco& chamadasDisco() {
 
 void RepoeChamadasDisco() { chamadasDisco() = ChamadasDoSistema(); }
 
-bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro) {
-  // A link is written through: its target is replaced, the link stays.
-  QString destino = path;
-  const QFileInfo info(path);
-  if (info.isSymLink()) destino = info.symLinkTarget();
+ResultadoEscrita EscreveFicheiro(const QString& path, const QByteArray& bytes, QString& erro) {
+  // A link, or a chain of them, is written through: the file at its end is
+  // replaced, every link stays.
+  QString destino;
+  int eLigacao = 0;
+  if (!FimDasLigacoes(path, destino, eLigacao)) {
+    erro = Razao(eLigacao);
+    return ResultadoEscrita::Falhou;
+  }
   const QByteArray alvo = QFile::encodeName(destino);
   const ChamadasDisco& disco = chamadasDisco();
+  const QString pastaDestino = QFileInfo(destino).absolutePath();
+  // What saves killed mid-way left in this folder goes first.
+  RemoveTemporariosAbandonados(pastaDestino);
 
   QByteArray temporario;
   const int fd = CriaTemporario(alvo, temporario);
   if (fd < 0) {
     erro = Razao(errno);
-    return false;
+    return ResultadoEscrita::Falhou;
   }
   const auto desiste = [&](int e, bool aberto) {
     if (aberto) ::close(fd);
     ::unlink(temporario.constData());
     erro = Razao(e);
-    return false;
+    return ResultadoEscrita::Falhou;
   };
   // Every write is checked; a short one is followed by another, which then fails
   // with the system's reason (a full disk).
@@ -228,18 +304,25 @@ bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString
   if (disco.Fecha(fd) != 0) return desiste(errno, false);
   if (::rename(temporario.constData(), alvo.constData()) != 0) return desiste(errno, false);
   // The rename itself is on the disk once the folder is.
-  const QByteArray pasta = QFile::encodeName(QFileInfo(destino).absolutePath());
+  const QByteArray pasta = QFile::encodeName(pastaDestino);
   const int fdPasta = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fdPasta >= 0) {
     const bool ok = disco.SincronizaPasta(fdPasta) == 0 || SemSincronizacao(errno);
     const int e = errno;
     ::close(fdPasta);
     if (!ok) {
+      // The new file has the name: only its surviving a power loss is in doubt.
       erro = Razao(e);
-      return false;
+      return ResultadoEscrita::SemPastaNoDisco;
     }
   }
-  return true;
+  return ResultadoEscrita::Escrito;
+}
+
+bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro) {
+  const ResultadoEscrita r = EscreveFicheiro(path, bytes, erro);
+  if (r == ResultadoEscrita::SemPastaNoDisco) erro = TextoSemSincronizacaoPasta(erro);
+  return r == ResultadoEscrita::Escrito;
 }
 
 LeituraDocumento LeDocumento(const QString& path) {

@@ -31,13 +31,32 @@ Apontar RegistoCabecalho();
 // file the reader refuses.
 bool ImagemDocumento(Aponta cabeca, QByteArray& bytes, QString& causa);
 
-// Writes bytes to path through a temporary file beside it, renamed over the target
-// only when every write, the sync of its data to the disk and its close succeeded;
-// the folder is then synced so that the rename is on the disk too. On failure
-// returns false and the system's reason; before the rename the old file stays as
-// it was. A symbolic link is written through to its target. Every file the
+// What a checked write achieved: nothing (the old file stays as it was), the new
+// file under its name and on the disk, or the new file under its name with its
+// folder not put on the disk (a power loss may still bring the old one back).
+enum class ResultadoEscrita { Falhou, Escrito, SemPastaNoDisco };
+
+// Writes bytes to path through a temporary file beside it
+// ("<name>.trelix-<pid>-<machine>-<letters>.tmp"), renamed over the target only
+// when every write, the sync of its data to the disk and its close succeeded; the
+// folder is then synced so that the rename is on the disk too. On failure the
+// system's reason; before the rename the old file stays as it was. A symbolic
+// link, or a chain of them, is written through to the file at its end (ELOOP for
+// a loop). The temporary files of this machine's writers that no longer run,
+// left in that folder by a save killed mid-way, are removed first. Every file the
 // program writes goes through here.
+ResultadoEscrita EscreveFicheiro(const QString& path, const QByteArray& bytes, QString& erro);
+// The same as a yes or no: true only when Escrito. SemPastaNoDisco is false with
+// TextoSemSincronizacaoPasta as the reason.
 bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro);
+// "The file was written, but its folder could not be put on the disk (reason)...".
+QString TextoSemSincronizacaoPasta(const QString& razao);
+// A file name of the checked write's temporary files whose writer ran on this
+// machine and runs no more.
+bool TemporarioAbandonado(const QString& nome);
+// Removes from the folder the temporary files TemporarioAbandonado names that are
+// regular files of this user; answers how many.
+int RemoveTemporariosAbandonados(const QString& pasta);
 
 // The calls of the checked write that reach the disk. Tests replace them to fail
 // as a failing disk does (-1 with errno set); the system's calls otherwise.
@@ -52,6 +71,8 @@ void RepoeChamadasDisco();
 // The document of the list (header + saved records); nothing is written when a
 // record would make a file that cannot be read back.
 bool EscreveDocumento(const QString& path, Aponta cabeca, QString& erro);
+// The same with what the write achieved.
+ResultadoEscrita EscreveDocumentoVerificado(const QString& path, Aponta cabeca, QString& erro);
 
 // Result of reading a document into a new list.
 struct LeituraDocumento {

@@ -24,17 +24,25 @@ bool Guarda(const std::function<void()>& f);
 // The text the error box shows for the exception being handled (call inside a catch).
 QString TextoExcepcao(std::exception_ptr e);
 
+namespace detalhe_guarda {
+// Runs f through Guarda with the signal's arguments, or with none when f takes none.
+// A function template of its own, so that the branch not taken is never compiled
+// (clang 14 checks a lambda inside a generic lambda before its arguments are known).
+template <typename Funcao, typename... Args>
+void ChamaGuardado(Funcao& f, Args&... args) {
+  if constexpr (std::is_invocable_v<Funcao&, Args&...>)
+    Guarda([&] { f(args...); });
+  else
+    Guarda([&] { f(); });
+}
+}  // namespace detalhe_guarda
+
 // connect() whose slot runs through Guarda. The slot receives the signal's arguments
 // (or fewer, as with a lambda in connect()).
 template <typename Emissor, typename Sinal, typename Funcao>
 QMetaObject::Connection Liga(Emissor* emissor, Sinal sinal, const QObject* contexto, Funcao f) {
   return QObject::connect(emissor, sinal, contexto, [f = std::move(f)](auto&&... args) mutable {
-    Guarda([&] {
-      if constexpr (std::is_invocable_v<Funcao&, decltype(args)...>)
-        f(std::forward<decltype(args)>(args)...);
-      else
-        f();
-    });
+    detalhe_guarda::ChamaGuardado(f, args...);
   });
 }
 
