@@ -321,7 +321,9 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
     return a.front().L > b.front().L;
   });
   // Places along a bar, from its middle towards its ends and on past them by half
-  // its length; beside it, then line by line further off.
+  // its length; beside it, then line by line further off: eight lines each side,
+  // and where a crowded corner (a column with bars of four floors around it) has
+  // none free, on out to forty lines before the label is left off.
   std::vector<double> fraccoes{0.5};
   for (int k = 1; k <= 20; ++k) {
     fraccoes.push_back(0.5 - 0.05 * k);
@@ -330,7 +332,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
   const double fraccaoMin = *std::min_element(fraccoes.begin(), fraccoes.end());
   const double fraccaoMax = *std::max_element(fraccoes.begin(), fraccoes.end());
   std::vector<double> afastamentos;
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0; k < 40; ++k) {
     afastamentos.push_back((0.15 + 1.3 * k) * H);
     afastamentos.push_back(-(1.15 + 1.3 * k) * H);
   }

@@ -24,7 +24,8 @@ struct ArranjoTextos {
 // or moves up or down by whole lines to the nearest free place; equal bars side by
 // side (same label, kind and stretch) share one label that counts them ("12f10
 // L(Lt)=..."), written along the middle one of them, beside it, where it meets no
-// other text, else along another of them; a label with no free place is left off.
+// other text, else along another of them, else up to forty lines off them; a label
+// with no free place is left off.
 // Gives the sheet its text height; the extents grow to hold every text.
 ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites);
 
