@@ -262,17 +262,8 @@ void ColocaArmaduraBase(const Apontar& S, const QString& Nome, const PontoDimens
     return k;
   };
   Superior = sup ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnSup, Ssup, face) : vazia(face);
-  if (nervurada) {
-    Inferior = CamadaNervura(bw, c, inf ? nInf : 0, inf ? DnInf : 0, -face);
-    // An edge rib whose grid line lies nearer the floor's edge than half the rib
-    // stands against the edge, inside the floor, with its bars.
-    double desvio = 0;
-    if (Max - Min >= bw) desvio = std::min(0.0, Max - u0 - bw / 2) + std::max(0.0, Min - u0 + bw / 2);
-    if (desvio != 0) {
-      for (double* x : {&Inferior.FaceMin, &Inferior.FaceMax, &Inferior.Inicio, &Inferior.Fim}) *x += desvio;
-      for (double& x : Inferior.Base) x += desvio;
-    }
-  } else Inferior = inf ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnInf, Sinf, -face) : vazia(-face);
+  if (nervurada) Inferior = CamadaNervura(bw, c, inf ? nInf : 0, inf ? DnInf : 0, -face);
+  else Inferior = inf ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnInf, Sinf, -face) : vazia(-face);
   if (!Primeiro || !Ultimo) return;
   const Ponto P0 = Primeiro->PontoSeccao, PE = Ultimo->PontoFim;
   for (const CamadaFaixa* k : {&Superior, &Inferior}) {

@@ -378,29 +378,6 @@ TEST_F(DimPlacas, RibbedStripHasItsBottomBarsInTheRibAndTopBarsAcrossTheTopping)
   EXPECT_NEAR(fundo[1], 1 + 0.045, 1e-9);
 }
 
-// The edge rib of that floor on a grid line 0.03 m inside the edge y = 2: the rib
-// (0.15 m) stands against the edge, 1.85 .. 2.00, with its two bars at 1.85 + 0.03 =
-// 1.88 and 2.00 - 0.03 = 1.97, both inside the floor (not 1.925 and 2.015).
-TEST_F(DimPlacas, EdgeRibStandsInsideTheFloorWithItsBars) {
-  const char* produto = "Nervurada BA68x25xN15xH30";
-  Aresta({0, 0, 0}, {2, 0, 0}, "L1", produto);
-  Aresta({2, 0, 0}, {2, 2, 0}, "L1");
-  Aresta({2, 2, 0}, {0, 2, 0}, "L1");
-  Aresta({0, 2, 0}, {0, 0, 0}, "L1");
-  Aponta S = Interior({0, 1.97, 0}, {2, 1.97, 0}, 0.30);
-  S->Int[2] = 0.83;
-  Resultados();
-  Barra(1).Flector.Dir3.c = 10;
-  DimensionaPlacas(150);
-  std::vector<double> fundo;
-  for (Armadura a : Barras(ListaArmadurasPlacas))
-    if (a->Tipo1 == T_P3) fundo.push_back(a->P1.y);
-  std::sort(fundo.begin(), fundo.end());
-  ASSERT_EQ(fundo.size(), 2u);
-  EXPECT_NEAR(fundo[0], 1.88, 1e-9);
-  EXPECT_NEAR(fundo[1], 1.97, 1e-9);
-}
-
 // The hogging moment of a ribbed floor is carried by the rib: its top steel is the
 // section design of the rib (0.15 x 0.30), more than that of a solid 0.83 x 0.30
 // strip; the sagging steel stays that of the strip width, whose topping is in
