@@ -331,6 +331,11 @@ void Meia(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int 
   const double Ap = (Pi * camada.Dn * camada.Dn * camada.n / 4 + Pi * d * d * r / 4.0) / 100;
   const double t3 = camada.Profundidade(d);
   int restantes = r, k = 1, m = r;
+  // The strip's end on this side, and its step.
+  PontoDimensionamento* e = Z;
+  while (Atras ? !primeira(e) : !ultima(e)) e = Atras ? e->Last : e->Next;
+  const Ponto extremoFaixa = Atras ? e->PontoSeccao : e->PontoFim;
+  const double passo = e->Passo > 0 && std::isfinite(e->Passo) ? e->Passo : 0.1;
   PontoDimensionamento* q = Z;
   while (true) {
     PontoDimensionamento* anterior = q;
@@ -343,7 +348,11 @@ void Meia(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int 
     const bool vale = zona.Positiva ? q->MarcaMinN3 : q->MarcaMinP3;
     m = std::clamp(m, 0, restantes);
     const Ponto inicio = Atras ? Z->PontoFim : Z->PontoSeccao;
-    const auto lanca = [&](int quantas, const Ponto& fim) {
+    const auto lanca = [&](int quantas, Ponto fim) {
+      // A bar whose stop, with the straight anchorage it gets past it, comes within a
+      // step and a half of the strip's end has no room left to anchor before the
+      // support: it runs to the end and is anchored there.
+      if (DeterminaDistancia(fim, extremoFaixa) < AlcanceAmarracao * d / 1000.0 + 1.5 * passo) fim = extremoFaixa;
       for (int j = 0; j < quantas; ++j, ++k)
         InsereArmaduraPlacas(inicio, fim, zona.NS, A, 2 * t3, 2 * zona.Posicoes[std::size_t(k - 1)], 0, 0, 0, 0,
                              zona.Tipo, T_Calculo, d, zona.Extremo, As, Ap);

@@ -497,12 +497,16 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
       S->Texto[6] = Dim;
       MensagemPlacas(QStringLiteral("Founded slab elements with 0,10m, can produce error on element!"));
     }
+    // The strip ends at the far end of its last bar: the bar of this sample when it
+    // is one of the strip's (its section and axes), so that a short last piece at a
+    // support is covered to the support; the bar of the step before otherwise.
+    const bool eixosSeguem = std::fabs(Escalar(a2, Linha(M, 2))) >= 0.99;
     const auto encaixa = [&] {
-      T->PontoFim = DeterminaDistancia(Cp->Pontos2, T->PontoSeccao) < 0.2 ? Cp->Pontos2 : Cp->Pontos1;
+      const Apontar& U = eixosSeguem && C->Int[3] == S->Int[3] && C->Int[2] == S->Int[2] ? *C : *Cp;
+      T->PontoFim = Escalar(Menos(U.Pontos2, U.Pontos1), a) >= 0 ? U.Pontos2 : U.Pontos1;
     };
     bool fim = false;
-    if ((achouN && (N->Int[3] != S->Int[3] || N->Int[2] != S->Int[2])) ||
-        !(std::fabs(Escalar(a2, Linha(M, 2))) >= 0.99)) {
+    if ((achouN && (N->Int[3] != S->Int[3] || N->Int[2] != S->Int[2])) || !eixosSeguem) {
       encaixa();
       fim = true;
     } else {

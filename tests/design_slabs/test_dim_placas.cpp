@@ -300,6 +300,49 @@ TEST_F(DimPlacas, ARepeatedWarningIsListedOncePerFloorWithItsCount) {
   EXPECT_EQ(l.count(QStringLiteral("Elemento=1, N.º de Armaduras=0")), 1);
 }
 
+// The same layer and peak 0.9 m from the strip's start, the strip 2.5 m long. The
+// three 16 mm bars stop where the samples need fewer: backwards two at 0.801 and one
+// at 0.701. With the 40 diameters (0.64 m) they get past a stop, the two end 0.16 m
+// before the support at 0.001 and stay; the third would end 0.06 m before it, with
+// no room to anchor, so it runs to the strip's start. Forwards they stop at 1.1 and
+// 1.2, far from the end at 2.5.
+TEST_F(DimPlacas, AddedBarsStoppingNearAStripEndRunToIt) {
+  std::vector<double> perfil(25, 0.0);
+  const double pico[] = {3, 5, 6, 5, 3};
+  for (int i = 0; i < 5; ++i) perfil[std::size_t(7 + i)] = pico[i];
+  Amostras(perfil);
+  PontoDimensionamento* ultimo = nullptr;
+  double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
+  MarcaZonasMomento(ListaPontosDimensionamento, ultimo, EN3, EP3, EN2, EP2);
+  PontoDimensionamento* Z = ListaPontosDimensionamento;
+  for (int i = 0; i < 9; ++i) Z = Z->Next;
+  ASSERT_TRUE(Z->MarcaMaxN3);
+  NovaListaArmadurasCorrente();
+  MTX3D A;
+  Eixos3D(A, 0, 0, 0);
+  ZonaReforco z;
+  z.Camada = CamadaGrelhaLaje(0, -2, 2, 0.5, 0.025, 10, 0.2, -0.075);
+  z.c = 0.025, z.NS = 3, z.Tipo = T_P3, z.Largura = 0.5, z.Extremo = EN3;
+  ColocaArmaduraReforco("L1", Z, ultimo, A, z, 6e-4);
+  const auto v = Barras(ListaArmadurasCorrente);
+  ASSERT_EQ(v.size(), 6u);
+  std::vector<double> atras, frente;
+  for (Armadura a : v) {
+    ASSERT_EQ(a->Dn, 16);
+    (a->P1.x > 0.95 ? atras : frente).push_back(a->P2.x);  // backwards from Z's end
+  }
+  std::sort(atras.begin(), atras.end());
+  std::sort(frente.begin(), frente.end());
+  ASSERT_EQ(atras.size(), 3u);
+  EXPECT_NEAR(atras[0], 0.001, 1e-12);
+  EXPECT_NEAR(atras[1], 0.801, 1e-12);
+  EXPECT_NEAR(atras[2], 0.801, 1e-12);
+  ASSERT_EQ(frente.size(), 3u);
+  EXPECT_NEAR(frente[0], 1.1, 1e-12);
+  EXPECT_NEAR(frente[1], 1.1, 1e-12);
+  EXPECT_NEAR(frente[2], 1.2, 1e-12);
+}
+
 // A ribbed floor "Nervurada BA68x25xN15xH30" (ribs 0.15 m every 0.83 m), h 0.30,
 // 2 x 2 m, one strip on the rib at y = 1 (b 0.83): the bottom bars lie in the rib,
 // round(0.15 / 0.2 + 1) = 2 of 10 mm at 1 +- (0.075 - 0.025 - 0.005) = +-0.045; the top

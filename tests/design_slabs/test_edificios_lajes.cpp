@@ -320,8 +320,11 @@ class EdificiosLajes : public CalculoPlacasTeste {
           for (const auto& [P, cadeia] : {std::pair{q->a->P1, q->a->AmarrarP1}, std::pair{q->a->P2, q->a->AmarrarP2}}) {
             const double s = dir == 0 ? P.x : P.y;
             for (double e : {inicio, fimFaixa}) {
+              // Short of the end: on the strip's side of it (a bar that runs on past
+              // the end into the support is not short of it).
+              const double outra = e == inicio ? fimFaixa : inicio;
               const double d = std::fabs(s - e);
-              if (d > 0.0015 && d < 0.15 && Cadeia(P, cadeia) < 0.001)
+              if ((s - e) * (outra - e) > 0 && d > 0.0015 && d < 0.15 && Cadeia(P, cadeia) < 0.001)
                 ach.curtas << QStringLiteral("%1 strip %2: a %3 mm added bar stops %4 m short of its end at %5")
                                   .arg(nome)
                                   .arg(NS)

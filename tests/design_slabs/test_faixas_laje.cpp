@@ -64,6 +64,25 @@ TEST_F(FaixasLaje, StripEndsAtABarOfAnotherDepthWhichWaitsForItsOwnStrip) {
   EXPECT_EQ(proxima, outra);
 }
 
+TEST_F(FaixasLaje, StripRunsToTheSupportOverAShortLastPiece) {
+  // The grid's last node lies 0.137 m before the support: the last sample starts on
+  // that short piece and the strip ends at the support, not at the node.
+  Aponta S = Interior({0, 0, 0}, {0.5, 0, 0});
+  Interior({0.5, 0, 0}, {1, 0, 0});
+  Aponta curta = Interior({1, 0, 0}, {1.137, 0, 0});
+  // The same with the short piece drawn the other way.
+  Aponta T = Interior({0, 2, 0}, {1, 2, 0});
+  Interior({1.137, 2, 0}, {1, 2, 0});
+  Resultados();
+  for (const auto& [inicio, fim] : {std::pair{S, 1.137}, std::pair{T, 1.137}}) {
+    const auto v = Percorre(inicio);
+    ASSERT_EQ(v.size(), 12u);  // 0.001-0.1, ..., 1.001-1.1, 1.101-1.137
+    EXPECT_NEAR(v[10]->PontoFim.x, 1.1, 1e-9);
+    EXPECT_NEAR(v.back()->PontoFim.x, fim, 1e-12);
+  }
+  EXPECT_EQ(curta->Texto[6], "Dim");
+}
+
 TEST_F(FaixasLaje, StripStopsAtTheEdgeOfItsFloor) {
   // L2 continues L1's line in the same plane with the same section: it is another
   // floor, so L1's strip ends at x = 1 and L2's bar waits for its own strip.
