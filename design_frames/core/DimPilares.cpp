@@ -415,7 +415,9 @@ void MinimoBarrasNo(double& As, double w, int nc, int D1, double c, double dst) 
   double esp = 0;
   if (!EscolheVaroesFace2(nc, D1, ni, As / 10000, w, c, dst, D2, esp)) D2 = 10;
   const double minimo = std::trunc(w / 0.3);
-  if (std::isfinite(minimo) && ni < minimo) As = std::trunc(w / 0.3 + 2) * std::numbers::pi * (D2 / 10.0) * (D2 / 10.0) / 4;
+  // A floor on the face's steel: the node's own demand is never lowered by it.
+  if (std::isfinite(minimo) && ni < minimo)
+    As = std::max(As, std::trunc(w / 0.3 + 2) * std::numbers::pi * (D2 / 10.0) * (D2 / 10.0) / 4);
 }
 
 void SuavizaEsforcoTransverso(PontoDimensionamento* Primeiro, PontoDimensionamento* Ultimo) {

@@ -49,7 +49,8 @@ void ElevaAreaAoGrupo(double& As, double Provida);
 
 // The node rule of a face of width w (m): when the intermediate bars chosen for As
 // (cm2) beside nc corner bars of D1 are fewer than trunc(w / 0.3), As becomes the
-// area of trunc(w / 0.3) + 2 bars of the diameter chosen (10 mm when none fits).
+// area of trunc(w / 0.3) + 2 bars of the diameter chosen (10 mm when none fits),
+// unless As is larger.
 void MinimoBarrasNo(double& As, double w, int nc, int D1, double c, double dst);
 
 // The stirrup demand of the samples Primeiro..Ultimo smoothed forward and then

@@ -174,6 +174,12 @@ TEST_F(Pilares, NodeFacesGetAtLeastTruncWOver03PlusTwoBars) {
   As = 0.5;
   MinimoBarrasNo(As, 0.3, 2, 12, 0.025, 6);
   EXPECT_NEAR(As, 3 * std::numbers::pi / 4, 1e-12);
+  // Corners 2 x 25 mm (9.817 cm2) and 10.588 cm2 asked at a roof node: one 10 mm
+  // bar (10.603 cm2), fewer than 2, but 4 bars of 10 mm (3.142 cm2) are less than
+  // the node asks: the face keeps its 10.588.
+  As = 10.588;
+  MinimoBarrasNo(As, 0.6, 2, 25, 0.025, 6);
+  EXPECT_DOUBLE_EQ(As, 10.588);
 }
 
 // ---- Grouping ----------------------------------------------------------------------

@@ -141,7 +141,7 @@ class PorticosAleatorios : public CalculoTeste {
 
 // The kinds of finding that hold on every building today; the soak run reports
 // every kind.
-const char* const Garantidos[] = {"analysis",          "refused",          "outside the concrete",
+const char* const Garantidos[] = {"analysis",          "refused",          "short steel",          "outside the concrete",
                                   "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
                                   "first hoop off the face", "hoops too far apart", "runs through one member"};
 

@@ -130,6 +130,9 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
     }
   }
 
+  // The loads are drawn before the order: shuffling draws from the generator too,
+  // and every order must be the same building.
+  const double q = Arredonda(real(12, 24), 1), f = Arredonda(real(4, 12), 1);
   if (ordem == OrdemDesenho::PilaresPrimeiro)
     std::stable_partition(membros.begin(), membros.end(), [](const Membro& m) { return m.tipo == 0; });
   if (ordem == OrdemDesenho::BaralhadaInvertida) {
@@ -156,7 +159,6 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
     r->Int[12] = 13.3;
   }
   s.barras = int(membros.size());
-  const double q = Arredonda(real(12, 24), 1), f = Arredonda(real(4, 12), 1);
   for (const Membro& m : membros)
     if (m.carga) fim = AcrescentaNoFim(fim, CargaDistribuida(m.a, m.b, "L1", "Live", {q, q, 0, 0}, 90, 90));
   for (std::size_t k = 1; k < zs.size(); ++k)
