@@ -197,8 +197,57 @@ Ponto Combina(const Ponto& P, double a, const Ponto& u) { return Mais(P, Vezes(u
 // The run's outward unit direction at the node of ExtremoNo.
 Ponto SaidaNo(const Ponto& ExtremoNo, const Ponto& OutroExtremo) { return Direccao(OutroExtremo, ExtremoNo); }
 
+// How deep Q lies in the concrete at the node of R: the deepest of the members met
+// there and the run's own piece (axis `dentro` from the node, section b x h about
+// `centro`), each carried past the node by the largest half width, seen along its
+// axis, of the others met there.
+double ProfundidadeNaJunta(const ConcorreNo& R, const Ponto& Q, const Ponto& centro, const Ponto& dentro,
+                           const MTX3D& Eixos, double b, double h) {
+  std::vector<ConcorreNo::Prisma> v = R.Prismas;
+  ConcorreNo::Prisma proprio;
+  proprio.No = centro;
+  proprio.e1 = dentro;
+  proprio.e2 = Linha(Eixos, 2);
+  proprio.e3 = Linha(Eixos, 3);
+  proprio.L = 1e3;
+  proprio.b = b;
+  proprio.h = h;
+  v.push_back(proprio);
+  double melhor = -1e9;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const ConcorreNo::Prisma& p = v[i];
+    double alem = 0;
+    for (std::size_t j = 0; j < v.size(); ++j)
+      if (j != i && std::fabs(Escalar(p.e1, v[j].e1)) < 0.99)
+        alem = std::max(alem, std::fabs(Escalar(p.e1, v[j].e2)) * v[j].b / 2 +
+                                  std::fabs(Escalar(p.e1, v[j].e3)) * v[j].h / 2);
+    const Ponto d = Menos(Q, p.No);
+    const double t = Escalar(d, p.e1);
+    const double f = std::min({p.b / 2 - std::fabs(Escalar(d, p.e2) - p.Db), p.h / 2 - std::fabs(Escalar(d, p.e3) - p.Dh),
+                               t + alem, p.L - t});
+    melhor = std::max(melhor, f);
+  }
+  return std::isfinite(melhor) ? melhor : -1e9;
+}
+
+// Whether the bend A and the leg on from it along w, of length t, keep the cover
+// in the concrete at the node of R, for a bar of Dn (mm) in a run of section
+// b x h leaving the node along `saida`. The leg runs at the bar's own offset from
+// the member met, which may lie outside that member's section.
+bool PernaNaJunta(const ConcorreNo& R, const Ponto& A, const Ponto& w, double t, const Ponto& saida,
+                  const MTX3D& Eixos, double b, double h, double Dn, const Modo& m) {
+  if (!m.Dentro || !R.Medido) return true;
+  const Ponto centro = Mais(Mais(R.P, Vezes(Linha(Eixos, 3), m.Dh)), Vezes(Linha(Eixos, 2), m.Db));
+  const Ponto dentro = Vezes(saida, -1);
+  const double fundo = m.c + Dn / 2000.0 - 1e-9;
+  for (double f : {0.0, 0.5, 1.0})
+    if (ProfundidadeNaJunta(R, Combina(A, f * t, w), centro, dentro, Eixos, b, h) < fundo) return false;
+  return true;
+}
+
 Amarracao Gancho(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, const MTX3D& Eixos, double lb,
                  double F, double b, double h, const Ponto& E, const Modo& m) {
+  const double b0 = b, h0 = h;
   const Ponto M1 = Linha(Eixos, 1);
   Ponto M3 = Linha(Eixos, 3);
   // The centre of the run's section at the node.
@@ -223,15 +272,39 @@ Amarracao Gancho(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, co
     const double espaco = h / 2 - alem - m.c - Barra.Dn / 2000.0;
     perna = std::clamp(std::isfinite(espaco) ? espaco : 0.0, 0.0, perna);
   }
-  NovaCadeia cadeia;
-  const Ponto A = Combina(E, s1 * avanco, M1);
-  cadeia.Junta(A);
-  cadeia.Junta(Combina(A, s3 * perna, M3));
-  const double a = lb - F - perna;
+  double a = lb - F - perna;
   // The return leg only when clearly more than 0.1 m is missing; inside, it never
   // reaches out beyond the bend, which kept the cover.
   double volta = F - a;
   if (m.Dentro) volta = std::min(volta, avanco);
+  if (m.Dentro && R.Medido) {
+    // A member met at an angle (a brace at a column) leaves the leg's far end out of
+    // the joint's concrete: the bend is drawn back towards the run, then the leg
+    // shortened, until every point of the hook keeps the cover.
+    const double fundo = m.c + Barra.Dn / 2000.0 - 1e-9;
+    const Ponto dentro = Vezes(M1, -s1);
+    const auto cabe = [&](double av, double pe) {
+      const Ponto A = Combina(E, s1 * av, M1);
+      if (ProfundidadeNaJunta(R, A, centro, dentro, Eixos, b0, h0) < fundo ||
+          ProfundidadeNaJunta(R, Combina(A, s3 * pe, M3), centro, dentro, Eixos, b0, h0) < fundo)
+        return false;
+      const double falta = lb - F - pe;
+      return !(falta > 0.1 + 1e-9) ||
+             ProfundidadeNaJunta(R, Combina(Combina(E, s1 * std::min(F - falta, av), M1), s3 * pe, M3), centro,
+                                 dentro, Eixos, b0, h0) >= fundo;
+    };
+    if (!cabe(avanco, perna) && cabe(0, 0)) {
+      const double passo = 0.005;
+      while (avanco > 0 && !cabe(avanco, perna)) avanco = std::max(0.0, avanco - passo);
+      while (perna > 0 && !cabe(avanco, perna)) perna = std::max(0.0, perna - passo);
+      a = lb - F - perna;
+      volta = std::min(F - a, avanco);
+    }
+  }
+  NovaCadeia cadeia;
+  const Ponto A = Combina(E, s1 * avanco, M1);
+  cadeia.Junta(A);
+  cadeia.Junta(Combina(A, s3 * perna, M3));
   if (a > 0.1 + 1e-9) cadeia.Junta(Combina(Combina(E, s1 * volta, M1), s3 * perna, M3));
   return cadeia.Fecha();
 }
@@ -283,10 +356,15 @@ Amarracao Continuo(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, 
   double x = Barra.Tipo1 == T_P3 ? x1 : Barra.Tipo1 == T_N3 ? x2 : std::min(x1, x2);
   const Ponto saida = SaidaNo(ExtremoNo, OutroExtremo);
   if (m.Dentro) x = std::max(0.0, Encurta(x, R, saida, E, Barra.Dn, m));
-  NovaCadeia cadeia;
   const Ponto A = Combina(E, x, saida);
+  const double perna = m.Dentro ? std::min(lb, std::max(0.0, R.L - m.c)) : lb;
+  // A leg that would leave the member met (a bar off its section) turns as a hook
+  // inside the joint instead.
+  if (!PernaNaJunta(R, A, w, perna, saida, Eixos, b, h, Barra.Dn, m))
+    return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
+  NovaCadeia cadeia;
   cadeia.Junta(A);
-  cadeia.Junta(Combina(A, m.Dentro ? std::min(lb, std::max(0.0, R.L - m.c)) : lb, w));
+  cadeia.Junta(Combina(A, perna, w));
   return cadeia.Fecha();
 }
 
@@ -302,10 +380,13 @@ Amarracao Perpendicular(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInic
   // The leg into the member met stays the cover inside it.
   if (m.Dentro) g = std::max(0.0, Encurta(g, R, paraDentro ? Vezes(saida, -1) : saida, E, Barra.Dn, m));
   if (paraDentro) g = -g;
-  NovaCadeia cadeia;
   const Ponto A = Combina(E, g, saida);
+  const double perna = m.Dentro ? std::min(lb, std::max(0.0, R.L - m.c)) : lb;
+  if (!PernaNaJunta(R, A, w, perna, saida, Eixos, b, h, Barra.Dn, m))
+    return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
+  NovaCadeia cadeia;
   cadeia.Junta(A);
-  cadeia.Junta(Combina(A, m.Dentro ? std::min(lb, std::max(0.0, R.L - m.c)) : lb, w));
+  cadeia.Junta(Combina(A, perna, w));
   return cadeia.Fecha();
 }
 

@@ -267,6 +267,40 @@ TEST_F(ArmaduraSuficiente, RoofHooksAndCantileverEndsKeepTheCover) {
                                        << (geo.foraDoBetao.empty() ? "" : geo.foraDoBetao[0].toStdString());
 }
 
+TEST_F(ArmaduraSuficiente, HooksOfAnXBraceStayTheCoverInsideTheJoint) {
+  // Two storeys of 3.5 m over one bay of 5 m: columns 0.4 x 0.4, beams 0.3 x 0.5
+  // and in each storey an X of two braces 0.2 x 0.3, pushed sideways. At the floor
+  // a brace of the lower X meets one of the upper X at 2 x 35 degrees: a bar that
+  // ends there and is anchored along the other brace runs at its own offset,
+  // 130 mm off that brace's axis, 20 mm from its face. Every bar point keeps the
+  // 25 mm cover.
+  for (double z : {0.0, 3.5}) {
+    Membro("RC Column", {0, 0, z}, {0, 0, z + 3.5}, 0.4, 0.4);
+    Membro("RC Column", {5, 0, z}, {5, 0, z + 3.5}, 0.4, 0.4);
+    Membro("RC Beam", {0, 0, z + 3.5}, {5, 0, z + 3.5}, 0.3, 0.5);
+    Membro("RC Beam", {5, 0, z}, {0, 0, z + 3.5}, 0.2, 0.3);
+    Membro("RC Beam", {0, 0, z}, {5, 0, z + 3.5}, 0.2, 0.3);
+  }
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (double z : {3.5, 7.0}) {
+    fim = AcrescentaNoFim(fim, CargaDistribuida({0, 0, z}, {5, 0, z}, "L1", "Live", {30, 30, 0, 0}, 90, 90));
+    fim = AcrescentaNoFim(fim, CargaNodal({0, 0, z}, "L1", "Live", {80, 0, 0, 0, 0, 0}));
+  }
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  const VerificacaoArmaduras v = Dimensiona();
+  EXPECT_TRUE(v.curtas.empty()) << Curtas(v).toStdString();
+  const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+  EXPECT_GT(geo.pontos, 40);
+  EXPECT_TRUE(geo.foraDoBetao.empty()) << geo.foraDoBetao.size() << ": "
+                                       << QStringList(geo.foraDoBetao.begin(), geo.foraDoBetao.end())
+                                              .mid(0, 6)
+                                              .join("; ")
+                                              .toStdString();
+}
+
 TEST_F(ArmaduraSuficiente, ARolledColumnDrawnDownwardsGetsTheSameBars) {
   // A 0.3 x 0.6 column rolled 30 degrees, 3.5 m, under a 5 m beam to a plain
   // column, pushed sideways. Drawn from its top to its foot the same section
