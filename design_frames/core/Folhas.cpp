@@ -1,5 +1,6 @@
 // Drawing sheets: building the sheet and extents lists, and the table writers.
 #include "design_frames/core/Folhas.h"
+#include "design_frames/core/Recorte.h"
 
 #include "workspace/core/ArmazemFixo.h"
 
@@ -215,20 +216,7 @@ class GrelhaFolha {
       for (std::int64_t j = k(y0); j <= k(y1); ++j) f((std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu));
   }
   static bool Corta(const CaixaTexto& b, const std::array<double, 4>& s) {
-    double t0 = 0, t1 = 1;
-    const double dx = s[2] - s[0], dy = s[3] - s[1];
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return false;
-        continue;
-      }
-      const double r = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, s);
   }
   std::vector<std::array<double, 4>> segmentos;
   std::vector<CaixaTexto> caixas;

@@ -1,5 +1,6 @@
 // Framing plans per story and the quantity table of the frame design.
 #include "design_frames/core/Plantas.h"
+#include "design_frames/core/Recorte.h"
 
 #include "design_frames/core/DesenhoViga.h"
 #include "design_frames/core/Vista3D.h"
@@ -144,22 +145,8 @@ class LugaresPlanta {
     for (std::int64_t i = std::int64_t(std::floor(x0)); i <= std::int64_t(std::floor(x1)); ++i)
       for (std::int64_t j = std::int64_t(std::floor(y0)); j <= std::int64_t(std::floor(y1)); ++j) f(i, j);
   }
-  // The segment enters the box (Liang-Barsky clip).
   static bool Corta(const Caixa& b, const std::array<double, 4>& s) {
-    double t0 = 0, t1 = 1;
-    const double dx = s[2] - s[0], dy = s[3] - s[1];
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return false;
-        continue;
-      }
-      const double r = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, s);
   }
   std::vector<std::array<double, 4>> linhas;
   std::unordered_map<std::uint64_t, std::vector<int>> celulas;
