@@ -282,6 +282,33 @@ std::vector<double> CruzamentosGrelha(const Ponto& P1, const Ponto& P2, double A
   }
   return t;
 }
+// Every floor edge record of the calculation list with the grid crossings of its
+// floor along it (abscissas from its Pontos1), while the edge-bar search is set up:
+// f(record, floor name, length, unit direction, crossings).
+template <class F>
+void ParaCadaArestaDeLaje(double DeltaPedido, F f) {
+  const IndiceRegistos barras(ListaCalculo, Elmnt);
+  barrasDoContorno = &barras;
+  listaDoContorno = ListaCalculo;
+  struct Limpa {
+    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  } limpa;
+  std::unordered_map<std::string, DadosLaje> lajes;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    auto it = lajes.find(r->Texto[1].latin1());
+    if (it == lajes.end()) it = lajes.emplace(r->Texto[1].latin1(), LeLaje(r->Texto[1], DeltaPedido)).first;
+    const DadosLaje& laje = it->second;
+    if (laje.AreaInf || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+    const double L = Distancia(r->Pontos1, r->Pontos2);
+    if (!(L > 0.002)) continue;
+    const Ponto d = Vezes(Menos(r->Pontos2, r->Pontos1), 1.0 / L);
+    f(r, it->first, L, d,
+      CruzamentosGrelha(r->Pontos1, r->Pontos2, laje.N.x, laje.N.y, laje.N.z, laje.Delta, laje.N_Malha,
+                        laje.Troca_Dir));
+  }
+}
+
 }  // namespace
 
 int DivideVigasPartilhadas(double DeltaPedido) {
@@ -289,36 +316,18 @@ int DivideVigasPartilhadas(double DeltaPedido) {
   // its Pontos1).
   std::unordered_map<Aponta, std::map<std::string, std::vector<double>>> cruzamentos;
   std::vector<Aponta> ordem;
-  {
-    const IndiceRegistos barras(ListaCalculo, Elmnt);
-    barrasDoContorno = &barras;
-    listaDoContorno = ListaCalculo;
-    struct Limpa {
-      ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
-    } limpa;
-    std::unordered_map<std::string, DadosLaje> lajes;
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-      if (r->Tipos != Lajes) continue;
-      auto it = lajes.find(r->Texto[1].latin1());
-      if (it == lajes.end()) it = lajes.emplace(r->Texto[1].latin1(), LeLaje(r->Texto[1], DeltaPedido)).first;
-      const DadosLaje& laje = it->second;
-      if (laje.AreaInf || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
-      const double L = Distancia(r->Pontos1, r->Pontos2);
-      if (!(L > 0.002)) continue;
-      const Ponto d = Vezes(Menos(r->Pontos2, r->Pontos1), 1.0 / L);
-      const std::vector<double> cruza = CruzamentosGrelha(r->Pontos1, r->Pontos2, laje.N.x, laje.N.y, laje.N.z,
-                                                          laje.Delta, laje.N_Malha, laje.Troca_Dir);
-      for (const BarraNaAresta& b : BarrasNaAresta(r->Pontos1, r->Pontos2)) {
-        auto& porLaje = cruzamentos[b.barra];
-        if (porLaje.empty()) ordem.push_back(b.barra);
-        std::vector<double>& t = porLaje[r->Texto[1].latin1()];
-        const Ponto X = Mais(r->Pontos1, Vezes(d, b.s1));
-        const bool directa = Distancia(b.barra->Pontos1, X) < Distancia(b.barra->Pontos2, X);
-        for (double c : cruza)
-          if (c > b.s1 + 0.001 && c < b.s2 - 0.001) t.push_back(directa ? c - b.s1 : b.s2 - c);
-      }
+  ParaCadaArestaDeLaje(DeltaPedido, [&](Aponta r, const std::string& nome, double, const Ponto& d,
+                                        const std::vector<double>& cruza) {
+    for (const BarraNaAresta& b : BarrasNaAresta(r->Pontos1, r->Pontos2)) {
+      auto& porLaje = cruzamentos[b.barra];
+      if (porLaje.empty()) ordem.push_back(b.barra);
+      std::vector<double>& t = porLaje[nome];
+      const Ponto X = Mais(r->Pontos1, Vezes(d, b.s1));
+      const bool directa = Distancia(b.barra->Pontos1, X) < Distancia(b.barra->Pontos2, X);
+      for (double c : cruza)
+        if (c > b.s1 + 0.001 && c < b.s2 - 0.001) t.push_back(directa ? c - b.s1 : b.s2 - c);
     }
-  }
+  });
   // A crossing of some of the floors but not of all of them cuts the bar: the
   // contours of all then pass through it (where they all cross, each is cut there).
   std::vector<std::pair<Aponta, std::vector<double>>> v;
@@ -341,25 +350,9 @@ int DivideVigasPartilhadas(double DeltaPedido) {
 int AjustaJuntasNaGrelha(double DeltaPedido) {
   // The moves: a joint and the grid crossing it goes to.
   std::vector<std::pair<Ponto, Ponto>> mover;
-  const IndiceRegistos barras(ListaCalculo, Elmnt);
-  barrasDoContorno = &barras;
-  listaDoContorno = ListaCalculo;
-  struct Limpa {
-    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
-  } limpa;
-  std::unordered_map<std::string, DadosLaje> lajes;
-  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-    if (r->Tipos != Lajes) continue;
-    auto it = lajes.find(r->Texto[1].latin1());
-    if (it == lajes.end()) it = lajes.emplace(r->Texto[1].latin1(), LeLaje(r->Texto[1], DeltaPedido)).first;
-    const DadosLaje& laje = it->second;
-    if (laje.AreaInf || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
-    const double L = Distancia(r->Pontos1, r->Pontos2);
-    if (!(L > 0.002)) continue;
-    const Ponto d = Vezes(Menos(r->Pontos2, r->Pontos1), 1.0 / L);
-    const std::vector<double> cruza = CruzamentosGrelha(r->Pontos1, r->Pontos2, laje.N.x, laje.N.y, laje.N.z,
-                                                        laje.Delta, laje.N_Malha, laje.Troca_Dir);
-    if (cruza.empty()) continue;
+  ParaCadaArestaDeLaje(DeltaPedido, [&](Aponta r, const std::string&, double L, const Ponto& d,
+                                        const std::vector<double>& cruza) {
+    if (cruza.empty()) return;
     for (const BarraNaAresta& b : BarrasNaAresta(r->Pontos1, r->Pontos2))
       for (double t : {b.s1, b.s2}) {
         if (!(t > 0.0001 && t < L - 0.0001)) continue;
@@ -373,7 +366,7 @@ int AjustaJuntasNaGrelha(double DeltaPedido) {
             break;
           }
       }
-  }
+  });
   if (mover.empty()) return 0;
   // Every record end at a joint goes with it (the bars meeting there, their loads,
   // a column, a support, a nodal load), as the analysis would merge the two points.
