@@ -352,8 +352,14 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
       if (k <= meio) ordem.push_back(meio - k);
     }
     bool posto = false;
-    for (double acima : afastamentos) {
-      for (size_t i : ordem) {
+    for (size_t a = 0; a < afastamentos.size(); ++a) {
+      const double acima = afastamentos[a];
+      // Beyond the eight lines each side only the middle bar of the run, and the
+      // middle half of it, is tried: a label that far off is a crowded corner's,
+      // and the tries stay bounded.
+      const size_t barras = a < 16 ? ordem.size() : 1;
+      for (size_t j = 0; j < barras; ++j) {
+        const size_t i = ordem[j];
         if (posto) break;
         const Barra& b = c[i];
         const double x1 = b.l->Pontos.x1, y1 = -b.l->Pontos.y1;
@@ -362,9 +368,10 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
         // cover a place are found once for all of them.
         const double d = b.s1 - b.s0;
         const Caixa base = CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
-        ocupado.Tapados(base, b.ux, b.uy, fraccaoMin * d, fraccaoMax * d, tapados);
+        ocupado.Tapados(base, b.ux, b.uy, (a < 16 ? fraccaoMin : 0.25) * d, (a < 16 ? fraccaoMax : 0.75) * d, tapados);
         for (double f0 : fraccoes) {
           if (posto) break;
+          if (a >= 16 && std::fabs(f0 - 0.5) > 0.25 + 1e-9) continue;
           const double s = b.s0 + f0 * (b.s1 - b.s0);
           if (Tapado(tapados, f0 * d)) continue;
           const double x = x1 + (s - p1) * b.ux, y = y1 + (s - p1) * b.uy;
