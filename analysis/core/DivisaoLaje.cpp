@@ -193,6 +193,15 @@ namespace {
 // as they are) by the cells holding their ends.
 const IndiceRegistos* barrasDoContorno = nullptr;
 Aponta listaDoContorno = nullptr;
+
+// Builds that index over the calculation list for as long as it lives.
+struct BarrasDoContorno {
+  const IndiceRegistos barras{ListaCalculo, Elmnt};
+  BarrasDoContorno() { barrasDoContorno = &barras, listaDoContorno = ListaCalculo; }
+  ~BarrasDoContorno() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
+  BarrasDoContorno(const BarrasDoContorno&) = delete;
+  BarrasDoContorno& operator=(const BarrasDoContorno&) = delete;
+};
 }  // namespace
 
 bool ProcuraPropriedadesContorno(Aponta Primeiro, const Apontar& Edge, Apontar& Copy) {
@@ -287,12 +296,7 @@ std::vector<double> CruzamentosGrelha(const Ponto& P1, const Ponto& P2, double A
 // f(record, floor name, length, unit direction, crossings).
 template <class F>
 void ParaCadaArestaDeLaje(double DeltaPedido, F f) {
-  const IndiceRegistos barras(ListaCalculo, Elmnt);
-  barrasDoContorno = &barras;
-  listaDoContorno = ListaCalculo;
-  struct Limpa {
-    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
-  } limpa;
+  const BarrasDoContorno contorno;
   std::unordered_map<std::string, DadosLaje> lajes;
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
     if (r->Tipos != Lajes) continue;
@@ -805,12 +809,7 @@ Aponta LinhasInteriores(double DeltaPedido) {
 }
 
 void DivisaoInterior(Aponta Interior, double DeltaPedido) {
-  const IndiceRegistos barras(ListaCalculo, Elmnt);
-  barrasDoContorno = &barras;
-  listaDoContorno = ListaCalculo;
-  struct Limpa {
-    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
-  } limpa;
+  const BarrasDoContorno contorno;
   DadosLaje laje;
   bool primeira = true;
   Strng nome;
@@ -889,12 +888,7 @@ void NovaListaGrelha() { EsvaziaLista(ListaGrelha, FimListaGrelha); }
 
 std::vector<QString> DivisaoContorno(double DeltaPedido) {
   std::vector<QString> falhadas;
-  const IndiceRegistos barras(ListaCalculo, Elmnt);
-  barrasDoContorno = &barras;
-  listaDoContorno = ListaCalculo;
-  struct Limpa {
-    ~Limpa() { barrasDoContorno = nullptr, listaDoContorno = nullptr; }
-  } limpa;
+  const BarrasDoContorno contorno;
   for (Aponta r = ListaCalculo; r && r->Next;) {
     if (r->Tipos != Lajes) {
       r = r->Next;
