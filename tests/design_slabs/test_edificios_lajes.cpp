@@ -321,10 +321,12 @@ class EdificiosLajes : public CalculoPlacasTeste {
             const double s = dir == 0 ? P.x : P.y;
             for (double e : {inicio, fimFaixa}) {
               // Short of the end: on the strip's side of it (a bar that runs on past
-              // the end into the support is not short of it).
+              // the end into the support is not short of it, nor is the end of a bar
+              // at the other end of a strip shorter than 0.15 m).
               const double outra = e == inicio ? fimFaixa : inicio;
               const double d = std::fabs(s - e);
-              if ((s - e) * (outra - e) > 0 && d > 0.0015 && d < 0.15 && Cadeia(P, cadeia) < 0.001)
+              if ((s - e) * (outra - e) > 0 && d > 0.0015 && d < 0.15 && std::fabs(s - outra) > 0.0015 &&
+                  Cadeia(P, cadeia) < 0.001)
                 ach.curtas << QStringLiteral("%1 strip %2: a %3 mm added bar stops %4 m short of its end at %5")
                                   .arg(nome)
                                   .arg(NS)
@@ -648,6 +650,20 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
     E.andares = 2;
     E.piso = [](int s, int, int) { return s == 1 ? &Macica : &Nervurada; };
     casos.push_back({"two levels", E});
+  }
+  {
+    // Bays off the 0.5 m mesh: a strip of one short piece between the floor's edge and
+    // the first grid line, its top over the support needing more than the standard
+    // bars; and standard top bars 0.45 m apart, which leave the strips along the
+    // floor's edge without one.
+    Edificio E;
+    E.xs = {0, 5.47, 10.94, 16.41};
+    E.ys = {0, 4.07, 8.14};
+    E.sSuperior = 0.45;
+    Piso p = Macica;
+    p.h = 0.14;
+    E.piso = [p](int, int, int) { return &p; };
+    casos.push_back({"solid bays off the mesh, top bars 0.45 m apart", E});
   }
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
