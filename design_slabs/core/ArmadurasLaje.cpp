@@ -657,10 +657,14 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
     if (membros.size() < 2) continue;
     std::sort(membros.begin(), membros.end(), [&](std::size_t x, std::size_t y) { return v[x].s0 < v[y].s0; });
     Linha actual = v[membros.front()];
+    // actual's low end is where it meets the piece before it: nothing laid later on
+    // the line reaches back over that piece.
+    bool encontro = false;
     for (std::size_t k = 1; k < membros.size(); ++k) {
       Linha q = v[membros[k]];
       if (q.s0 > actual.s1 + Toca) {  // apart along the line: a chain of its own
         actual = q;
+        encontro = false;
         continue;
       }
       if (q.a->n != actual.a->n && q.s1 > actual.s1 && actual.s0 < q.s0) {
@@ -685,15 +689,16 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
         actual.s1 = J;
         q.s0 = J;
         actual = q;
+        encontro = true;
         continue;
       }
       // One bar over both: the larger diameter on its own line, each end of the
       // whole with the anchorage of the bar that reached it.
       Linha fica = q.a->Dn > actual.a->Dn ? q : actual, sai = q.a->Dn > actual.a->Dn ? actual : q;
-      const double s0 = std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
+      const double s0 = encontro ? actual.s0 : std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
-        const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
+        const bool deSai = alto ? sai.s1 > fica.s1 : encontro ? sai.a == actual.a : sai.s0 < fica.s0;
         auto [ponto, cadeia, razao] = extremo(fica, alto);
         if (deSai) {
           auto [pontoSai, cadeiaSai, razaoSai] = extremo(sai, alto);
