@@ -655,12 +655,12 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
     // Bays off the 0.5 m mesh: a strip of one short piece between the floor's edge and
     // the first grid line, its top over the support needing more than the standard
     // bars; a floor edge 0.9 mm off a grid line (no piece of the grillage shorter than
-    // a node); and standard top bars 0.45 m apart, which leave the strips along the
-    // floor's edge without one.
+    // a node); and standard top bars 0.55 m apart, wider than a strip, which leave
+    // some strips without one over their share of the floor.
     Edificio E;
     E.xs = {0, 5.47, 10.94, 16.41};
     E.ys = {0, 4.0009, 8.14};
-    E.sSuperior = 0.45;
+    E.sSuperior = 0.55;
     Piso p = Macica;
     p.h = 0.14;
     E.piso = [p](int, int, int) { return &p; };
