@@ -809,16 +809,20 @@ class EdificiosSorteados : public EdificiosLajes {
   void Corre(unsigned semente, FigurasSorteio& f) {
     const Sorteio s = SorteiaEdificio(semente);
     SCOPED_TRACE(s.descricao.toStdString());
-    // A frame the analysis refuses (a mechanism) has nothing for the slab press: it
-    // is counted, not designed.
+    // Every building drawn here is a frame that stands: one the analysis refuses is
+    // a fault, counted and shown with the messages it got.
     GeraEdificio(s.E);
     caixas.RespondeEntrada(QStringLiteral("0.5"));
     caixas.RespondePergunta(RespostaCaixa::Cancel);
-    if (!PreparaEstrutura()) return void(++f.recusados);
+    const auto recusa = [&] {
+      ++f.recusados;
+      ADD_FAILURE() << "refused by the analysis: " << caixas.Mensagens().join('\n').toStdString();
+    };
+    if (!PreparaEstrutura()) return recusa();
     GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
     GravaCombinacao({}, Combinacao{"C2", {"1.0", "0", "1.5", "0"}, {"", "W", ""}});
     GravaCombinacao({}, Combinacao{"C3", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
-    if (!ExecutaRigidez()) return void(++f.recusados);
+    if (!ExecutaRigidez()) return recusa();
     CalculaPesoProprio();
     ++f.edificios;
     for (bool envolvente : {false, true}) {
@@ -863,19 +867,25 @@ class EdificiosSorteados : public EdificiosLajes {
   }
 };
 
-// A few seeds here; TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
-// TRELIX_SEMENTE_LAJES=k the seed k alone.
+// A few seeds here: 1 to 3, and those that showed a fault once (10: strips of one
+// short piece at floor edges off the mesh; 39: a need past a zone's valley over a
+// share with no standard bar; 77: three strips' bars run into each other on one
+// line; 160: a floor edge 0.9 mm off a grid line). TRELIX_SOAK_LAJES=N runs N seeds
+// from 1 and prints the figures, TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
-  unsigned primeira = 1, n = 3;
-  if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) n = unsigned(std::max(1, std::atoi(soak)));
-  if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) primeira = unsigned(std::max(1, std::atoi(uma))), n = 1;
+  std::vector<unsigned> sementes{1, 2, 3, 10, 39, 77, 160};
+  if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
+    sementes.clear();
+    for (int k = 1; k <= std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
+  }
+  if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) sementes = {unsigned(std::max(1, std::atoi(uma)))};
   FigurasSorteio f;
-  for (unsigned semente = primeira; semente < primeira + n; ++semente) {
-    if (semente > primeira) {
+  for (std::size_t k = 0; k < sementes.size(); ++k) {
+    if (k > 0) {
       TearDown();
       SetUp();
     }
-    Corre(semente, f);
+    Corre(sementes[k], f);
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(f.edificios, 0);
