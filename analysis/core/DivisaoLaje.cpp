@@ -522,6 +522,10 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   const auto antes = [&](bool activa, const std::vector<Ponto>& c, std::size_t i) {
     return activa && i < c.size() && Distancia(c[i], P1) < L - 0.001;
   };
+  // As at P2, a crossing within 0.001 m of P1 is P1: a piece shorter than that
+  // would have both its ends in one node of the analysis.
+  for (; i1 < c1.size() && Distancia(c1[i1], P1) <= 0.001; ++i1) {}
+  for (; i2 < c2.size() && Distancia(c2[i2], P1) <= 0.001; ++i2) {}
   while (antes(activa1, c1, i1) || antes(activa2, c2, i2)) {
     bool de1;
     if (!activa1) de1 = false;

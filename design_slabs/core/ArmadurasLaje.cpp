@@ -449,6 +449,95 @@ void ColocaArmaduraReforco(const QString& Nome, PontoDimensionamento* Z, PontoDi
   }
 }
 
+int CompletaFaceFaixa(const QString& Nome, PontoDimensionamento* Primeiro, const MTX3D& A, const ZonaReforco& zona) {
+  if (!Primeiro || !Primeiro->Next) return 0;
+  const Ponto a = Linha(A, 1), e2 = Linha(A, 2);
+  const Ponto O = Primeiro->PontoSeccao;
+  const auto ao = [&](const Ponto& P) { return Escalar(Menos(P, O), a); };
+  // The strip's bars of this face: across, along (with the straight anchorage an
+  // added bar's end may get) and area, cm2.
+  struct Barra {
+    double lado, s0, s1, alcance, area;
+    int Dn;
+    bool calculo;
+  };
+  std::vector<Barra> barras;
+  for (Armadura b = ListaArmadurasCorrente; b && b->Next; b = b->Next) {
+    if (b->Tipo1 != zona.Tipo || b->Dn <= 0) continue;
+    const double s0 = ao(b->P1), s1 = ao(b->P2), lado = Escalar(Menos(b->P1, O), e2);
+    if (!std::isfinite(s0 + s1 + lado)) continue;
+    barras.push_back({lado, std::min(s0, s1), std::max(s0, s1), AlcanceAmarracao * b->Dn / 1000.0,
+                      Pi * b->Dn * b->Dn / 400.0, b->Dn, b->Tipo2 == T_Calculo});
+  }
+  std::sort(barras.begin(), barras.end(), [](const Barra& p, const Barra& q) { return p.lado < q.lado; });
+  // Steel through the whole stretch of each sample, each place across counted once.
+  std::vector<PontoDimensionamento*> amostras;
+  std::vector<double> falta;
+  for (PontoDimensionamento* p = Primeiro; p && p->Next; p = p->Next) {
+    const double t0 = ao(p->PontoSeccao), t1 = ao(p->PontoFim), sa = std::min(t0, t1), sb = std::max(t0, t1);
+    double tem = 0, ultimo = -1e18;
+    for (const Barra& b : barras) {
+      if (b.s0 > sa + 0.0015 || b.s1 < sb - 0.0015 || b.lado - ultimo < 0.001) continue;
+      ultimo = b.lado;
+      tem += b.area;
+    }
+    const double precisa = zona.Positiva ? p->AsN3 : p->AsP3;
+    amostras.push_back(p);
+    falta.push_back(std::isfinite(precisa) && precisa > tem + 1e-7 ? precisa - tem : 0.0);
+  }
+  const std::size_t n = amostras.size();
+  const double passo = amostras.back()->Passo > 0 && std::isfinite(amostras.back()->Passo) ? amostras.back()->Passo : 0.1;
+  const double inicioFaixa = ao(amostras.front()->PontoSeccao), fimFaixa = ao(amostras.back()->PontoFim);
+  const int i0 = PosicaoDiametro(DiametroMinimoLaje), i1 = PosicaoDiametro(DiametroMaximoLaje);
+  int postas = 0;
+  for (std::size_t i = 0; i < n;) {
+    if (!(falta[i] > 0)) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    double maior = 0, precisa = 0;
+    for (; j < n && falta[j] > 0; ++j) {
+      maior = std::max(maior, falta[j]);
+      precisa = std::max(precisa, zona.Positiva ? amostras[j]->AsN3 : amostras[j]->AsP3);
+    }
+    Ponto P0 = amostras[i]->PontoSeccao, PE = amostras[j - 1]->PontoFim;
+    bool posto = false;
+    for (int k = i0; k >= 0 && i1 >= 0 && k <= i1 && !posto; ++k) {
+      const int d = Diametros[k];
+      const int r = Contagem(maior / (Pi * d * d / 400.0));
+      if (r <= 0) continue;
+      // A run that stops within its anchorage and a step and a half of the strip's
+      // end runs on to the end, where it is anchored.
+      const double alcance = AlcanceAmarracao * d / 1000.0 + 1.5 * passo;
+      Ponto Q0 = P0, QE = PE;
+      if (i > 0 && std::fabs(ao(Q0) - inicioFaixa) < alcance) Q0 = amostras.front()->PontoSeccao;
+      if (j < n && std::fabs(fimFaixa - ao(QE)) < alcance) QE = amostras.back()->PontoFim;
+      const double q0 = std::min(ao(Q0), ao(QE)), q1 = std::max(ao(Q0), ao(QE));
+      // Clear of the added bars that run beside the new ones, anchorages included.
+      CamadaFaixa camada = zona.Camada;
+      for (const Barra& b : barras)
+        if (b.calculo && std::min(b.s1 + b.alcance, q1 + alcance) - std::max(b.s0 - b.alcance, q0 - alcance) > 0)
+          camada.Ocupadas.emplace_back(b.lado, b.Dn);
+      std::vector<double> posicoes;
+      if (!PosicoesReforco(camada, r, d, posicoes) || int(posicoes.size()) < r) continue;
+      const double t3 = camada.Profundidade(d);
+      const double Ap = precisa - maior + r * Pi * d * d / 400.0;
+      for (double x : posicoes)
+        InsereArmaduraPlacas(Q0, QE, zona.NS, A, 2 * t3, 2 * x, 0, 0, 0, 0, zona.Tipo, T_Calculo, d, precisa, precisa, Ap);
+      postas += r;
+      posto = true;
+    }
+    if (!posto) {
+      MensagemPlacas(QStringLiteral("Slab ") + Nome + QStringLiteral(" with insufficient refinforcement!"));
+      MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" element ") + QString::number(zona.NS) +
+                   QStringLiteral(" with insufficient refinforcement!"));
+    }
+    i = j;
+  }
+  return postas;
+}
+
 void JuntaBarrasFaixa(const MTX3D& A) {
   struct Peca {
     Armadura a;
@@ -568,10 +657,14 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
     if (membros.size() < 2) continue;
     std::sort(membros.begin(), membros.end(), [&](std::size_t x, std::size_t y) { return v[x].s0 < v[y].s0; });
     Linha actual = v[membros.front()];
+    // actual's low end is where it meets the piece before it: nothing laid later on
+    // the line reaches back over that piece.
+    bool encontro = false;
     for (std::size_t k = 1; k < membros.size(); ++k) {
       Linha q = v[membros[k]];
       if (q.s0 > actual.s1 + Toca) {  // apart along the line: a chain of its own
         actual = q;
+        encontro = false;
         continue;
       }
       if (q.a->n != actual.a->n && q.s1 > actual.s1 && actual.s0 < q.s0) {
@@ -596,15 +689,16 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
         actual.s1 = J;
         q.s0 = J;
         actual = q;
+        encontro = true;
         continue;
       }
       // One bar over both: the larger diameter on its own line, each end of the
       // whole with the anchorage of the bar that reached it.
       Linha fica = q.a->Dn > actual.a->Dn ? q : actual, sai = q.a->Dn > actual.a->Dn ? actual : q;
-      const double s0 = std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
+      const double s0 = encontro ? actual.s0 : std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
-        const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
+        const bool deSai = alto ? sai.s1 > fica.s1 : encontro ? sai.a == actual.a : sai.s0 < fica.s0;
         auto [ponto, cadeia, razao] = extremo(fica, alto);
         if (deSai) {
           auto [pontoSai, cadeiaSai, razaoSai] = extremo(sai, alto);

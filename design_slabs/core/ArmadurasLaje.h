@@ -105,6 +105,15 @@ void ColocaArmaduraReforco(const QString& Nome, PontoDimensionamento* Z, PontoDi
 void ColocaReforcoPositivo(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int d, int r);
 void ColocaReforcoNegativo(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int d, int r);
 
+// What the zones left short on one face of the strip (zona: the face, its layer,
+// cover, number and kind): every run of samples whose required area exceeds the
+// steel of the strip's bars laid through their whole stretch gets added bars over
+// the run, clear of the standard bars and of the added bars beside it, chosen for
+// the run's largest shortfall; a run that reaches the strip's end (or stops within
+// an anchorage and a step and a half of it) runs to the end, to be anchored there.
+// A shortfall no bars fit is named like a peak. Returns how many bars were laid.
+int CompletaFaceFaixa(const QString& Nome, PontoDimensionamento* Primeiro, const MTX3D& A, const ZonaReforco& zona);
+
 // Joins the bars of the strip's list (ListaArmadurasCorrente) that lie on one line
 // along the strip (same kind, origin and diameter, within 1e-7 m across and through
 // the depth) and overlap or touch, the first of them taking the far end of the

@@ -368,6 +368,23 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   }
   // 11. The two halves of each added bar joined; bars side by side stay apart.
   JuntaBarrasFaixa(A);
+  // What the zones left short (a peak on a strip of one sample, a need that runs on
+  // past a zone's valley over a share with no standard bar) is covered over the
+  // short stretch.
+  {
+    int postas = 0;
+    if (std::fabs(EN3) > 0.001) {
+      ZonaReforco z;
+      z.Positiva = true, z.Camada = inferior, z.c = c, z.NS = NS, z.Tipo = T_P3, z.Extremo = EN3;
+      postas += CompletaFaceFaixa(nome, primeiro, A, z);
+    }
+    if (std::fabs(EP3) > 0.001) {
+      ZonaReforco z;
+      z.Positiva = false, z.Camada = superior, z.c = c, z.NS = NS, z.Tipo = T_N3, z.Extremo = EP3;
+      postas += CompletaFaceFaixa(nome, primeiro, A, z);
+    }
+    if (postas > 0) JuntaBarrasFaixa(A);
+  }
   // 12. How the interior bars meeting each strip end continue it.
   ConcorreNo R1, R2;
   ClassificaExtremo(*S, NS, A, S->Pontos1, S->Pontos1, Z->PontoFim, R1);

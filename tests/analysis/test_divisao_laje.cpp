@@ -127,6 +127,8 @@ TEST_F(DivisaoLaje, SegmentsAreCutAtTheGridLinesFromTheOrigin) {
        {"1,0,0-0.5,0,0", "0.5,0,0-0.2,0,0"}},
       {"crossing within 0.001 of the end not used", {0.2, 0, 0}, {1.0005, 0, 0}, 2, false,
        {"0.2,0,0-0.5,0,0", "0.5,0,0-1.0005,0,0"}},
+      {"nor within 0.001 of the start", {1.0009, 0, 0}, {0.2, 0, 0}, 2, false,
+       {"1.0009,0,0-0.5,0,0", "0.5,0,0-0.2,0,0"}},
       {"diagonal through a grid node", {0, 0, 0}, {1, 1, 0}, 2, false, {"0,0,0-0.5,0.5,0", "0.5,0.5,0-1,1,0"}},
       {"diagonal, both families merged", {0.2, 0, 0}, {0.8, 0.6, 0}, 2, false,
        {"0.2,0,0-0.5,0.3,0", "0.5,0.3,0-0.7,0.5,0", "0.7,0.5,0-0.8,0.6,0"}},

@@ -152,6 +152,30 @@ TEST_F(DimPlacas, JoinNeverMergesBarsLaidSideBySide) {
   EXPECT_NEAR(v[1]->P1.y, 0.104, 1e-12);
 }
 
+// Five strips' bars on one line, as at two floors' shared edges off the mesh: a
+// floor's bar, the short strip between its edge and the next grid line, the next
+// floor's bar reaching back past that edge by its anchorage, and so on. The pieces
+// meet and are joined so that the line holds one bar at every point: none laid over
+// another, the whole extent kept.
+TEST_F(DimPlacas, BarsOfStripsOnOneLineAreLaidOnceAlongIt) {
+  NovaListaArmadurasCorrente();
+  const double tramos[5][2] = {{-0.121, 5.087}, {4.447, 5.12}, {4.48, 9.854}, {9.214, 14.422}, {9.214, 9.92}};
+  for (int i = 0; i < 5; ++i)
+    NovaArmaduraFaixa({tramos[i][0], 0.217, 6.196}, {tramos[i][1], 0.217, 6.196}, 10 * (i + 1), T_N3, T_Construtiva, 8);
+  JuntaBarrasSobrepostas(ListaArmadurasCorrente);
+  std::vector<std::pair<double, double>> v;
+  for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) v.emplace_back(std::min(a->P1.x, a->P2.x), std::max(a->P1.x, a->P2.x));
+  std::sort(v.begin(), v.end());
+  ASSERT_FALSE(v.empty());
+  EXPECT_NEAR(v.front().first, -0.121, 1e-9);
+  double fim = v.front().second;
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    EXPECT_NEAR(v[i].first, fim, 0.0015) << i;  // end to end: neither a gap nor a bar over another
+    fim = std::max(fim, v[i].second);
+  }
+  EXPECT_NEAR(fim, 14.422, 1e-9);
+}
+
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   Aresta({0, 0, 0}, {1, 0, 0});
   Interior({0, 0, 0}, {1, 0, 0});

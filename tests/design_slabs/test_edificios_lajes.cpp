@@ -321,10 +321,12 @@ class EdificiosLajes : public CalculoPlacasTeste {
             const double s = dir == 0 ? P.x : P.y;
             for (double e : {inicio, fimFaixa}) {
               // Short of the end: on the strip's side of it (a bar that runs on past
-              // the end into the support is not short of it).
+              // the end into the support is not short of it, nor is the end of a bar
+              // at the other end of a strip shorter than 0.15 m).
               const double outra = e == inicio ? fimFaixa : inicio;
               const double d = std::fabs(s - e);
-              if ((s - e) * (outra - e) > 0 && d > 0.0015 && d < 0.15 && Cadeia(P, cadeia) < 0.001)
+              if ((s - e) * (outra - e) > 0 && d > 0.0015 && d < 0.15 && std::fabs(s - outra) > 0.0015 &&
+                  Cadeia(P, cadeia) < 0.001)
                 ach.curtas << QStringLiteral("%1 strip %2: a %3 mm added bar stops %4 m short of its end at %5")
                                   .arg(nome)
                                   .arg(NS)
@@ -649,6 +651,21 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
     E.piso = [](int s, int, int) { return s == 1 ? &Macica : &Nervurada; };
     casos.push_back({"two levels", E});
   }
+  {
+    // Bays off the 0.5 m mesh: a strip of one short piece between the floor's edge and
+    // the first grid line, its top over the support needing more than the standard
+    // bars; a floor edge 0.9 mm off a grid line (no piece of the grillage shorter than
+    // a node); and standard top bars 0.55 m apart, wider than a strip, which leave
+    // some strips without one over their share of the floor.
+    Edificio E;
+    E.xs = {0, 5.47, 10.94, 16.41};
+    E.ys = {0, 4.0009, 8.14};
+    E.sSuperior = 0.55;
+    Piso p = Macica;
+    p.h = 0.14;
+    E.piso = [p](int, int, int) { return &p; };
+    casos.push_back({"solid bays off the mesh, top bars 0.45 m apart", E});
+  }
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     TearDown();
@@ -792,16 +809,20 @@ class EdificiosSorteados : public EdificiosLajes {
   void Corre(unsigned semente, FigurasSorteio& f) {
     const Sorteio s = SorteiaEdificio(semente);
     SCOPED_TRACE(s.descricao.toStdString());
-    // A frame the analysis refuses (a mechanism) has nothing for the slab press: it
-    // is counted, not designed.
+    // Every building drawn here is a frame that stands: one the analysis refuses is
+    // a fault, counted and shown with the messages it got.
     GeraEdificio(s.E);
     caixas.RespondeEntrada(QStringLiteral("0.5"));
     caixas.RespondePergunta(RespostaCaixa::Cancel);
-    if (!PreparaEstrutura()) return void(++f.recusados);
+    const auto recusa = [&] {
+      ++f.recusados;
+      ADD_FAILURE() << "refused by the analysis: " << caixas.Mensagens().join('\n').toStdString();
+    };
+    if (!PreparaEstrutura()) return recusa();
     GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
     GravaCombinacao({}, Combinacao{"C2", {"1.0", "0", "1.5", "0"}, {"", "W", ""}});
     GravaCombinacao({}, Combinacao{"C3", {"1.35", "1.05", "1.5", "0"}, {"Q", "W", ""}});
-    if (!ExecutaRigidez()) return void(++f.recusados);
+    if (!ExecutaRigidez()) return recusa();
     CalculaPesoProprio();
     ++f.edificios;
     for (bool envolvente : {false, true}) {
@@ -846,19 +867,25 @@ class EdificiosSorteados : public EdificiosLajes {
   }
 };
 
-// A few seeds here; TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
-// TRELIX_SEMENTE_LAJES=k the seed k alone.
+// A few seeds here: 1 to 3, and those that showed a fault once (10: strips of one
+// short piece at floor edges off the mesh; 39: a need past a zone's valley over a
+// share with no standard bar; 77: three strips' bars run into each other on one
+// line; 160: a floor edge 0.9 mm off a grid line). TRELIX_SOAK_LAJES=N runs N seeds
+// from 1 and prints the figures, TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
-  unsigned primeira = 1, n = 3;
-  if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) n = unsigned(std::max(1, std::atoi(soak)));
-  if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) primeira = unsigned(std::max(1, std::atoi(uma))), n = 1;
+  std::vector<unsigned> sementes{1, 2, 3, 10, 39, 77, 160};
+  if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
+    sementes.clear();
+    for (int k = 1; k <= std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
+  }
+  if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) sementes = {unsigned(std::max(1, std::atoi(uma)))};
   FigurasSorteio f;
-  for (unsigned semente = primeira; semente < primeira + n; ++semente) {
-    if (semente > primeira) {
+  for (std::size_t k = 0; k < sementes.size(); ++k) {
+    if (k > 0) {
       TearDown();
       SetUp();
     }
-    Corre(semente, f);
+    Corre(sementes[k], f);
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(f.edificios, 0);
