@@ -761,6 +761,7 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
                    QStringLiteral(" could not be divided: an edge has no bar along it!"));
     if (!falhadas.empty()) return;
     Aponta Interior = LinhasInteriores(Delta);
+    LargurasLinhasInteriores(Interior, Delta);
     DivisaoInterior(Interior, Delta);
     LibertaLista(Interior);
     OrientaSeccoes();

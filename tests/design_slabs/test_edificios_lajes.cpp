@@ -294,11 +294,14 @@ class EdificiosLajes : public CalculoPlacasTeste {
       const int dir = std::fabs(a.x) >= std::fabs(a.y) ? 0 : 1;
       const double b = S->Int[2], h = S->Int[3];
       // The strip's share of the floor across it, as the design takes it: half open
-      // along row 2 of its axes, reaching the floor's edge for an outer strip.
+      // along row 2 of its axes, its true width (a strip beside an edge off the grid
+      // lies off its line by Int[1]), reaching the floor's edge for an outer strip.
       const double u0 = Escalar(S->Pontos1, e2);
       double Min = u0, Max = u0;
       ExtensaoLaje(nome, e2, Min, Max);
-      const double lo = u0 - Min <= b + 1e-6 ? Min : u0 - b / 2, hi = Max - u0 <= b + 1e-6 ? Max + 1e-9 : u0 + b / 2;
+      const double antes = b / 2 - S->Int[1], depois = b / 2 + S->Int[1];
+      const double lo = u0 - Min <= 2 * antes + 1e-6 ? Min : u0 - antes;
+      const double hi = Max - u0 <= 2 * depois + 1e-6 ? Max + 1e-9 : u0 + depois;
       std::vector<const Varao*> suas;
       for (const Varao& q : v) {
         const double u = Escalar(q.a->P1, e2);
