@@ -164,12 +164,15 @@ struct Achado {
   int nomeadas = 0;  // strips named insufficient, not checked
   std::map<QString, int> vigotas;  // joists per floor
   QStringList curtas, juntas, insuficientes;
+  QStringList fora;  // bars of a strip outside its floor (less the cover) across
+  bool Limpo() const { return curtas.isEmpty() && pares == 0 && fora.isEmpty(); }
   QString Resumo() const {
-    return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident)\n")
+    return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident), %4 bars outside their floor\n")
                .arg(curtas.size())
                .arg(pares)
-               .arg(coincidentes) +
-           (curtas.mid(0, 8) + juntas.mid(0, 8)).join('\n');
+               .arg(coincidentes)
+               .arg(fora.size()) +
+           (curtas.mid(0, 8) + juntas.mid(0, 8) + fora.mid(0, 8)).join('\n');
   }
 };
 
@@ -307,6 +310,32 @@ class EdificiosLajes : public CalculoPlacasTeste {
         const double u = Escalar(q.a->P1, e2);
         if (q.dir == dir && u >= lo - 1e-9 && u < hi - 1e-9 && std::fabs(q.prof - S->Pontos1.z) < h / 2)
           suas.push_back(&q);
+      }
+      // Every bar of the strip lies across inside its floor, the cover from its
+      // edges (a rib beside an edge stands inside it).
+      {
+        double borda0 = INFINITY, borda1 = -INFINITY;
+        for (Aponta r : contexto.ArestasLaje(nome))
+          for (const Ponto& P : {r->Pontos1, r->Pontos2}) {
+            borda0 = std::min(borda0, Escalar(P, e2));
+            borda1 = std::max(borda1, Escalar(P, e2));
+          }
+        const double c = RecobrimentoLaje / 1000.0;
+        for (const Varao& q : v) {
+          if (q.a->n != NS || q.dir != dir) continue;
+          for (const Ponto& P : {q.a->P1, q.a->P2}) {
+            const double u = Escalar(P, e2), excesso = std::max(borda0 + c - (u - q.r), (u + q.r) - (borda1 - c));
+            if (excesso > 1e-6)
+              ach.fora << QStringLiteral("%1 strip %2: a %3 mm %4 bar %5 mm outside the floor at (%6, %7)")
+                              .arg(nome)
+                              .arg(NS)
+                              .arg(q.a->Dn)
+                              .arg(q.a->Tipo1 == T_P3 ? "bottom" : "top")
+                              .arg(excesso * 1000, 0, 'f', 1)
+                              .arg(P.x)
+                              .arg(P.y);
+          }
+        }
       }
       NovaListaPontosDimensionamento();
       PontoDimensionamento* sentinela = ListaPontosDimensionamento;
@@ -661,7 +690,7 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
     for (const Achado& a : r) {
       EXPECT_GT(a.amostras, 2000);
       EXPECT_GT(a.barras, 300);
-      EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << a.Resumo().toStdString();
+      EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
     }
   }
 }
@@ -782,7 +811,8 @@ Sorteio SorteiaEdificio(unsigned semente) {
 // What the seeded buildings showed, over every press.
 struct FigurasSorteio {
   int edificios = 0, prensas = 0, faixas = 0, amostras = 0, lajesVigotas = 0, lajesMarcadas = 0, maisRepetida = 0;
-  int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a sample short of steel, and those samples
+  int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a finding, and the samples short of steel
+  int barrasFora = 0;  // strip bars outside their floor
   int recusados = 0;  // frames the analysis refused
 };
 
@@ -818,8 +848,9 @@ class EdificiosSorteados : public EdificiosLajes {
       const Achado a = Verifica(caixa);
       f.amostras += a.amostras;
       f.amostrasCurtas += int(a.curtas.size());
-      f.prensasComFalta += !a.curtas.isEmpty() || a.pares > 0;
-      EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
+      f.prensasComFalta += !a.Limpo();
+      f.barrasFora += int(a.fora.size());
+      EXPECT_TRUE(a.Limpo()) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
       // Joist marks and messages.
       std::vector<Aponta> barras{nullptr};
       for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
@@ -866,10 +897,10 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   }
   EXPECT_GT(f.edificios, 0);
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
-              "most repeated message %d times; %d presses with a fault, %d samples short; %d frames refused by "
-              "the analysis\n",
+              "most repeated message %d times; %d presses with a fault, %d samples short, %d bars outside their "
+              "floor; %d frames refused by the analysis\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
-              f.prensasComFalta, f.amostrasCurtas, f.recusados);
+              f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.recusados);
 }
 
 }  // namespace
