@@ -880,15 +880,19 @@ class EdificiosSorteados : public EdificiosLajes {
   }
 };
 
-// A few seeds here; TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
-// TRELIX_SEMENTE_LAJES=k the seed k alone.
+// A few seeds here (9: a ribbed floor with an edge rib whose grid line lies nearer
+// the floor's edge than half the rib); TRELIX_SOAK_LAJES=N runs N seeds from 1 and
+// prints the figures, TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
-  unsigned primeira = 1, n = 3;
-  if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) n = unsigned(std::max(1, std::atoi(soak)));
-  if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) primeira = unsigned(std::max(1, std::atoi(uma))), n = 1;
+  std::vector<unsigned> sementes{1, 2, 3, 9};
+  if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
+    sementes.clear();
+    for (int k = 1; k <= std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
+  }
+  if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) sementes = {unsigned(std::max(1, std::atoi(uma)))};
   FigurasSorteio f;
-  for (unsigned semente = primeira; semente < primeira + n; ++semente) {
-    if (semente > primeira) {
+  for (unsigned semente : sementes) {
+    if (semente != sementes.front()) {
       TearDown();
       SetUp();
     }
