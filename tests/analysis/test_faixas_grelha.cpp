@@ -269,6 +269,22 @@ TEST_F(FaixasGrelha, AllocatingFloorSharesItsLoadAsIfEveryBeamWereWhole) {
   EXPECT_NEAR(porMetro[0] * 4.6, esperado[0], 1e-9);
 }
 
+// An allocating floor's own weight reaches its edge beams, whole or in pieces: a
+// 4.6 x 3.3 m floor of 5 kN/m2 on four columns (0.09 x 25 x 3 = 6.75 kN each) and
+// edge beams (0.15 x 25 = 3.75 kN/m over 15.8 m) with live 3 kN/m2: 4 x 6.75 +
+// 15.8 x 3.75 + 15.18 x 5 + 15.18 x 3 = 207.69 kN of reactions.
+TEST_F(FaixasGrelha, AllocatingFloorWeighsOnItsEdgeBeams) {
+  for (bool pecas : {false, true}) {
+    Caso c = UmaLaje(0.37, 0.21, 4.6, 3.3, 0.5, 2);
+    c.lajes[0].aloca = true;
+    c.lajes[0].peso = 5;
+    if (pecas) c.vigas[1].juntas = {0.7, 2.0};
+    c.descricao += pecas ? ", allocating, a beam in pieces" : ", allocating";
+    EXPECT_NEAR(c.Peso() + c.Viva(), 207.69, 1e-9);
+    VerificaCaso(c);
+  }
+}
+
 // A beam across a floor on a grid line, drawn in pieces (0 -> 1.83 -> 4 m): it stays a
 // beam over its whole length, whatever the answer to the search for unconnected
 // bars, carrying the strip of its grid line.
