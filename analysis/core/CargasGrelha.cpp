@@ -267,6 +267,10 @@ PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>&) {
   for (Aponta p = ListaGrelha; p && p->Next; p = p->Next)
     if (p->Tipos == Elmnt && !(p->Texto[3] == "Influencia")) pecas[p->Texto[1].latin1()].push_back(p);
 
+  // The floors that only allocate their loads: their weight by the shares of the
+  // latest division, on the bars along each share's bar.
+  for (const PesoAlocado& a : PesoLajesAlocadas)
+    for (Aponta b : BarrasAoLongo(barras, a.P1, a.P2)) r.bordo[b] += a.q;
   for (const std::string& nome : nomes) {
     const auto itPecas = pecas.find(nome);
     if (itPecas == pecas.end()) continue;
@@ -645,6 +649,15 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
       if (j >= 1) soma = Mais(soma, centro);
     Ponto desvio = Menos(linha.G, Vezes(soma, 1.0 / linha.Area));
     if (!(linha.AreaR > 1e-6) || !Finito(desvio)) desvio = {0, 0, 0};
+    // The floor's own weight goes by the same shares, as kN/m on the bars in its
+    // plane (the self weight lays it; a column's share goes to them too, so that
+    // it reaches the column through them).
+    struct Parte {
+      Ponto P1, P2;
+      double porMetro, L;
+      bool noPlano;
+    };
+    std::vector<Parte> partes;
     for (const auto& [j, N] : linha.N_Elm_Ar) {
       if (j < 1 || N <= 0) continue;
       // The bars of the column: one bar, or the pieces of a beam along an edge,
@@ -670,6 +683,9 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
       centroBarras = Vezes(centroBarras, 1.0 / Lt);
       const double parte = linha.AreaR * N / linha.Area;
       const double porMetro = parte / Lt;
+      for (std::size_t i = 0; i < pecas.size(); ++i)
+        partes.push_back({pecas[i].Pontos1, pecas[i].Pontos2, porMetro, Distancia(pecas[i].Pontos1, pecas[i].Pontos2),
+                          std::fabs(Escalar(n, Linha(EixosBarra(pecas[i]), 1))) <= 0.01});
       const auto centro = linha.Centros.find(j);
       const Ponto meio = centro == linha.Centros.end() ? centroBarras : Vezes(centro->second, 1.0 / N);
       for (const Apontar& barra : pecas) {
@@ -719,6 +735,17 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
         }
       }
     }
+    double noPlano = 0.0, todas = 0.0;
+    for (const Parte& p : partes) {
+      todas += p.porMetro * p.L;
+      if (p.noPlano) noPlano += p.porMetro * p.L;
+    }
+    const double peso = E.Int[5];
+    if (std::isfinite(peso) && peso != 0.0 && todas > 0.0)
+      for (const Parte& p : partes) {
+        if (noPlano > 0.0 && !p.noPlano) continue;
+        PesoLajesAlocadas.push_back({p.P1, p.P2, peso * p.porMetro * (noPlano > 0.0 ? todas / noPlano : 1.0)});
+      }
   }
   if (avisa) MensagemInfo(QStringLiteral("Could produced similiar loads by the plate, possible properties changed!"));
 }
@@ -735,6 +762,7 @@ void AreasInfluencia(const DesenhoInfluencia& desenha) {
 
 void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
   Comte = false;
+  PesoLajesAlocadas.clear();
   if (ContaLajes(ListaModelo) == 0) {
     Comte = true;
     return;
@@ -761,6 +789,7 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
                    QStringLiteral(" could not be divided: an edge has no bar along it!"));
     if (!falhadas.empty()) return;
     Aponta Interior = LinhasInteriores(Delta);
+    LargurasLinhasInteriores(Interior, Delta);
     DivisaoInterior(Interior, Delta);
     LibertaLista(Interior);
     OrientaSeccoes();

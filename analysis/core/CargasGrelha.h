@@ -42,7 +42,7 @@ void ApoiosContinuos(double DeltaPedido, double DeltaDefeito);
 // kN/m on the bars standing for it (bordo, summed over the floors a bar serves);
 // the interior bars' own weight gives way to it (factorInterior 0). The bar's own
 // weight per length (the argument) is not needed. Floors that only allocate their
-// loads, or have no lines, take no part.
+// loads give their weight as their division shared it (PesoLajesAlocadas).
 PesoProprioLajes PesoLajesGrelha(const std::function<double(const Apontar&)>& pesoBarra);
 
 // ---- Floors that only allocate their loads ----
@@ -71,7 +71,8 @@ std::vector<AreaElmn> TabelaAreas();
 // Their floor loads onto the bars by their shares: each bar takes the pressure
 // over its share of the area (read at its pieces, about the floor's centroid, so
 // that the shares add up to the pressure over the floor), along the bar as the
-// pressure varies there.
+// pressure varies there. The floor's own weight by the same shares goes to
+// PesoLajesAlocadas, for the self weight, on the bars in the floor's plane.
 void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela);
 // Steps above in order, with the drawing and "Check influence area!".
 void AreasInfluencia(const DesenhoInfluencia& desenha);

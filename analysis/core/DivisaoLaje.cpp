@@ -3,6 +3,7 @@
 #include "analysis/core/DivisaoLaje.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "analysis/core/LargurasGrelha.h"
 #include "analysis/core/Nervuras.h"
 #include "analysis/core/Vectores.h"
 #include "analysis/core/VerificaEstrutura.h"
@@ -567,27 +568,27 @@ void DireccoesMalha(const Apontar& Floor, double& D1, double& D2, double Delta) 
   }
 }
 
-void PropriedadesGrelha(const Apontar& Floor, const QString& Tipo, Apontar& Bar, double Delta) {
-  const auto divide = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+void SeccaoFaixa(const Apontar& Floor, Apontar& Bar, double b, bool Material) {
+  const auto divide = [](double x, double y) { return y != 0.0 ? x / y : 0.0; };
   const double h = Floor.Int[1];
-  Bar.Int[1] = 0.0;
-  Bar.Int[2] = Delta;
+  Bar.Int[2] = b;
   Bar.Int[3] = h;
-  Bar.Int[4] = Delta * h;
-  Bar.Int[5] = divide(Floor.Int[7] * Delta, Floor.Int[8]);
-  Bar.Int[6] = Delta * Delta * Delta * h / 12.0;
+  Bar.Int[4] = b * h;
+  Bar.Int[5] = divide(Floor.Int[7] * b, Floor.Int[8]);
+  Bar.Int[6] = b * b * b * h / 12.0;
+  const double menor = std::min(b, h), maior = std::max(b, h);
+  Bar.Int[9] = Material ? 0.001 * menor * maior * maior * maior / 3.0 : 0.0;
+}
+
+void PropriedadesGrelha(const Apontar& Floor, const QString& Tipo, Apontar& Bar, double Delta) {
+  Bar.Int[1] = 0.0;
   Bar.Int[7] = Floor.Int[8] / 1e6;
   Bar.Int[8] = 0.0;
-  Bar.Int[9] = 0.0;
   const bool aco = Tipo.contains(QLatin1String("Steel")), betao = Tipo.contains(QLatin1String("RC"));
   if (aco) Bar.Int[8] = 80.0;
   else if (betao) Bar.Int[8] = Bar.Int[7] / 2.0 / 1.2;
-  if (aco || betao) {
-    const double menor = std::min(Delta, h), maior = std::max(Delta, h);
-    Bar.Int[9] = 0.001 * menor * maior * maior * maior / 3.0;
-  } else {
-    MensagemErro(QStringLiteral("Material not defined!"));
-  }
+  SeccaoFaixa(Floor, Bar, Delta, aco || betao);
+  if (!aco && !betao) MensagemErro(QStringLiteral("Material not defined!"));
   // The floor's weight whatever its connection factor (which tells how the floor is
   // held at its edges, not what it weighs).
   Bar.Int[10] = Floor.Int[5];
@@ -812,6 +813,50 @@ Aponta LinhasInteriores(double DeltaPedido) {
   return Interior;
 }
 
+void LargurasLinhasInteriores(Aponta Interior, double DeltaPedido) {
+  std::unordered_map<std::string, std::vector<Aponta>> linhas;
+  std::vector<std::string> ordem;
+  for (Aponta l = Interior; l && l->Next; l = l->Next) {
+    if (l->Tipos != Elmnt) continue;
+    auto& v = linhas[l->Texto[1].latin1()];
+    if (v.empty()) ordem.push_back(l->Texto[1].latin1());
+    v.push_back(l);
+  }
+  if (ordem.empty()) return;
+  // The contour pieces (all ListaGrelha holds so far) and the edges of each floor.
+  std::unordered_map<std::string, std::vector<SegmentoLaje>> contorno, arestas;
+  for (Aponta p = ListaGrelha; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt) contorno[p->Texto[1].latin1()].push_back({p->Pontos1, p->Pontos2});
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Lajes) arestas[p->Texto[1].latin1()].push_back({p->Pontos1, p->Pontos2});
+  for (const std::string& nome : ordem) {
+    const Strng n(QString::fromLatin1(nome.c_str()));
+    const DadosLaje laje = LeLaje(n, DeltaPedido);
+    if (!laje.existe || laje.AreaInf || (laje.N_Malha != 1 && laje.N_Malha != 2)) continue;
+    // The contour first: a line lying on an edge piece counts as that piece.
+    std::vector<SegmentoLaje> segmentos = contorno[nome];
+    const std::size_t n0 = segmentos.size();
+    const std::vector<Aponta>& suas = linhas[nome];
+    for (Aponta l : suas) segmentos.push_back({l->Pontos1, l->Pontos2});
+    const std::vector<FaixaLinha> faixas = FaixasLinhas(segmentos, arestas[nome], laje.N_Malha, laje.Troca_Dir);
+    const Ponto normal = NormalCargasLaje(n);
+    for (std::size_t i = 0; i < suas.size(); ++i) {
+      Apontar& l = *suas[i];
+      const FaixaLinha& f = faixas[n0 + i];
+      const double L = Distancia(l.Pontos1, l.Pontos2);
+      // The strip's area is the family's share of the pressure over it.
+      const double b = f.Area * laje.N_Malha / L;
+      if (!(L > 0.0) || !std::isfinite(b) || !(b > 1e-6)) continue;
+      SeccaoFaixa(laje.lado, l, b, l.Int[9] != 0.0);
+      // Where the strip's middle lies off the line, along normal x line.
+      Ponto t = Vectorial(normal, Menos(l.Pontos2, l.Pontos1));
+      const double nt = Norma(t);
+      const double e = nt > 0.0 ? Escalar(f.Desvio, t) / nt : 0.0;
+      l.Int[1] = std::isfinite(e) && std::fabs(e) < b / 2 ? e : 0.0;
+    }
+  }
+}
+
 void DivisaoInterior(Aponta Interior, double DeltaPedido) {
   const BarrasDoContorno contorno;
   DadosLaje laje;
@@ -854,6 +899,10 @@ void OrientaSeccoes() {
       p->Ang = original + theta;
       if (Escalar(n, Linha(EixosBarra(*p), 3)) < 0.999) p->Ang = original - theta;
     }
+    // A strip off its line keeps it along axis 2 as turned (it was measured along
+    // normal x line).
+    if (p->Int[1] != 0.0 && !(Escalar(Linha(EixosBarra(*p), 2), Vectorial(n, Menos(p->Pontos2, p->Pontos1))) >= 0.0))
+      p->Int[1] = -p->Int[1];
     const double c2 = std::clamp(Escalar(n, Linha(EixosBarra(*p), 3)), -1.0, 1.0);
     if (std::fabs(std::acos(c2)) > 0.1 && !avisoErro) {
       avisoErro = true;

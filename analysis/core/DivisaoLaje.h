@@ -50,6 +50,9 @@ void DireccoesMalha(const Apontar& Floor, double& D1, double& D2, double Delta);
 // Section and material of a floor strip of width Delta (Tipo: the function text of
 // the contour piece the line starts from).
 void PropriedadesGrelha(const Apontar& Floor, const QString& Tipo, Apontar& Bar, double Delta);
+// The section of a floor strip of width b: b, h, area, inertias and (for a known
+// material) torsion constant.
+void SeccaoFaixa(const Apontar& Floor, Apontar& Bar, double b, bool Material);
 
 // ---- The floor of a name ----
 
@@ -106,6 +109,12 @@ int DivideVigasPartilhadas(double DeltaPedido);
 std::vector<QString> DivisaoContorno(double DeltaPedido);
 // Interior lines of every floor into a new list (caller frees it).
 Aponta LinhasInteriores(double DeltaPedido);
+// Every interior line of a meshed floor stands for its true strip (FaixasLinhas):
+// its section takes the strip's width (Int[2] and the values that follow from it)
+// and Int[1] where the strip's middle lies off the line, along normal x line, which
+// OrientaSeccoes turns to the piece's axis 2. Lines beside an edge off the grid are
+// narrower or wider than the spacing and not centred on themselves.
+void LargurasLinhasInteriores(Aponta Interior, double DeltaPedido);
 void DivisaoInterior(Aponta Interior, double DeltaPedido);
 void OrientaSeccoes();
 void InsereGrelha();

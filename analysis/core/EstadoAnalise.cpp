@@ -13,6 +13,7 @@ bool RigidezCalculada = false;
 bool EsforcosCalculados = false;
 bool EnvolventeCalculada = false;
 std::uint8_t TipoDiagrama = 0;
+std::vector<PesoAlocado> PesoLajesAlocadas;
 
 void InvalidaCalculo() {
   EstruturaPreparada = false;
@@ -42,6 +43,7 @@ void ReiniciaEstadoAnalise() {
   LibertaLista(ListaCalculo);
   ListaCalculo = NovaLista();
   EsvaziaLista(ListaGrelha, FimListaGrelha);
+  PesoLajesAlocadas.clear();
   InvalidaCalculo();
   TipoDiagrama = 0;
   ReiniciaEstadoRigidez();

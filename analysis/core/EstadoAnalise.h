@@ -6,11 +6,20 @@
 #include "workspace/core/Registos.h"
 
 #include <cstdint>
+#include <vector>
 
 // The grillage pieces of the last floor division (contour pieces, then interior
 // ones) and its end record; made anew at every division.
 extern Aponta ListaGrelha;
 extern Aponta FimListaGrelha;
+// The own weight of the floors that only allocate their loads, as the latest
+// division shared it: kN/m along the bars lying from P1 to P2 (the bars of its
+// shares, whatever pieces the division cut them into).
+struct PesoAlocado {
+  Ponto P1, P2;
+  double q;
+};
+extern std::vector<PesoAlocado> PesoLajesAlocadas;
 extern bool EstruturaPreparada;
 extern bool RigidezCalculada;
 extern bool EsforcosCalculados;

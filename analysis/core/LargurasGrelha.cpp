@@ -16,7 +16,7 @@ constexpr double kMesmaLinha = 1e-9;
 
 struct Acumula {
   double F = 0.0, M = 0.0;
-  Ponto FX{0, 0, 0}, MX{0, 0, 0};
+  Ponto FX{0, 0, 0}, MX{0, 0, 0}, D{0, 0, 0};
 };
 
 // A line seen by a sweep: its levels (the coordinate along it) in ascending order,
@@ -36,7 +36,16 @@ struct Aresta2D {
 // One family: cuts at constant level, lines crossing them. `transposta` swaps the
 // roles of u and v (the family of lines along u).
 void Familia(const std::vector<SegmentoLaje>& linhas, const std::vector<SegmentoLaje>& arestas, PlanoLaje plano,
-             bool transposta, double factor, std::vector<Acumula>& acc) {
+             const Ponto& normal, bool transposta, double factor, std::vector<Acumula>& acc) {
+  // A step across the lines on the plan (along the position), lifted into the
+  // floor's plane.
+  Ponto eixo{0, 0, 0}, vertical{0, 0, 0};
+  switch (plano) {
+    case PlanoLaje::XY: (transposta ? eixo.y : eixo.x) = 1, vertical.z = 1; break;
+    case PlanoLaje::YZ: (transposta ? eixo.z : eixo.y) = 1, vertical.x = 1; break;
+    case PlanoLaje::XZ: (transposta ? eixo.z : eixo.x) = 1, vertical.y = 1; break;
+  }
+  const Ponto atravessa3D = Menos(eixo, Vezes(vertical, Escalar(normal, eixo) / Escalar(normal, vertical)));
   const auto coords = [&](const Ponto& P, double& nivel, double& pos) {
     double u, v;
     CoordenadasPlano(plano, P, u, v);
@@ -80,7 +89,7 @@ void Familia(const std::vector<SegmentoLaje>& linhas, const std::vector<Segmento
   struct Entrada {
     const Traco* t;
     double pos[3];
-    double w[3];
+    double antes[3], depois[3];  // the strip's width below and above the line
   };
   std::vector<Entrada> entradas;
   std::vector<double> atravessa;
@@ -103,7 +112,7 @@ void Familia(const std::vector<SegmentoLaje>& linhas, const std::vector<Segmento
     };
     entradas.clear();
     for (const Traco* t : activos) {
-      Entrada e{t, {}, {0, 0, 0}};
+      Entrada e{t, {}, {0, 0, 0}, {0, 0, 0}};
       for (int j = 0; j < 3; ++j) e.pos[j] = t->p0 + (t->p1 - t->p0) * (lv[j] - t->l0) / (t->l1 - t->l0);
       entradas.push_back(e);
     }
@@ -121,14 +130,15 @@ void Familia(const std::vector<SegmentoLaje>& linhas, const std::vector<Segmento
       if (!dentro(0.5 * (a.pos[1] + b.pos[1]))) continue;
       for (int i = 0; i < 3; ++i) {
         const double meio = 0.5 * (b.pos[i] - a.pos[i]);
-        a.w[i] += meio;
-        b.w[i] += meio;
+        a.depois[i] += meio;
+        b.antes[i] += meio;
       }
     }
     // Simpson's rule over the cut's band: exact, since the width, the pressure
     // and the abscissa each vary linearly across it.
     for (const Entrada& e : entradas) {
-      if (e.w[0] == 0.0 && e.w[1] == 0.0 && e.w[2] == 0.0) continue;
+      const double w[3] = {e.antes[0] + e.depois[0], e.antes[1] + e.depois[1], e.antes[2] + e.depois[2]};
+      if (w[0] == 0.0 && w[1] == 0.0 && w[2] == 0.0) continue;
       const Traco& t = *e.t;
       Acumula& a = acc[t.linha];
       static constexpr double simpson[3] = {1.0, 4.0, 1.0};
@@ -136,11 +146,14 @@ void Familia(const std::vector<SegmentoLaje>& linhas, const std::vector<Segmento
         const double r = (lv[i] - t.l0) / (t.l1 - t.l0);
         const Ponto X = Mais(t.A, Vezes(Menos(t.B, t.A), r));
         const double s = t.s0 + (t.s1 - t.s0) * r;
-        const double c = simpson[i] * h / 6.0 * factor * e.w[i];
+        const double c = simpson[i] * h / 6.0 * factor * w[i];
         a.F += c;
         a.FX = Mais(a.FX, Vezes(X, c));
         a.M += c * s;
         a.MX = Mais(a.MX, Vezes(X, c * s));
+        // The first moment of the cut's strip about the line, across it.
+        const double desvio = 0.5 * (e.depois[i] * e.depois[i] - e.antes[i] * e.antes[i]);
+        a.D = Mais(a.D, Vezes(atravessa3D, simpson[i] * h / 6.0 * factor * desvio));
       }
     }
   }
@@ -165,8 +178,8 @@ std::vector<FaixaLinha> FaixasLinhas(const std::vector<SegmentoLaje>& linhas, co
 
   std::vector<Acumula> acc(linhas.size());
   const double parte = inclinacao / Malha;
-  if (Malha == 2 || !TrocaDir) Familia(linhas, arestas, plano, false, parte, acc);
-  if (Malha == 2 || TrocaDir) Familia(linhas, arestas, plano, true, parte, acc);
+  if (Malha == 2 || !TrocaDir) Familia(linhas, arestas, plano, S, false, parte, acc);
+  if (Malha == 2 || TrocaDir) Familia(linhas, arestas, plano, S, true, parte, acc);
   for (std::size_t i = 0; i < linhas.size(); ++i) {
     const Acumula& a = acc[i];
     FaixaLinha& f = r[i];
@@ -175,6 +188,7 @@ std::vector<FaixaLinha> FaixasLinhas(const std::vector<SegmentoLaje>& linhas, co
     const Ponto meio = Vezes(Mais(linhas[i].P1, linhas[i].P2), 0.5);
     f.CentroArea = a.F > 0.0 ? Vezes(a.FX, 1.0 / a.F) : meio;
     f.CentroMomento = a.M > 0.0 ? Vezes(a.MX, 1.0 / a.M) : meio;
+    if (a.F > 0.0) f.Desvio = Vezes(a.D, 1.0 / a.F);
   }
   return r;
 }

@@ -11,12 +11,15 @@
 // carries) with that area's centroid, and the first moment of the area about the
 // line's Pontos1 measured along the line (m3) with its own centroid. For a
 // pressure p varying linearly over the floor the line takes the force
-// Area p(CentroArea) with the moment Momento p(CentroMomento).
+// Area p(CentroArea) with the moment Momento p(CentroMomento). Desvio: where the
+// strip's middle lies off the line, across it in the floor's plane (m, averaged
+// over the strip's area); 0 for a strip as wide on both sides.
 struct FaixaLinha {
   double Area = 0.0;
   Ponto CentroArea{0, 0, 0};
   double Momento = 0.0;
   Ponto CentroMomento{0, 0, 0};
+  Ponto Desvio{0, 0, 0};
 };
 
 // A segment: a grillage line of the floor or one of its edges.

@@ -124,20 +124,33 @@ bool ExtensaoLaje(const QString& Nome, const Ponto& d, double& Min, double& Max)
   return algum;
 }
 
-CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double c, int Dn, double S, double Face) {
+namespace {
+// The strip's width before and after its line across the floor.
+void MeiasLarguras(double b, double Desvio, double& antes, double& depois) {
+  if (!std::isfinite(Desvio) || !(std::fabs(Desvio) < b / 2)) Desvio = 0;
+  antes = b / 2 - Desvio;
+  depois = b / 2 + Desvio;
+}
+}  // namespace
+
+CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double c, int Dn, double S, double Face,
+                             double Desvio) {
   CamadaFaixa k;
   k.Dn = Dn;
   k.Face = Face;
+  double antes, depois;
+  MeiasLarguras(b, Desvio, antes, depois);
   // A floor narrower than the strip (or none) is taken as wide as the strip.
   if (!(Max - Min >= b)) {
-    Min = std::min(Min, u0 - b / 2);
-    Max = std::max(Max, u0 + b / 2);
+    Min = std::min(Min, u0 - antes);
+    Max = std::max(Max, u0 + depois);
   }
   k.FaceMin = Min + c - u0;
   k.FaceMax = Max - c - u0;
-  // The outer strips reach the floor's edge: nothing lies between them and it.
-  k.Inicio = u0 - Min <= b + 1e-6 ? Min - u0 : -b / 2;
-  k.Fim = Max - u0 <= b + 1e-6 ? Max - u0 + 1e-9 : b / 2;
+  // The outer strips reach the floor's edge: nothing lies between them and it (the
+  // edge's own beam takes the half of the floor next to it).
+  k.Inicio = u0 - Min <= 2 * antes + 1e-6 ? Min - u0 : -antes;
+  k.Fim = Max - u0 <= 2 * depois + 1e-6 ? Max - u0 + 1e-9 : depois;
   if (!(S > 0) || !std::isfinite(S) || !((k.Fim - k.Inicio) / S < 1e5)) return k;
   const double r = Dn / 2000.0;
   // The floor's bars: as many as its width holds at S, centred in it (the first
@@ -158,22 +171,34 @@ CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double
   return k;
 }
 
-CamadaFaixa CamadaNervura(double bw, double c, int n, int Dn, double Face) {
+CamadaFaixa CamadaNervura(double bw, double c, int n, int Dn, double Face, double Centro) {
   CamadaFaixa k;
   k.Nervura = true;
   k.Dn = Dn;
   k.Face = Face;
-  k.FaceMin = -bw / 2 + c;
-  k.FaceMax = bw / 2 - c;
+  if (!std::isfinite(Centro)) Centro = 0;
+  k.FaceMin = Centro - bw / 2 + c;
+  k.FaceMax = Centro + bw / 2 - c;
   k.Inicio = k.FaceMin;
   k.Fim = k.FaceMax + 1e-9;
   const double r = Dn / 2000.0;
   const double a = k.FaceMin + r, e = k.FaceMax - r;
   if (n <= 0 || e < a - 1e-9) return k;
-  if (n == 1) k.Base.push_back(0);
+  if (n == 1) k.Base.push_back(Centro);
   for (int i = 0; n > 1 && i < n; ++i) k.Base.push_back(a + (e - a) * i / (n - 1));
   k.n = int(k.Base.size());
   return k;
+}
+
+double CentroNervura(double u0, double Min, double Max, double b, double Desvio, double bw) {
+  double antes, depois;
+  MeiasLarguras(b, Desvio, antes, depois);
+  // The room across: to the floor's edge, and no farther than the share beside an
+  // edge reaches (twice the strip's half there).
+  const double lo = std::max(Min - u0, -2 * antes), hi = std::min(Max - u0, 2 * depois);
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !(bw > 0) || lo > 0 || hi < 0) return 0;
+  if (hi - lo < bw) return (lo + hi) / 2;
+  return std::clamp(0.0, lo + bw / 2, hi - bw / 2);
 }
 
 bool PosicoesReforco(const CamadaFaixa& Camada, int r, int d, std::vector<double>& Posicoes) {
@@ -251,19 +276,24 @@ void ColocaArmaduraBase(const Apontar& S, const QString& Nome, const PontoDimens
   LeArmaduraBase(false, Nome, D, Ssup);
   LeArmaduraBase(true, Nome, D, Sinf);
   const double face = h / 2 - c;
+  // The strip beside an edge off the grid is not centred on its line.
+  const double desvio = S.Int[1];
+  double antes, depois;
+  MeiasLarguras(b, desvio, antes, depois);
   // A layer without standard bars still gives the added bars the strip's room.
   const auto vazia = [&](double Face) {
     CamadaFaixa k;
     k.Face = Face;
-    k.FaceMin = -b / 2 + c;
-    k.FaceMax = b / 2 - c;
-    k.Inicio = -b / 2;
-    k.Fim = b / 2;
+    k.FaceMin = -antes + c;
+    k.FaceMax = depois - c;
+    k.Inicio = -antes;
+    k.Fim = depois;
     return k;
   };
-  Superior = sup ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnSup, Ssup, face) : vazia(face);
-  if (nervurada) Inferior = CamadaNervura(bw, c, inf ? nInf : 0, inf ? DnInf : 0, -face);
-  else Inferior = inf ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnInf, Sinf, -face) : vazia(-face);
+  Superior = sup ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnSup, Ssup, face, desvio) : vazia(face);
+  if (nervurada)
+    Inferior = CamadaNervura(bw, c, inf ? nInf : 0, inf ? DnInf : 0, -face, CentroNervura(u0, Min, Max, b, desvio, bw));
+  else Inferior = inf ? CamadaGrelhaLaje(u0, Min, Max, b, c, DnInf, Sinf, -face, desvio) : vazia(-face);
   if (!Primeiro || !Ultimo) return;
   const Ponto P0 = Primeiro->PontoSeccao, PE = Ultimo->PontoFim;
   for (const CamadaFaixa* k : {&Superior, &Inferior}) {

@@ -49,17 +49,25 @@ struct CamadaFaixa {
 bool ExtensaoLaje(const QString& Nome, const Ponto& d, double& Min, double& Max);
 
 // The layer of the floor's standard bars of Dn mm at centre spacing S that falls to
-// a strip whose line lies at u0 across the floor [Min, Max] and whose width is b:
-// the floor-wide bars, max(1, floor(W / S)) of them S apart centred in the floor's
-// width W, whose centres lie in the strip's share (u0 +- b/2, reaching the floor's
-// edge for an outer strip) and at least the cover c plus half a bar inside the
+// a strip whose line lies at u0 across the floor [Min, Max] and whose width is b,
+// its middle Desvio off the line (a strip beside an edge off the grid): the
+// floor-wide bars, max(1, floor(W / S)) of them S apart centred in the floor's
+// width W, whose centres lie in the strip's share (from b/2 - Desvio before the
+// line to b/2 + Desvio after it, reaching the floor's edge on a side where the
+// edge lies within twice that) and at least the cover c plus half a bar inside the
 // floor; the nearest floor bars beyond the share are its neighbours. Face: the
 // signed distance along row 3 from the strip's line to the layer's face less the
 // cover.
-CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double c, int Dn, double S, double Face);
+CamadaFaixa CamadaGrelhaLaje(double u0, double Min, double Max, double b, double c, int Dn, double S, double Face,
+                             double Desvio = 0.0);
 // A rib's bottom layer: n bars of Dn mm spread evenly between the rib's sides less
-// the cover (one bar in the middle).
-CamadaFaixa CamadaNervura(double bw, double c, int n, int Dn, double Face);
+// the cover (one bar in the middle), the rib's middle Centro from the strip's line.
+CamadaFaixa CamadaNervura(double bw, double c, int n, int Dn, double Face, double Centro = 0.0);
+// Where a rib of width bw stands across a strip whose line lies at u0 in the floor
+// [Min, Max], b wide with its middle Desvio off the line: on the line, unless the
+// floor's edge (or the end of the strip's share) lies nearer than half the rib,
+// where it stands against it inside the floor.
+double CentroNervura(double u0, double Min, double Max, double b, double Desvio, double bw);
 
 // Centres of r added bars of d mm in a layer, between its standard bars: the gaps
 // are split into 1 to 4 parts and the r places are spread over those inside the

@@ -300,7 +300,7 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
       const double porVigota = b > 0 ? espacamento / b : 1.0;
       double Min = u0, Max = u0;
       ExtensaoLaje(nome, across, Min, Max);
-      const std::vector<double> posicoes = PosicoesVigotas(u0, Min, Max, b, espacamento);
+      const std::vector<double> posicoes = PosicoesVigotas(u0, Min, Max, b, espacamento, S->Int[1]);
       VerificacaoVigotas& v = vigotasDaLaje[nome];
       v.Produto = P.left(25);
       v.Mrd = Mrd;

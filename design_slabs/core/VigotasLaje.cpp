@@ -110,18 +110,20 @@ Ponto DireccaoVaoLaje(const QString& Nome) {
   return outra ? e2 : e1;
 }
 
-std::vector<double> PosicoesVigotas(double u0, double Min, double Max, double b, double Delta) {
+std::vector<double> PosicoesVigotas(double u0, double Min, double Max, double b, double Delta, double Desvio) {
   std::vector<double> v;
+  if (!std::isfinite(Desvio) || !(std::fabs(Desvio) < b / 2)) Desvio = 0;
+  const double antes = b / 2 - Desvio, depois = b / 2 + Desvio;
   if (!(Max - Min >= b)) {
-    Min = std::min(Min, u0 - b / 2);
-    Max = std::max(Max, u0 + b / 2);
+    Min = std::min(Min, u0 - antes);
+    Max = std::max(Max, u0 + depois);
   }
   const double W = Max - Min;
   if (!Positivo(Delta) || !std::isfinite(W) || !(W / Delta < 1e6)) return v;
   const long n = std::max(1L, long(std::floor(W / Delta + 1e-9)));
   const double primeira = Min + (W - double(n - 1) * Delta) / 2;
-  const double inicio = u0 - Min <= b + 1e-6 ? Min : u0 - b / 2;
-  const double fim = Max - u0 <= b + 1e-6 ? Max + 1e-9 : u0 + b / 2;
+  const double inicio = u0 - Min <= 2 * antes + 1e-6 ? Min : u0 - antes;
+  const double fim = Max - u0 <= 2 * depois + 1e-6 ? Max + 1e-9 : u0 + depois;
   for (long k = std::max(0L, long(std::ceil((inicio - primeira) / Delta - 1e-9))); k < n; ++k) {
     const double x = primeira + double(k) * Delta;
     if (x >= fim - 1e-9) break;

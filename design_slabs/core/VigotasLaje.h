@@ -24,9 +24,11 @@ Ponto DireccaoVaoLaje(const QString& Nome);
 
 // Offsets across a strip (m along row 2 of its axes, from its line at u0) of the
 // joists that fall to it: the floor [Min, Max] holds max(1, floor(W / Delta))
-// joists Delta apart, centred in its width W; a strip takes those within u0 +- b/2,
-// the outer strips also those out to the floor's edge.
-std::vector<double> PosicoesVigotas(double u0, double Min, double Max, double b, double Delta);
+// joists Delta apart, centred in its width W; a strip takes those within its width
+// b (from b/2 - Desvio before its line to b/2 + Desvio after it: a strip beside an
+// edge off the grid is not centred on its line), the outer strips also those out to
+// the floor's edge.
+std::vector<double> PosicoesVigotas(double u0, double Min, double Max, double b, double Delta, double Desvio = 0.0);
 // Lays one joist at each offset across the strip from Pont0 to PontF, at depth -H/2.
 void DesenhaVigotasFaixa(double H, const std::vector<double>& Posicoes, const Ponto& Pont0, const Ponto& PontF,
                          const MTX3D& EixosPont, int Ordem, const QString& VigotaTipo);

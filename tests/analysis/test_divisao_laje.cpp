@@ -393,7 +393,7 @@ TEST_F(DivisaoLaje, FloorSelfWeightOnTheGrillageIsAreaTimesWeight) {
       {"ribbed", kRect, nervurada, "0.5", 30},
       {"L-shaped", L, {}, "0.5", 60},
       {"triangle", triangulo, umaDireccao, "0.5", 30},
-      {"allocates its loads only: no weight", kRect, soCargas, "0.5", 0},
+      {"allocates its loads only: its weight on its edge beams", kRect, soCargas, "0.5", 30},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -344,7 +344,8 @@ TEST_F(LajesNosApoios, SupportReactionsAddUpToTheFloorLoadsAndWeightAsDrawn) {
     EXPECT_NEAR(carga, c.carga, 1e-9 * c.carga);
     CalculaPesoProprio();
     const double peso = Reaccoes() - carga - PesoBarras();
-    EXPECT_NEAR(peso, c.soCargas ? 0.0 : PesoLaje * c.area, 1e-9 * PesoLaje * c.area);
+    // A floor that only allocates its loads weighs as much, on the bars that carry it.
+    EXPECT_NEAR(peso, PesoLaje * c.area, 1e-9 * PesoLaje * c.area);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/Reaccoes.h"
+#include "analysis/core/Vectores.h"
 #include "support/AnaliseTeste.h"
 #include "support/GeraLajes.h"
 
@@ -81,6 +82,26 @@ void VerificaLinhas(const Caso& c) {
   for (const Laje& l : c.lajes) {
     if (l.aloca) continue;
     EXPECT_NEAR(total[l.nome], l.viva * l.Area(), 1e-9 * l.viva * l.Area()) << l.nome;
+  }
+  // Every interior line of a rectangle is designed on that same width (Int[2]), its
+  // strip's middle off the line by half the difference of its two sides (Int[1],
+  // along the bar's axis 2).
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
+    if (p->Tipos != Elmnt || !(p->Texto[3] == "N Contorno")) continue;
+    const std::string nome = p->Texto[1].latin1();
+    const auto l = std::find_if(c.lajes.begin(), c.lajes.end(), [&](const Laje& x) { return x.nome == nome; });
+    if (l == c.lajes.end() || l->aloca || !l->contorno.empty()) continue;
+    const Ponto A = p->Pontos1, B = p->Pontos2;
+    const bool aoLongoY = std::fabs(A.x - B.x) < 1e-9;
+    const std::vector<double> v = Posicoes(*l, aoLongoY);
+    const double w = aoLongoY ? A.x : A.y;
+    const std::size_t i = std::size_t(std::lower_bound(v.begin(), v.end(), w - 1e-9) - v.begin());
+    ASSERT_TRUE(i > 0 && i + 1 < v.size());
+    const double antes = (v[i] - v[i - 1]) / 2, depois = (v[i + 1] - v[i]) / 2;
+    SCOPED_TRACE(nome + " interior bar " + PontoCurto(A) + " - " + PontoCurto(B));
+    EXPECT_NEAR(p->Int[2], antes + depois, 1e-9);
+    const MTX3D e = EixosBarra(*p);
+    EXPECT_NEAR(p->Int[1], (depois - antes) / 2 * (aoLongoY ? e[2][1] : e[2][2]), 1e-9);
   }
 }
 
@@ -246,6 +267,22 @@ TEST_F(FaixasGrelha, AllocatingFloorSharesItsLoadAsIfEveryBeamWereWhole) {
   ASSERT_EQ(porMetro.size(), 2u);
   EXPECT_NEAR(porMetro[0], porMetro[1], 1e-12);
   EXPECT_NEAR(porMetro[0] * 4.6, esperado[0], 1e-9);
+}
+
+// An allocating floor's own weight reaches its edge beams, whole or in pieces: a
+// 4.6 x 3.3 m floor of 5 kN/m2 on four columns (0.09 x 25 x 3 = 6.75 kN each) and
+// edge beams (0.15 x 25 = 3.75 kN/m over 15.8 m) with live 3 kN/m2: 4 x 6.75 +
+// 15.8 x 3.75 + 15.18 x 5 + 15.18 x 3 = 207.69 kN of reactions.
+TEST_F(FaixasGrelha, AllocatingFloorWeighsOnItsEdgeBeams) {
+  for (bool pecas : {false, true}) {
+    Caso c = UmaLaje(0.37, 0.21, 4.6, 3.3, 0.5, 2);
+    c.lajes[0].aloca = true;
+    c.lajes[0].peso = 5;
+    if (pecas) c.vigas[1].juntas = {0.7, 2.0};
+    c.descricao += pecas ? ", allocating, a beam in pieces" : ", allocating";
+    EXPECT_NEAR(c.Peso() + c.Viva(), 207.69, 1e-9);
+    VerificaCaso(c);
+  }
 }
 
 // A beam across a floor on a grid line, drawn in pieces (0 -> 1.83 -> 4 m): it stays a

@@ -164,12 +164,15 @@ struct Achado {
   int nomeadas = 0;  // strips named insufficient, not checked
   std::map<QString, int> vigotas;  // joists per floor
   QStringList curtas, juntas, insuficientes;
+  QStringList fora;  // bars of a strip outside its floor (less the cover) across
+  bool Limpo() const { return curtas.isEmpty() && pares == 0 && fora.isEmpty(); }
   QString Resumo() const {
-    return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident)\n")
+    return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident), %4 bars outside their floor\n")
                .arg(curtas.size())
                .arg(pares)
-               .arg(coincidentes) +
-           (curtas.mid(0, 8) + juntas.mid(0, 8)).join('\n');
+               .arg(coincidentes)
+               .arg(fora.size()) +
+           (curtas.mid(0, 8) + juntas.mid(0, 8) + fora.mid(0, 8)).join('\n');
   }
 };
 
@@ -294,16 +297,45 @@ class EdificiosLajes : public CalculoPlacasTeste {
       const int dir = std::fabs(a.x) >= std::fabs(a.y) ? 0 : 1;
       const double b = S->Int[2], h = S->Int[3];
       // The strip's share of the floor across it, as the design takes it: half open
-      // along row 2 of its axes, reaching the floor's edge for an outer strip.
+      // along row 2 of its axes, its true width (a strip beside an edge off the grid
+      // lies off its line by Int[1]), reaching the floor's edge for an outer strip.
       const double u0 = Escalar(S->Pontos1, e2);
       double Min = u0, Max = u0;
       ExtensaoLaje(nome, e2, Min, Max);
-      const double lo = u0 - Min <= b + 1e-6 ? Min : u0 - b / 2, hi = Max - u0 <= b + 1e-6 ? Max + 1e-9 : u0 + b / 2;
+      const double antes = b / 2 - S->Int[1], depois = b / 2 + S->Int[1];
+      const double lo = u0 - Min <= 2 * antes + 1e-6 ? Min : u0 - antes;
+      const double hi = Max - u0 <= 2 * depois + 1e-6 ? Max + 1e-9 : u0 + depois;
       std::vector<const Varao*> suas;
       for (const Varao& q : v) {
         const double u = Escalar(q.a->P1, e2);
         if (q.dir == dir && u >= lo - 1e-9 && u < hi - 1e-9 && std::fabs(q.prof - S->Pontos1.z) < h / 2)
           suas.push_back(&q);
+      }
+      // Every bar of the strip lies across inside its floor, the cover from its
+      // edges (a rib beside an edge stands inside it).
+      {
+        double borda0 = INFINITY, borda1 = -INFINITY;
+        for (Aponta r : contexto.ArestasLaje(nome))
+          for (const Ponto& P : {r->Pontos1, r->Pontos2}) {
+            borda0 = std::min(borda0, Escalar(P, e2));
+            borda1 = std::max(borda1, Escalar(P, e2));
+          }
+        const double c = RecobrimentoLaje / 1000.0;
+        for (const Varao& q : v) {
+          if (q.a->n != NS || q.dir != dir) continue;
+          for (const Ponto& P : {q.a->P1, q.a->P2}) {
+            const double u = Escalar(P, e2), excesso = std::max(borda0 + c - (u - q.r), (u + q.r) - (borda1 - c));
+            if (excesso > 1e-6)
+              ach.fora << QStringLiteral("%1 strip %2: a %3 mm %4 bar %5 mm outside the floor at (%6, %7)")
+                              .arg(nome)
+                              .arg(NS)
+                              .arg(q.a->Dn)
+                              .arg(q.a->Tipo1 == T_P3 ? "bottom" : "top")
+                              .arg(excesso * 1000, 0, 'f', 1)
+                              .arg(P.x)
+                              .arg(P.y);
+          }
+        }
       }
       NovaListaPontosDimensionamento();
       PontoDimensionamento* sentinela = ListaPontosDimensionamento;
@@ -675,7 +707,7 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
     for (const Achado& a : r) {
       EXPECT_GT(a.amostras, 2000);
       EXPECT_GT(a.barras, 300);
-      EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << a.Resumo().toStdString();
+      EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
     }
   }
 }
@@ -796,7 +828,8 @@ Sorteio SorteiaEdificio(unsigned semente) {
 // What the seeded buildings showed, over every press.
 struct FigurasSorteio {
   int edificios = 0, prensas = 0, faixas = 0, amostras = 0, lajesVigotas = 0, lajesMarcadas = 0, maisRepetida = 0;
-  int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a sample short of steel, and those samples
+  int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a finding, and the samples short of steel
+  int barrasFora = 0;  // strip bars outside their floor
   int recusados = 0;  // frames the analysis refused
 };
 
@@ -836,8 +869,9 @@ class EdificiosSorteados : public EdificiosLajes {
       const Achado a = Verifica(caixa);
       f.amostras += a.amostras;
       f.amostrasCurtas += int(a.curtas.size());
-      f.prensasComFalta += !a.curtas.isEmpty() || a.pares > 0;
-      EXPECT_TRUE(a.curtas.isEmpty() && a.pares == 0) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
+      f.prensasComFalta += !a.Limpo();
+      f.barrasFora += int(a.fora.size());
+      EXPECT_TRUE(a.Limpo()) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
       // Joist marks and messages.
       std::vector<Aponta> barras{nullptr};
       for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
@@ -867,13 +901,15 @@ class EdificiosSorteados : public EdificiosLajes {
   }
 };
 
-// A few seeds here: 1 to 3, and those that showed a fault once (10: strips of one
-// short piece at floor edges off the mesh; 39: a need past a zone's valley over a
-// share with no standard bar; 77: three strips' bars run into each other on one
-// line; 160: a floor edge 0.9 mm off a grid line). TRELIX_SOAK_LAJES=N runs N seeds
-// from 1 and prints the figures, TRELIX_SEMENTE_LAJES=k the seed k alone.
+// A few seeds here: 1 to 3, and those that showed a fault once (9: a ribbed floor
+// with an edge rib whose grid line lies nearer the floor's edge than half the rib;
+// 10: strips of one short piece at floor edges off the mesh; 39: a need past a
+// zone's valley over a share with no standard bar; 77: three strips' bars run into
+// each other on one line; 160: a floor edge 0.9 mm off a grid line).
+// TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
+// TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
-  std::vector<unsigned> sementes{1, 2, 3, 10, 39, 77, 160};
+  std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 77, 160};
   if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
     sementes.clear();
     for (int k = 1; k <= std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
@@ -890,10 +926,10 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   }
   EXPECT_GT(f.edificios, 0);
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
-              "most repeated message %d times; %d presses with a fault, %d samples short; %d frames refused by "
-              "the analysis\n",
+              "most repeated message %d times; %d presses with a fault, %d samples short, %d bars outside their "
+              "floor; %d frames refused by the analysis\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
-              f.prensasComFalta, f.amostrasCurtas, f.recusados);
+              f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.recusados);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/Dxf.h"
+#include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/FaixasLaje.h"
@@ -18,6 +19,7 @@
 #include "support/LeitorDxf.h"
 #include "support/TextosSobrepostosDxf.h"
 #include "support/ModeloDimensionamento.h"
+#include "support/ModeloTeste.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -191,6 +194,16 @@ class LajesInteiras : public CalculoPlacasTeste {
         }
       // Every point of every bar inside the concrete, with the cover to its surface.
       const double h = S->Int[3];
+      // A rib stands on its line, or against the floor's edge inside the floor where
+      // that edge lies nearer than half the rib.
+      double borda0 = INFINITY, borda1 = -INFINITY;
+      for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+        if (r->Tipos == Lajes && r->Texto[1] == S->Texto[1])
+          for (const Ponto& P : {r->Pontos1, r->Pontos2}) {
+            borda0 = std::min(borda0, Escalar(P, e2));
+            borda1 = std::max(borda1, Escalar(P, e2));
+          }
+      const double nervura = std::clamp(Escalar(S->Pontos1, e2), borda0 + bw / 2, borda1 - bw / 2);
       for (Armadura b : suas) {
         if (b->Dn <= 0 || (b->Tipo1 != T_P3 && b->Tipo1 != T_N3)) continue;
         ++ach.barras;
@@ -204,7 +217,7 @@ class LajesInteiras : public CalculoPlacasTeste {
           for (double u : {Q.x, Q.y}) excesso = std::max({excesso, bordaMin - (u - r), (u + r) - bordaMax});
           // A ribbed floor's bottom bars lie in the rib.
           if (bw < S->Int[2] && b->Tipo1 == T_P3)
-            excesso = std::max(excesso, std::fabs(Escalar(Menos(Q, S->Pontos1), e2)) + r - (bw / 2 - c));
+            excesso = std::max(excesso, std::fabs(Escalar(Q, e2) - nervura) + r - (bw / 2 - c));
           if (excesso > 1e-6)
             ach.fora << QStringLiteral("%1 bar %2 (%3 mm) point (%4, %5, %6) %7 mm out")
                             .arg(S->Texto[1].toQString())
@@ -310,6 +323,136 @@ TEST_F(LajesInteiras, WrittenSlabPlanHasOneTitlePerFloorAndNoTextOverAnother) {
   // The plan spans 10.3 m: text at least 10.3 / 150 = 0.069 m high.
   EXPECT_GE(t.alturaMinima, 10.3 / 150 - 1e-9);
   EXPECT_GT(rotulos, 20);
+}
+
+// A one-way floor off the grid: x 0.2..4.1, spanning 6 m along y between two lines of
+// pinned supports, live 5 kN/m2 and no weight of its own, grid 0.5. Its lines stand
+// at x = 0.5 .. 4.0: those inside carry strips 0.5 wide, the one at 0.5 a strip
+// 0.15 + 0.25 = 0.40 wide, the one at 4.0 a strip 0.25 + 0.05 = 0.30 wide.
+class FaixaForaDaGrelha : public CalculoPlacasTeste {
+ protected:
+  static constexpr double X0 = 0.2, X1 = 4.1, Y0 = 0.1, Y1 = 6.1, Z = 3, Q = 5;
+
+  static void Modelo() {
+    const Ponto c[4] = {{X0, Y0, Z}, {X1, Y0, Z}, {X1, Y1, Z}, {X0, Y1, Z}};
+    for (int a = 0; a < 4; ++a) {
+      // Edge beams that neither weigh nor twist: the strips span freely between the
+      // supports.
+      Apontar v = RegistoModelo(Elmnt, c[a], c[(a + 1) % 4]);
+      v.Int[2] = 0.3, v.Int[3] = 0.5, v.Int[4] = 0.15, v.Int[5] = v.Int[6] = 0.003;
+      v.Int[7] = 30, v.Int[8] = 12.5, v.Int[9] = 1e-9, v.Int[11] = 435, v.Int[12] = 20;
+      v.Texto[2] = "RC Beam";
+      v.Texto[4] = "1";
+      Poe(v);
+      Apontar e = RegistoModelo(Lajes, c[a], c[(a + 1) % 4], "L1");
+      e.Int[13] = e.Int[15] = 10;
+      e.Int[14] = e.Int[16] = 0.2;
+      if (a == 0) {
+        e.Int[1] = 0.2, e.Int[2] = 1, e.Int[3] = 1, e.Int[4] = 0, e.Int[5] = 0, e.Int[6] = 1;
+        e.Int[7] = 6000, e.Int[8] = 3e7, e.Int[11] = 435, e.Int[12] = 20;
+        e.Texto[3] = "Maciça";
+        e.Texto[5] = "0";
+      }
+      Poe(e);
+    }
+    // The two edges across the span rest on pinned supports.
+    for (double y : {Y0, Y1}) {
+      Apontar a = RegistoModelo(ApoC, {X0, y, Z}, {X1, y, Z});
+      a.Int[1] = a.Int[2] = a.Int[3] = 1;
+      Poe(a);
+    }
+    Apontar q = RegistoModelo(CargasLaje, c[0], c[2], "L1");
+    q.Texto[2] = "Q";
+    q.Texto[3] = "Live";
+    q.Int[1] = q.Int[2] = Q;
+    Poe(q);
+  }
+
+  // The first bar of the strip on the line x: the interior bar leaving an edge
+  // across the span.
+  static Aponta Faixa(double x) {
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Elmnt && r->Texto[3] == "N Contorno" && std::fabs(r->Pontos1.x - x) < 1e-6 &&
+          std::fabs(r->Pontos2.x - x) < 1e-6 && (std::fabs(r->Pontos1.y - Y0) < 1e-6 || std::fabs(r->Pontos1.y - Y1) < 1e-6))
+        return r;
+    return nullptr;
+  }
+};
+
+TEST_F(FaixaForaDaGrelha, EachStripDesignedOnItsTrueWidthWithItsBarsInsideTheFloor) {
+  RecobrimentoLaje = 25;
+  DiametroMinimoLaje = 10;
+  DiametroMaximoLaje = 25;
+  EspacamentoMinimoLaje = 75;
+  Modelo();
+  caixas.RespondeEntrada(QStringLiteral("0.5"));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura());
+  GravaCombinacao({}, Combinacao{"C1", {"0", "1", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EsforcosCalculados = true;
+  ASSERT_TRUE(ResultadosPlacasDisponiveis());
+
+  // By hand, per metre of floor: M = q L^2 / 8 = 5 x 36 / 8 = 22.5 kNm/m; on d = 0.2 -
+  // (25 + 25/2) mm = 0.1625 m, fcd 20 MPa, fsyd 435 MPa: mu = 22.5 / (0.1625^2 x
+  // 20000) = 0.042604, As = mu (1 + mu) d fcd / fsyd = 3.3186 cm2/m.
+  const double Mm = 22.5, Asm = 3.3186;
+  struct Linha {
+    double x, b;
+  };
+  for (const Linha& l : {Linha{0.5, 0.40}, Linha{1.0, 0.5}, Linha{2.5, 0.5}, Linha{4.0, 0.30}}) {
+    SCOPED_TRACE("line x = " + std::to_string(l.x));
+    Aponta S = Faixa(l.x);
+    ASSERT_NE(S, nullptr);
+    MTX3D A;
+    double H = 0, V = 0;
+    ProjectaFaixa(*S, A, H, V);
+    NovaListaPontosDimensionamento();
+    PontoDimensionamento* sentinela = ListaPontosDimensionamento;
+    PercorreFaixa(S, sentinela, A, 0.1, A);
+    double M = 0, As = 0, b = 0;
+    for (PontoDimensionamento* p = ListaPontosDimensionamento; p && p->Next; p = p->Next) {
+      M = std::max(M, p->MomentoFaixa3());
+      As = std::max(As, p->AsN3);
+      b = p->BBarra;
+    }
+    EXPECT_NEAR(b, l.b, 1e-9);
+    EXPECT_NEAR(M / b, Mm, 0.01 * Mm);
+    EXPECT_NEAR(As / b, Asm, 0.01 * Asm);
+  }
+
+  // Designed: every bottom bar inside the floor at the cover, the strips' standard
+  // bars side by side at the floor's spacing, none twice, and each strip's bottom
+  // steel at midspan at least what its width needs.
+  DimensionaPlacas(150);
+  const double c = RecobrimentoLaje / 1000.0;
+  std::map<int, double> meioVao;
+  std::vector<double> base;
+  int n = 0;
+  for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+    if (a->Dn <= 0 || a->Tipo1 != T_P3) continue;
+    ++n;
+    const double r = a->Dn / 2000.0;
+    for (const Ponto& P : {a->P1, a->P2}) {
+      EXPECT_GE(P.x - r, X0 + c - 1e-6) << "bar of strip " << a->n << " at x " << P.x;
+      EXPECT_LE(P.x + r, X1 - c + 1e-6) << "bar of strip " << a->n << " at x " << P.x;
+    }
+    if (a->Tipo2 == T_Construtiva) base.push_back(a->P1.x);
+    const double y = 0.5 * (Y0 + Y1);
+    if (std::min(a->P1.y, a->P2.y) <= y && std::max(a->P1.y, a->P2.y) >= y)
+      meioVao[a->n] += std::numbers::pi * a->Dn * a->Dn / 400.0;
+  }
+  EXPECT_GT(n, 8);
+  std::sort(base.begin(), base.end());
+  for (std::size_t i = 1; i < base.size(); ++i) EXPECT_NEAR(base[i] - base[i - 1], 0.2, 1e-6) << base[i];
+  std::vector<Aponta> barras{nullptr};  // by bar number
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt) barras.push_back(r);
+  for (const auto& [NS, area] : meioVao) {
+    const double b = barras.at(std::size_t(NS))->Int[2];
+    EXPECT_GE(area, Asm * b * 0.99) << "strip " << NS << " of width " << b;
+  }
 }
 
 }  // namespace

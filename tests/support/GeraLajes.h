@@ -210,8 +210,7 @@ inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
       l.malha = I(1, 2);
       l.troca = l.malha == 1 && I(0, 1) == 1;
     }
-    // An allocating floor shares its floor loads only: its own weight is given as none.
-    l.peso = l.aloca ? 0.0 : std::round(U(2, 7) * 10) / 10;
+    l.peso = std::round(U(2, 7) * 10) / 10;
     l.viva = std::round(U(1, 5) * 10) / 10;
     c.lajes.push_back(l);
     c.descricao += l.nome + (l.aloca ? " allocating" : l.nervurada ? " ribbed" : l.malha == 2 ? " two-way" : " one-way") +
