@@ -426,6 +426,7 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   LigaExtremo(*B, B->Pontos1, P2, P2, E, CN2);
   // 12. Anchorage.
   AmarracaoVaroes(B->Pontos1, P2, CN1, CN2, h, b, Dh, Db, Lr, fsyd, fcd, nB, E);
+  JuntaBarrasAmarradas();
   VerificaFolgaBarras(ListaPontosDimensionamento, ListaArmadurasCorrente, nB);
   // 13. The stirrup demand was smoothed after the sampling.
   // 14. Stirrups, between the faces of the columns along the run and of what

@@ -10,6 +10,7 @@
 #include "support/DimensionamentoTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/ListaTeste.h"
+#include "support/VerificaArmaduras.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -594,6 +595,48 @@ TEST_F(VigasTeste, AbsurdNumbersEndTheDesignQuickly) {
     const bool lista = !EstadoJanelaDim.ListBox1.filter("with not enought section").isEmpty();
     const bool caixa = !caixas.Mensagens().filter("with not enought section").isEmpty();
     EXPECT_EQ(lista || caixa, c.curta);
+  }
+}
+
+// Two humps of moment (at 2 and 3 m) over a dip at 2.5 m: the added bars of the
+// two humps stop a sample apart, and each piece is anchored 40 diameters (0.4 m
+// for 10 mm) on past its ends, so the pieces of one line would lie on one another
+// for 0.6 m. They become one bar: none on another, and every sample keeps its steel.
+TEST_F(VigasTeste, AddedBarsAnchoredPastEachOtherBecomeOneBar) {
+  for (double P : {40.0, 80.0, 120.0}) {
+    SCOPED_TRACE(P);
+    Limpa();
+    Aponta a = Junta(Viga({0, 0, 3}, {2.5, 0, 3}));
+    Junta(Viga({2.5, 0, 3}, {5, 0, 3}));
+    Resultados();
+    // M = -P g, g(x) = -3.4 x + 4.15 x^2 - 1.1 x^3 on the first bar: 0 at the
+    // support, 1 at 2 m (g' = 0), 0.25 at 2.5 m; g(2.5 - x) on the second.
+    Polinomio& M1 = TabelaEquacoes[1][1][1].Flector.Dir3;
+    Polinomio& M2 = TabelaEquacoes[1][1][2].Flector.Dir3;
+    M1 = Polinomio{};
+    M1.a1 = 3.4 * P;
+    M1.a2 = -4.15 * P;
+    M1.a3 = 1.1 * P;
+    M2 = Polinomio{};
+    M2.c = -0.25 * P;
+    M2.a1 = -3.275 * P;
+    M2.a2 = 4.1 * P;
+    M2.a3 = -1.1 * P;
+    Prepara();
+    Desenha(a);
+    const GeometriaArmaduras g = VerificaGeometriaArmaduras();
+    EXPECT_TRUE(g.sobrepostas.empty()) << g.sobrepostas.front().toStdString();
+    EXPECT_TRUE(VerificaArmaduras().curtas.empty());
+    // The added bars over the humps: each spans both humps in one piece.
+    int sobreAsBossas = 0;
+    for (Armadura b = ListaArmaduras; b && b->Next; b = b->Next) {
+      if (b->Tipo2 != T_Calculo || b->Tipo1 == T_T || std::max(b->P1.x, b->P2.x) < 2.5) continue;
+      if (std::min(b->P1.x, b->P2.x) > 2.5) continue;
+      ++sobreAsBossas;
+      EXPECT_LT(std::min(b->P1.x, b->P2.x), 2.0);
+      EXPECT_GT(std::max(b->P1.x, b->P2.x), 3.0);
+    }
+    EXPECT_GT(sobreAsBossas, 0);
   }
 }
 
