@@ -87,7 +87,7 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // (ni = 0). Both faces: the backward walk (with Recua), then the forward walk,
 // which at the last sample lays the bars over that sample, so a maximum there is
 // covered too.
-// With Grelha (a column face's layout for its whole run) the face bars keep its
+// With Grelha (a beam or column face's layout for its whole run) the face bars keep its
 // diameter and lie on its lines, as many as AsS needs, from the edges in; the
 // stretches of a run so lay their bars on shared lines, never a few mm apart.
 struct GrelhaFace {
