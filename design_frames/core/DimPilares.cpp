@@ -520,6 +520,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   const ConcorreNo CN1 = No(r, PA, PB, PA), CN2 = No(r, PA, PB, PB);
   const double fsyd = B.Int[11], fcd = B.Int[12], Db = B.Int[13], Dh = B.Int[14];
   AmarracaoVaroes(PA, PB, CN1, CN2, r.h, r.b, Dh, Db, Distancia(PA, PB), fsyd, fcd, r.n, r.al.Eixos);
+  JuntaBarrasAmarradas();
   VerificaFolgaBarras(r.primeiro, ListaArmadurasCorrente, r.n);
   // (The stirrup demand was smoothed after the sampling.)
   const double nb = std::max(r.ni[0], r.ni[1]), nh = std::max(r.ni[2], r.ni[3]);

@@ -392,7 +392,22 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   }
   // 8. Side bars of deep beams, on a direction-2 face whose own steel is below them.
   AplicaArmaduraPele(ListaPontosDimensionamento, Dp, AP2, AN2);
-  // 9. Face checks at the extremes.
+  // 9. Face checks at the extremes. Each face keeps the diameter and the lines of
+  // the layout its largest area needs along the whole run, and each maximum lays
+  // as many of those lines as its own area needs, from the edges in: the bars of
+  // two maxima whose stretches meet lie on shared lines (and join), never a few mm
+  // beside each other.
+  const TipoA1 tiposFace[4] = {T_P3, T_N3, T_P2, T_N2};
+  const double maximos[4] = {AP3, AN3, AP2, AN2};
+  GrelhaFace grelha[4];
+  bool comGrelha[4] = {};
+  for (int f = 0; f < 4; ++f) {
+    const bool positiva = f % 2 == 0;
+    const TermosPosicao T = TermosPosicaoFace(tiposFace[f], b, h, c, dst);
+    comGrelha[f] = std::fabs(maximos[f]) > 1e-5 &&
+                   GrelhaDaFace(positiva ? np : nn, positiva ? Dp : Dn, std::fabs(maximos[f]) / 10000,
+                                std::fabs(T.eFace), T.c, T.dFace, grelha[f]);
+  }
   for (PontoDimensionamento* S = ListaPontosDimensionamento; S && S->Next; S = S->Next) {
     struct Face {
       TipoA1 tipo;
@@ -404,7 +419,8 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
                            {T_N3, AN3, S->MarcaMaxN3, S->AsN3},
                            {T_P2, AP2, S->MarcaMaxP2, S->AsP2},
                            {T_N2, AN2, S->MarcaMaxN2, S->AsN2}};
-    for (const Face& f : faces) {
+    for (int k = 0; k < 4; ++k) {
+      const Face& f = faces[k];
       if (!(std::fabs(f.maximo) > 1e-5) || !f.marca) continue;
       const bool positiva = f.tipo == T_P3 || f.tipo == T_P2;
       const int lado = positiva ? 0 : 1;
@@ -413,9 +429,11 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
       double sep = 0;
       const TermosPosicao T = TermosPosicaoFace(f.tipo, b, h, c, dst);
       if (f.tipo == T_P3 || f.tipo == T_N3)
-        ArmaduraFaceB(S, ultima, f.tipo, true, true, lado, E, nc, D1, ni, D2, sep, T, nB, f.area / 10000, f.maximo);
+        ArmaduraFaceB(S, ultima, f.tipo, true, true, lado, E, nc, D1, ni, D2, sep, T, nB, f.area / 10000, f.maximo,
+                      comGrelha[k] ? &grelha[k] : nullptr);
       else
-        ArmaduraFaceH(S, ultima, f.tipo, true, true, lado, E, nc, D1, ni, D2, sep, T, nB, f.area / 10000, f.maximo);
+        ArmaduraFaceH(S, ultima, f.tipo, true, true, lado, E, nc, D1, ni, D2, sep, T, nB, f.area / 10000, f.maximo,
+                      comGrelha[k] ? &grelha[k] : nullptr);
     }
   }
   // 10. Joints.
@@ -426,6 +444,7 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   LigaExtremo(*B, B->Pontos1, P2, P2, E, CN2);
   // 12. Anchorage.
   AmarracaoVaroes(B->Pontos1, P2, CN1, CN2, h, b, Dh, Db, Lr, fsyd, fcd, nB, E);
+  JuntaBarrasAmarradas();
   VerificaFolgaBarras(ListaPontosDimensionamento, ListaArmadurasCorrente, nB);
   // 13. The stirrup demand was smoothed after the sampling.
   // 14. Stirrups, between the faces of the columns along the run and of what

@@ -4,9 +4,11 @@
 
 #include "design_frames/core/Armaduras.h"
 #include "design_frames/core/IndicesDimensionamento.h"
+#include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/TextoValor.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/EstadoWorkspace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -371,6 +373,7 @@ void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamen
 }
 
 bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, int nB) {
+  (void)nB;
   struct Barra {
     Ponto A, u;
     double L, r;  // length, diameter (m)
@@ -383,6 +386,8 @@ bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, i
     if (!(L > 0.001) || !std::isfinite(L)) continue;
     barras.push_back({a->P1, {d.x / L, d.y / L, d.z / L}, L, a->Dn / 1000.0});
   }
+  bool folga = true;
+  std::vector<const Apontar*> nomeados;
   std::vector<std::pair<Ponto, double>> corte;
   for (const PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next) {
     const Ponto P = s->PontoSeccao, Q = s->PontoFim;
@@ -401,18 +406,28 @@ bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, i
         if (t < 0.01 || t > b.L - 0.01) continue;
         corte.push_back({{b.A.x + t * b.u.x, b.A.y + t * b.u.y, b.A.z + t * b.u.z}, b.r});
       }
-      for (std::size_t i = 0; i < corte.size(); ++i)
-        for (std::size_t j = i + 1; j < corte.size(); ++j) {
+      bool apertado = false;
+      for (std::size_t i = 0; i < corte.size() && !apertado; ++i)
+        for (std::size_t j = i + 1; j < corte.size() && !apertado; ++j) {
           const Ponto& X = corte[i].first;
           const Ponto& Y = corte[j].first;
           const double dist = std::sqrt((X.x - Y.x) * (X.x - Y.x) + (X.y - Y.y) * (X.y - Y.y) + (X.z - Y.z) * (X.z - Y.z));
-          if (dist < std::max({corte[i].second, corte[j].second, 0.02}) - 1e-6) {
-            MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
-                                    QStringLiteral(", with bars not fitting its section!"));
-            return false;
-          }
+          const double livre = dist - (corte[i].second + corte[j].second) / 2;
+          apertado = livre < std::max({corte[i].second, corte[j].second, 0.02}) - 1e-6;
         }
+      if (!apertado) continue;
+      folga = false;
+      // The member under the cut, named once with its storey.
+      Aponta C = nullptr;
+      if (!ProcuraElementoParalelo(ListaCalculo, M, C, u.x, u.y, u.z) || !C) continue;
+      if (std::find(nomeados.begin(), nomeados.end(), C) != nomeados.end()) continue;
+      nomeados.push_back(C);
+      bool ok = false;
+      const int piso = C->Texto[4].toQString().trimmed().toInt(&ok);
+      MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(C)) +
+                              QStringLiteral(" (Story[") + (ok ? QString::number(piso) : QString()) +
+                              QStringLiteral("]), with bars not fitting its section!"));
     }
   }
-  return true;
+  return folga;
 }

@@ -87,7 +87,7 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // (ni = 0). Both faces: the backward walk (with Recua), then the forward walk,
 // which at the last sample lays the bars over that sample, so a maximum there is
 // covered too.
-// With Grelha (a column face's layout for its whole run) the face bars keep its
+// With Grelha (a beam or column face's layout for its whole run) the face bars keep its
 // diameter and lie on its lines, as many as AsS needs, from the edges in; the
 // stretches of a run so lay their bars on shared lines, never a few mm apart.
 struct GrelhaFace {
@@ -141,8 +141,8 @@ void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamen
 
 // The room of the longitudinal bars laid for a run (bar list Lista, from its head to
 // its end record): cut across the run four times along every sample's stretch, two
-// bars closer centre to centre than max(D1, D2, 20 mm), neither ending within
-// 0.01 m of the cut (a joint or lap), name the run once in the design window's
-// messages ("The element, " nB ", with bars not fitting its section!"). True when
-// every cut has room.
+// bars with less clear space between them than max(D1, D2, 20 mm), neither ending
+// within 0.01 m of the cut (a joint or lap), name the member under the cut once in
+// the design window's messages ("The element, " n " (Story[" storey "]), with bars
+// not fitting its section!", n its view number). True when every cut has room.
 bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, int nB);

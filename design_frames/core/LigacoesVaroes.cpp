@@ -932,6 +932,8 @@ void JuntaPecas(double Passo) {
       }
       if (q.t2 > cur.t2) {
         EstendeAteFimDe(cur.a, cur.p1Primeiro, q.a, q.p1Primeiro);
+        // An anchored piece hands over the chain of the end it gives.
+        (cur.p1Primeiro ? cur.a->AmarrarP2 : cur.a->AmarrarP1) = q.p1Primeiro ? q.a->AmarrarP2 : q.a->AmarrarP1;
         cur.t2 = q.t2;
       }
       RetiraArmadura(q.a);
@@ -953,6 +955,8 @@ void JuntaBarrasColineares() {
     a = seguinte;
   }
 }
+
+void JuntaBarrasAmarradas() { JuntaPecas(0.0); }
 
 void JuntaBarrasColinearesPlacas() { Junta(); }
 

@@ -21,6 +21,12 @@
 // records are unlinked, never freed (the head moves on when the head goes).
 void JuntaBarrasColineares();
 void JuntaBarrasColinearesPlacas();
+// After the anchorage: pieces of one face bar (same kind, diameter and line) whose
+// straight lengths, anchorage included, now overlap become one bar from the near
+// end of the first to the far end of the last, with the chains of those two ends.
+// Two pieces stopped a sample or two apart are each anchored past the gap, and
+// would otherwise lie on one another.
+void JuntaBarrasAmarradas();
 // Unlinks a bar of the working list (never its end record); the record stays
 // valid in the arena and keeps its own links.
 void RetiraArmadura(Armadura a);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,10 +222,8 @@ TEST_F(ArmaduraSuficiente, ACompressedBraceIsCheckedAsAColumnAndItsBarsKeepTheir
   EXPECT_TRUE(geo.foraDoAro.empty()) << todas(geo.foraDoAro);
   EXPECT_TRUE(geo.arosNoRecobrimento.empty()) << todas(geo.arosNoRecobrimento);
   EXPECT_TRUE(geo.sobrepostas.empty()) << todas(geo.sobrepostas);
-  for (int n : geo.corridasApertadas)
-    EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(
-        QStringLiteral("The element, %1, with bars not fitting its section!").arg(NumeroVistaDimensionamento(n))))
-        << n << ": " << todas(geo.juntas);
+  for (const QString& m : geo.membrosApertados)
+    EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(m)) << m.toStdString() << ": " << todas(geo.juntas);
 }
 
 TEST_F(ArmaduraSuficiente, RoofHooksAndCantileverEndsKeepTheCover) {
@@ -406,10 +405,12 @@ INSTANTIATE_TEST_SUITE_P(Ordens, PorticosGerados,
 // The same frames drawn in three orders: story by story; every column, then every
 // beam; shuffled with 40 % of the bars drawn from their second end. Each gets
 // steel on every sample, every bar point the cover inside the concrete, no two
-// bars of a section closer than max(D, 20 mm) away from a joint, one run through
-// each member, and the very same bars in every order.
+// bars of a section with less clear space than max(D, 20 mm) away from a joint
+// unless the member is named as not fitting, one run through each member, and the
+// very same bars in every order.
 struct FrameOrdens {
   PorticoGerado g;
+  bool apertada = false;  // some faces need more bars than the clear spacing lets in
 };
 
 class TresOrdens : public ArmaduraSuficiente, public ::testing::WithParamInterface<FrameOrdens> {};
@@ -449,9 +450,16 @@ TEST_P(TresOrdens, SameBarsInsideTheConcreteWhateverTheDrawingOrder) {
     EXPECT_GT(geo.cortes, 1000) << o.nome;
     EXPECT_TRUE(geo.duplicados.empty()) << o.nome << ": " << primeiras(geo.duplicados).toStdString();
     EXPECT_TRUE(geo.foraDoBetao.empty()) << o.nome << ": " << primeiras(geo.foraDoBetao).toStdString();
-    EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
     EXPECT_TRUE(geo.sobrepostas.empty()) << o.nome << ": " << primeiras(geo.sobrepostas).toStdString();
-    EXPECT_FALSE(EstadoJanelaDim.ListBox1.join('\n').contains("with bars not fitting its section!")) << o.nome;
+    // Bars with less clear space than the rule lie only in members the design
+    // names as not fitting, and it names no other.
+    std::set<QString> nomeados;
+    for (const QString& l : EstadoJanelaDim.ListBox1)
+      if (l.contains("with bars not fitting its section!")) nomeados.insert(l);
+    EXPECT_EQ(nomeados, geo.membrosApertados) << o.nome << ": " << primeiras(geo.juntas).toStdString();
+    if (!GetParam().apertada) {
+      EXPECT_TRUE(geo.juntas.empty()) << o.nome << ": " << primeiras(geo.juntas).toStdString();
+    }
     Folhas(o.nome, rotulos);
     // Every bar inside its hoop and the cover, every hoop outside the cover, and a
     // hoop at every beam face at the spacing laid there.
@@ -488,9 +496,11 @@ FrameOrdens Seccoes(int nx, int ny, int andares, double bp, double hp, double bv
 // Long heavy bays: 7.5 m, 4.0 m stories, 28 kN/m on the beams: 8 mm hoops and 20 to
 // 25 mm bars in places. The 0.25 m faces of the columns need more bars at their
 // foot than the clear spacing allows: every stretch of such a face still lays its
-// bars on that layout's lines, never a few mm beside (or on) the bars it laps.
+// bars on that layout's lines, never a few mm beside (or on) the bars it laps, and
+// the design names those columns as not fitting.
 FrameOrdens VaosLongos(int nx, int ny, int andares) {
   FrameOrdens f = Seccoes(nx, ny, andares, 0.25, 0.6, 0.2, 0.5);
+  f.apertada = true;
   f.g.vao = 7.5;
   f.g.altura = 4.0;
   f.g.cargaVertical = 28;
@@ -530,7 +540,7 @@ const auto NomeFrame = [](const ::testing::TestParamInfo<FrameOrdens>& i) {
 };
 
 // A column face keeps one layout along its run, so no two bars of a section lie
-// closer than max(D, 20 mm) away from a joint.
+// closer than that layout's spacing away from a joint.
 INSTANTIATE_TEST_SUITE_P(Porticos, TresOrdens,
                          ::testing::Values(Seccoes(3, 2, 4, 0.4, 0.4, 0.3, 0.5), Seccoes(2, 3, 3, 0.3, 0.5, 0.25, 0.4),
                                            Seccoes(2, 2, 6, 0.3, 0.5, 0.3, 0.6), VaosLongos(4, 3, 5)),

@@ -2,6 +2,8 @@
 // the corner bars of a run and the intermediate bars stopped around a maximum.
 #include "design_frames/core/EscolhaVaroes.h"
 #include "design_frames/core/LigacoesVaroes.h"
+#include "support/ListaTeste.h"
+#include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/Configuracao.h"
 
 #include <gtest/gtest.h>
@@ -487,6 +489,50 @@ TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {
   EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
   EXPECT_EQ(s, 0.0151);
   EXPECT_TRUE(Barras().empty());
+}
+
+// Two bars along a member of storey 3 (samples over 0..0.3 m): the clear space
+// between them, centres less the two half diameters, must reach max(D, 20 mm); a
+// pair with less names the member under the cut and its storey, once.
+TEST_F(EscolhaVaroes, BarsWithLessClearSpaceThanTheRuleNameTheirMemberAndStorey) {
+  struct Caso {
+    int D;
+    double centros;  // m
+    bool nomeado;
+  } casos[] = {
+      {25, 0.040, true},    // 15 mm clear < 25 (though the centres are 40 mm apart)
+      {25, 0.0505, false},  // 25.5 mm clear
+      {10, 0.029, true},    // 19 mm clear < 20
+      {10, 0.0305, false},  // 20.5 mm clear
+      {12, 0.0, true},      // one on the other
+  };
+  ListaTeste l;
+  Apontar r = Registo(Elmnt, {0, 0, 0}, {0.3, 0, 0});
+  r.Texto[4] = "3";
+  l.Junta(r);
+  const Aponta antes = ListaCalculo;
+  ListaCalculo = l.cabeca;
+  for (const Caso& c : casos) {
+    ReiniciaEstadoDimensionamento();
+    PontoDimensionamento* ultimo = nullptr;
+    PontoDimensionamento* p = Amostras({1, 1, 1}, {}, false, ultimo);
+    Armadura lista = NovaArmadura(), fim = lista;
+    for (double y : {0.0, c.centros}) {
+      fim->P1 = {0, y, 0};
+      fim->P2 = {0.3, y, 0};
+      fim->Tipo1 = T_P3;
+      fim->Dn = c.D;
+      Armadura n = NovaArmadura();
+      fim->Next = n;
+      n->Last = fim;
+      fim = n;
+    }
+    EXPECT_EQ(VerificaFolgaBarras(p, lista, 1), !c.nomeado) << c.D << " " << c.centros;
+    EXPECT_EQ(EstadoJanelaDim.ListBox1,
+              c.nomeado ? QStringList{"The element, 1 (Story[3]), with bars not fitting its section!"} : QStringList{})
+        << c.D << " " << c.centros;
+  }
+  ListaCalculo = antes;
 }
 
 }  // namespace

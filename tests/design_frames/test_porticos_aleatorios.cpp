@@ -102,9 +102,7 @@ class PorticosAleatorios : public CalculoTeste {
       // Bars too close are a finding unless the design names their member.
       const QString mensagens = EstadoJanelaDim.ListBox1.join('\n');
       bool nomeadas = true;
-      for (int n : geo.corridasApertadas)
-        nomeadas = nomeadas && mensagens.contains(QStringLiteral("The element, %1, with bars not fitting its section!")
-                                                      .arg(NumeroVistaDimensionamento(n)));
+      for (const QString& m : geo.membrosApertados) nomeadas = nomeadas && mensagens.contains(m);
       if (!nomeadas) a.Junta("bars too close", geo.juntas, nome);
       a.Junta("runs through one member", geo.duplicados, nome);
       a.Junta("bar outside its hoop", geo.foraDoAro, nome);
@@ -143,7 +141,8 @@ class PorticosAleatorios : public CalculoTeste {
 // every kind.
 const char* const Garantidos[] = {"analysis",          "refused",          "short steel",          "outside the concrete",
                                   "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
-                                  "first hoop off the face", "hoops too far apart", "runs through one member"};
+                                  "first hoop off the face", "hoops too far apart", "runs through one member",
+                                  "bars on one another", "bars too close"};
 
 TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDrawingOrder) {
   // Seed 11: rolled columns and cantilevers; 18: X-braced bays; 21: band beams with

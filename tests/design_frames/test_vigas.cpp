@@ -10,12 +10,14 @@
 #include "support/DimensionamentoTeste.h"
 #include "support/CaixasTeste.h"
 #include "support/ListaTeste.h"
+#include "support/VerificaArmaduras.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -374,6 +376,34 @@ class VigasTeste : public DesenhoVigaTeste {
     return n;
   }
   void Desenha(Aponta B) { DimensionaViga(B, FimListaArmaduras, ListaArmaduras, FolhasDimensionamento, contador, janela); }
+  // A run of two 2.5 m bars from (0, 0, 3) along x with two humps of moment over a
+  // dip: -P q(x) on the first bar and -r P q'(2.5 - x) on the second, kNm, where
+  // q(0) = 0, q(2) = 1 with q'(2) = 0 and q(2.5) = d (a cubic a x + b x^2 + c x^3),
+  // and q' is that cubic for d / r: humps of P at 2 m and r P at 3 m, d P at 2.5 m.
+  Aponta DuasBossas(double P, double r, double d) {
+    Aponta a = Junta(Viga({0, 0, 3}, {2.5, 0, 3}));
+    Junta(Viga({2.5, 0, 3}, {5, 0, 3}));
+    Resultados();
+    const auto cubica = [](double v) {
+      const double c = (v - 0.9375) / 0.625;
+      return std::array<double, 3>{1 + 4 * c, -0.25 - 4 * c, c};
+    };
+    Polinomio& M1 = TabelaEquacoes[1][1][1].Flector.Dir3;
+    Polinomio& M2 = TabelaEquacoes[1][1][2].Flector.Dir3;
+    const auto [a1, b1, c1] = cubica(d);
+    M1 = Polinomio{};
+    M1.a1 = -P * a1;
+    M1.a2 = -P * b1;
+    M1.a3 = -P * c1;
+    const auto [a2, b2, c2] = cubica(d / r);
+    const double L = 2.5;
+    M2 = Polinomio{};
+    M2.c = -P * r * (a2 * L + b2 * L * L + c2 * L * L * L);
+    M2.a1 = -P * r * (-a2 - 2 * b2 * L - 3 * c2 * L * L);
+    M2.a2 = -P * r * (b2 + 3 * c2 * L);
+    M2.a3 = -P * r * (-c2);
+    return a;
+  }
   int contador = 0;
   JanelaPortico janela;
 };
@@ -594,6 +624,55 @@ TEST_F(VigasTeste, AbsurdNumbersEndTheDesignQuickly) {
     const bool lista = !EstadoJanelaDim.ListBox1.filter("with not enought section").isEmpty();
     const bool caixa = !caixas.Mensagens().filter("with not enought section").isEmpty();
     EXPECT_EQ(lista || caixa, c.curta);
+  }
+}
+
+// Two humps of moment (at 2 and 3 m) over a dip at 2.5 m: the added bars of the
+// two humps stop a sample apart, and each piece is anchored 40 diameters (0.4 m
+// for 10 mm) on past its ends, so the pieces of one line would lie on one another
+// for 0.6 m. They become one bar: none on another, and every sample keeps its steel.
+TEST_F(VigasTeste, AddedBarsAnchoredPastEachOtherBecomeOneBar) {
+  for (double P : {40.0, 80.0, 120.0}) {
+    SCOPED_TRACE(P);
+    Limpa();
+    Aponta a = DuasBossas(P, 1, 0.25);
+    Prepara();
+    Desenha(a);
+    const GeometriaArmaduras g = VerificaGeometriaArmaduras();
+    EXPECT_TRUE(g.sobrepostas.empty()) << g.sobrepostas.front().toStdString();
+    EXPECT_TRUE(VerificaArmaduras().curtas.empty());
+    // The added bars over the humps: each spans both humps in one piece.
+    int sobreAsBossas = 0;
+    for (Armadura b = ListaArmaduras; b && b->Next; b = b->Next) {
+      if (b->Tipo2 != T_Calculo || b->Tipo1 == T_T || std::max(b->P1.x, b->P2.x) < 2.5) continue;
+      if (std::min(b->P1.x, b->P2.x) > 2.5) continue;
+      ++sobreAsBossas;
+      EXPECT_LT(std::min(b->P1.x, b->P2.x), 2.0);
+      EXPECT_GT(std::max(b->P1.x, b->P2.x), 3.0);
+    }
+    EXPECT_GT(sobreAsBossas, 0);
+  }
+}
+
+// Two humps of moment of other heights (P at 2 m, r P at 3 m) over a shallower dip
+// (d P at 2.5 m): each hump needs its own number of added bars and the stretches
+// of the two meet at the dip. The bars of both lie on the lines of the face's
+// largest layout: no two closer than max(D, 20 mm) centre to centre, and every
+// sample keeps its steel.
+TEST_F(VigasTeste, AddedBarsOfTwoMaximaShareTheFaceLines) {
+  struct Caso {
+    double P, r, d;
+  } casos[] = {{60, 0.7, 0.3}, {100, 0.5, 0.3}, {140, 0.5, 0.3}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.P << " " << k.r << " " << k.d);
+    Limpa();
+    Aponta a = DuasBossas(k.P, k.r, k.d);
+    Prepara();
+    Desenha(a);
+    const GeometriaArmaduras g = VerificaGeometriaArmaduras();
+    EXPECT_TRUE(g.juntas.empty()) << g.juntas.front().toStdString();
+    EXPECT_TRUE(g.sobrepostas.empty()) << g.sobrepostas.front().toStdString();
+    EXPECT_TRUE(VerificaArmaduras().curtas.empty());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "design_frames/core/Armaduras.h"
 #include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/SeccaoBetao.h"
 #include "support/CalculoTeste.h"
@@ -587,13 +588,17 @@ GeometriaArmaduras VerificaGeometriaArmaduras() {
         for (std::size_t j = i + 1; j < r.size(); ++j) {
           if (!r[i].first || !r[j].first) continue;
           const double d = Comprimento(Menos(r[i].second, r[j].second));
+          const double livre = d - (r[i].first->Dn + r[j].first->Dn) / 2000.0;
           const double minimo = std::max({r[i].first->Dn / 1000.0, r[j].first->Dn / 1000.0, 0.02});
-          if (d < minimo - 1e-6) {
-            g.corridasApertadas.insert(r[i].first->n);
-            g.corridasApertadas.insert(r[j].first->n);
+          if (livre < minimo - 1e-6) {
+            bool ok = false;
+            const int piso = p.m->Texto[4].toQString().trimmed().toInt(&ok);
+            g.membrosApertados.insert(QStringLiteral("The element, %1 (Story[%2]), with bars not fitting its section!")
+                                          .arg(NumeroVistaDimensionamento(p.m))
+                                          .arg(ok ? QString::number(piso) : QString()));
           }
-          if (d < minimo - 1e-6)
-            (d < 0.001 ? g.sobrepostas : g.juntas).push_back(QStringLiteral("member (%1, %2, %3) at %4: Dn%5 and Dn%6 %7 mm apart")
+          if (livre < minimo - 1e-6)
+            (d < 0.001 ? g.sobrepostas : g.juntas).push_back(QStringLiteral("member (%1, %2, %3) at %4: Dn%5 and Dn%6 centres %7 mm apart")
                                    .arg(p.m->Pontos1.x)
                                    .arg(p.m->Pontos1.y)
                                    .arg(p.m->Pontos1.z)

@@ -36,13 +36,15 @@ struct GeometriaArmaduras {
   std::vector<QString> foraDoBetao;  // the points with less, worst first
   double menorProfundidade = 1e9;    // m
   // Cuts of every member every 0.1 m (between the samples): two straight bars of
-  // the section closer than max(D, 20 mm) centre to centre, neither ending
-  // within 0.01 m of the cut (a joint); a node stands on its footing where a
+  // the section with less clear space between them than max(D, 20 mm), neither
+  // ending within 0.01 m of the cut (a joint); a node stands on its footing where a
   // support is.
   int cortes = 0;
   std::vector<QString> juntas;
-  std::vector<QString> sobrepostas;  // of those, two bars in one place (under 1 mm)
-  std::set<int> corridasApertadas;   // the runs (bar n) of the bars of those pairs
+  std::vector<QString> sobrepostas;  // of those, two bars in one place (centres under 1 mm apart)
+  // The members of the cuts with those pairs, as the design names one with bars
+  // not fitting: "The element, n (Story[k]), with bars not fitting its section!".
+  std::set<QString> membrosApertados;
   // Members whose mid-length cut crosses bars of more than one run.
   std::vector<QString> duplicados;
   // Longitudinal bars whose surface, at their mid-point, lies nearer a face of their
