@@ -78,12 +78,20 @@ double BarrasQueCabem(int nc, int D1, int D2, double W, double c, double dst) {
   return (W - 2 * c - 2 * dst / 1000 - nc * D1m) / D2m;
 }
 
+// The member a face message names: the one under the sample where the layout is
+// checked (a run of several members is short where that member is), the run's
+// own number when the sample knows no bar.
+QString MembroDaAmostra(const PontoDimensionamento* S, int nB) {
+  return NomeMembroDimensionamento(S && S->NumBarra > 0 ? S->NumBarra : nB);
+}
+
 // A face that needs more intermediate bars than its clear width holds is short of
 // section: it is reported and lays none, so absurd areas cannot flood the run with
 // bars. A layout that fits but with a gap below the rule's keeps its warnings.
-bool FaceSemSeccao(bool FaceH, int nB, int nc, int D1, int ni, int D2, double W, double c, double dst) {
+bool FaceSemSeccao(const PontoDimensionamento* S, bool FaceH, int nB, int nc, int D1, int ni, int D2, double W,
+                   double c, double dst) {
   if (!(ni > BarrasQueCabem(nc, D1, D2, W, c, dst))) return false;
-  MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
+  MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(S, nB) +
                           (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) +
                           QStringLiteral(", with not enought section!"));
   return true;
@@ -182,8 +190,7 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
   if (!verificada) return;
   s = sVerificado;
   if (std::fabs(s) < 0.02 || std::fabs(s) < std::max(D1, D2) / 1000.0) {
-    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
-                            QLatin1String(P.Aviso));
+    MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(verificada, nB) + QLatin1String(P.Aviso));
     MensagemDimensionamento(QStringLiteral("[bxh] ") + TextoValor(verificada->BBarra) + QStringLiteral("x") +
                             TextoValor(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
                             QString::number(nc) + QStringLiteral("Dn ") + QString::number(D1) + QStringLiteral(" + ") +
@@ -313,7 +320,7 @@ void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
     ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
     s = Grelha->s;
   } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
-      FaceSemSeccao(false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+      FaceSemSeccao(S, false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
     ni = 0;
     return;
   }
@@ -334,7 +341,7 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
     ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
     s = Grelha->s;
   } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
-      FaceSemSeccao(true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+      FaceSemSeccao(S, true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
     ni = 0;
     return;
   }

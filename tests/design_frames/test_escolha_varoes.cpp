@@ -450,13 +450,13 @@ TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {
   };
   const Caso casos[] = {
       {false, 15,
-       {"The element, 12, at face b, without regulamentary spacing bar!", detalheB,
-        "The element, 12, at face b, without regulamentary bar spacing!", detalheB}},
+       {"The element, 12 (Story[]), at face b, without regulamentary spacing bar!", detalheB,
+        "The element, 12 (Story[]), at face b, without regulamentary bar spacing!", detalheB}},
       // 28 cm2 needs 12 bars of 16 on h: s = (0.434 - 0.032 - 0.192) / 13 = 0.01615.
       {true, 28,
-       {"The element, 12, at face h, with main bar without correct spacing!",
+       {"The element, 12 (Story[]), at face h, with main bar without correct spacing!",
         "[bxh] 0.300x0.500, Bars 2Dn 16 + 12Dn 16, s = 0.016, AsMax=28.000",
-        "The element, 12, at face h, with main bar without correct spacing!",
+        "The element, 12 (Story[]), at face h, with main bar without correct spacing!",
         "[bxh] 0.300x0.500, Bars 2Dn 16 + 12Dn 16, s = 0.016, AsMax=28.000"}},
       {true, 15, {}},
   };
