@@ -265,13 +265,28 @@ std::vector<Prisma> Prismas() {
       if (Comprimento(Menos(p.m->Pontos1, a)) < 1e-3) p.ext1 = std::max(p.ext1, 1.0);
       if (Comprimento(Menos(p.m->Pontos2, a)) < 1e-3) p.ext2 = std::max(p.ext2, 1.0);
     }
+  // Whether o's section holds the whole section of p (both seen along p's axis).
+  const auto cobre = [](const Prisma& o, const Prisma& p) {
+    for (double sb : {-1.0, 1.0})
+      for (double sh : {-1.0, 1.0}) {
+        const Ponto C{p.P1.x + sb * p.b / 2 * p.e2.x + sh * p.h / 2 * p.e3.x,
+                      p.P1.y + sb * p.b / 2 * p.e2.y + sh * p.h / 2 * p.e3.y,
+                      p.P1.z + sb * p.b / 2 * p.e2.z + sh * p.h / 2 * p.e3.z};
+        const Ponto d = Menos(C, o.P1);
+        if (std::fabs(Escalar(d, o.e2)) > o.b / 2 + 1e-6 || std::fabs(Escalar(d, o.e3)) > o.h / 2 + 1e-6) return false;
+      }
+    return true;
+  };
   for (Prisma& p : v)
     for (const Prisma& o : v) {
       if (&o == &p) continue;
+      // A member going on along p's axis with a section that holds p's carries p's
+      // concrete on (a column line through a node no beam meets).
+      const bool continua = std::fabs(Escalar(o.e1, p.e1)) > 0.999 && cobre(o, p);
       for (int k = 0; k < 2; ++k) {
         const Ponto& n = k == 0 ? p.m->Pontos1 : p.m->Pontos2;
         if (Comprimento(Menos(n, o.m->Pontos1)) < 1e-3 || Comprimento(Menos(n, o.m->Pontos2)) < 1e-3)
-          (k == 0 ? p.ext1 : p.ext2) = std::max(k == 0 ? p.ext1 : p.ext2, MeiaLargura(o, p.e1));
+          (k == 0 ? p.ext1 : p.ext2) = std::max(k == 0 ? p.ext1 : p.ext2, continua ? o.L : MeiaLargura(o, p.e1));
       }
     }
   return v;

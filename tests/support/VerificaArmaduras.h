@@ -28,7 +28,8 @@ struct VerificacaoArmaduras {
 // The bars of a frame design against its concrete, from the design bar list
 // ListaArmaduras and the members of ListaCalculo (each a prism b x h about its
 // axis moved by Db, Dh, lengthened at each end node by the half width, seen along
-// its axis, of the widest other member there: the joint's concrete).
+// its axis, of the widest other member there: the joint's concrete; by the whole
+// length of a member going on along its axis whose section holds its own).
 struct GeometriaArmaduras {
   // Every bar point (ends, and the points of the anchorage chains and hoops)
   // at least the cover option inside some member's concrete.
