@@ -130,6 +130,10 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
     if (P.FaceH) return Lado == 0 ? q->MarcaMinP2 : q->MarcaMinN2;
     return Lado == 0 ? q->MarcaMinP3 : q->MarcaMinN3;
   };
+  const auto maximo = [&](const PontoDimensionamento* q) {
+    if (P.FaceH) return Lado == 0 ? q->MarcaMaxP2 : q->MarcaMaxN2;
+    return Lado == 0 ? q->MarcaMaxP3 : q->MarcaMaxN3;
+  };
   const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
   const double Ap = (nc * AreaVarao(D1m) + ni * AreaVarao(D2m)) * 10000;
   // Across the face a face bar lies on the stirrup: its centre the cover, the
@@ -151,6 +155,7 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
     const bool alem = P.Frente && UltimaAmostra(q, Ultimo);
     int need = 0;
     bool cobre = false;
+    const PontoDimensionamento* ate = q;  // the farthest sample the bars go on over
     if (!alem) {
       q = P.Frente ? q->Next : q->Last;
       if (PorAmostra) AsCur = area(q);
@@ -158,19 +163,39 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
       VerificaEspacamento(nc, D1, ni, AsCur / 10000, P.FaceH ? q->HBarra : q->BBarra, T.c, dst, need, D2, sq);
       sVerificado = sq;
       verificada = q;
+      ate = q;
       if (q->Last == nullptr || minimo(q)) {
         // The bars stop here; where this sample needs bars of its own area, they
         // go on over it, so a minimum above the corner steel is not left bare.
+        // Equal minima beyond it up to the run's end (a brace's first samples)
+        // have no maximum of their own to lay bars from: the bars go on over
+        // those that need bars too. Minima before another maximum get that
+        // maximum's bars.
         cobre = PorAmostra && need > 0;
         need = 0;
+        const PontoDimensionamento* plano = q;
+        while (cobre) {
+          PontoDimensionamento* alemDe = P.Frente ? (UltimaAmostra(plano, Ultimo) ? nullptr : plano->Next) : plano->Last;
+          if (alemDe && (!minimo(alemDe) || maximo(alemDe))) break;
+          int precisa = 0;
+          double sa = 0;
+          if (alemDe)
+            VerificaEspacamento(nc, D1, ni, area(alemDe) / 10000, P.FaceH ? alemDe->HBarra : alemDe->BBarra, T.c,
+                                dst, precisa, D2, sa);
+          if (!alemDe || precisa <= 0) {
+            ate = plano;
+            break;
+          }
+          plano = alemDe;
+        }
       }
     }
     // Only bars laid at S can stop, and only when fewer are needed.
     const int d = ni - need;
     if (d > 0 && (d % 2 == 0 || need == 0)) {
       const PontoDimensionamento* lugar = alem ? anterior : q;
-      const Ponto fim = P.Frente ? (cobre ? q->PontoFim : anterior->PontoFim)
-                                 : (cobre ? q->PontoSeccao : q->Next->PontoSeccao);
+      const Ponto fim = P.Frente ? (cobre ? ate->PontoFim : anterior->PontoFim)
+                                 : (cobre ? ate->PontoSeccao : q->Next->PontoSeccao);
       for (int k = r; k <= d && Coloca; ++k) {
         const int j = k % 2 ? (k + 1) / 2 : std::max(ni, niLinhas) - k / 2 + 1;
         const double ao = T.eFace / 2 + (P.FaceH ? lugar->DhBarra : lugar->DbBarra) +
