@@ -241,8 +241,7 @@ TEST_F(FolhasPortico, EveryShortMemberIsNamedWhereItIsShort) {
 // 0.80 (narrow and deep; turned 90 degrees on the last line), beams 0.20 x 0.50,
 // an X-brace in the first bay of the ground story and a beam missing on the
 // second story. No text of any sheet lies over another or over the drawing's
-// lines (the quantity table's ruling aside: its texts stand where the table
-// puts them).
+// lines, the quantity table's ruling included.
 TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLines) {
   for (int s = 0; s < 3; ++s) {
     const double z0 = 3.0 * s, z1 = z0 + 3;
@@ -271,9 +270,7 @@ TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLine
   for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
     if (!f->PrimeiraLinha) continue;
     ++folhas;
-    const auto t = TextosFolha(*f);
-    const bool quadro = std::any_of(t.begin(), t.end(), [](const TextoFolha& x) { return x.texto == "REFERENCE "; });
-    for (const auto& v : {TextosSobrepostos(*f), quadro ? std::vector<QString>{} : TextosSobreLinhas(*f)})
+    for (const auto& v : {TextosSobrepostos(*f), TextosSobreLinhas(*f)})
       sobre.insert(sobre.end(), v.begin(), v.end());
   }
   if (FolhaPilares)
