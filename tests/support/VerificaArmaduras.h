@@ -64,6 +64,12 @@ struct GeometriaArmaduras {
   // (D + d) / 2 from the bar's within 3 mm, at a face it crosses.
   int pernas = 0;
   std::vector<QString> pernasSoltas;
+  // Every hooked end of a longitudinal bar (a chain of two points or more): the
+  // chain's length against the anchorage the bar needs there, Dn |ratio| fsyd /
+  // (4 fbd) + 0.9 max(b, h) of its run, at most 40 Dn; short by more than the
+  // 0.1 m a plain hook may lack without its leg back.
+  int ganchos = 0;
+  std::vector<QString> ganchosCurtos;
   // Every bar as "ends|Dn|length with its chains", ends in mm in a fixed order,
   // the list sorted: the same building gets the same list.
   std::vector<std::string> barras;
