@@ -80,12 +80,20 @@ double BarrasQueCabem(int nc, int D1, int D2, double W, double c, double dst) {
   return (W - 2 * c - 2 * dst / 1000 - nc * D1m) / D2m;
 }
 
+// The member a face message names: the one under the sample where the layout is
+// checked (a run of several members is short where that member is), the run's
+// own number when the sample knows no bar.
+QString MembroDaAmostra(const PontoDimensionamento* S, int nB) {
+  return NomeMembroDimensionamento(S && S->NumBarra > 0 ? S->NumBarra : nB);
+}
+
 // A face that needs more intermediate bars than its clear width holds is short of
 // section: it is reported and lays none, so absurd areas cannot flood the run with
 // bars. A layout that fits but with a gap below the rule's keeps its warnings.
-bool FaceSemSeccao(bool FaceH, int nB, int nc, int D1, int ni, int D2, double W, double c, double dst) {
+bool FaceSemSeccao(const PontoDimensionamento* S, bool FaceH, int nB, int nc, int D1, int ni, int D2, double W,
+                   double c, double dst) {
   if (!(ni > BarrasQueCabem(nc, D1, D2, W, c, dst))) return false;
-  MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
+  MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(S, nB) +
                           (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) +
                           QStringLiteral(", with not enought section!"));
   return true;
@@ -124,6 +132,10 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
     if (P.FaceH) return Lado == 0 ? q->MarcaMinP2 : q->MarcaMinN2;
     return Lado == 0 ? q->MarcaMinP3 : q->MarcaMinN3;
   };
+  const auto maximo = [&](const PontoDimensionamento* q) {
+    if (P.FaceH) return Lado == 0 ? q->MarcaMaxP2 : q->MarcaMaxN2;
+    return Lado == 0 ? q->MarcaMaxP3 : q->MarcaMaxN3;
+  };
   const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
   const double Ap = (nc * AreaVarao(D1m) + ni * AreaVarao(D2m)) * 10000;
   // Across the face a face bar lies on the stirrup: its centre the cover, the
@@ -145,6 +157,7 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
     const bool alem = P.Frente && UltimaAmostra(q, Ultimo);
     int need = 0;
     bool cobre = false;
+    const PontoDimensionamento* ate = q;  // the farthest sample the bars go on over
     if (!alem) {
       q = P.Frente ? q->Next : q->Last;
       if (PorAmostra) AsCur = area(q);
@@ -152,19 +165,39 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
       VerificaEspacamento(nc, D1, ni, AsCur / 10000, P.FaceH ? q->HBarra : q->BBarra, T.c, dst, need, D2, sq);
       sVerificado = sq;
       verificada = q;
+      ate = q;
       if (q->Last == nullptr || minimo(q)) {
         // The bars stop here; where this sample needs bars of its own area, they
         // go on over it, so a minimum above the corner steel is not left bare.
+        // Equal minima beyond it up to the run's end (a brace's first samples)
+        // have no maximum of their own to lay bars from: the bars go on over
+        // those that need bars too. Minima before another maximum get that
+        // maximum's bars.
         cobre = PorAmostra && need > 0;
         need = 0;
+        const PontoDimensionamento* plano = q;
+        while (cobre) {
+          PontoDimensionamento* alemDe = P.Frente ? (UltimaAmostra(plano, Ultimo) ? nullptr : plano->Next) : plano->Last;
+          if (alemDe && (!minimo(alemDe) || maximo(alemDe))) break;
+          int precisa = 0;
+          double sa = 0;
+          if (alemDe)
+            VerificaEspacamento(nc, D1, ni, area(alemDe) / 10000, P.FaceH ? alemDe->HBarra : alemDe->BBarra, T.c,
+                                dst, precisa, D2, sa);
+          if (!alemDe || precisa <= 0) {
+            ate = plano;
+            break;
+          }
+          plano = alemDe;
+        }
       }
     }
     // Only bars laid at S can stop, and only when fewer are needed.
     const int d = ni - need;
     if (d > 0 && (d % 2 == 0 || need == 0)) {
       const PontoDimensionamento* lugar = alem ? anterior : q;
-      const Ponto fim = P.Frente ? (cobre ? q->PontoFim : anterior->PontoFim)
-                                 : (cobre ? q->PontoSeccao : q->Next->PontoSeccao);
+      const Ponto fim = P.Frente ? (cobre ? ate->PontoFim : anterior->PontoFim)
+                                 : (cobre ? ate->PontoSeccao : q->Next->PontoSeccao);
       for (int k = r; k <= d && Coloca; ++k) {
         const int j = k % 2 ? (k + 1) / 2 : std::max(ni, niLinhas) - k / 2 + 1;
         const double ao = T.eFace / 2 + (P.FaceH ? lugar->DhBarra : lugar->DbBarra) +
@@ -184,8 +217,7 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
   if (!verificada) return;
   s = sVerificado;
   if (std::fabs(s) < 0.02 || std::fabs(s) < std::max(D1, D2) / 1000.0) {
-    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(nB)) +
-                            QLatin1String(P.Aviso));
+    MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(verificada, nB) + QLatin1String(P.Aviso));
     MensagemDimensionamento(QStringLiteral("[bxh] ") + TextoValor(verificada->BBarra) + QStringLiteral("x") +
                             TextoValor(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
                             QString::number(nc) + QStringLiteral("Dn ") + QString::number(D1) + QStringLiteral(" + ") +
@@ -315,7 +347,7 @@ void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
     ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
     s = Grelha->s;
   } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
-      FaceSemSeccao(false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+      FaceSemSeccao(S, false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
     ni = 0;
     return;
   }
@@ -336,7 +368,7 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
     ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
     s = Grelha->s;
   } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
-      FaceSemSeccao(true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+      FaceSemSeccao(S, true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
     ni = 0;
     return;
   }

@@ -174,3 +174,22 @@ int NumeroVistaDimensionamento(int n) {
     return i->NumerosVista().NumeroDoCalculo(n);
   return NumeracaoVista(ListaModelo, ListaCalculo).NumeroDoCalculo(n);
 }
+
+const Apontar* BarraDimensionamento(int n) {
+  if (n < 1) return nullptr;
+  if (const IndiceBarrasCalculo* i = IndicesDimensionamento::Barras(ListaCalculo)) return i->Numeros().Barra(n);
+  int k = 0;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt && ++k == n) return r;
+  return nullptr;
+}
+
+QString NomeMembroDimensionamento(int n) {
+  QString piso;
+  if (const Apontar* barra = BarraDimensionamento(n)) {
+    bool ok = false;
+    const int p = barra->Texto[4].toQString().trimmed().toInt(&ok);
+    if (ok) piso = QString::number(p);
+  }
+  return QString::number(NumeroVistaDimensionamento(n)) + QStringLiteral(" (Story[") + piso + QStringLiteral("])");
+}

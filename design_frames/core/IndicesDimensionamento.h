@@ -11,6 +11,8 @@
 #include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/Registos.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -146,3 +148,11 @@ int NumeroBarraDimensionamento(const Apontar* barra);
 int NumeroVistaDimensionamento(const Apontar* barra);
 // The same for the bar of calculation number n.
 int NumeroVistaDimensionamento(int n);
+// The bar of calculation number n (its 1-based place among the Elmnt records of
+// the calculation list), nullptr when there is none.
+const Apontar* BarraDimensionamento(int n);
+// How a design message names the member of calculation number n: its view number
+// and its storey, "12 (Story[2])" ("12 (Story[])" when the storey text is not a
+// whole number), so that a message points at the member that is short and not
+// only at the run it belongs to.
+QString NomeMembroDimensionamento(int n);

@@ -1,6 +1,7 @@
 // Joints, node connections and anchorages of the bars of a member run or slab
 // strip, the smoothing walk of the stirrup demand and the crossing of two edges.
 #include "design_frames/core/LigacoesVaroes.h"
+#include "design_frames/core/IndicesDimensionamento.h"
 #include "workspace/core/CelulaGrelha.h"
 
 #include "analysis/core/EstadoRigidez.h"
@@ -257,6 +258,7 @@ Amarracao Gancho(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, co
     h = b;
   }
   double perna = m.Placas ? h - 2 * m.c - 2 * Barra.Dn / 1000.0 : 0.81 * h;
+  const double pernaInteira = perna;
   double N = 0.9 * std::fabs(Escalar(M1, Linha(R.Eixos, 2))) * R.B / 2 +
              0.9 * std::fabs(Escalar(M1, Linha(R.Eixos, 3))) * R.H / 2;
   if (!m.Placas && F == 0) N = 0;
@@ -301,11 +303,28 @@ Amarracao Gancho(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, co
       volta = std::min(F - a, avanco);
     }
   }
+  // A hook shortened to keep the cover anchors no less than its required length:
+  // where the shorter bend and leg across leave it short, the leg back along the
+  // run makes up what they lack (the run's own concrete holds it, at the leg's
+  // place across the section).
+  bool voltaInteira = a > 0.1 + 1e-9;
+  const double ancorado = avanco + perna + (voltaInteira ? std::max(0.0, avanco - volta) : 0.0);
+  if (m.Dentro && (avanco < F + N - 1e-9 || perna < pernaInteira - 1e-9) && ancorado < lb - 1e-6) {
+    a = lb - avanco - perna;
+    volta = avanco - a;
+    voltaInteira = a > 1e-3;
+    const double fundo = m.c + Barra.Dn / 2000.0 - 1e-9;
+    if (voltaInteira && R.Medido &&
+        ProfundidadeNaJunta(R, Combina(Combina(E, s1 * volta, M1), s3 * perna, M3), centro, Vezes(M1, -s1), Eixos,
+                            b0, h0) < fundo)
+      MensagemDimensionamento(QStringLiteral("The element, ") + NomeMembroDimensionamento(Barra.n) +
+                              QStringLiteral(", with a hook shorter than its anchorage!"));
+  }
   NovaCadeia cadeia;
   const Ponto A = Combina(E, s1 * avanco, M1);
   cadeia.Junta(A);
   cadeia.Junta(Combina(A, s3 * perna, M3));
-  if (a > 0.1 + 1e-9) cadeia.Junta(Combina(Combina(E, s1 * volta, M1), s3 * perna, M3));
+  if (voltaInteira) cadeia.Junta(Combina(Combina(E, s1 * volta, M1), s3 * perna, M3));
   return cadeia.Fecha();
 }
 

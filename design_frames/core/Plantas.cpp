@@ -11,6 +11,7 @@
 #include "workspace/core/NumeracaoBarras.h"
 #include "workspace/core/VistaRegistos.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -354,12 +355,20 @@ void MapaQuantidades(int& NumFolha, double escala, ListaFolhas& Folhas, Aponta l
                      Aponta modelo) {
   const MapaDeQuantidades q = CalculaQuantidades(lista, barras, modelo);
   const double s = std::isfinite(escala) && escala > 0.00001 ? escala : EscalaInicialDim;
-  const double c = 25 / s, d = 15 / s;
+  // Rows of 25 pixels of the window, texts 15 pixels up; never so low that a text
+  // (0.05 m high) reaches the ruling above it (a window zoomed in).
+  const double c = std::max(25 / s, 0.15), d = c * 15 / 25;
   IniciaFolha(NumFolha, Folhas);
   const double xs[6] = {0.3, 1.2, 2.2, 3.2, 4.2, 5.2};
+  // A text stands on its place in the cell unless its half width reaches over the
+  // cell's left ruling; then it stands 5 mm clear of it, at most in the cell's middle.
+  const auto lugar = [&](int i, const QString& t) {
+    const double w = LarguraTextoFolha(t.left(24));
+    return std::min(std::max(xs[i], i + w / 2 + 0.005), i + 0.5);
+  };
   const auto linha = [&](int r, const QString (&textos)[6]) {
     DesenhaGrelhaQuadro(Folhas, r, c);
-    for (int i = 0; i < 6; ++i) EscreveTextoQuadro(Folhas, textos[i], xs[i], r * c + d);
+    for (int i = 0; i < 6; ++i) EscreveTextoQuadro(Folhas, textos[i], lugar(i, textos[i]), r * c + d);
   };
   const auto valores = [&](const QString& nome, const Quantidades& v, QString (&t)[6]) {
     t[0] = nome;

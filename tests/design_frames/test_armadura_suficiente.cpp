@@ -547,3 +547,44 @@ INSTANTIATE_TEST_SUITE_P(Porticos, TresOrdens,
                          NomeFrame);
 
 }  // namespace
+
+namespace {
+
+// The geometry check's concrete at a node no beam meets: a column line of two
+// storeys of 3.5 m, 0.4 x 0.4 below, and a hoop (6 mm, its corners at 25 + 3 mm
+// from the lower column's faces) 10 mm above the node. The upper column carries
+// the line's concrete on when its section holds the lower one's: the hoop is 200
+// - 172 = 28 mm inside. Over a 0.3 x 0.3 upper column the hoop's corners stand
+// 172 - 150 = 22 mm outside it and 10 mm above the lower column's top.
+TEST_F(ArmaduraSuficiente, TheGeometryCheckCarriesAColumnLineThroughANodeNoBeamMeets) {
+  for (const auto& [cima, fora] : {std::pair{0.4, false}, std::pair{0.5, false}, std::pair{0.3, true}}) {
+    Limpa();
+    Membro("RC Column", {0, 0, 0}, {0, 0, 3.5}, 0.4, 0.4);
+    Membro("RC Column", {0, 0, 3.5}, {0, 0, 7}, cima, cima);
+    ListaArmaduras = FimListaArmaduras = NovaArmadura();
+    Armadura a = ListaArmaduras;
+    a->n = 1;
+    a->Tipo1 = T_T;
+    a->Dn = 6;
+    const double k = 0.2 - 0.028, z = 3.51;
+    a->P1 = {k, k, z};
+    a->P2 = {-k, k, z};
+    a->AmarrarP1 = NovaAmarracao();
+    a->AmarrarP2 = NovaAmarracao();
+    Amarracao q = a->AmarrarP2;
+    for (const Ponto& P : {Ponto{-k, -k, z}, Ponto{k, -k, z}, Ponto{k, k, z}}) {
+      q->P = P;
+      q->Next = NovaAmarracao();
+      q->Next->Last = q;
+      q = q->Next;
+    }
+    a->Next = FimListaArmaduras = NovaArmadura();
+    a->Next->Last = a;
+    const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+    EXPECT_EQ(geo.pontos, 5) << cima;
+    EXPECT_EQ(!geo.foraDoBetao.empty(), fora) << cima << ": " << geo.menorProfundidade;
+    EXPECT_NEAR(geo.menorProfundidade, fora ? -0.01 : 0.028, 1e-9) << cima;
+  }
+}
+
+}  // namespace

@@ -336,6 +336,46 @@ TEST_F(EscolhaVaroes, IntermediateBarsStopInSymmetricPairsAndBothHalvesShareALin
   EXPECT_TRUE(Barras().empty());
 }
 
+TEST_F(EscolhaVaroes, BarsGoOnOverAStretchOfEqualMinimaThatNeedsThem) {
+  Gama(16, 16);
+  // As a brace's face at its first node: the first two samples are equal minima of
+  // 5 cm2, each needing trunc((5 - 4.02) / 2.01 + 1) = 1 bar of 16 beside the
+  // corners; the maximum (9 cm2, 3 bars) is the last sample. Walking back from it
+  // the edge pair stops at sample 2 (6 cm2, 1 bar), and the middle bar runs on over
+  // both minima to the run's start: no sample is left with the corners alone.
+  PontoDimensionamento* ultimo = nullptr;
+  Amostras({5, 5, 6, 7, 9}, {0, 1}, false, ultimo);
+  const TermosPosicao T = TermosPosicaoFace(T_P3, 0.3, 0.5, 0.025, 8);
+  int ni = 0, D2 = 0;
+  double s = 0;
+  ArmaduraFaceB(ultimo, ultimo, T_P3, true, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4, 9.0 / 10000, 9.0);
+  ASSERT_EQ(ni, 3);
+  std::vector<std::pair<double, double>> xs;  // each bar's stretch, from its low end
+  for (const Armadura a : Barras()) xs.push_back({std::min(a->P1.x, a->P2.x), std::max(a->P1.x, a->P2.x)});
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 6u);  // three back to the start or sample 2, three over the last sample
+  EXPECT_NEAR(xs[0].first, 0.0, 1e-12);
+  EXPECT_NEAR(xs[0].second, 0.5, 1e-12);
+  for (int i : {1, 2}) {
+    EXPECT_NEAR(xs[std::size_t(i)].first, 0.3, 1e-12) << i;
+    EXPECT_NEAR(xs[std::size_t(i)].second, 0.5, 1e-12) << i;
+  }
+
+  // Two equal minima between two maxima: each maximum's bars go on over the
+  // minimum next to them only (0.2 m from each end), and joined they make three
+  // bars over the run, none lost to an overlap.
+  ReiniciaEstadoDimensionamento();
+  PontoDimensionamento* p = Amostras({9, 5, 5, 9}, {1, 2}, false, ultimo);
+  for (PontoDimensionamento* S : {p, ultimo})
+    ArmaduraFaceB(S, ultimo, T_P3, true, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 4, 9.0 / 10000, 9.0);
+  JuntaBarrasColineares();
+  ASSERT_EQ(Barras().size(), 3u);
+  for (const Armadura a : Barras()) {
+    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.0, 1e-12);
+    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 0.4, 1e-12);
+  }
+}
+
 TEST_F(EscolhaVaroes, FaceHBarsRunAlongAxis3OnTheNegativeSideOfAxis2) {
   Gama(16, 16);
   // Face T_P2 (width h = 0.5) at its last-but-one sample: 9 cm2 gives 3 x 16,
@@ -452,13 +492,13 @@ TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {
   };
   const Caso casos[] = {
       {false, 15,
-       {"The element, 12, at face b, without regulamentary spacing bar!", detalheB,
-        "The element, 12, at face b, without regulamentary bar spacing!", detalheB}},
+       {"The element, 12 (Story[]), at face b, without regulamentary spacing bar!", detalheB,
+        "The element, 12 (Story[]), at face b, without regulamentary bar spacing!", detalheB}},
       // 28 cm2 needs 12 bars of 16 on h: s = (0.434 - 0.032 - 0.192) / 13 = 0.01615.
       {true, 28,
-       {"The element, 12, at face h, with main bar without correct spacing!",
+       {"The element, 12 (Story[]), at face h, with main bar without correct spacing!",
         "[bxh] 0.300x0.500, Bars 2Dn 16 + 12Dn 16, s = 0.016, AsMax=28.000",
-        "The element, 12, at face h, with main bar without correct spacing!",
+        "The element, 12 (Story[]), at face h, with main bar without correct spacing!",
         "[bxh] 0.300x0.500, Bars 2Dn 16 + 12Dn 16, s = 0.016, AsMax=28.000"}},
       {true, 15, {}},
   };

@@ -241,8 +241,7 @@ TEST_F(FolhasPortico, EveryShortMemberIsNamedWhereItIsShort) {
 // 0.80 (narrow and deep; turned 90 degrees on the last line), beams 0.20 x 0.50,
 // an X-brace in the first bay of the ground story and a beam missing on the
 // second story. No text of any sheet lies over another or over the drawing's
-// lines (the quantity table's ruling aside: its texts stand where the table
-// puts them).
+// lines, the quantity table's ruling included.
 TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLines) {
   for (int s = 0; s < 3; ++s) {
     const double z0 = 3.0 * s, z1 = z0 + 3;
@@ -271,9 +270,7 @@ TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLine
   for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
     if (!f->PrimeiraLinha) continue;
     ++folhas;
-    const auto t = TextosFolha(*f);
-    const bool quadro = std::any_of(t.begin(), t.end(), [](const TextoFolha& x) { return x.texto == "REFERENCE "; });
-    for (const auto& v : {TextosSobrepostos(*f), quadro ? std::vector<QString>{} : TextosSobreLinhas(*f)})
+    for (const auto& v : {TextosSobrepostos(*f), TextosSobreLinhas(*f)})
       sobre.insert(sobre.end(), v.begin(), v.end());
   }
   if (FolhaPilares)
@@ -287,3 +284,33 @@ TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLine
 }
 
 }  // namespace
+
+// Three stories of two column lines 5 m apart: 0.40 x 0.60 columns on the ground
+// storey, far too small 0.20 x 0.20 ones above, beams 0.30 x 0.50, a heavy sway
+// load at every floor. The face layouts that do not fit are named at the members
+// of stories 1 and 2 where they are short, never at the ground storey's bar that
+// starts each column line.
+TEST_F(FolhasPortico, FaceLayoutsThatDoNotFitNameTheMemberWhereTheyAreShort) {
+  std::vector<Aponta> pilares[3];
+  for (int s = 0; s < 3; ++s) {
+    const double z0 = 3.0 * s, z1 = z0 + 3;
+    const char* piso = s == 0 ? "0" : s == 1 ? "1" : "2";
+    for (double x : {0.0, 5.0})
+      pilares[s].push_back(Membro("RC Column", {x, 0, z0}, {x, 0, z1}, s == 0 ? 0.4 : 0.2, s == 0 ? 0.6 : 0.2, piso));
+    Membro("RC Beam", {0, 0, z1}, {5, 0, z1}, 0.3, 0.5, piso);
+  }
+  for (double x : {0.0, 5.0}) {
+    Fixo({x, 0, 0});
+    for (double z : {3.0, 6.0, 9.0}) Carga({x, 0, z}, {40, 0, -150});
+  }
+  Dimensiona();
+  const QStringList faces = (caixas.Mensagens() + EstadoJanelaDim.ListBox1).filter(QStringLiteral(", at face "));
+  ASSERT_FALSE(faces.isEmpty());
+  for (int s = 1; s < 3; ++s)
+    for (Aponta p : pilares[s]) {
+      const QString nome = QStringLiteral("The element, %1 (Story[%2]), at face ").arg(NumeroVistaDimensionamento(p)).arg(s);
+      EXPECT_FALSE(faces.filter(nome).isEmpty()) << nome.toStdString() << "\n" << faces.join('\n').toStdString();
+    }
+  for (Aponta p : pilares[0])
+    EXPECT_TRUE(faces.filter(QStringLiteral("The element, %1 ").arg(NumeroVistaDimensionamento(p))).isEmpty());
+}

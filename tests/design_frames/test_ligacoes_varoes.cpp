@@ -657,6 +657,35 @@ TEST_F(LigacoesVaroes, RunBarsEndingAtAColumnGetTheHook) {
   EXPECT_TRUE(Pontos(s->AmarrarP1).empty());
 }
 
+TEST_F(LigacoesVaroes, AHookShortenedAtAFreeEndStillAnchorsItsRequiredLength) {
+  // Beam (0,0,0)-(4,0,0), b 0.3, h 0.5, nothing beyond its end node (the node's
+  // record is the run's own, measured: a free end). A T_P3 bar of 16 ending the
+  // cover (25 mm) and its radius inside the free end, at x = 3.967, needs lb = 0.64
+  // (capped at 40 Dn). The bend cannot go on past the end (no concrete): it stands
+  // at E; the leg across is 0.81 h = 0.405; the 0.64 - 0.405 = 0.235 m still missing
+  // run back along the run, so the hook anchors 0 + 0.405 + 0.235 = 0.64 m, where
+  // the hook drawn from the available length (F, about 0.04 m) returned only
+  // a - F = 0.64 - 2F - 0.405 and anchored 2F less.
+  const MTX3D A = Eixos(0, 0);
+  ConcorreNo R1;
+  R1.P = {0, 0, 0};
+  ConcorreNo R2;
+  R2.Existe = true;
+  R2.Tipo = "Terminal";
+  R2.P = {4, 0, 0};
+  R2.B = 0.3;
+  R2.H = 0.5;
+  R2.L = 4;
+  R2.Eixos = A;
+  R2.Medido = true;
+  R2.Saida = {1, 0, 0};
+  const double x = 4 - 0.025 - 0.008;
+  Armadura s = Barra({0.5, 0.005, 0.2}, {x, 0.005, 0.2}, 0, 1, T_P3, 16);
+  AmarracaoVaroes({0, 0, 0}, {4, 0, 0}, R1, R2, 0.5, 0.3, 0, 0, 4, 400, 20, 1, A);
+  PontoIgual(s->P2, x, 0.005, 0.2);
+  CadeiaIgual(s->AmarrarP2, {{x, 0.005, 0.2}, {x, 0.005, -0.205}, {x - 0.235, 0.005, -0.205}});
+}
+
 // ---- Plane geometry ---------------------------------------------------------------------
 
 TEST_F(LigacoesVaroes, LineCrossingIsTheTrueCrossing) {

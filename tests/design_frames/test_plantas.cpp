@@ -9,6 +9,7 @@
 #include "support/GeraPortico.h"
 #include "support/LeitorDxf.h"
 #include "support/ListaTeste.h"
+#include "support/VerificaFolhas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/ui/Teste3d.h"
 
@@ -433,8 +434,9 @@ TEST(Quantidades, RowsAndTextsScaleWithTheWindow) {
       EXPECT_NEAR(l[std::size_t(15 * r)]->Pontos.y1, baixo, 1e-12);
       EXPECT_NEAR(l[std::size_t(15 * r)]->Pontos.x2, 6, 1e-12);
       EXPECT_NEAR(l[std::size_t(15 * r + 1)]->Pontos.y1, baixo + c, 1e-12);
-      // Each text 15 pixels (0.1 m at 150) above the lower ruling.
-      const double xs[6] = {0.3, 1.2, 2.2, 3.2, 4.2, 5.2};
+      // Each text 15 pixels (0.1 m at 150) above the lower ruling; " STEEL TRANS"
+      // (0.42 m) stands 0.21 + 0.005 m in from its cell's left ruling.
+      const double xs[6] = {0.3, 1.2, 2.2, 3.2, 4.2, r == 0 ? 5.215 : 5.2};
       for (int i = 0; i < 6; ++i) {
         const LineApo2D t = l[std::size_t(15 * r + 9 + i)];
         EXPECT_NEAR(t->TexPos.y - baixo, 15 / escala, 1e-12);
@@ -442,6 +444,32 @@ TEST(Quantidades, RowsAndTextsScaleWithTheWindow) {
       }
     }
     EXPECT_NEAR(f.L.PrimeirosLimites->YMax, 3 * c, 1e-12);  // extents keep -y
+  }
+}
+
+// Every text of the table inside its cell, clear of the ruling, whatever its
+// length and the window's scale: a column of 2 km (0.25 m2 x 2000 m = 500 m3,
+// (0.5 + 0.5) x 2 x 2000 = 4000 m2) with 2 km of 32 mm bar, 0.032^2 x 2000 x
+// 3.14 / 4 x 7700 = 12379.14 kg, the longest texts a table of a large building
+// shows; at 150 pixels per metre, and zoomed in to 400 where 25 pixels (0.0625 m)
+// would be lower than a text.
+TEST(Quantidades, EveryTextStaysInsideItsCell) {
+  ListaTeste lista;
+  lista.Junta(Membro("RC Column", {0, 0, 0}, {0, 0, 2000}, "1", "Colmn 1", 0.5, 0.5));
+  Barras barras;
+  barras.Junta(1, T_P3, 32, {0, 0, 0}, {0, 0, 2000});
+  barras.Junta(1, T_T, 32, {0, 0, 0}, {0, 0, 2000});
+  for (double escala : {150.0, 400.0}) {
+    Folhas f;
+    MapaQuantidades(f.n, escala, f.L, lista.cabeca, barras.cabeca);
+    const auto t = TextosTabela(f);
+    ASSERT_EQ(t.size(), 18u);
+    EXPECT_EQ(t[8], "500.000 m3 ");
+    EXPECT_EQ(t[9], "4000.000 m2");
+    EXPECT_EQ(t[10], "12379.14 kg");
+    const std::vector<QString> sobre = TextosSobreLinhas(*f.L.PrimeiraFolha);
+    EXPECT_TRUE(sobre.empty()) << escala << ": " << QStringList(sobre.begin(), sobre.end()).join('\n').toStdString();
+    EXPECT_TRUE(TextosSobrepostos(*f.L.PrimeiraFolha).empty()) << escala;
   }
 }
 

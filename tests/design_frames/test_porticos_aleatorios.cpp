@@ -1,8 +1,9 @@
 // Random buildings (spans, storeys, sections, missing beams, X-braces, band beams,
 // cantilevers, rolled columns) designed in three drawing orders: the steel carries
-// every sample, every bar point keeps the cover inside the concrete, bars keep their
-// clear spacing, ties wrap bars, hoops start at the faces, sheets show what is laid,
-// and every order lays the very same bars. TRELIX_SOAK_PORTICOS=N runs seeds 1..N
+// every sample, every bar point keeps the cover inside the concrete, hooks anchor their
+// length, bars keep their clear spacing, ties wrap bars, hoops start at the faces,
+// sheets show what is laid, and every order lays the very same bars.
+// TRELIX_SOAK_PORTICOS=N runs seeds 1..N
 // of larger buildings (TRELIX_SOAK_DESDE=k: seeds k..k+N-1) and prints the
 // findings per kind.
 #include "analysis/core/Esforcos.h"
@@ -110,6 +111,7 @@ class PorticosAleatorios : public CalculoTeste {
       a.Junta("first hoop off the face", geo.facesSemAro, nome);
       a.Junta("hoops too far apart", geo.arosAfastados, nome);
       a.Junta("tie leg at no bar", geo.pernasSoltas, nome);
+      a.Junta("hook short of anchorage", geo.ganchosCurtos, nome);
       const VerificacaoFolhas fo = VerificaFolhasPortico();
       a.Junta("sheet", fo.erros, nome);
       a.Junta("beam without a section", fo.vigasSemSeccao, nome);
@@ -142,7 +144,7 @@ class PorticosAleatorios : public CalculoTeste {
 const char* const Garantidos[] = {"analysis",          "refused",          "short steel",          "outside the concrete",
                                   "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
                                   "first hoop off the face", "hoops too far apart", "runs through one member",
-                                  "bars on one another", "bars too close"};
+                                  "bars on one another", "bars too close", "hook short of anchorage"};
 
 TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDrawingOrder) {
   // Seed 11: rolled columns and cantilevers; 18: X-braced bays; 21: band beams with

@@ -266,13 +266,28 @@ std::vector<Prisma> Prismas() {
       if (Comprimento(Menos(p.m->Pontos1, a)) < 1e-3) p.ext1 = std::max(p.ext1, 1.0);
       if (Comprimento(Menos(p.m->Pontos2, a)) < 1e-3) p.ext2 = std::max(p.ext2, 1.0);
     }
+  // Whether o's section holds the whole section of p (both seen along p's axis).
+  const auto cobre = [](const Prisma& o, const Prisma& p) {
+    for (double sb : {-1.0, 1.0})
+      for (double sh : {-1.0, 1.0}) {
+        const Ponto C{p.P1.x + sb * p.b / 2 * p.e2.x + sh * p.h / 2 * p.e3.x,
+                      p.P1.y + sb * p.b / 2 * p.e2.y + sh * p.h / 2 * p.e3.y,
+                      p.P1.z + sb * p.b / 2 * p.e2.z + sh * p.h / 2 * p.e3.z};
+        const Ponto d = Menos(C, o.P1);
+        if (std::fabs(Escalar(d, o.e2)) > o.b / 2 + 1e-6 || std::fabs(Escalar(d, o.e3)) > o.h / 2 + 1e-6) return false;
+      }
+    return true;
+  };
   for (Prisma& p : v)
     for (const Prisma& o : v) {
       if (&o == &p) continue;
+      // A member going on along p's axis with a section that holds p's carries p's
+      // concrete on (a column line through a node no beam meets).
+      const bool continua = std::fabs(Escalar(o.e1, p.e1)) > 0.999 && cobre(o, p);
       for (int k = 0; k < 2; ++k) {
         const Ponto& n = k == 0 ? p.m->Pontos1 : p.m->Pontos2;
         if (Comprimento(Menos(n, o.m->Pontos1)) < 1e-3 || Comprimento(Menos(n, o.m->Pontos2)) < 1e-3)
-          (k == 0 ? p.ext1 : p.ext2) = std::max(k == 0 ? p.ext1 : p.ext2, MeiaLargura(o, p.e1));
+          (k == 0 ? p.ext1 : p.ext2) = std::max(k == 0 ? p.ext1 : p.ext2, continua ? o.L : MeiaLargura(o, p.e1));
       }
     }
   return v;
@@ -528,8 +543,36 @@ GeometriaArmaduras VerificaGeometriaArmaduras() {
                              .arg(Q.z, 0, 'f', 3)
                              .arg(d * 1000, 0, 'f', 1)});
   };
+  // The anchorage a hooked end needs, from the bar's run (its first bar, number n).
+  std::vector<Aponta> porNumero;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Elmnt) porNumero.push_back(r);
+  const auto gancho = [&](const ArmaduraP& a, const Ponto& E, Amarracao cadeia, double razao) {
+    int pontos = 0;
+    for (Amarracao q = cadeia; q && q->Next; q = q->Next) ++pontos;
+    if (pontos < 2 || a.n < 1 || std::size_t(a.n) > porNumero.size()) return;
+    const Apontar& B = *porNumero[std::size_t(a.n) - 1];
+    const double fbd = 2.25 * (0.041548129 * B.Int[12] + 0.49313782);
+    const double lb = std::min(a.Dn / 1000.0 * std::fabs(razao) * B.Int[11] / (4 * fbd) + 0.9 * std::max(B.Int[2], B.Int[3]),
+                               40.0 * a.Dn / 1000);
+    const double tem = ComprimentoCadeia(E, cadeia);
+    ++g.ganchos;
+    if (std::isfinite(lb) && tem < lb - 0.1 - 1e-3)
+      g.ganchosCurtos.push_back(QStringLiteral("run %1 bar Dn%2 hook at (%3, %4, %5): %6 of %7 mm")
+                                    .arg(a.n)
+                                    .arg(a.Dn)
+                                    .arg(E.x, 0, 'f', 3)
+                                    .arg(E.y, 0, 'f', 3)
+                                    .arg(E.z, 0, 'f', 3)
+                                    .arg(tem * 1000, 0, 'f', 0)
+                                    .arg(lb * 1000, 0, 'f', 0));
+  };
   std::vector<Armadura> longitudinais;
   for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    if (a->Tipo1 != T_T) {
+      gancho(*a, a->P1, a->AmarrarP1, a->As_Calc_Efc1);
+      gancho(*a, a->P2, a->AmarrarP2, a->As_Calc_Efc2);
+    }
     ponto(a->P1, *a, "end");
     ponto(a->P2, *a, "end");
     for (Amarracao q = a->AmarrarP1; q && q->Next; q = q->Next) ponto(q->P, *a, "chain");

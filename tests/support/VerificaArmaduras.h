@@ -28,7 +28,8 @@ struct VerificacaoArmaduras {
 // The bars of a frame design against its concrete, from the design bar list
 // ListaArmaduras and the members of ListaCalculo (each a prism b x h about its
 // axis moved by Db, Dh, lengthened at each end node by the half width, seen along
-// its axis, of the widest other member there: the joint's concrete).
+// its axis, of the widest other member there: the joint's concrete; by the whole
+// length of a member going on along its axis whose section holds its own).
 struct GeometriaArmaduras {
   // Every bar point (ends, and the points of the anchorage chains and hoops)
   // at least the cover option inside some member's concrete.
@@ -65,6 +66,12 @@ struct GeometriaArmaduras {
   // (D + d) / 2 from the bar's within 3 mm, at a face it crosses.
   int pernas = 0;
   std::vector<QString> pernasSoltas;
+  // Every hooked end of a longitudinal bar (a chain of two points or more): the
+  // chain's length against the anchorage the bar needs there, Dn |ratio| fsyd /
+  // (4 fbd) + 0.9 max(b, h) of its run, at most 40 Dn; short by more than the
+  // 0.1 m a plain hook may lack without its leg back.
+  int ganchos = 0;
+  std::vector<QString> ganchosCurtos;
   // Every bar as "ends|Dn|length with its chains", ends in mm in a fixed order,
   // the list sorted: the same building gets the same list.
   std::vector<std::string> barras;
