@@ -491,7 +491,7 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
                    [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
   for (auto& [m, numero] : membros) {
     double a11, a21, a31, a33;
-    AngulosConcorrencia(r.al.Eixos, numero, a11, a21, a31, a33);
+    AngulosConcorrenciaNaLeitura(r.al.Eixos, m, numero, a11, a21, a31, a33);
     ClassificaConcorrencia(*r.B, m, no, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
   }
   k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over

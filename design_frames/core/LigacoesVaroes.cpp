@@ -5,6 +5,7 @@
 
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Vectores.h"
+#include "design_frames/core/PontosDimensionamento.h"
 #include "workspace/core/Configuracao.h"
 
 #include <algorithm>
@@ -976,6 +977,20 @@ void AngulosConcorrencia(const MTX3D& Eixos, int NumBarra, double& a11, double& 
 void AngulosConcorrenciaPlacas(const MTX3D& Eixos, int NumBarra, double& a11, double& a21, double& a31,
                                double& a33) {
   AngulosConcorrencia(Eixos, NumBarra, a11, a21, a31, a33);
+}
+
+void AngulosConcorrenciaNaLeitura(const MTX3D& Eixos, const Apontar& Concorrente, int NumBarra, double& a11,
+                                  double& a21, double& a31, double& a33) {
+  AngulosConcorrencia(Eixos, NumBarra, a11, a21, a31, a33);
+  if (!ContraALeitura(Concorrente)) return;  // drawn in its line's sense: its own axes
+  const MTX3D T = EixosOuZero(BarraNaLeitura(Concorrente));
+  const Ponto E1 = Linha(Eixos, 1), E2 = Linha(Eixos, 2), E3 = Linha(Eixos, 3);
+  const Ponto T1 = Linha(T, 1), T3 = Linha(T, 3);
+  if (!Finito(E1) || !Finito(E2) || !Finito(E3) || !Finito(T1) || !Finito(T3) || !(Escalar(T1, T1) > 0.5)) return;
+  a11 = AnguloGraus(Escalar(E1, T1));
+  a21 = AnguloGraus(Escalar(E2, T1));
+  a31 = AnguloGraus(Escalar(E3, T1));
+  a33 = AnguloGraus(Escalar(E3, T3));
 }
 
 void PreencheConcorreNo(ConcorreNo& R, const Ponto& PA, const Ponto& PB, const Ponto& No, double H, double B,

@@ -256,6 +256,18 @@ Apontar PrimeiraBarraCorrida(const InicioCorrida& I) {
   return r;
 }
 
+bool ContraALeitura(const Apontar& r) { return !SentidoDaCorrida(Unitario(r)); }
+
+Apontar BarraNaLeitura(const Apontar& r) {
+  Apontar c;
+  CopiaDadosEntidade(c, r);
+  if (ContraALeitura(r)) {
+    std::swap(c.Pontos1, c.Pontos2);
+    c.Ang = -c.Ang;
+  }
+  return c;
+}
+
 void MarcaCorrida(const InicioCorrida& I) {
   Aponta C = I.Barra;
   if (!C) return;

@@ -391,6 +391,50 @@ TEST_F(LigacoesVaroes, ConcurrentBarsAreClassifiedByTheirAngles) {
   EXPECT_EQ(R.Dh, 0.3);
 }
 
+// A member met is classified by its axes as its line is read: drawn from its other
+// end (its roll turned, the same section) it gives the node the same class, and a
+// collinear member that the run continues into is never one turned against it.
+TEST_F(LigacoesVaroes, AMemberMetClassifiesTheNodeAlikeDrawnFromEitherEnd) {
+  struct Caso {
+    const char* nome;
+    bool pilar;  // run: column (0,0,3)-(0,0,6) 0.3 x 0.4 met at (0,0,3), else the beam of CasoClasse
+    Ponto P1, P2;
+    double Ang, b, h;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"same beam on", false, {4, 0, 0}, {8, 0, 0}, 0, 0.3, 0.5, "Continuo 1"},
+      {"narrower beam on", false, {4, 0, 0}, {8, 0, 0}, 0, 0.25, 0.5, "Terminal"},
+      {"level beam across", false, {4, 0, 0}, {4, 3, 0}, 0, 0.3, 0.5, "Perpendicular"},
+      {"rising beam", false, {4, 0, 0}, {8, 0, 3}, 0, 0.3, 0.5, "Continuo 2"},
+      {"column below the beam", false, {4, 0, -3}, {4, 0, 0}, 0, 0.4, 0.4, "Terminal"},
+      {"wider column below", true, {0, 0, 0}, {0, 0, 3}, 0, 0.4, 0.5, "Continuo 1"},
+      {"wider column below, rolled", true, {0, 0, 0}, {0, 0, 3}, 30, 0.4, 0.5, "Continuo 1"},
+      {"narrower column below", true, {0, 0, 0}, {0, 0, 3}, 0, 0.25, 0.4, "Terminal"},
+      {"beam along y at the column", true, {0, 0, 3}, {0, 4, 3}, 0, 0.3, 0.5, "Terminal"},
+      {"beam along x at the column", true, {0, 0, 3}, {4, 0, 3}, 0, 0.3, 0.5, "Nada"},
+  };
+  const Apontar viga = BarraModelo({0, 0, 0}, {4, 0, 0}, 0.3, 0.5);
+  const Apontar pilar = BarraModelo({0, 0, 3}, {0, 0, 6}, 0.3, 0.4);
+  for (const Caso& c : casos) {
+    const Apontar& corrida = c.pilar ? pilar : viga;
+    const Ponto No = c.pilar ? Ponto{0, 0, 3} : Ponto{4, 0, 0};
+    for (bool invertida : {false, true}) {
+      const Apontar C = invertida ? BarraModelo(c.P2, c.P1, c.b, c.h, -c.Ang) : BarraModelo(c.P1, c.P2, c.b, c.h, c.Ang);
+      PoeEixos(7, EixosLocais(C));
+      ConcorreNo R;
+      double a11, a21, a31, a33;
+      AngulosConcorrenciaNaLeitura(EixosLocais(corrida), C, 7, a11, a21, a31, a33);
+      ClassificaConcorrencia(corrida, C, No, R, 7, 0, 0, c.b, c.h, a11, a21, a31, a33);
+      EXPECT_EQ(R.Tipo.utf8(), std::string(c.esperado)) << c.nome << (invertida ? ", drawn from its other end" : "");
+      // The record keeps the member's own axes and ends for the shapes.
+      if (R.Existe) {
+        EXPECT_EQ(R.Eixos[1][3], EntradaT(MatrizesT[7], 1, 3)) << c.nome;
+      }
+    }
+  }
+}
+
 TEST_F(LigacoesVaroes, AnglesOfUnitAxesJustAboveOneStillClassify) {
   // A dot product that rounds to just beyond -1 would give no angle at all; it
   // counts as -1 (180 degrees), so the bar coming back is still "Terminal".
