@@ -1107,7 +1107,11 @@ void SomaVectorPlacas(double ux, double uy, double uz, double t, Ponto& P) { Ava
 
 void AjustaComprimentos(double& V, double& W, double& K, const Ponto& A, const Ponto& B, double& L, double x) {
   const double passo = DeterminaDistancia(A, B);
-  if (V - x > 0) {
+  // A drop of a millionth of a mm2 per m is the analysis' rounding, not a drop: the
+  // same building drawn in another order rounds its efforts otherwise, and would
+  // hold its hoops over other lengths.
+  constexpr double Arredondamento = 1e-12;
+  if (V - x > Arredondamento) {
     if (L == 0) K = W;
     if (L > 0.5 && std::fabs(W) < std::fabs(K) * 0.8 / 1.2) {
       K = 1.2 * std::fabs(W);

@@ -3,6 +3,7 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/Armaduras.h"
+#include "design_frames/core/DimPilares.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/VistaRegistos.h"
@@ -311,6 +312,37 @@ TEST_F(LigacoesVaroes, SmoothingOnARisingStretchHoldsOnlyUnderHalfAMetre) {
     EXPECT_EQ(W, c.Wfim) << c.L0;
     EXPECT_EQ(K, 7) << c.L0;
   }
+}
+
+TEST_F(LigacoesVaroes, SmoothingTakesARoundingDropForNoDrop) {
+  // A beam's demand rising to 0.922 mm2/mm over 4 m, then nothing over a 1.5 m
+  // cantilever, where the efforts leave 1e-19 of rounding that another drawing
+  // order of the same building rounds otherwise (values of two such orders). The
+  // walks both ways give both the same smoothed demand.
+  const auto suaviza = [](const std::vector<double>& cauda) {
+    std::vector<PontoDimensionamento> s(41 + cauda.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      s[i].PontoSeccao = {0.1 * double(i), 0, 0};
+      s[i].PontoFim = {0.1 * double(i + 1), 0, 0};
+      s[i].AswReq = i < 40 ? 1.2644e-4 + 2.0399e-5 * double(i) : cauda[i - 40];
+      if (i + 1 < s.size()) s[i].Next = &s[i + 1];
+      if (i > 0) s[i].Last = &s[i - 1];
+    }
+    SuavizaEsforcoTransverso(&s[0], &s[s.size() - 2]);  // the last record is the end record
+    std::vector<double> r;
+    for (const PontoDimensionamento& p : s) r.push_back(p.AswReq);
+    return r;
+  };
+  std::vector<double> a(14, 5.2305e-19), b(15, 4.7894e-19);
+  a.insert(a.end(), {1.2919e-18, 5.3565e-19});
+  b.push_back(5.0415e-19);
+  const std::vector<double> ra = suaviza(a), rb = suaviza(b);
+  for (std::size_t i = 0; i + 1 < ra.size(); ++i) EXPECT_NEAR(ra[i], rb[i], 1e-12) << "sample " << i;
+  // By hand: the top of the rise, 0.126 + 39 x 0.0204 = 0.922 mm2/mm, is held
+  // on past the drop while the held length is at most 0.5 m (five samples), and
+  // the sixth restarts at 1.2 times the rounding.
+  for (std::size_t i = 40; i < 45; ++i) EXPECT_NEAR(ra[i], 9.22001e-4, 1e-12) << "sample " << i;
+  EXPECT_LT(ra[45], 1e-12);
 }
 
 // ---- Node classes ---------------------------------------------------------------------
