@@ -465,13 +465,20 @@ void MarcaExtremosArea(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ul
   Ultimo = amostras.empty() ? nullptr : amostras.back();
   const std::size_t K = amostras.size();
 
+  // The areas are compared to a billionth of a cm2: two samples on a plateau of the
+  // demand differ only by the analysis' rounding, which another drawing order of
+  // the same building rounds otherwise, and would mark other extremes.
+  const auto area = [](double a) {
+    const double v = Numero(a);
+    return std::fabs(v) < 1e6 ? std::round(v * 1e9) / 1e9 : v;
+  };
   const auto marca = [&](double PontoDimensionamento::*campo, bool PontoDimensionamento::*mMax,
                          bool PontoDimensionamento::*mMin) {
     double maior = 0, D = 0;
     for (std::size_t k = 0; k < K; ++k) {
       PontoDimensionamento& s = *amostras[k];
-      const double v = Numero(s.*campo);
-      const double seguinte = k + 1 < K ? Numero(amostras[k + 1]->*campo) : 0.0;
+      const double v = area(s.*campo);
+      const double seguinte = k + 1 < K ? area(amostras[k + 1]->*campo) : 0.0;
       bool max = false, min = false;
       if (k == 0) {
         max = std::fabs(v) > std::fabs(seguinte);
@@ -483,7 +490,7 @@ void MarcaExtremosArea(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ul
       } else {
         const double D1 = std::fabs(seguinte) - std::fabs(v);
         if (D1 * D <= 0) {
-          const double anterior = std::fabs(Numero(amostras[k - 1]->*campo));
+          const double anterior = std::fabs(area(amostras[k - 1]->*campo));
           min = std::fabs(v) <= std::min(anterior, std::fabs(seguinte));
           max = std::fabs(v) >= std::max(anterior, std::fabs(seguinte));
         }
