@@ -4,7 +4,10 @@
 // clear spacing, ties wrap bars, hoops start at the faces, sheets show what is laid,
 // and every order lays the very same bars. TRELIX_SOAK_PORTICOS=N runs seeds 1..N
 // of larger buildings (TRELIX_SOAK_DESDE=k: seeds k..k+N-1) and prints the
-// findings per kind.
+// findings per kind; TRELIX_SOAK_ENVOLVENTE=1 designs them for the envelope of two
+// combinations of the load (1.35 + 1.5 and 1.0 + 1.0 times it).
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/Envolvente.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
@@ -84,7 +87,12 @@ class PorticosAleatorios : public CalculoTeste {
                                                                     : QStringLiteral("shuffled, reversed");
       Limpa();
       sorteado = GeraPorticoAleatorio(semente, ordem, limites);
-      if (!ExecutaRigidez() || !CalculaEsforcosCasoUnico()) {
+      const bool envolvente = std::getenv("TRELIX_SOAK_ENVOLVENTE") != nullptr;
+      if (envolvente) {
+        GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"L1", "", ""}});
+        GravaCombinacao({}, Combinacao{"C2", {"1.0", "1.0", "0", "0"}, {"L1", "", ""}});
+      }
+      if (!ExecutaRigidez() || (envolvente ? Envolvente() <= 0 : !CalculaEsforcosCasoUnico())) {
         a.Junta("analysis", nome);
         return a;
       }
