@@ -256,7 +256,10 @@ Apontar PrimeiraBarraCorrida(const InicioCorrida& I) {
   return r;
 }
 
-bool ContraALeitura(const Apontar& r) { return !SentidoDaCorrida(Unitario(r)); }
+bool ContraALeitura(const Apontar& r) {
+  const Ponto u = Unitario(r);
+  return (u.x != 0 || u.y != 0 || u.z != 0) && !SentidoDaCorrida(u);
+}
 
 Apontar BarraNaLeitura(const Apontar& r) {
   Apontar c;

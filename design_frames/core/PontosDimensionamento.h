@@ -60,7 +60,7 @@ Apontar PrimeiraBarraCorrida(const InicioCorrida& I);
 // Marks "Dim" the first bar and every bar that continues the run after it.
 void MarcaCorrida(const InicioCorrida& I);
 // Whether bar r was drawn against the sense its line is read in (upwards, else
-// towards +x, else towards +y).
+// towards +x, else towards +y); a bar of no length is not.
 bool ContraALeitura(const Apontar& r);
 // The bar as its line is read: a copy with its ends exchanged and its roll turned
 // when it was drawn the other way, so that its axes are those of the same member
