@@ -993,6 +993,14 @@ void AngulosConcorrenciaNaLeitura(const MTX3D& Eixos, const Apontar& Concorrente
   a33 = AnguloGraus(Escalar(E3, T3));
 }
 
+void EixosNaLeitura(ConcorreNo& R, const Apontar& Membro) {
+  if (!ContraALeitura(Membro)) return;
+  const MTX3D T = EixosOuZero(BarraNaLeitura(Membro));
+  for (int i = 1; i <= 3; ++i)
+    if (!Finito(Linha(T, i))) return;
+  R.Eixos = T;
+}
+
 void PreencheConcorreNo(ConcorreNo& R, const Ponto& PA, const Ponto& PB, const Ponto& No, double H, double B,
                         double Dh, double Db, int NumBarra, const Strng& Tipo) {
   Preenche(R, PA, PB, No, H, B, NumBarra, Tipo);

@@ -43,6 +43,10 @@ void AngulosConcorrenciaPlacas(const MTX3D& Eixos, int NumBarra, double& a11, do
 // turned against it).
 void AngulosConcorrenciaNaLeitura(const MTX3D& Eixos, const Apontar& Concorrente, int NumBarra, double& a11,
                                   double& a21, double& a31, double& a33);
+// A node record filled with the run's own section (an end that no member met
+// classifies) keeps the axes of the member it names as that member's line is read,
+// so that the run's offsets go the same way whichever end that member was drawn from.
+void EixosNaLeitura(ConcorreNo& R, const Apontar& Membro);
 
 // Fills R with the concurrent bar whose ends are PA, PB meeting at No: Existe,
 // its section H, B, offsets Dh, Db, length |PA PB|, number, axes and class Tipo.

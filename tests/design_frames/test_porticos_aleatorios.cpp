@@ -147,10 +147,12 @@ class PorticosAleatorios : public CalculoTeste {
 
 // A bay of 5 m, two storeys of 3 m: columns 0.4 x 0.5 below and 0.3 x 0.4 above,
 // beams 0.3 x 0.5 with a 1.5 m cantilever of 0.25 x 0.4 on at each floor, fixed
-// at the base, 20 kN/m on the beams and 10 kN across at each floor node. Drawn in
-// the lines' sense, storey by storey, or beams first with the lower columns drawn
-// downwards and the beams of the bay from right to left: the same building.
-void PorticoDuasVezes(bool invertido) {
+// at the base, 20 kN/m on the beams and 10 kN across at each floor node; the
+// columns moved by Db along their axis 2 (x, whichever end a column is drawn from).
+// Drawn in the lines' sense, storey by storey, or beams first with the lower
+// columns drawn downwards and the beams of the bay from right to left: the same
+// building.
+void PorticoDuasVezes(bool invertido, double Db) {
   struct Membro {
     Ponto a, b;
     double bs, hs;
@@ -179,6 +181,7 @@ void PorticoDuasVezes(bool invertido) {
     r->Int[3] = h;
     r->Int[11] = 348;
     r->Int[12] = 13.3;
+    if (x.pilar) r->Int[13] = Db;
   }
   for (const Membro& x : m)
     if (!x.pilar) fim = AcrescentaNoFim(fim, CargaDistribuida(x.a, x.b, "L1", "Live", {20, 20, 0, 0}, 90, 90));
@@ -189,20 +192,25 @@ void PorticoDuasVezes(bool invertido) {
 }
 
 TEST_F(PorticosAleatorios, OneFrameDrawnTwoWaysGetsTheSameBars) {
-  std::vector<std::vector<double>> barras[2];
-  for (int k = 0; k < 2; ++k) {
-    Limpa();
-    PorticoDuasVezes(k == 1);
-    ASSERT_TRUE(ExecutaRigidez() && CalculaEsforcosCasoUnico());
-    JanelaPortico janela;
-    ASSERT_FALSE(DimensionaPortico(janela).recusado);
-    EXPECT_TRUE(VerificaArmaduras().curtas.empty()) << k;
-    barras[k] = BarrasEmNumeros();
+  // Moved columns: the top of a column met by a beam along its axis 2 only is
+  // classified by nothing, and its record takes the column's own offset.
+  for (double Db : {0.0, 0.05}) {
+    std::vector<std::vector<double>> barras[2];
+    for (int k = 0; k < 2; ++k) {
+      Limpa();
+      PorticoDuasVezes(k == 1, Db);
+      ASSERT_TRUE(ExecutaRigidez() && CalculaEsforcosCasoUnico());
+      JanelaPortico janela;
+      ASSERT_FALSE(DimensionaPortico(janela).recusado);
+      EXPECT_TRUE(VerificaArmaduras().curtas.empty()) << k;
+      barras[k] = BarrasEmNumeros();
+    }
+    ASSERT_GT(barras[0].size(), 40u);
+    const DiferencaBarras d = ComparaBarras(barras[0], barras[1]);
+    EXPECT_EQ(d.so1 + d.so2, 0u) << "columns moved by " << Db << ": " << d.so1
+                                 << " bars only in the lines' sense, the first: " << d.primeira1 << "\n"
+                                 << d.so2 << " only drawn the other way, the first: " << d.primeira2;
   }
-  ASSERT_GT(barras[0].size(), 40u);
-  const DiferencaBarras d = ComparaBarras(barras[0], barras[1]);
-  EXPECT_EQ(d.so1 + d.so2, 0u) << d.so1 << " bars only in the lines' sense, the first: " << d.primeira1 << "\n"
-                               << d.so2 << " only drawn the other way, the first: " << d.primeira2;
 }
 
 // The kinds of finding that hold on every building today; the soak run reports
