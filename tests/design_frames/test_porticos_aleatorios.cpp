@@ -148,11 +148,15 @@ class PorticosAleatorios : public CalculoTeste {
 // A bay of 5 m, two storeys of 3 m: columns 0.4 x 0.5 below and 0.3 x 0.4 above,
 // beams 0.3 x 0.5 with a 1.5 m cantilever of 0.25 x 0.4 on at each floor, fixed
 // at the base, 20 kN/m on the beams and 10 kN across at each floor node; the
-// columns moved by Db along their axis 2 (x, whichever end a column is drawn from).
-// Drawn in the lines' sense, storey by storey, or beams first with the lower
-// columns drawn downwards and the beams of the bay from right to left: the same
-// building.
-void PorticoDuasVezes(bool invertido, double Db) {
+// columns and the beams moved off their lines. Drawn in the lines' sense, storey by
+// storey, or beams first with the lower columns drawn downwards and the beams of the
+// bay from right to left: the same building (an offset along an axis that turns
+// with the drawn sense, a column's axis 3 or a beam's axis 2, is entered with the
+// other sign).
+struct Desvios {
+  double DbPilar = 0, DhPilar = 0, DbViga = 0;  // m
+};
+void PorticoDuasVezes(bool invertido, const Desvios& d) {
   struct Membro {
     Ponto a, b;
     double bs, hs;
@@ -181,7 +185,9 @@ void PorticoDuasVezes(bool invertido, double Db) {
     r->Int[3] = h;
     r->Int[11] = 348;
     r->Int[12] = 13.3;
-    if (x.pilar) r->Int[13] = Db;
+    const double sinal = x.a.z > x.b.z || x.a.x > x.b.x ? -1 : 1;
+    r->Int[13] = x.pilar ? d.DbPilar : sinal * d.DbViga;
+    r->Int[14] = x.pilar ? sinal * d.DhPilar : 0;
   }
   for (const Membro& x : m)
     if (!x.pilar) fim = AcrescentaNoFim(fim, CargaDistribuida(x.a, x.b, "L1", "Live", {20, 20, 0, 0}, 90, 90));
@@ -193,21 +199,27 @@ void PorticoDuasVezes(bool invertido, double Db) {
 
 TEST_F(PorticosAleatorios, OneFrameDrawnTwoWaysGetsTheSameBars) {
   // Moved columns: the top of a column met by a beam along its axis 2 only is
-  // classified by nothing, and its record takes the column's own offset.
-  for (double Db : {0.0, 0.05}) {
+  // classified by nothing, and its record takes the column's own offset; a run
+  // whose first bar was drawn the other way moves its bars by its offsets as the
+  // line is read.
+  const Desvios casos[] = {{}, {0.05, 0, 0}, {0, 0.05, 0}, {0, 0, 0.05}};
+  for (const Desvios& desvios : casos) {
     std::vector<std::vector<double>> barras[2];
     for (int k = 0; k < 2; ++k) {
       Limpa();
-      PorticoDuasVezes(k == 1, Db);
+      PorticoDuasVezes(k == 1, desvios);
       ASSERT_TRUE(ExecutaRigidez() && CalculaEsforcosCasoUnico());
       JanelaPortico janela;
       ASSERT_FALSE(DimensionaPortico(janela).recusado);
       EXPECT_TRUE(VerificaArmaduras().curtas.empty()) << k;
+      const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+      EXPECT_TRUE(geo.foraDoBetao.empty()) << k << ": " << (geo.foraDoBetao.empty() ? "" : qPrintable(geo.foraDoBetao[0]));
       barras[k] = BarrasEmNumeros();
     }
     ASSERT_GT(barras[0].size(), 40u);
     const DiferencaBarras d = ComparaBarras(barras[0], barras[1]);
-    EXPECT_EQ(d.so1 + d.so2, 0u) << "columns moved by " << Db << ": " << d.so1
+    EXPECT_EQ(d.so1 + d.so2, 0u) << "offsets " << desvios.DbPilar << ", " << desvios.DhPilar << ", "
+                                 << desvios.DbViga << ": " << d.so1
                                  << " bars only in the lines' sense, the first: " << d.primeira1 << "\n"
                                  << d.so2 << " only drawn the other way, the first: " << d.primeira2;
   }
