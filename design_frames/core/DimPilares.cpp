@@ -491,12 +491,14 @@ ConcorreNo No(const Corrida& r, const Ponto& PA, const Ponto& PB, const Ponto& n
                    [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
   for (auto& [m, numero] : membros) {
     double a11, a21, a31, a33;
-    AngulosConcorrencia(r.al.Eixos, numero, a11, a21, a31, a33);
+    AngulosConcorrenciaNaLeitura(r.al.Eixos, m, numero, a11, a21, a31, a33);
     ClassificaConcorrencia(*r.B, m, no, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
   }
   k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
-  if (R.Tipo == "Nada")
+  if (R.Tipo == "Nada") {
     PreencheConcorreNo(R, PA, PB, no, r.h, r.b, r.B->Int[14], r.B->Int[13], k, Strng("Terminal"));
+    if (!membros.empty()) EixosNaLeitura(R, membros.back().first);
+  }
   MedeAlcanceNo(R, no, Distancia(no, PA) < Distancia(no, PB) ? PB : PA, membros);
   return R;
 }

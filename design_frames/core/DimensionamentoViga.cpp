@@ -96,12 +96,14 @@ void LigaExtremo(const Apontar& B, const Ponto& P1, const Ponto& P2, const Ponto
                    [](const auto& x, const auto& y) { return AntesNoNo(x.first, y.first); });
   for (auto& [m, numero] : membros) {
     double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
-    AngulosConcorrencia(E, numero, a11, a21, a31, a33);
+    AngulosConcorrenciaNaLeitura(E, m, numero, a11, a21, a31, a33);
     ClassificaConcorrencia(B, m, No, R, numero, m.Int[13], m.Int[14], m.Int[2], m.Int[3], a11, a21, a31, a33);
   }
   const int k = membros.empty() ? 0 : membros.back().second;  // the pieces of the run passed over
-  if (R.Tipo == "Nada")
+  if (R.Tipo == "Nada") {
     PreencheConcorreNo(R, P1, P2, No, B.Int[3], B.Int[2], B.Int[14], B.Int[13], k, Strng("Terminal"));
+    if (!membros.empty()) EixosNaLeitura(R, membros.back().first);
+  }
   MedeAlcanceNo(R, No, Distancia(No, P1) < Distancia(No, P2) ? P2 : P1, membros);
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Vectores.h"
+#include "design_frames/core/PontosDimensionamento.h"
 #include "workspace/core/Configuracao.h"
 
 #include <algorithm>
@@ -1001,6 +1002,28 @@ void AngulosConcorrenciaPlacas(const MTX3D& Eixos, int NumBarra, double& a11, do
   AngulosConcorrencia(Eixos, NumBarra, a11, a21, a31, a33);
 }
 
+void AngulosConcorrenciaNaLeitura(const MTX3D& Eixos, const Apontar& Concorrente, int NumBarra, double& a11,
+                                  double& a21, double& a31, double& a33) {
+  AngulosConcorrencia(Eixos, NumBarra, a11, a21, a31, a33);
+  if (!ContraALeitura(Concorrente)) return;  // drawn in its line's sense: its own axes
+  const MTX3D T = EixosOuZero(BarraNaLeitura(Concorrente));
+  const Ponto E1 = Linha(Eixos, 1), E2 = Linha(Eixos, 2), E3 = Linha(Eixos, 3);
+  const Ponto T1 = Linha(T, 1), T3 = Linha(T, 3);
+  if (!Finito(E1) || !Finito(E2) || !Finito(E3) || !Finito(T1) || !Finito(T3) || !(Escalar(T1, T1) > 0.5)) return;
+  a11 = AnguloGraus(Escalar(E1, T1));
+  a21 = AnguloGraus(Escalar(E2, T1));
+  a31 = AnguloGraus(Escalar(E3, T1));
+  a33 = AnguloGraus(Escalar(E3, T3));
+}
+
+void EixosNaLeitura(ConcorreNo& R, const Apontar& Membro) {
+  if (!ContraALeitura(Membro)) return;
+  const MTX3D T = EixosOuZero(BarraNaLeitura(Membro));
+  for (int i = 1; i <= 3; ++i)
+    if (!Finito(Linha(T, i))) return;
+  R.Eixos = T;
+}
+
 void PreencheConcorreNo(ConcorreNo& R, const Ponto& PA, const Ponto& PB, const Ponto& No, double H, double B,
                         double Dh, double Db, int NumBarra, const Strng& Tipo) {
   Preenche(R, PA, PB, No, H, B, NumBarra, Tipo);
@@ -1115,7 +1138,11 @@ void SomaVectorPlacas(double ux, double uy, double uz, double t, Ponto& P) { Ava
 
 void AjustaComprimentos(double& V, double& W, double& K, const Ponto& A, const Ponto& B, double& L, double x) {
   const double passo = DeterminaDistancia(A, B);
-  if (V - x > 0) {
+  // A drop of a millionth of a mm2 per m is the analysis' rounding, not a drop: the
+  // same building drawn in another order rounds its efforts otherwise, and would
+  // hold its hoops over other lengths.
+  constexpr double Arredondamento = 1e-12;
+  if (V - x > Arredondamento) {
     if (L == 0) K = W;
     if (L > 0.5 && std::fabs(W) < std::fabs(K) * 0.8 / 1.2) {
       K = 1.2 * std::fabs(W);

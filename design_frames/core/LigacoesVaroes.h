@@ -43,6 +43,16 @@ void EstendeAteFimDe(Armadura a, bool fimEmP2, Armadura b, bool fimDeBEmP2);
 void AngulosConcorrencia(const MTX3D& Eixos, int NumBarra, double& a11, double& a21, double& a31, double& a33);
 void AngulosConcorrenciaPlacas(const MTX3D& Eixos, int NumBarra, double& a11, double& a21, double& a31,
                                double& a33);
+// The same with the axes of the concurrent bar as its line is read (BarraNaLeitura):
+// a member met drawn from its other end classifies the node as it does drawn in
+// its line's sense (a collinear neighbour is one the run continues into, never one
+// turned against it).
+void AngulosConcorrenciaNaLeitura(const MTX3D& Eixos, const Apontar& Concorrente, int NumBarra, double& a11,
+                                  double& a21, double& a31, double& a33);
+// A node record filled with the run's own section (an end that no member met
+// classifies) keeps the axes of the member it names as that member's line is read,
+// so that the run's offsets go the same way whichever end that member was drawn from.
+void EixosNaLeitura(ConcorreNo& R, const Apontar& Membro);
 
 // Fills R with the concurrent bar whose ends are PA, PB meeting at No: Existe,
 // its section H, B, offsets Dh, Db, length |PA PB|, number, axes and class Tipo.

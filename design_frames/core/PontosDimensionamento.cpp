@@ -93,6 +93,15 @@ void FacesDaCorrida(const MTX3D& A, const MTX3D& B, double& N3, double& P3, doub
   if (Produto(A, 2, B, 2) < 0) std::swap(N2, P2);
 }
 
+// The offsets Db, Dh of bar r along the axes 2 and 3 of A: the same offset of the
+// member whichever end it was drawn from (drawn the other way, an axis turns and
+// the offset along it changes sign).
+void DesviosNosEixos(const Apontar& r, const MTX3D& A, double& Db, double& Dh) {
+  const MTX3D M = Eixos(r);
+  Db = Produto(M, 2, A, 2) < 0 ? -r.Int[13] : r.Int[13];
+  Dh = Produto(M, 3, A, 3) < 0 ? -r.Int[14] : r.Int[14];
+}
+
 // Longest run sampled, so that a bar of absurd length cannot make the walk endless.
 constexpr int MaximoAmostras = 1000000;
 
@@ -215,8 +224,12 @@ bool PecaDaCorrida(const Apontar& m, const Ponto& A, const Ponto& B) {
 }
 
 bool ContinuaCorrida(const Apontar& C, const Apontar& N) {
-  if (N.Int[2] != C.Int[2] || N.Int[3] != C.Int[3] || N.Int[13] != C.Int[13] || N.Int[14] != C.Int[14]) return false;
-  return std::fabs(Produto(Eixos(C), 2, Eixos(N), 2)) >= 0.99;
+  if (N.Int[2] != C.Int[2] || N.Int[3] != C.Int[3]) return false;
+  const MTX3D EC = Eixos(C);
+  double Db = 0, Dh = 0;
+  DesviosNosEixos(N, EC, Db, Dh);
+  if (Db != C.Int[13] || Dh != C.Int[14]) return false;
+  return std::fabs(Produto(EC, 2, Eixos(N), 2)) >= 0.99;
 }
 
 InicioCorrida ProcuraInicioCorrida(Aponta B) {
@@ -249,11 +262,27 @@ Apontar PrimeiraBarraCorrida(const InicioCorrida& I) {
   CopiaDadosEntidade(r, *I.Barra);
   if (I.Invertida) {
     // Drawn the other way, the bar keeps its section's orientation: the roll
-    // changes sign as its axis does.
+    // changes sign as its axis does, and so does an offset along an axis that turns.
     std::swap(r.Pontos1, r.Pontos2);
     r.Ang = -r.Ang;
+    DesviosNosEixos(*I.Barra, Eixos(r), r.Int[13], r.Int[14]);
   }
   return r;
+}
+
+bool ContraALeitura(const Apontar& r) {
+  const Ponto u = Unitario(r);
+  return (u.x != 0 || u.y != 0 || u.z != 0) && !SentidoDaCorrida(u);
+}
+
+Apontar BarraNaLeitura(const Apontar& r) {
+  Apontar c;
+  CopiaDadosEntidade(c, r);
+  if (ContraALeitura(r)) {
+    std::swap(c.Pontos1, c.Pontos2);
+    c.Ang = -c.Ang;
+  }
+  return c;
 }
 
 void MarcaCorrida(const InicioCorrida& I) {
@@ -384,8 +413,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     S->AngBarra = C->Ang;
     S->BBarra = C->Int[2];
     S->HBarra = C->Int[3];
-    S->DbBarra = C->Int[13];
-    S->DhBarra = C->Int[14];
+    DesviosNosEixos(*C, A, S->DbBarra, S->DhBarra);
     S->NumBarra = n;
     S->Passo = Passo;
 
@@ -400,7 +428,9 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     const bool existe = ProcuraElementoParalelo(ListaCalculo, Soma(S->PontoFim, multiplo(0.0001)), N, ax, ay, az) ||
                         ProcuraElementoParalelo(ListaCalculo, S->PontoFim, N, ax, ay, az);
     const bool mesmaSeccao = existe && N->Int[2] == E0->Int[2] && N->Int[3] == E0->Int[3];
-    const bool mesmosDesvios = existe && N->Int[13] == E0->Int[13] && N->Int[14] == E0->Int[14];
+    double DbN = 0, DhN = 0;
+    if (existe) DesviosNosEixos(*N, A, DbN, DhN);
+    const bool mesmosDesvios = existe && DbN == E0->Int[13] && DhN == E0->Int[14];
     const bool continua = mesmaSeccao && mesmosDesvios && std::fabs(Produto(A2, 2, M, 2)) >= 0.99;
     if (continua) {
       N->Texto[6] = dim;
@@ -453,13 +483,20 @@ void MarcaExtremosArea(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ul
   Ultimo = amostras.empty() ? nullptr : amostras.back();
   const std::size_t K = amostras.size();
 
+  // The areas are compared to a billionth of a cm2: two samples on a plateau of the
+  // demand differ only by the analysis' rounding, which another drawing order of
+  // the same building rounds otherwise, and would mark other extremes.
+  const auto area = [](double a) {
+    const double v = Numero(a);
+    return std::fabs(v) < 1e6 ? std::round(v * 1e9) / 1e9 : v;
+  };
   const auto marca = [&](double PontoDimensionamento::*campo, bool PontoDimensionamento::*mMax,
                          bool PontoDimensionamento::*mMin) {
     double maior = 0, D = 0;
     for (std::size_t k = 0; k < K; ++k) {
       PontoDimensionamento& s = *amostras[k];
-      const double v = Numero(s.*campo);
-      const double seguinte = k + 1 < K ? Numero(amostras[k + 1]->*campo) : 0.0;
+      const double v = area(s.*campo);
+      const double seguinte = k + 1 < K ? area(amostras[k + 1]->*campo) : 0.0;
       bool max = false, min = false;
       if (k == 0) {
         max = std::fabs(v) > std::fabs(seguinte);
@@ -471,7 +508,7 @@ void MarcaExtremosArea(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ul
       } else {
         const double D1 = std::fabs(seguinte) - std::fabs(v);
         if (D1 * D <= 0) {
-          const double anterior = std::fabs(Numero(amostras[k - 1]->*campo));
+          const double anterior = std::fabs(area(amostras[k - 1]->*campo));
           min = std::fabs(v) <= std::min(anterior, std::fabs(seguinte));
           max = std::fabs(v) >= std::max(anterior, std::fabs(seguinte));
         }

@@ -59,6 +59,13 @@ bool AnteriorMesmoSentido(const InicioCorrida& I);
 Apontar PrimeiraBarraCorrida(const InicioCorrida& I);
 // Marks "Dim" the first bar and every bar that continues the run after it.
 void MarcaCorrida(const InicioCorrida& I);
+// Whether bar r was drawn against the sense its line is read in (upwards, else
+// towards +x, else towards +y); a bar of no length is not.
+bool ContraALeitura(const Apontar& r);
+// The bar as its line is read: a copy with its ends exchanged and its roll turned
+// when it was drawn the other way, so that its axes are those of the same member
+// drawn in the line's sense.
+Apontar BarraNaLeitura(const Apontar& r);
 
 // Orders the members met at a run end by their place (lower end first, then the
 // other end, each by z, x, y): the classification of the node, where a later

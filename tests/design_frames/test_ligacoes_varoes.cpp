@@ -3,6 +3,7 @@
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/Armaduras.h"
+#include "design_frames/core/DimPilares.h"
 #include "design_frames/core/LigacoesVaroes.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/VistaRegistos.h"
@@ -313,6 +314,37 @@ TEST_F(LigacoesVaroes, SmoothingOnARisingStretchHoldsOnlyUnderHalfAMetre) {
   }
 }
 
+TEST_F(LigacoesVaroes, SmoothingTakesARoundingDropForNoDrop) {
+  // A beam's demand rising to 0.922 mm2/mm over 4 m, then nothing over a 1.5 m
+  // cantilever, where the efforts leave 1e-19 of rounding that another drawing
+  // order of the same building rounds otherwise (values of two such orders). The
+  // walks both ways give both the same smoothed demand.
+  const auto suaviza = [](const std::vector<double>& cauda) {
+    std::vector<PontoDimensionamento> s(41 + cauda.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      s[i].PontoSeccao = {0.1 * double(i), 0, 0};
+      s[i].PontoFim = {0.1 * double(i + 1), 0, 0};
+      s[i].AswReq = i < 40 ? 1.2644e-4 + 2.0399e-5 * double(i) : cauda[i - 40];
+      if (i + 1 < s.size()) s[i].Next = &s[i + 1];
+      if (i > 0) s[i].Last = &s[i - 1];
+    }
+    SuavizaEsforcoTransverso(&s[0], &s[s.size() - 2]);  // the last record is the end record
+    std::vector<double> r;
+    for (const PontoDimensionamento& p : s) r.push_back(p.AswReq);
+    return r;
+  };
+  std::vector<double> a(14, 5.2305e-19), b(15, 4.7894e-19);
+  a.insert(a.end(), {1.2919e-18, 5.3565e-19});
+  b.push_back(5.0415e-19);
+  const std::vector<double> ra = suaviza(a), rb = suaviza(b);
+  for (std::size_t i = 0; i + 1 < ra.size(); ++i) EXPECT_NEAR(ra[i], rb[i], 1e-12) << "sample " << i;
+  // By hand: the top of the rise, 0.126 + 39 x 0.0204 = 0.922 mm2/mm, is held
+  // on past the drop while the held length is at most 0.5 m (five samples), and
+  // the sixth restarts at 1.2 times the rounding.
+  for (std::size_t i = 40; i < 45; ++i) EXPECT_NEAR(ra[i], 9.22001e-4, 1e-12) << "sample " << i;
+  EXPECT_LT(ra[45], 1e-12);
+}
+
 // ---- Node classes ---------------------------------------------------------------------
 
 // A beam run along x from (0,0,0) to (4,0,0), b 0.3, h 0.5, classified at (4,0,0)
@@ -389,6 +421,50 @@ TEST_F(LigacoesVaroes, ConcurrentBarsAreClassifiedByTheirAngles) {
   ClassificaConcorrenciaPlacas(viga, C, No, R, 7, 0.25, 0.5, a11, a21, a31, a33);
   EXPECT_EQ(R.Tipo, "Continuo 1");
   EXPECT_EQ(R.Dh, 0.3);
+}
+
+// A member met is classified by its axes as its line is read: drawn from its other
+// end (its roll turned, the same section) it gives the node the same class, and a
+// collinear member that the run continues into is never one turned against it.
+TEST_F(LigacoesVaroes, AMemberMetClassifiesTheNodeAlikeDrawnFromEitherEnd) {
+  struct Caso {
+    const char* nome;
+    bool pilar;  // run: column (0,0,3)-(0,0,6) 0.3 x 0.4 met at (0,0,3), else the beam of CasoClasse
+    Ponto P1, P2;
+    double Ang, b, h;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"same beam on", false, {4, 0, 0}, {8, 0, 0}, 0, 0.3, 0.5, "Continuo 1"},
+      {"narrower beam on", false, {4, 0, 0}, {8, 0, 0}, 0, 0.25, 0.5, "Terminal"},
+      {"level beam across", false, {4, 0, 0}, {4, 3, 0}, 0, 0.3, 0.5, "Perpendicular"},
+      {"rising beam", false, {4, 0, 0}, {8, 0, 3}, 0, 0.3, 0.5, "Continuo 2"},
+      {"column below the beam", false, {4, 0, -3}, {4, 0, 0}, 0, 0.4, 0.4, "Terminal"},
+      {"wider column below", true, {0, 0, 0}, {0, 0, 3}, 0, 0.4, 0.5, "Continuo 1"},
+      {"wider column below, rolled", true, {0, 0, 0}, {0, 0, 3}, 30, 0.4, 0.5, "Continuo 1"},
+      {"narrower column below", true, {0, 0, 0}, {0, 0, 3}, 0, 0.25, 0.4, "Terminal"},
+      {"beam along y at the column", true, {0, 0, 3}, {0, 4, 3}, 0, 0.3, 0.5, "Terminal"},
+      {"beam along x at the column", true, {0, 0, 3}, {4, 0, 3}, 0, 0.3, 0.5, "Nada"},
+  };
+  const Apontar viga = BarraModelo({0, 0, 0}, {4, 0, 0}, 0.3, 0.5);
+  const Apontar pilar = BarraModelo({0, 0, 3}, {0, 0, 6}, 0.3, 0.4);
+  for (const Caso& c : casos) {
+    const Apontar& corrida = c.pilar ? pilar : viga;
+    const Ponto No = c.pilar ? Ponto{0, 0, 3} : Ponto{4, 0, 0};
+    for (bool invertida : {false, true}) {
+      const Apontar C = invertida ? BarraModelo(c.P2, c.P1, c.b, c.h, -c.Ang) : BarraModelo(c.P1, c.P2, c.b, c.h, c.Ang);
+      PoeEixos(7, EixosLocais(C));
+      ConcorreNo R;
+      double a11, a21, a31, a33;
+      AngulosConcorrenciaNaLeitura(EixosLocais(corrida), C, 7, a11, a21, a31, a33);
+      ClassificaConcorrencia(corrida, C, No, R, 7, 0, 0, c.b, c.h, a11, a21, a31, a33);
+      EXPECT_EQ(R.Tipo.utf8(), std::string(c.esperado)) << c.nome << (invertida ? ", drawn from its other end" : "");
+      // The record keeps the member's own axes and ends for the shapes.
+      if (R.Existe) {
+        EXPECT_EQ(R.Eixos[1][3], EntradaT(MatrizesT[7], 1, 3)) << c.nome;
+      }
+    }
+  }
 }
 
 TEST_F(LigacoesVaroes, AnglesOfUnitAxesJustAboveOneStillClassify) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(AmostrasBetao, BadInputEndsTheWalkWithoutNumbersLeaking) {
 }
 
 // Appends samples with the given T_P3 areas (the other faces zero).
-std::vector<PontoDimensionamento*> Lista(std::initializer_list<double> p3) {
+std::vector<PontoDimensionamento*> Lista(const std::vector<double>& p3) {
   IniciaListasDimensionamento();
   std::vector<PontoDimensionamento*> v;
   for (double a : p3) {
@@ -305,6 +306,36 @@ TEST(ExtremosArea, MarksMaximaAndMinimaPerFace) {
   MarcaExtremosArea(ListaPontosDimensionamento, ultimo, P3, N3, P2, N2);
   EXPECT_EQ(ultimo, nullptr);
   EXPECT_EQ(P3, 0);
+}
+
+TEST(ExtremosArea, APlateauIsMarkedAlikeWhateverItsRounding) {
+  // Samples on a plateau of the demand differ by the analysis' rounding only, which
+  // another drawing order of the same building rounds otherwise: the marks are
+  // those of the exact plateau. By hand, at the run's end {4.2, 4.6, 5.0, 5.4, 5.4}:
+  // the rise stops at sample 3 (a maximum), and the last sample, no higher, is a
+  // minimum; inside a run {1, 2, 2, 2, 1}: every sample of the plateau is a maximum.
+  struct Caso {
+    const char* nome;
+    std::vector<double> areas;
+    std::size_t ruidoso;  // the sample given the rounding
+    std::vector<bool> maximos;
+  } casos[] = {
+      {"plateau at the run's end", {4.2467, 4.6253, 5.0249, 5.4463, 5.4463}, 4, {false, false, false, true, false}},
+      {"plateau inside the run", {1, 2, 2, 2, 1}, 2, {false, true, true, true, false}},
+  };
+  for (const Caso& c : casos)
+    for (double ruido : {0.0, 4e-15, -4e-15}) {
+      ReiniciaEstadoDimensionamento();
+      std::vector<double> a = c.areas;
+      a[c.ruidoso] += ruido;
+      const std::vector<PontoDimensionamento*> v = Lista(a);
+      PontoDimensionamento* ultimo = nullptr;
+      double P3 = 0, N3 = 0, P2 = 0, N2 = 0;
+      MarcaExtremosArea(ListaPontosDimensionamento, ultimo, P3, N3, P2, N2);
+      for (std::size_t k = 0; k < v.size(); ++k)
+        EXPECT_EQ(v[k]->MarcaMaxP3, c.maximos[k]) << c.nome << ", rounding " << ruido << ", sample " << k;
+      EXPECT_NEAR(P3, *std::max_element(c.areas.begin(), c.areas.end()), 1e-9) << c.nome;
+    }
 }
 
 TEST(InsercaoArmadura, PlacesTheBarAndKeepsTheListDiscipline) {

@@ -5,7 +5,10 @@
 // sheets show what is laid, and every order lays the very same bars.
 // TRELIX_SOAK_PORTICOS=N runs seeds 1..N
 // of larger buildings (TRELIX_SOAK_DESDE=k: seeds k..k+N-1) and prints the
-// findings per kind.
+// findings per kind; TRELIX_SOAK_ENVOLVENTE=1 designs them for the envelope of two
+// combinations of the load (1.35 + 1.5 and 1.0 + 1.0 times it).
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/Envolvente.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
@@ -77,7 +80,7 @@ class PorticosAleatorios : public CalculoTeste {
   // The building of `semente` in the three orders, every check on each.
   Achados Verifica(unsigned semente, const LimitesPortico& limites, PorticoSorteado& sorteado) {
     Achados a;
-    std::vector<std::string> referencia;
+    std::vector<std::vector<double>> referencia;
     for (OrdemDesenho ordem :
          {OrdemDesenho::PorAndar, OrdemDesenho::PilaresPrimeiro, OrdemDesenho::BaralhadaInvertida}) {
       const QString nome = ordem == OrdemDesenho::PorAndar          ? QStringLiteral("storey by storey")
@@ -85,7 +88,12 @@ class PorticosAleatorios : public CalculoTeste {
                                                                     : QStringLiteral("shuffled, reversed");
       Limpa();
       sorteado = GeraPorticoAleatorio(semente, ordem, limites);
-      if (!ExecutaRigidez() || !CalculaEsforcosCasoUnico()) {
+      const bool envolvente = std::getenv("TRELIX_SOAK_ENVOLVENTE") != nullptr;
+      if (envolvente) {
+        GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"L1", "", ""}});
+        GravaCombinacao({}, Combinacao{"C2", {"1.0", "1.0", "0", "0"}, {"L1", "", ""}});
+      }
+      if (!ExecutaRigidez() || (envolvente ? Envolvente() <= 0 : !CalculaEsforcosCasoUnico())) {
         a.Junta("analysis", nome);
         return a;
       }
@@ -115,36 +123,115 @@ class PorticosAleatorios : public CalculoTeste {
       const VerificacaoFolhas fo = VerificaFolhasPortico();
       a.Junta("sheet", fo.erros, nome);
       a.Junta("beam without a section", fo.vigasSemSeccao, nome);
+      // Every order lays the very same bars, to 1e-9 m.
+      const std::vector<std::vector<double>> barras = BarrasEmNumeros();
       if (referencia.empty()) {
-        referencia = geo.barras;
+        referencia = barras;
         continue;
       }
-      std::vector<std::string> so1, so2;
-      std::set_difference(referencia.begin(), referencia.end(), geo.barras.begin(), geo.barras.end(),
-                          std::back_inserter(so1));
-      std::set_difference(geo.barras.begin(), geo.barras.end(), referencia.begin(), referencia.end(),
-                          std::back_inserter(so2));
-      if (!so1.empty() || !so2.empty())
+      const DiferencaBarras d = ComparaBarras(referencia, barras);
+      if (d.so1 + d.so2 > 0)
         a.Junta("bars differ from storey by storey",
                 QStringLiteral("%1: %2 only storey by storey (%3), %4 only here (%5) of %6")
                     .arg(nome)
-                    .arg(so1.size())
-                    .arg(so1.empty() ? QString() : QString::fromStdString(so1[0]))
-                    .arg(so2.size())
-                    .arg(so2.empty() ? QString() : QString::fromStdString(so2[0]))
+                    .arg(d.so1)
+                    .arg(QString::fromStdString(d.primeira1))
+                    .arg(d.so2)
+                    .arg(QString::fromStdString(d.primeira2))
                     .arg(referencia.size()));
-      for (std::size_t k = 0; k + 1 < std::max(so1.size(), so2.size()); ++k) ++a.total["bars differ from storey by storey"];
+      for (std::size_t k = 0; k + 1 < std::max(d.so1, d.so2); ++k) ++a.total["bars differ from storey by storey"];
     }
     return a;
   }
 };
+
+// A bay of 5 m, two storeys of 3 m: columns 0.4 x 0.5 below and 0.3 x 0.4 above,
+// beams 0.3 x 0.5 with a 1.5 m cantilever of 0.25 x 0.4 on at each floor, fixed
+// at the base, 20 kN/m on the beams and 10 kN across at each floor node; the
+// columns and the beams moved off their lines. Drawn in the lines' sense, storey by
+// storey, or beams first with the lower columns drawn downwards and the beams of the
+// bay from right to left: the same building (an offset along an axis that turns
+// with the drawn sense, a column's axis 3 or a beam's axis 2, is entered with the
+// other sign).
+struct Desvios {
+  double DbPilar = 0, DhPilar = 0, DbViga = 0;  // m
+};
+void PorticoDuasVezes(bool invertido, const Desvios& d) {
+  struct Membro {
+    Ponto a, b;
+    double bs, hs;
+    bool pilar;
+  };
+  std::vector<Membro> m;
+  for (double z : {3.0, 6.0}) {
+    for (double x : {0.0, 5.0})
+      m.push_back({{x, 0, z - 3}, {x, 0, z}, z == 3 ? 0.4 : 0.3, z == 3 ? 0.5 : 0.4, true});
+    m.push_back({{0, 0, z}, {5, 0, z}, 0.3, 0.5, false});
+    m.push_back({{5, 0, z}, {6.5, 0, z}, 0.25, 0.4, false});
+  }
+  if (invertido) {
+    std::stable_partition(m.begin(), m.end(), [](const Membro& x) { return !x.pilar; });
+    for (Membro& x : m)
+      if ((x.pilar && x.b.z == 3) || (!x.pilar && x.a.x == 0)) std::swap(x.a, x.b);
+  }
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (const Membro& x : m) {
+    const double b = x.bs, h = x.hs;
+    fim = AcrescentaBarra(fim, x.a, x.b, b * h, b * h * h * h / 12, h * b * b * b / 12, 0.2 * b * b * b * h, 0);
+    Aponta r = fim->Last;
+    r->Visivel = true;
+    r->Texto[2] = Strng(x.pilar ? "RC Column" : "RC Beam");
+    r->Int[2] = b;
+    r->Int[3] = h;
+    r->Int[11] = 348;
+    r->Int[12] = 13.3;
+    const double sinal = x.a.z > x.b.z || x.a.x > x.b.x ? -1 : 1;
+    r->Int[13] = x.pilar ? d.DbPilar : sinal * d.DbViga;
+    r->Int[14] = x.pilar ? sinal * d.DhPilar : 0;
+  }
+  for (const Membro& x : m)
+    if (!x.pilar) fim = AcrescentaNoFim(fim, CargaDistribuida(x.a, x.b, "L1", "Live", {20, 20, 0, 0}, 90, 90));
+  for (double z : {3.0, 6.0})
+    for (double x : {0.0, 5.0}) fim = AcrescentaNoFim(fim, CargaNodal({x, 0, z}, "L1", "Live", {10, 0, 0, 0, 0, 0}));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (double x : {0.0, 5.0}) fim = AcrescentaApoio(fim, {x, 0, 0}, fixo);
+}
+
+TEST_F(PorticosAleatorios, OneFrameDrawnTwoWaysGetsTheSameBars) {
+  // Moved columns: the top of a column met by a beam along its axis 2 only is
+  // classified by nothing, and its record takes the column's own offset; a run
+  // whose first bar was drawn the other way moves its bars by its offsets as the
+  // line is read.
+  const Desvios casos[] = {{}, {0.05, 0, 0}, {0, 0.05, 0}, {0, 0, 0.05}};
+  for (const Desvios& desvios : casos) {
+    std::vector<std::vector<double>> barras[2];
+    for (int k = 0; k < 2; ++k) {
+      Limpa();
+      PorticoDuasVezes(k == 1, desvios);
+      ASSERT_TRUE(ExecutaRigidez() && CalculaEsforcosCasoUnico());
+      JanelaPortico janela;
+      ASSERT_FALSE(DimensionaPortico(janela).recusado);
+      EXPECT_TRUE(VerificaArmaduras().curtas.empty()) << k;
+      const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
+      EXPECT_TRUE(geo.foraDoBetao.empty()) << k << ": " << (geo.foraDoBetao.empty() ? "" : qPrintable(geo.foraDoBetao[0]));
+      barras[k] = BarrasEmNumeros();
+    }
+    ASSERT_GT(barras[0].size(), 40u);
+    const DiferencaBarras d = ComparaBarras(barras[0], barras[1]);
+    EXPECT_EQ(d.so1 + d.so2, 0u) << "offsets " << desvios.DbPilar << ", " << desvios.DhPilar << ", "
+                                 << desvios.DbViga << ": " << d.so1
+                                 << " bars only in the lines' sense, the first: " << d.primeira1 << "\n"
+                                 << d.so2 << " only drawn the other way, the first: " << d.primeira2;
+  }
+}
 
 // The kinds of finding that hold on every building today; the soak run reports
 // every kind.
 const char* const Garantidos[] = {"analysis",          "refused",          "short steel",          "outside the concrete",
                                   "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
                                   "first hoop off the face", "hoops too far apart", "runs through one member",
-                                  "bars on one another", "bars too close", "hook short of anchorage"};
+                                  "bars on one another", "bars too close", "hook short of anchorage",
+                                  "bars differ from storey by storey"};
 
 TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDrawingOrder) {
   // Seed 11: rolled columns and cantilevers; 18: X-braced bays; 21: band beams with

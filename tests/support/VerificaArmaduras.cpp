@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numbers>
 #include <random>
@@ -309,6 +310,14 @@ double Profundidade(const std::vector<Prisma>& prismas, const Ponto& Q) {
 // millimetre (a hoop 37.5 mm off a face) rounds the same way in every drawing order.
 long Mm(double v) { return std::lround(v * 1000 + 1e-3); }
 
+// A list of numbers to the micrometre, to sort bars by.
+std::vector<long long> ChaveMicrometros(const std::vector<double>& v) {
+  std::vector<long long> k;
+  k.reserve(v.size());
+  for (double x : v) k.push_back(std::isfinite(x) ? std::llround(x * 1e6) : 0);
+  return k;
+}
+
 // The stretch t0..t1 of the line X + t u inside the section of prism o (endless
 // along its axis); false when the line misses it.
 bool NaSeccao(const Prisma& o, const Ponto& X, const Ponto& u, double& t0, double& t1) {
@@ -523,6 +532,63 @@ void VerificaPernas(const std::vector<Prisma>& prismas, const std::map<const Pri
 }
 
 }  // namespace
+
+std::vector<std::vector<double>> BarrasEmNumeros() {
+  std::vector<std::vector<double>> r;
+  const auto mm = [](const Ponto& p) { return std::tuple{Mm(p.z), Mm(p.x), Mm(p.y)}; };
+  for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
+    const bool troca = mm(a->P2) < mm(a->P1);
+    std::vector<double> v{double(a->Tipo1), double(a->Tipo2), double(a->Dn)};
+    const auto ponto = [&](const Ponto& p) { v.insert(v.end(), {p.x, p.y, p.z}); };
+    const auto cadeia = [&](Amarracao c) {
+      std::vector<Ponto> q;
+      for (; c && c->Next; c = c->Next) q.push_back(c->P);
+      v.push_back(double(q.size()));
+      for (const Ponto& p : q) ponto(p);
+    };
+    ponto(troca ? a->P2 : a->P1);
+    ponto(troca ? a->P1 : a->P2);
+    cadeia(troca ? a->AmarrarP2 : a->AmarrarP1);
+    cadeia(troca ? a->AmarrarP1 : a->AmarrarP2);
+    r.push_back(std::move(v));
+  }
+  std::sort(r.begin(), r.end(), [](const auto& x, const auto& y) { return ChaveMicrometros(x) < ChaveMicrometros(y); });
+  return r;
+}
+
+DiferencaBarras ComparaBarras(const std::vector<std::vector<double>>& a, const std::vector<std::vector<double>>& b,
+                              double tolerancia) {
+  const auto iguais = [&](const std::vector<double>& x, const std::vector<double>& y) {
+    if (x.size() != y.size()) return false;
+    for (std::size_t k = 0; k < x.size(); ++k)
+      if (!(std::fabs(x[k] - y[k]) <= tolerancia)) return false;
+    return true;
+  };
+  const auto texto = [](const std::vector<double>& x) {
+    std::string t;
+    for (double v : x) {
+      char c[32];
+      std::snprintf(c, sizeof c, "%s%.6f", t.empty() ? "" : " ", v);
+      t += c;
+    }
+    return t;
+  };
+  DiferencaBarras d;
+  std::size_t i = 0, j = 0;
+  const auto so = [&](std::size_t& n, std::string& primeira, const std::vector<double>& x) {
+    if (n++ == 0) primeira = texto(x);
+  };
+  while (i < a.size() || j < b.size()) {
+    if (i < a.size() && j < b.size() && iguais(a[i], b[j])) {
+      ++i, ++j;
+    } else if (j == b.size() || (i < a.size() && ChaveMicrometros(a[i]) < ChaveMicrometros(b[j]))) {
+      so(d.so1, d.primeira1, a[i++]);
+    } else {
+      so(d.so2, d.primeira2, b[j++]);
+    }
+  }
+  return d;
+}
 
 GeometriaArmaduras VerificaGeometriaArmaduras() {
   GeometriaArmaduras g;

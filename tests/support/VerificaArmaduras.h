@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <set>
+#include <string>
 #include <vector>
 
 // One face of one sample with less steel laid than it needs (areas in cm2).
@@ -77,6 +78,20 @@ struct GeometriaArmaduras {
   std::vector<std::string> barras;
 };
 GeometriaArmaduras VerificaGeometriaArmaduras();
+
+// Every bar of the design bar list ListaArmaduras as numbers: its kind, origin and
+// diameter, then its straight part and its two anchorage chains (the count of
+// points, then the points), read from its lower end (by z, x, y to the
+// millimetre); the list sorted.
+std::vector<std::vector<double>> BarrasEmNumeros();
+// The bars of one such list that the other lacks, every number compared within
+// `tolerancia`: how many on each side, and the first of each written out.
+struct DiferencaBarras {
+  std::size_t so1 = 0, so2 = 0;
+  std::string primeira1, primeira2;
+};
+DiferencaBarras ComparaBarras(const std::vector<std::vector<double>>& a, const std::vector<std::vector<double>>& b,
+                              double tolerancia = 1e-9);
 
 // Runs the beam and column runs as a design press forms them (columns first, then
 // beams, in list order, each from its first bar) over the result store, and checks
