@@ -112,16 +112,19 @@ class MapaCheio {
     if (j0 > j1 || c0 > c1) return;
     primeira = c0;
     const long long n = (c1 - c0) / 64 + 1;
-    linha.assign(static_cast<std::size_t>(n), 0);
-    const long long w0 = c0 >> 6, desvio = c0 & 63;
+    // The rows' words ORed as they lie (from the word of c0 on, one more than the
+    // line needs, the row's spare word keeping that read inside the row), then
+    // shifted once to start at c0.
+    const long long w0 = c0 >> 6, desvio = c0 & 63, lidas = std::min(n + 1, palavras - w0);
+    linha.assign(static_cast<std::size_t>(lidas), 0);
+    std::uint64_t* l = linha.data();
     for (long long j = j0; j <= j1; ++j) {
-      const std::uint64_t* r = &bits[static_cast<std::size_t>(j * palavras)];
-      for (long long k = 0; k < n && w0 + k < palavras; ++k) {
-        std::uint64_t w = r[w0 + k] >> desvio;
-        if (desvio && w0 + k + 1 < palavras) w |= r[w0 + k + 1] << (64 - desvio);
-        linha[static_cast<std::size_t>(k)] |= w;
-      }
+      const std::uint64_t* r = &bits[static_cast<std::size_t>(j * palavras + w0)];
+      for (long long k = 0; k < lidas; ++k) l[k] |= r[k];
     }
+    if (desvio)
+      for (long long k = 0; k < lidas; ++k) l[k] = (l[k] >> desvio) | (k + 1 < lidas ? l[k + 1] << (64 - desvio) : 0);
+    linha.resize(static_cast<std::size_t>(n));
   }
   // True when the box along the line from s = sLo to sHi surely meets a placed box:
   // a marked column reaches well inside it.
@@ -155,6 +158,10 @@ class MapaCheio {
     livres.resize(m);
     for (std::size_t k = 0; k < m; ++k) livres[k] = ~linha[k];
     if (n % 64) livres[m - 1] &= (std::uint64_t(1) << (n % 64)) - 1;
+    // Fewer clear columns in all than the run needs: the usual answer on a crowded line.
+    long long claras = 0;
+    for (std::uint64_t w : livres) claras += std::popcount(w);
+    if (double(claras) < minimo) return false;
     const auto desloca = [&](long long passo) {  // livres[i] &= livres[i + passo], column by column
       const std::size_t q = static_cast<std::size_t>(passo >> 6);
       const int r = static_cast<int>(passo & 63);
@@ -169,7 +176,7 @@ class MapaCheio {
     };
     long long corrida = 1;
     const long long alvo = static_cast<long long>(minimo);
-    bool resta = std::any_of(livres.begin(), livres.end(), [](std::uint64_t w) { return w != 0; });
+    bool resta = true;
     while (resta && 2 * corrida <= alvo) {
       resta = desloca(corrida);
       corrida *= 2;
@@ -234,6 +241,7 @@ class Ocupacao {
     for (const Caixa& c : caixas) mapas.back().Marca(c);
     return mapas.back().Feito() ? &mapas.back() : nullptr;
   }
+  long long Testadas() const { return testadas; }
   bool Livre(const Caixa& c) {
     if (!Finita(c)) return false;
     bool livre = true;
@@ -309,6 +317,7 @@ class Ocupacao {
       for (std::size_t k = 0; k < caixas.size(); ++k) {
         const Envolvente& e = envolventes[k];
         if (e.x1 <= x0 || e.x0 >= x1 || e.y1 <= y0 || e.y0 >= y1) continue;
+        ++testadas;
         if (f(k)) return;
       }
       return;
@@ -322,7 +331,8 @@ class Ocupacao {
           visto[k] = consulta;
           const Envolvente& e = envolventes[k];
           if (e.x1 <= x0 || e.x0 >= x1 || e.y1 <= y0 || e.y0 >= y1) continue;
-          if (f(k)) return;
+          ++testadas;
+        if (f(k)) return;
         }
       }
   }
@@ -336,6 +346,7 @@ class Ocupacao {
   std::vector<Caixa> caixas;
   std::vector<Envolvente> envolventes;
   std::vector<std::uint32_t> visto;  // per box: the last search that met it
+  long long testadas = 0;            // placed boxes met by the searches so far
   std::uint32_t consulta = 0;
   std::unordered_map<long long, std::vector<std::uint32_t>> celulas;
   double extensao[4];
@@ -418,7 +429,7 @@ void Alarga(LimitesFolha& lim, const Caixa& c) {
 
 }  // namespace
 
-ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
+ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool comMapa) {
   ArranjoTextos r;
   if (!f.PrimeiraLinha) return r;
   const double lado = std::max(limites.XMax - limites.XMin, limites.YMax - limites.YMin);
@@ -567,7 +578,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
         const double d = b.s1 - b.s0;
         const double fa = a < 16 ? fraccaoMin : 0.25, fb = a < 16 ? fraccaoMax : 0.75;
         const Caixa base = CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
-        const MapaCheio* mapa = ocupado.Mapa(b.ux, b.uy);
+        const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
         const double sBase = mapa ? mapa->S(base.cx, base.cy) : 0;
         if (mapa) {
           const double sA = sBase + fa * d - base.a, sB = sBase + fb * d + base.a;
@@ -601,6 +612,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
     }
     if (!posto) ++r.semLugar;
   }
+  r.caixasTestadas = ocupado.Testadas();
   return r;
 }
 
@@ -613,6 +625,7 @@ ArranjoTextos ArrumaTextosFolhas(ListaFolhas& L) {
     total.repetidos += r.repetidos;
     total.agrupados += r.agrupados;
     total.semLugar += r.semLugar;
+    total.caixasTestadas += r.caixasTestadas;
   }
   return total;
 }
