@@ -116,9 +116,10 @@ class MapaCheio {
     // line needs, the row's spare word keeping that read inside the row), then
     // shifted once to start at c0.
     const long long w0 = c0 >> 6, desvio = c0 & 63, lidas = std::min(n + 1, palavras - w0);
-    linha.assign(static_cast<std::size_t>(lidas), 0);
+    linha.resize(static_cast<std::size_t>(lidas));
     std::uint64_t* l = linha.data();
-    for (long long j = j0; j <= j1; ++j) {
+    std::copy_n(&bits[static_cast<std::size_t>(j0 * palavras + w0)], lidas, l);
+    for (long long j = j0 + 1; j <= j1; ++j) {
       const std::uint64_t* r = &bits[static_cast<std::size_t>(j * palavras + w0)];
       for (long long k = 0; k < lidas; ++k) l[k] |= r[k];
     }
@@ -155,13 +156,15 @@ class MapaCheio {
     // The clear columns; then, doubling, the columns that begin a clear run of 2, 4,
     // ... columns, and last of `minimo` columns: some is left when such a run is.
     const std::size_t m = linha.size();
+    const std::uint64_t resto = n % 64 ? (std::uint64_t(1) << (n % 64)) - 1 : ~std::uint64_t(0);
+    // Fewer clear columns in all than the run needs: the usual answer on a crowded line.
+    long long marcadas = 0;
+    for (std::size_t k = 0; k + 1 < m; ++k) marcadas += std::popcount(linha[k]);
+    marcadas += std::popcount(linha[m - 1] & resto);
+    if (double(n - marcadas) < minimo) return false;
     livres.resize(m);
     for (std::size_t k = 0; k < m; ++k) livres[k] = ~linha[k];
-    if (n % 64) livres[m - 1] &= (std::uint64_t(1) << (n % 64)) - 1;
-    // Fewer clear columns in all than the run needs: the usual answer on a crowded line.
-    long long claras = 0;
-    for (std::uint64_t w : livres) claras += std::popcount(w);
-    if (double(claras) < minimo) return false;
+    livres[m - 1] &= resto;
     const auto desloca = [&](long long passo) {  // livres[i] &= livres[i + passo], column by column
       const std::size_t q = static_cast<std::size_t>(passo >> 6);
       const int r = static_cast<int>(passo & 63);

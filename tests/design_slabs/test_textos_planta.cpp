@@ -1,6 +1,6 @@
 // The layout of a plan's texts: a bar label crowded out of the lines next to its bar
 // is written further off, clear of every other text, rather than left off; the
-// rasters of full cells change where no text goes, only how fast it is found.
+// rasters of full cells change only how fast a place is found, not which.
 #include "design_frames/core/Folhas.h"
 #include "design_slabs/core/TextosPlanta.h"
 
