@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -42,11 +43,208 @@ bool Sobrepoem(const Caixa& p, const Caixa& q) {
   return true;
 }
 
+// A raster of square cells in the axes of one text direction u (s along u, t across
+// it) whose bits mark the cells that lie wholly inside a placed box shrunk by a margin.
+// A text along u whose box holds some of such a cell surely meets a placed box: the
+// places along one line are turned down by a few words of bits instead of the boxes
+// about them. Cells off the raster count as not known.
+class MapaCheio {
+ public:
+  // The raster over the sheet's extents (x0, y0)-(x1, y1), cells of side `lado`.
+  MapaCheio(double ux, double uy, double x0, double y0, double x1, double y1, double lado, double margem)
+      : ux(ux), uy(uy), lado(lado), margem(margem) {
+    if (!(lado > 0) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    double smin = HUGE_VAL, smax = -HUGE_VAL, tmin = HUGE_VAL, tmax = -HUGE_VAL;
+    for (double x : {x0, x1})
+      for (double y : {y0, y1}) {
+        smin = std::min(smin, S(x, y));
+        smax = std::max(smax, S(x, y));
+        tmin = std::min(tmin, T(x, y));
+        tmax = std::max(tmax, T(x, y));
+      }
+    const double ns = std::ceil((smax - smin) / lado) + 1, nt = std::ceil((tmax - tmin) / lado) + 1;
+    // A raster too large for its plan (bad extents) is not made: every look-up then
+    // answers "not known" and the boxes decide alone.
+    if (!(ns >= 1 && nt >= 1 && ns * nt <= 64e6)) return;
+    s0 = smin;
+    t0 = tmin;
+    nx = static_cast<long long>(ns);
+    ny = static_cast<long long>(nt);
+    palavras = (nx + 63) / 64 + 1;  // one spare word: reads of two words never leave a row
+    bits.assign(static_cast<std::size_t>(palavras * ny), 0);
+  }
+  bool Feito() const { return !bits.empty(); }
+  bool Direccao(double vx, double vy) const { return std::fabs(vx - ux) <= 1e-9 && std::fabs(vy - uy) <= 1e-9; }
+  // Marks the cells wholly inside box c shrunk by the margin: row by row, a cell is
+  // inside when its four corners are, that is when it lies within the stretch of s
+  // that the box covers both at the row's lower side and at its upper side.
+  void Marca(const Caixa& c) {
+    if (!Feito()) return;
+    const double a = c.a - margem, b = c.b - margem;
+    if (!(a > 0 && b > 0)) return;
+    // The box in the raster's axes.
+    const double cs = S(c.cx, c.cy), ct = T(c.cx, c.cy), du = c.ux * ux + c.uy * uy, dv = -c.ux * uy + c.uy * ux;
+    const double rt = std::fabs(dv) * a + std::fabs(du) * b;
+    const long long j0 = std::max(0LL, Celula(ct - rt, t0)), j1 = std::min(ny - 1, Celula(ct + rt, t0));
+    for (long long j = j0; j <= j1; ++j) {
+      const double tb = t0 + double(j) * lado, tt = tb + lado;
+      double sa, sb, sc, sd;
+      if (!Corda(cs, ct, du, dv, a, b, tb, sa, sb) || !Corda(cs, ct, du, dv, a, b, tt, sc, sd)) continue;
+      const double sl = std::max(sa, sc), sr = std::min(sb, sd);
+      // Cells [s, s + lado] with sl <= s and s + lado <= sr.
+      const long long i0 = std::max(0LL, static_cast<long long>(std::ceil((sl - s0) / lado)));
+      const long long i1 = std::min(nx - 1, static_cast<long long>(std::floor((sr - s0) / lado)) - 1);
+      std::uint64_t* linha = &bits[static_cast<std::size_t>(j * palavras)];
+      for (long long i = i0; i <= i1; ++i) linha[i >> 6] |= std::uint64_t(1) << (i & 63);
+    }
+  }
+  // The cells of one line of places: boxes along u of half height b about the line
+  // t = tc, moved along it over s from sA to sB (their ends). Each bit of `linha`
+  // (from column `primeira` on) says whether some full cell of that column reaches
+  // well inside the box's height.
+  void Linha(double tc, double b, double sA, double sB, std::vector<std::uint64_t>& linha, long long& primeira) const {
+    linha.clear();
+    primeira = 0;
+    if (!Feito() || !(sB >= sA)) return;
+    const double m = 2 * margem;
+    const long long j0 = std::max(0LL, Celula(tc - b + m, t0)), j1 = std::min(ny - 1, Celula(tc + b - m, t0));
+    const long long c0 = std::max(0LL, Celula(sA, s0)), c1 = std::min(nx - 1, Celula(sB, s0));
+    if (j0 > j1 || c0 > c1) return;
+    primeira = c0;
+    const long long n = (c1 - c0) / 64 + 1;
+    // The rows' words ORed as they lie (from the word of c0 on, one more than the
+    // line needs, the row's spare word keeping that read inside the row), then
+    // shifted once to start at c0.
+    const long long w0 = c0 >> 6, desvio = c0 & 63, lidas = std::min(n + 1, palavras - w0);
+    linha.resize(static_cast<std::size_t>(lidas));
+    std::uint64_t* l = linha.data();
+    std::copy_n(&bits[static_cast<std::size_t>(j0 * palavras + w0)], lidas, l);
+    for (long long j = j0 + 1; j <= j1; ++j) {
+      const std::uint64_t* r = &bits[static_cast<std::size_t>(j * palavras + w0)];
+      for (long long k = 0; k < lidas; ++k) l[k] |= r[k];
+    }
+    if (desvio)
+      for (long long k = 0; k < lidas; ++k) l[k] = (l[k] >> desvio) | (k + 1 < lidas ? l[k + 1] << (64 - desvio) : 0);
+    linha.resize(static_cast<std::size_t>(n));
+  }
+  // True when the box along the line from s = sLo to sHi surely meets a placed box:
+  // a marked column reaches well inside it.
+  bool Tapada(const std::vector<std::uint64_t>& linha, long long primeira, double sLo, double sHi) const {
+    if (linha.empty()) return false;
+    const long long ultima = primeira + 64 * static_cast<long long>(linha.size()) - 1;
+    const long long c0 = std::max(primeira, Celula(sLo + 2 * margem, s0));
+    const long long c1 = std::min(ultima, Celula(sHi - 2 * margem, s0));
+    for (long long c = c0; c <= c1;) {
+      const long long k = (c - primeira) >> 6, bit = (c - primeira) & 63;
+      std::uint64_t w = linha[static_cast<std::size_t>(k)] >> bit;
+      const long long resto = c1 - c + 1;
+      if (resto < 64 - bit) w &= (std::uint64_t(1) << resto) - 1;
+      if (w) return true;
+      c += 64 - bit;
+    }
+    return false;
+  }
+  // False when no box of length `comprimento` along the line read by Linha (over s
+  // from sA to sB, the whole sweep on the raster) can miss every marked column: no
+  // run of clear columns is as long as the fewest columns such a box reaches.
+  bool CabeAlguma(const std::vector<std::uint64_t>& linha, long long primeira, double sA, double sB,
+                  double comprimento) const {
+    if (linha.empty() || Celula(sA, s0) != primeira || Celula(sB, s0) > nx - 1) return true;
+    const long long n = Celula(sB, s0) - primeira + 1;
+    const double minimo = std::floor((comprimento - 4 * margem) / lado);  // columns, one fewer than it reaches
+    if (!(minimo >= 1)) return true;
+    // The clear columns; then, doubling, the columns that begin a clear run of 2, 4,
+    // ... columns, and last of `minimo` columns: some is left when such a run is.
+    const std::size_t m = linha.size();
+    const std::uint64_t resto = n % 64 ? (std::uint64_t(1) << (n % 64)) - 1 : ~std::uint64_t(0);
+    // Fewer clear columns in all than the run needs: the usual answer on a crowded line.
+    long long marcadas = 0;
+    for (std::size_t k = 0; k + 1 < m; ++k) marcadas += std::popcount(linha[k]);
+    marcadas += std::popcount(linha[m - 1] & resto);
+    if (double(n - marcadas) < minimo) return false;
+    livres.resize(m);
+    for (std::size_t k = 0; k < m; ++k) livres[k] = ~linha[k];
+    livres[m - 1] &= resto;
+    const auto desloca = [&](long long passo) {  // livres[i] &= livres[i + passo], column by column
+      const std::size_t q = static_cast<std::size_t>(passo >> 6);
+      const int r = static_cast<int>(passo & 63);
+      bool resta = false;
+      for (std::size_t k = 0; k < m; ++k) {
+        std::uint64_t w = k + q < m ? livres[k + q] >> r : 0;
+        if (r && k + q + 1 < m) w |= livres[k + q + 1] << (64 - r);
+        livres[k] &= w;
+        resta = resta || livres[k];
+      }
+      return resta;
+    };
+    long long corrida = 1;
+    const long long alvo = static_cast<long long>(minimo);
+    bool resta = true;
+    while (resta && 2 * corrida <= alvo) {
+      resta = desloca(corrida);
+      corrida *= 2;
+    }
+    if (resta && corrida < alvo) resta = desloca(alvo - corrida);
+    return resta;
+  }
+  double S(double x, double y) const { return x * ux + y * uy; }
+  double T(double x, double y) const { return -x * uy + y * ux; }
+
+ private:
+  long long Celula(double v, double origem) const {
+    const double k = std::floor((v - origem) / lado);
+    if (!(k >= -1)) return -1;  // also not a number
+    return k > 4e18 ? static_cast<long long>(4e18) : static_cast<long long>(k);
+  }
+  // The stretch [sa, sb] of the line at height t inside the box of centre (cs, ct),
+  // direction (du, dv) and half sides a and b; false when the line misses it.
+  static bool Corda(double cs, double ct, double du, double dv, double a, double b, double t, double& sa,
+                    double& sb) {
+    sa = -HUGE_VAL;
+    sb = HUGE_VAL;
+    // |(s - cs) du + (t - ct) dv| <= a and |-(s - cs) dv + (t - ct) du| <= b.
+    const double dt = t - ct;
+    const auto faixa = [&](double k, double resto, double r) {
+      if (std::fabs(k) < 1e-12) return std::fabs(resto) <= r;
+      double p = (-r - resto) / k, q = (r - resto) / k;
+      if (p > q) std::swap(p, q);
+      sa = std::max(sa, p);
+      sb = std::min(sb, q);
+      return true;
+    };
+    if (!faixa(du, dt * dv, a) || !faixa(-dv, dt * du, b)) return false;
+    sa += cs;
+    sb += cs;
+    return sa < sb;
+  }
+  double ux, uy, lado, margem;
+  mutable std::vector<std::uint64_t> livres;  // work room of CabeAlguma
+  double s0 = 0, t0 = 0;
+  long long nx = 0, ny = 0, palavras = 0;
+  std::vector<std::uint64_t> bits;
+};
+
 // The boxes placed so far, under every square cell their box covers. Cells of a few
 // characters keep a free-place test to the few boxes about it, however large the plan.
 class Ocupacao {
  public:
-  explicit Ocupacao(double lado) : lado(std::max(lado, 0.01)) {}
+  // Cells of side `lado` for the boxes; rasters of cells of side `ladoMapa` over the
+  // sheet's extents (x0, y0)-(x1, y1).
+  Ocupacao(double lado, double x0, double y0, double x1, double y1, double ladoMapa, double margem)
+      : lado(std::max(lado, 0.01)), extensao{x0, y0, x1, y1}, ladoMapa(ladoMapa), margemMapa(margem) {
+    mapas.reserve(8);
+  }
+  // The raster of the texts along (ux, uy), made when first asked for and marked with
+  // every box placed so far; none once a sheet has texts in too many directions.
+  const MapaCheio* Mapa(double ux, double uy) {
+    for (const MapaCheio& m : mapas)
+      if (m.Direccao(ux, uy)) return m.Feito() ? &m : nullptr;
+    if (mapas.size() >= 8) return nullptr;
+    mapas.emplace_back(ux, uy, extensao[0], extensao[1], extensao[2], extensao[3], ladoMapa, margemMapa);
+    for (const Caixa& c : caixas) mapas.back().Marca(c);
+    return mapas.back().Feito() ? &mapas.back() : nullptr;
+  }
+  long long Testadas() const { return testadas; }
   bool Livre(const Caixa& c) {
     if (!Finita(c)) return false;
     bool livre = true;
@@ -59,6 +257,7 @@ class Ocupacao {
     caixas.push_back(c);
     envolventes.push_back({c.x0(), c.x1(), c.y0(), c.y1()});
     visto.push_back(0);
+    for (MapaCheio& m : mapas) m.Marca(c);
     for (long long i = Celula(c.x0()); i <= Celula(c.x1()); ++i)
       for (long long j = Celula(c.y0()); j <= Celula(c.y1()); ++j) celulas[Chave(i, j)].push_back(k);
   }
@@ -121,6 +320,7 @@ class Ocupacao {
       for (std::size_t k = 0; k < caixas.size(); ++k) {
         const Envolvente& e = envolventes[k];
         if (e.x1 <= x0 || e.x0 >= x1 || e.y1 <= y0 || e.y0 >= y1) continue;
+        ++testadas;
         if (f(k)) return;
       }
       return;
@@ -134,7 +334,8 @@ class Ocupacao {
           visto[k] = consulta;
           const Envolvente& e = envolventes[k];
           if (e.x1 <= x0 || e.x0 >= x1 || e.y1 <= y0 || e.y0 >= y1) continue;
-          if (f(k)) return;
+          ++testadas;
+        if (f(k)) return;
         }
       }
   }
@@ -148,8 +349,12 @@ class Ocupacao {
   std::vector<Caixa> caixas;
   std::vector<Envolvente> envolventes;
   std::vector<std::uint32_t> visto;  // per box: the last search that met it
+  long long testadas = 0;            // placed boxes met by the searches so far
   std::uint32_t consulta = 0;
   std::unordered_map<long long, std::vector<std::uint32_t>> celulas;
+  double extensao[4];
+  double ladoMapa, margemMapa;
+  std::vector<MapaCheio> mapas;  // at most eight: pointers to them stay valid
 };
 
 // A sheet line with a text: a bar's label (the line is the bar) or a text of no length.
@@ -227,7 +432,7 @@ void Alarga(LimitesFolha& lim, const Caixa& c) {
 
 }  // namespace
 
-ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
+ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool comMapa) {
   ArranjoTextos r;
   if (!f.PrimeiraLinha) return r;
   const double lado = std::max(limites.XMax - limites.XMin, limites.YMax - limites.YMin);
@@ -256,7 +461,11 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
     l = seguinte;
   }
   f.AlturaTexto = H;
-  Ocupacao ocupado(4 * LarguraCaracterPlanta * H);  // cells of four characters
+  // Cells of four characters; the raster of full cells, a quarter of the text height,
+  // reaches well past the plan, where labels of its edges go.
+  const double alem = 80 * H;
+  Ocupacao ocupado(4 * LarguraCaracterPlanta * H, limites.XMin - alem, -limites.YMax - alem, limites.XMax + alem,
+                   -limites.YMin + alem, H / 4, 1e-7 * (1 + lado));
 
   // 2. Titles and member labels: centred on their point, or the nearest free line
   // above or below it.
@@ -337,6 +546,8 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
     afastamentos.push_back(-(1.15 + 1.3 * k) * H);
   }
   std::vector<std::pair<double, double>> tapados;
+  std::vector<std::uint64_t> linha;
+  long long primeira = 0;
   for (std::vector<Barra>& c : corridas) {
     QString texto = c.front().l->Texto;
     if (c.size() > 1 && texto.contains(contagem)) texto.replace(contagem, QString::number(c.size()) + QStringLiteral("f"));
@@ -364,16 +575,32 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
         const Barra& b = c[i];
         const double x1 = b.l->Pontos.x1, y1 = -b.l->Pontos.y1;
         const double p1 = x1 * b.ux + y1 * b.uy;
-        // Along the bar the places lie on one line: the placed boxes that surely
-        // cover a place are found once for all of them.
+        // Along the bar the places lie on one line, the box `base` moved along it by
+        // f0 d: the full cells of the raster under that line are read once for all
+        // of them, and on a crowded line they turn every place down.
         const double d = b.s1 - b.s0;
+        const double fa = a < 16 ? fraccaoMin : 0.25, fb = a < 16 ? fraccaoMax : 0.75;
         const Caixa base = CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
-        ocupado.Tapados(base, b.ux, b.uy, (a < 16 ? fraccaoMin : 0.25) * d, (a < 16 ? fraccaoMax : 0.75) * d, tapados);
+        const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
+        const double sBase = mapa ? mapa->S(base.cx, base.cy) : 0;
+        if (mapa) {
+          const double sA = sBase + fa * d - base.a, sB = sBase + fb * d + base.a;
+          mapa->Linha(mapa->T(base.cx, base.cy), base.b, sA, sB, linha, primeira);
+          if (!mapa->CabeAlguma(linha, primeira, sA, sB, 2 * base.a)) continue;
+        }
+        // The placed boxes that surely cover a place are found once for the line,
+        // when a place is first not turned down by the raster.
+        bool procurados = false;
         for (double f0 : fraccoes) {
           if (posto) break;
           if (a >= 16 && std::fabs(f0 - 0.5) > 0.25 + 1e-9) continue;
-          const double s = b.s0 + f0 * (b.s1 - b.s0);
+          if (mapa && mapa->Tapada(linha, primeira, sBase + f0 * d - base.a, sBase + f0 * d + base.a)) continue;
+          if (!procurados) {
+            ocupado.Tapados(base, b.ux, b.uy, fa * d, fb * d, tapados);
+            procurados = true;
+          }
           if (Tapado(tapados, f0 * d)) continue;
+          const double s = b.s0 + f0 * (b.s1 - b.s0);
           const double x = x1 + (s - p1) * b.ux, y = y1 + (s - p1) * b.uy;
           const Caixa cx = CaixaTexto(x, y, b.ux, b.uy, n, H, acima, folga);
           if (!ocupado.Livre(cx)) continue;
@@ -388,6 +615,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites) {
     }
     if (!posto) ++r.semLugar;
   }
+  r.caixasTestadas = ocupado.Testadas();
   return r;
 }
 
@@ -400,6 +628,7 @@ ArranjoTextos ArrumaTextosFolhas(ListaFolhas& L) {
     total.repetidos += r.repetidos;
     total.agrupados += r.agrupados;
     total.semLugar += r.semLugar;
+    total.caixasTestadas += r.caixasTestadas;
   }
   return total;
 }

@@ -17,6 +17,7 @@ struct ArranjoTextos {
   int repetidos = 0;   // texts equal to one already at the same point, dropped
   int agrupados = 0;   // bar labels that joined the label of equal bars beside them
   int semLugar = 0;   // labels that found no free place, left off
+  long long caixasTestadas = 0;  // placed boxes met by the box-against-box tests
 };
 
 // Lays out the texts of sheet f (drawn y down) whose extents are `limites`: a text
@@ -26,8 +27,11 @@ struct ArranjoTextos {
 // L(Lt)=..."), written along the middle one of them, beside it, where it meets no
 // other text, else along another of them, else up to forty lines off them; a label
 // with no free place is left off.
-// Gives the sheet its text height; the extents grow to hold every text.
-ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites);
+// Gives the sheet its text height; the extents grow to hold every text. The places
+// along a bar are first looked up in rasters of the cells that placed texts fill;
+// without them (`comMapa` false) every place is tested against the placed boxes,
+// which lays out the same texts at the same places, only slower.
+ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool comMapa = true);
 
 // Every sheet of the list but the last (empty) one.
 ArranjoTextos ArrumaTextosFolhas(ListaFolhas& L);
