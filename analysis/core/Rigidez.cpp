@@ -320,7 +320,7 @@ bool PivoAceite(double d, double diagonal) { return std::isfinite(d) && d > 0.0 
 // elimination tree may follow); written to the files as L D L'. With `guarda`,
 // the factor's own room is handed to it when it fits FactorGuardadoMaximo
 // (true in `guardado`), its columns scaled to the multipliers as they are written.
-Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t orcamento, Escritor& w,
+Via FactorMemoria(MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t orcamento, Escritor& w,
                   Cabecalho& cab, QString& msg, const Relatorio& rel, FactorGuardado* guardaEm, bool& guardado) {
   guardado = false;
   const int n = K.n;
@@ -344,24 +344,39 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   c.nrelax[2] = 96;
   struct Liberta {
     cholmod_common* c;
-    cholmod_sparse* A = nullptr;
+    cholmod_sparse* A = nullptr;  // not CHOLMOD's own
     cholmod_factor* L = nullptr;
     ~Liberta() {
       if (L) cholmod_free_factor(&L, c);
-      if (A) cholmod_free_sparse(&A, c);
       cholmod_finish(c);
     }
   } r{&c};
-  r.A = cholmod_allocate_sparse(static_cast<size_t>(n), static_cast<size_t>(n), nnz, 1, 1, 1, CHOLMOD_REAL, &c);
-  if (!r.A) return Via::Orcamento;
-  int* Ap = static_cast<int*>(r.A->p);
-  int* Ai = static_cast<int*>(r.A->i);
-  double* Ax = static_cast<double*>(r.A->x);
-  for (int j = 0; j <= n; ++j) Ap[j] = static_cast<int>(K.inicio[static_cast<size_t>(j)]);
-  for (size_t e = 0; e < nnz; ++e) {
-    Ai[e] = K.linha[e] - 1;
-    Ax[e] = K.valor[e];
-  }
+  // CHOLMOD reads K where it lies (no copy of it to touch afresh): its rows counted
+  // from 0 while it does, and from 1 again when this ends.
+  struct LinhasDeZero {
+    std::vector<int>& linha;
+    explicit LinhasDeZero(std::vector<int>& l) : linha(l) {
+      for (int& i : linha) --i;
+    }
+    ~LinhasDeZero() {
+      for (int& i : linha) ++i;
+    }
+  } deZero(K.linha);
+  std::vector<int> Ap(static_cast<size_t>(n) + 1);
+  for (int j = 0; j <= n; ++j) Ap[static_cast<size_t>(j)] = static_cast<int>(K.inicio[static_cast<size_t>(j)]);
+  cholmod_sparse A{};
+  A.nrow = A.ncol = static_cast<size_t>(n);
+  A.nzmax = nnz;
+  A.p = Ap.data();
+  A.i = K.linha.data();
+  A.x = K.valor.data();
+  A.stype = 1;
+  A.itype = CHOLMOD_INT;
+  A.xtype = CHOLMOD_REAL;
+  A.dtype = CHOLMOD_DOUBLE;
+  A.sorted = 1;
+  A.packed = 1;
+  r.A = &A;
   std::vector<int> P(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) P[static_cast<size_t>(k)] = ordem[static_cast<size_t>(k)] - 1;
   r.L = cholmod_analyze_p(r.A, P.data(), nullptr, 0, &c);
