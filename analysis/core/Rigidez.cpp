@@ -317,7 +317,7 @@ double Diagonal(const MatrizEsparsa& K, int eq) { return K.valor[static_cast<siz
 bool PivoAceite(double d, double diagonal) { return std::isfinite(d) && d > 0.0 && d >= 1e-12 * std::fabs(diagonal); }
 
 // Supernodal Cholesky in memory in the order given (a post-order of its
-// elimination tree may follow); written to the files as L D L'. With `guarda`,
+// elimination tree may follow); written to the files as L D L'. With `guardaEm`,
 // the factor's own room is handed to it when it fits FactorGuardadoMaximo
 // (true in `guardado`), its columns scaled to the multipliers as they are written.
 Via FactorMemoria(MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t orcamento, Escritor& w,
