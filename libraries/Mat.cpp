@@ -9,14 +9,28 @@
 
 namespace {
 
-// Its matrices are written whole by RGDELM before valido turns true: making room
-// for many bars does not clear them first.
+// Its values are written whole by RGDELM before valido turns true: making room
+// for many bars does not clear them first. The local k is made again from the
+// bar's values when it is needed (the same numbers); Ke is kept as its upper
+// triangle (a quarter of the memory of both whole matrices).
 struct Elemento {
   Elemento() {}  // NOLINT: not = default, so that a vector's new room is left as it is
   bool valido = false;
-  double k[13][13];
-  double Ke[13][13];
+  double A, E, I2, I3, G, J, L;
+  double Ke[78];  // (a, c), 1 <= a <= c <= 12, row by row: at Triangulo[a][c]
+  void Local(double k[13][13]) const { RigidezLocal(A, E, I2, I3, G, J, L, k); }
 };
+
+// Place of (a, c) of a symmetric 12 x 12 matrix in its upper triangle kept row by row.
+struct IndicesTriangulo {
+  int i[13][13] = {};
+  constexpr IndicesTriangulo() {
+    int p = 0;
+    for (int a = 1; a <= 12; ++a)
+      for (int c = a; c <= 12; ++c) i[a][c] = i[c][a] = p++;
+  }
+};
+constexpr IndicesTriangulo Triangulo;
 
 std::vector<Elemento>& Elementos() {
   static std::vector<Elemento> e;
@@ -108,7 +122,15 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
   for (double x : v)
     if (!std::isfinite(x)) return false;
   if (!(L > 0.0) || static_cast<size_t>(i) >= MatrizesT.size()) return false;
-  RigidezLocal(A, E, I2, I3, G, J, L, e.k);
+  double k[13][13];
+  RigidezLocal(A, E, I2, I3, G, J, L, k);
+  e.A = A;
+  e.E = E;
+  e.I2 = I2;
+  e.I3 = I3;
+  e.G = G;
+  e.J = J;
+  e.L = L;
   const auto& t = MatrizesT[static_cast<size_t>(i)];
   // Ke = T' k T, computed on and above the diagonal and mirrored so that it is
   // exactly symmetric.
@@ -131,23 +153,20 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
       int m0, m1;
       bloco(c, m0, m1);
       double s = 0.0;
-      for (int m = m0; m <= m1; ++m) s += e.k[a][m] * EntradaT(t, m, c);
+      for (int m = m0; m <= m1; ++m) s += k[a][m] * EntradaT(t, m, c);
       kt[a][c] = s;
     }
+  bool finito = true;
   for (int a = 1; a <= 12; ++a) {
     int m0, m1;
     bloco(a, m0, m1);
     for (int c = a; c <= 12; ++c) {
       double s = 0.0;
       for (int m = m0; m <= m1; ++m) s += EntradaT(t, m, a) * kt[m][c];
-      e.Ke[a][c] = s;
-      e.Ke[c][a] = s;
+      e.Ke[Triangulo.i[a][c]] = s;
+      finito = finito && std::isfinite(s);
     }
   }
-  for (int a = 0; a <= 12; ++a) e.Ke[0][a] = e.Ke[a][0] = 0.0;
-  bool finito = true;
-  for (int a = 1; a <= 12; ++a)
-    for (int c = 1; c <= 12; ++c) finito = finito && std::isfinite(e.Ke[a][c]);
   if (!finito) return false;
   e.valido = true;
   // The work matrices keep their rows from one bar to the next: row and column 0
@@ -162,8 +181,8 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
   }
   for (int a = 1; a <= 12; ++a)
     for (int c = 1; c <= 12; ++c) {
-      Trabalho1[a][c] = e.k[a][c];
-      Trabalho2[a][c] = e.Ke[a][c];
+      Trabalho1[a][c] = k[a][c];
+      Trabalho2[a][c] = e.Ke[Triangulo.i[a][c]];
     }
   return true;
 }
@@ -172,7 +191,7 @@ bool RigidezElementoGlobal(int i, double Ke[13][13]) {
   const auto& els = Elementos();
   if (i < 1 || i >= static_cast<int>(els.size()) || !els[static_cast<size_t>(i)].valido) return false;
   for (int a = 0; a < 13; ++a)
-    for (int c = 0; c < 13; ++c) Ke[a][c] = els[static_cast<size_t>(i)].Ke[a][c];
+    for (int c = 0; c < 13; ++c) Ke[a][c] = a && c ? els[static_cast<size_t>(i)].Ke[Triangulo.i[a][c]] : 0.0;
   return true;
 }
 
@@ -235,7 +254,7 @@ bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezG
       for (int b = 1; b <= 12; ++b) {
         const int r = codigo(bar, b);
         if (r < 1 || r > c) continue;
-        coluna[static_cast<size_t>(r)] += el.Ke[b][a];
+        coluna[static_cast<size_t>(r)] += el.Ke[Triangulo.i[b][a]];
         if (!marcada[static_cast<size_t>(r)]) {
           marcada[static_cast<size_t>(r)] = 1;
           linhas.push_back(r);
@@ -306,10 +325,11 @@ void ESFORCOS(int n, int /*nbars*/, int i, const MTRZ_Type1& NumerosCodigo, cons
     d[r] = s;
     fl[r] = sf;
   }
-  const Elemento& e = els[si];
+  double k[13][13];
+  els[si].Local(k);
   for (int r = 1; r <= 12; ++r) {
     double s = 0.0;
-    for (int c = 1; c <= 12; ++c) s += e.k[r][c] * d[c];
+    for (int c = 1; c <= 12; ++c) s += k[r][c] * d[c];
     EsforcosBarras[si][static_cast<size_t>(r)] = s + fl[r];
     DeslocamentosBarras[si][static_cast<size_t>(r)] = d[r];
   }

@@ -36,7 +36,7 @@ void ReservaRigidezElementos(int nbars);
 // fits this one (a repeated analysis does not take its memory afresh).
 void ComecaRigidezElementos(int nbars);
 
-// Element stiffness of bar i: keeps the local k and Ke = T' k T in memory. The
+// Element stiffness of bar i: keeps Ke = T' k T and the values k is made from. The
 // two work matrices are resized to 13 x 13 and receive k and Ke. False, and no
 // stiffness kept, when L is not a positive finite length or a value is not finite.
 bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& NumerosCodigo, double A, double E, double I2,

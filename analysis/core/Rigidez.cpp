@@ -186,29 +186,31 @@ Identidade IdentidadeDe(const QString& caminho) {
   return r;
 }
 
-// The last factor written, kept when small: the entries of "TempsKM.tmp" and the
-// header of "Tempsas.tmp", with the identities of both files as written.
+// The last factor written, kept while it fits FactorGuardadoMaximo: the header of
+// "Tempsas.tmp" and the multipliers of "TempsKM.tmp" in the supernodes the
+// factorisation made them in, with the identities of both files as written.
+// Supernode k holds the positions super[k] .. super[k+1]-1 as dense columns of
+// pi[k+1]-pi[k] rows (row positions, 0-based, in linhas from pi[k]); the column
+// of position j at offset c of its supernode starts at valor[px[k] + c * rows]
+// and its multipliers are the entries below its diagonal (zeros included, which
+// the file leaves out).
 struct FactorGuardado {
   bool valido = false;
   int n = 0;
   QString pasta;
   Identidade rigidez, multiplicadores;
   Cabecalho cab;
-  // Entries 0 .. quantas-1 hold the factor; the room past them is kept for the next.
-  ArrayGrande<int> linha;
+  std::vector<int> super, pi, px;
+  ArrayGrande<int> linhas;
   ArrayGrande<double> valor;
-  std::int64_t quantas = 0;
   void Esquece() {
     valido = false;
     cab = Cabecalho{};
-    quantas = 0;
-    linha.Liberta();
+    std::vector<int>().swap(super);
+    std::vector<int>().swap(pi);
+    std::vector<int>().swap(px);
+    linhas.Liberta();
     valor.Liberta();
-  }
-  // Not valid any more, its room kept for the next factor.
-  void Invalida() {
-    valido = false;
-    quantas = 0;
   }
 };
 
@@ -224,11 +226,10 @@ std::vector<double>& BufferEscrita() {
   return b;
 }
 
-// Appends (row, multiplier) pairs to "TempsKM.tmp" through a buffer, keeping a
-// copy in `copia` while it stays under FactorGuardadoMaximo. One at a time.
+// Appends (row, multiplier) pairs to "TempsKM.tmp" through a buffer. One at a time.
 class Escritor {
  public:
-  explicit Escritor(FicheiroReais& f, FactorGuardado* copia = nullptr) : f(f), copia(copia) {
+  explicit Escritor(FicheiroReais& f) : f(f) {
     if (buf.size() < 2 * Tam) buf.resize(2 * Tam);
   }
   bool Poe(int linha, double v) {
@@ -236,33 +237,27 @@ class Escritor {
     buf[usado] = linha;
     buf[usado + 1] = v;
     usado += 2;
-    if (copia) {
-      copia->linha.data()[conta] = linha;
-      copia->valor.data()[conta] = v;
-    }
     ++conta;
     return usado >= Tam ? Esvazia() : true;
   }
   // The multipliers x[q] / d of one column (rows linhas[q] + 1), its zeros left out;
   // false when one is not finite (finito := false) or the file cannot be written.
-  bool PoeColuna(const int* linhas, const double* x, int m, double d, bool& finito) {
+  // With `emLugar`, x[q] := x[q] / d (zeros included).
+  bool PoeColuna(const int* linhas, double* x, int m, double d, bool& finito, bool emLugar) {
     if (!Cabe(std::max(m, 0))) return false;
     double* b = buf.data() + usado;
-    int* cl = copia ? copia->linha.data() + conta : nullptr;
-    double* cv = copia ? (valores ? valores : copia->valor.data()) + conta : nullptr;
     // Every entry written at the next place, the place kept only for a nonzero
     // (no branch on the zeros the supernodes carry); the room is there for all m.
     int postos = 0;
     bool certo = true;
-    if (cl) {
+    if (emLugar) {
       for (int q = 0; q < m; ++q) {
         const double l = x[q] / d;
         certo &= std::isfinite(l);
         b[2 * postos] = linhas[q] + 1;
         b[2 * postos + 1] = l;
-        cl[postos] = linhas[q] + 1;
-        cv[postos] = l;
         postos += x[q] != 0.0;
+        x[q] = l;
       }
     } else {
       for (int q = 0; q < m; ++q) {
@@ -279,43 +274,11 @@ class Escritor {
     conta += postos;
     return usado >= Tam ? Esvazia() : true;
   }
-  bool Copia() const { return copia != nullptr; }
-  // At most `m` entries will come: room for their rows in the copy, or no copy
-  // when they would pass the limit; the multipliers' last room is given back for
-  // the factor to take (they will go where ValoresEm says).
-  void ReservaLinhas(std::int64_t m) {
-    if (!copia) return;
-    if (m * 12 > FactorGuardadoMaximo) {
-      Larga();
-      return;
-    }
-    copia->valor.Liberta();
-    const size_t k = static_cast<size_t>(std::max<std::int64_t>(m, 0));
-    if (copia->linha.size() < k && !copia->linha.Cresce(k, 0)) Larga();
-  }
-  // The multipliers of the copy go to v, which holds n entries and is read in the
-  // same order as they are written, never behind them (a factor's own columns
-  // compacted in place): the copy takes no fresh memory for them. The copy then
-  // belongs with v, which Adopta hands over when the writing is done.
-  void ValoresEm(double* v, std::size_t n) {
-    if (!copia || conta != 0) return;
-    valores = v;
-    nValores = n;
-    copia->valor.Liberta();
-  }
-  // The copy takes v over (true), or has none any more (false): v stays its owner's.
-  bool Adopta() {
-    if (!copia || !valores) return false;
-    copia->valor.Adopta(valores, nValores);
-    valores = nullptr;
-    return true;
-  }
   bool Esvazia() {
     if (usado == 0) return true;
     if (!f.Escreve(pos, buf.data(), static_cast<std::int64_t>(usado))) return false;
     pos += static_cast<std::int64_t>(usado);
     usado = 0;
-    if (copia) copia->quantas = conta;
     return true;
   }
   std::int64_t Entradas() const { return conta; }
@@ -323,37 +286,16 @@ class Escritor {
  private:
   // 128 KB: the writes cost the same, and a first analysis takes less fresh memory.
   static constexpr size_t Tam = size_t{1} << 13;
-  // Room for m more pairs in the buffer and the copy.
+  // Room for m more pairs in the buffer.
   bool Cabe(int m) {
     const size_t k = static_cast<size_t>(m);
     if (usado + 2 * k > buf.size()) {
       if (!Esvazia()) return false;
       if (2 * k > buf.size()) buf.resize(2 * k);
     }
-    if (copia) {
-      if ((conta + m) * 12 > FactorGuardadoMaximo) {
-        Larga();
-      } else if (!Cresce(static_cast<size_t>(conta) + k)) {
-        Larga();
-      }
-    }
     return true;
   }
-  bool Cresce(size_t m) {
-    if (valores && m > nValores) return false;
-    if (copia->linha.size() >= m) return true;
-    const size_t novo = std::max(m, 2 * copia->linha.size()), guardar = static_cast<size_t>(conta);
-    return copia->linha.Cresce(novo, guardar) && (valores || copia->valor.Cresce(novo, guardar));
-  }
-  void Larga() {
-    if (copia) copia->Esquece();
-    copia = nullptr;
-    valores = nullptr;
-  }
   FicheiroReais& f;
-  FactorGuardado* copia;
-  double* valores = nullptr;  // where the copy's multipliers go, when not in the copy
-  std::size_t nValores = 0;
   std::vector<double>& buf = BufferEscrita();
   size_t usado = 0;  // doubles of buf not yet written
   std::int64_t pos = 0, conta = 0;
@@ -375,9 +317,12 @@ double Diagonal(const MatrizEsparsa& K, int eq) { return K.valor[static_cast<siz
 bool PivoAceite(double d, double diagonal) { return std::isfinite(d) && d > 0.0 && d >= 1e-12 * std::fabs(diagonal); }
 
 // Supernodal Cholesky in memory in the order given (a post-order of its
-// elimination tree may follow); written to the files as L D L'.
-Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t orcamento, Escritor& w,
-                  Cabecalho& cab, QString& msg, const Relatorio& rel) {
+// elimination tree may follow); written to the files as L D L'. With `guardaEm`,
+// the factor's own room is handed to it when it fits FactorGuardadoMaximo
+// (true in `guardado`), its columns scaled to the multipliers as they are written.
+Via FactorMemoria(MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t orcamento, Escritor& w,
+                  Cabecalho& cab, QString& msg, const Relatorio& rel, FactorGuardado* guardaEm, bool& guardado) {
+  guardado = false;
   const int n = K.n;
   const size_t nnz = K.valor.size();
   if (nnz >= static_cast<size_t>(std::numeric_limits<int>::max()) / 2) return Via::Orcamento;
@@ -399,24 +344,39 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   c.nrelax[2] = 96;
   struct Liberta {
     cholmod_common* c;
-    cholmod_sparse* A = nullptr;
+    cholmod_sparse* A = nullptr;  // not CHOLMOD's own
     cholmod_factor* L = nullptr;
     ~Liberta() {
       if (L) cholmod_free_factor(&L, c);
-      if (A) cholmod_free_sparse(&A, c);
       cholmod_finish(c);
     }
   } r{&c};
-  r.A = cholmod_allocate_sparse(static_cast<size_t>(n), static_cast<size_t>(n), nnz, 1, 1, 1, CHOLMOD_REAL, &c);
-  if (!r.A) return Via::Orcamento;
-  int* Ap = static_cast<int*>(r.A->p);
-  int* Ai = static_cast<int*>(r.A->i);
-  double* Ax = static_cast<double*>(r.A->x);
-  for (int j = 0; j <= n; ++j) Ap[j] = static_cast<int>(K.inicio[static_cast<size_t>(j)]);
-  for (size_t e = 0; e < nnz; ++e) {
-    Ai[e] = K.linha[e] - 1;
-    Ax[e] = K.valor[e];
-  }
+  // CHOLMOD reads K where it lies (no copy of it to touch afresh): its rows counted
+  // from 0 while it does, and from 1 again when this ends.
+  struct LinhasDeZero {
+    std::vector<int>& linha;
+    explicit LinhasDeZero(std::vector<int>& l) : linha(l) {
+      for (int& i : linha) --i;
+    }
+    ~LinhasDeZero() {
+      for (int& i : linha) ++i;
+    }
+  } deZero(K.linha);
+  std::vector<int> Ap(static_cast<size_t>(n) + 1);
+  for (int j = 0; j <= n; ++j) Ap[static_cast<size_t>(j)] = static_cast<int>(K.inicio[static_cast<size_t>(j)]);
+  cholmod_sparse A{};
+  A.nrow = A.ncol = static_cast<size_t>(n);
+  A.nzmax = nnz;
+  A.p = Ap.data();
+  A.i = K.linha.data();
+  A.x = K.valor.data();
+  A.stype = 1;
+  A.itype = CHOLMOD_INT;
+  A.xtype = CHOLMOD_REAL;
+  A.dtype = CHOLMOD_DOUBLE;
+  A.sorted = 1;
+  A.packed = 1;
+  r.A = &A;
   std::vector<int> P(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) P[static_cast<size_t>(k)] = ordem[static_cast<size_t>(k)] - 1;
   r.L = cholmod_analyze_p(r.A, P.data(), nullptr, 0, &c);
@@ -425,7 +385,6 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const double estimativa = 8.0 * static_cast<double>(r.L->xsize) + 4.0 * static_cast<double>(r.L->ssize) +
                             24.0 * static_cast<double>(nnz) + 64.0 * n + 1048576.0;
   if (estimativa > static_cast<double>(orcamento)) return Via::Orcamento;
-  w.ReservaLinhas(static_cast<std::int64_t>(c.lnz) - n);
   cholmod_factorize(r.A, r.L, &c);
   if (c.status == CHOLMOD_OUT_OF_MEMORY || !r.L->is_super) return Via::Orcamento;
   const size_t menor = c.status == CHOLMOD_NOT_POSDEF ? r.L->minor : static_cast<size_t>(n);
@@ -434,18 +393,16 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
   const int* pi = static_cast<const int*>(r.L->pi);
   const int* px = static_cast<const int*>(r.L->px);
   const int* Ls = static_cast<const int*>(r.L->s);
-  double* const LxProprio = static_cast<double*>(r.L->x);
-  const double* Lx = LxProprio;
-  // A kept copy of the factor takes its multipliers in the factor's own room:
-  // every column is read before the compacted entries reach it.
-  w.ValoresEm(LxProprio, r.L->xsize);
+  double* const Lx = static_cast<double*>(r.L->x);
+  const bool guarda = guardaEm && 8.0 * static_cast<double>(r.L->xsize) + 4.0 * static_cast<double>(r.L->ssize) <=
+                                      static_cast<double>(FactorGuardadoMaximo);
   for (size_t s = 0; s < r.L->nsuper; ++s) {
     const int k1 = super[s], k2 = super[s + 1];
     const int psi = pi[s], nsrow = pi[s + 1] - psi, psx = px[s];
     for (int cc = 0; cc < k2 - k1; ++cc) {
       const int j = k1 + cc;  // position, 0-based
       const int eq = Perm[j] + 1;
-      const double* col = Lx + psx + static_cast<std::ptrdiff_t>(cc) * nsrow;
+      double* col = Lx + psx + static_cast<std::ptrdiff_t>(cc) * nsrow;
       const double ljj = col[cc], d = ljj * ljj;
       if (static_cast<size_t>(j) >= menor || !PivoAceite(d, Diagonal(K, eq))) {
         msg = MensagemInstavel(eq);
@@ -455,7 +412,7 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
       cab.pivo[static_cast<size_t>(j) + 1] = d;
       cab.coluna[static_cast<size_t>(j)] = w.Entradas();
       bool finito = true;
-      if (!w.PoeColuna(Ls + psi + cc + 1, col + cc + 1, nsrow - cc - 1, ljj, finito)) {
+      if (!w.PoeColuna(Ls + psi + cc + 1, col + cc + 1, nsrow - cc - 1, ljj, finito, guarda)) {
         if (!finito) msg = MensagemInstavel(eq);
         return Via::Falhou;
       }
@@ -463,7 +420,18 @@ Via FactorMemoria(const MatrizEsparsa& K, const std::vector<int>& ordem, std::in
     }
   }
   cab.coluna[static_cast<size_t>(n)] = w.Entradas();
-  if (w.Adopta()) r.L->x = nullptr;  // the copy holds it now
+  if (guarda) {
+    // The kept factor takes the factor's own room.
+    const size_t ns = r.L->nsuper;
+    guardaEm->super.assign(super, super + ns + 1);
+    guardaEm->pi.assign(pi, pi + ns + 1);
+    guardaEm->px.assign(px, px + ns + 1);
+    guardaEm->linhas.Adopta(static_cast<int*>(r.L->s), r.L->ssize);
+    guardaEm->valor.Adopta(Lx, r.L->xsize);
+    r.L->s = nullptr;
+    r.L->x = nullptr;
+    guardado = true;
+  }
   return Via::Feito;
 }
 
@@ -624,8 +592,9 @@ bool TriangularizaRigidez(int n) {
   mostrado = true;
   rel.t0 = AgoraDias();
 
+  // The last kept factor's room goes back to the solver's blocks, for this one to take.
   FactorGuardado& guardado = Guardado();
-  guardado.Invalida();
+  guardado.Esquece();
   Cabecalho cab;
   cab.ordem.assign(static_cast<size_t>(n) + 1, 0);
   cab.pivo.assign(static_cast<size_t>(n) + 1, 0.0);
@@ -636,10 +605,10 @@ bool TriangularizaRigidez(int n) {
   Via via = Via::Orcamento;
   bool copiado = false;
   {
-    Escritor w(fm, &guardado);
-    via = FactorMemoria(K, OrdemMenorCusto(K, grupo, pontos), OrcamentoMemoriaSolver(), w, cab, msg, rel);
+    Escritor w(fm);
+    via = FactorMemoria(K, OrdemMenorCusto(K, grupo, pontos), OrcamentoMemoriaSolver(), w, cab, msg, rel, &guardado, copiado);
     if (via == Via::Feito && !w.Esvazia()) via = Via::Falhou;
-    copiado = via == Via::Feito && w.Copia();
+    copiado = copiado && via == Via::Feito;
   }
   if (!copiado) guardado.Esquece();
   const bool emMemoriaAgora = via != Via::Orcamento;
@@ -694,11 +663,6 @@ struct FactorLido {
   // The entries a .. b-1 (rows and multipliers), read and checked in blocks going
   // forwards or backwards.
   bool Entradas(std::int64_t a, std::int64_t b, bool frente, const int*& linha, const double*& v) {
-    if (guardado) {
-      linha = guardado->linha.data() + a;
-      v = guardado->valor.data() + a;
-      return true;
-    }
     if (a < bufIni || b > bufFim) {
       const std::int64_t B = std::max<std::int64_t>(std::int64_t{1} << 15, b - a);
       bufIni = frente ? a : std::max<std::int64_t>(0, b - B);
@@ -734,7 +698,7 @@ struct FactorLido {
 bool GuardadoServe(int n) {
   const FactorGuardado& g = Guardado();
   return g.valido && g.n == n && g.pasta == PastaTemporaria && g.cab.coluna.size() == static_cast<size_t>(n) + 1 &&
-         g.quantas == g.cab.coluna[static_cast<size_t>(n)] &&
+         !g.super.empty() && g.super.back() == n &&
          IdentidadeDe(PastaTemporaria + NomeRigidez) == g.rigidez &&
          IdentidadeDe(PastaTemporaria + NomeMultiplicadores) == g.multiplicadores;
 }
@@ -843,7 +807,23 @@ bool ReduzTermoIndependente(int n, MTRZ_Type3& B) {
   const auto& coluna = F.c->coluna;
   std::vector<double> y(static_cast<size_t>(n) + 1);
   for (int k = 1; k <= n; ++k) y[static_cast<size_t>(k)] = B[static_cast<size_t>(ordem[static_cast<size_t>(k)])];
-  for (int j = 1; j <= n; ++j) {
+  if (const FactorGuardado* g = F.guardado) {
+    // The kept factor's columns in the same order, with the zeros the file leaves out.
+    double* const y1 = y.data() + 1;  // by 0-based position
+    const int* const Ls = g->linhas.data();
+    const double* const Lx = g->valor.data();
+    for (size_t s = 0; s + 1 < g->super.size(); ++s) {
+      const int k1 = g->super[s], k2 = g->super[s + 1], psi = g->pi[s], nsrow = g->pi[s + 1] - psi;
+      for (int cc = 0; cc < k2 - k1; ++cc) {
+        const double yj = y1[k1 + cc];
+        if (yj == 0.0) continue;
+        const int* linha = Ls + psi + cc + 1;
+        const double* v = Lx + g->px[s] + static_cast<std::ptrdiff_t>(cc) * nsrow + cc + 1;
+        for (int q = 0; q < nsrow - cc - 1; ++q) y1[linha[q]] -= v[q] * yj;
+      }
+    }
+  }
+  for (int j = 1; !F.guardado && j <= n; ++j) {
     const double yj = y[static_cast<size_t>(j)];
     const std::int64_t a = coluna[static_cast<size_t>(j) - 1], b = coluna[static_cast<size_t>(j)];
     if (yj == 0.0 || b <= a) continue;  // every term would subtract L x 0
@@ -870,7 +850,23 @@ bool RetroSubstituicao(int n, const MTRZ_Type3& B, MTRZ_Type3& X) {
   const auto& coluna = F.c->coluna;
   std::vector<double> x(static_cast<size_t>(n) + 1);
   for (int k = 1; k <= n; ++k) x[static_cast<size_t>(k)] = b(ordem[static_cast<size_t>(k)]) / F.c->pivo[static_cast<size_t>(k)];
-  for (int j = n; j >= 1; --j) {
+  if (const FactorGuardado* g = F.guardado) {
+    // The kept factor's columns from the last, each from its last entry.
+    double* const x1 = x.data() + 1;  // by 0-based position
+    const int* const Ls = g->linhas.data();
+    const double* const Lx = g->valor.data();
+    for (size_t s = g->super.size() - 1; s-- > 0;) {
+      const int k1 = g->super[s], k2 = g->super[s + 1], psi = g->pi[s], nsrow = g->pi[s + 1] - psi;
+      for (int cc = k2 - k1 - 1; cc >= 0; --cc) {
+        const int* linha = Ls + psi + cc + 1;
+        const double* v = Lx + g->px[s] + static_cast<std::ptrdiff_t>(cc) * nsrow + cc + 1;
+        double soma = x1[k1 + cc];
+        for (int q = nsrow - cc - 2; q >= 0; --q) soma -= v[q] * x1[linha[q]];
+        x1[k1 + cc] = soma;
+      }
+    }
+  }
+  for (int j = n; !F.guardado && j >= 1; --j) {
     double s = x[static_cast<size_t>(j)];
     const std::int64_t a = coluna[static_cast<size_t>(j) - 1], e1 = coluna[static_cast<size_t>(j)];
     if (e1 > a) {

@@ -62,10 +62,12 @@ void UmFioNoSolver();
 // Deletes "Tempsas.tmp" and "TempsKM.tmp" from PastaTemporaria.
 void ApagaFicheirosRigidez();
 
-// A small factor is also kept in memory after it is written, and the solves read
-// it there while both files are still the ones written (same inode, size and
-// modification time); otherwise they read the files. Bytes a kept factor may hold.
-inline constexpr std::int64_t FactorGuardadoMaximo = std::int64_t{32} << 20;
+// A factor made in memory is also kept there after it is written (in the room the
+// factorisation made it in, so that keeping it takes no memory of its own), and the
+// solves read it there while both files are still the ones written (same inode,
+// size and modification time); otherwise they read the files. Bytes a kept factor
+// may hold.
+inline constexpr std::int64_t FactorGuardadoMaximo = std::int64_t{512} << 20;
 // Whether the solves would now read the factor from memory.
 bool FactorGuardadoEmUso(int n);
 // Forgets the kept factor (the files stay).

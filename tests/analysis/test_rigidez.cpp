@@ -559,6 +559,30 @@ TEST_F(Rigidez, KeptFactorAndItsFilesSolveAlike) {
   EXPECT_EQ(X1, X2);
 }
 
+TEST_F(Rigidez, LargeFactorIsKeptAndSolvesLikeItsFiles) {
+  // 20,280 equations: some 6.6 million multipliers, far more than a small factor.
+  GeraPortico(ListaCalculo, 12, 12, 20, 5.0, 3.0);
+  ASSERT_TRUE(Rigidity());
+  const int n = NumEquacoes;
+  ASSERT_EQ(n, 20280);
+  EXPECT_GT(QFile(PastaTemporaria + "TempsKM.tmp").size(), std::int64_t{64} << 20);
+  EXPECT_TRUE(FactorGuardadoEmUso(n));
+  MTRZ_Type3 B0(static_cast<size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) B0[static_cast<size_t>(i)] = std::cos(i * 0.3) * 10;
+  const auto resolve = [&] {
+    MTRZ_Type3 B = B0, X;
+    EXPECT_TRUE(ReduzTermoIndependente(n, B));
+    EXPECT_TRUE(RetroSubstituicao(n, B, X));
+    return X;
+  };
+  const MTRZ_Type3 guardado = resolve();
+  ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
+  ResolveOSistema(MatrizGlobal(), B0, guardado);
+  EsqueceFactorGuardado();
+  EXPECT_FALSE(FactorGuardadoEmUso(n));
+  EXPECT_EQ(resolve(), guardado);
+}
+
 // The program ends cleanly after a Rigidity whose kept factor sits in the solver's
 // large blocks (5,832 and 10,890 equations): a fresh process runs it and returns from
 // main, so every kept block is given back during the end of the process.
