@@ -253,6 +253,38 @@ std::vector<TrocoEstribo> EscolhaCorrida(PontoDimensionamento* Primeiro, const P
   return v;
 }
 
+// The stirrup pairs as they are laid. Stretches of one spacing are laid as one
+// zone under the first pair's diameter: the zone takes the largest diameter asked
+// along it. A stretch one spacing long or less between two closer ones would lay
+// no hoop of its own and leave its whole spacing between theirs: it takes the
+// wider of their spacings (with its own diameter, so no less steel than asked).
+void AlisaTrocos(std::vector<TrocoEstribo>& v) {
+  struct Zona {
+    std::size_t i0 = 0, i1 = 0;
+    double s = 0, x0 = 0, x1 = 0;
+  };
+  const auto zonas = [&] {
+    std::vector<Zona> z;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (!z.empty() && v[i].s == z.back().s) {
+        z.back().i1 = i + 1;
+        z.back().x1 = v[i].x1;
+      } else {
+        z.push_back({i, i + 1, v[i].s, v[i].x0, v[i].x1});
+      }
+    return z;
+  };
+  const std::vector<Zona> z = zonas();
+  for (std::size_t k = 1; k + 1 < z.size(); ++k)
+    if (z[k].x1 - z[k].x0 <= z[k].s + 1e-9 && z[k - 1].s < z[k].s && z[k + 1].s < z[k].s)
+      for (std::size_t i = z[k].i0; i < z[k].i1; ++i) v[i].s = std::max(z[k - 1].s, z[k + 1].s);
+  for (const Zona& x : zonas()) {
+    int d = 0;
+    for (std::size_t i = x.i0; i < x.i1; ++i) d = std::max(d, v[i].d);
+    for (std::size_t i = x.i0; i < x.i1; ++i) v[i].d = d;
+  }
+}
+
 }  // namespace
 
 int DiametroEstriboCorrida(PontoDimensionamento* Primeiro, double fcd, double fsyd, double b, double h) {
@@ -353,8 +385,9 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
   }
 
   bool falhou = false;
-  const std::vector<TrocoEstribo> trocos = EscolhaCorrida(Primeiro, a.Base, a.u, fcd, fsyd, b, h, falhou);
+  std::vector<TrocoEstribo> trocos = EscolhaCorrida(Primeiro, a.Base, a.u, fcd, fsyd, b, h, falhou);
   if (falhou) MensagemDimensionamento(QStringLiteral("Section of beam cant absorve Transverse Effort"));
+  AlisaTrocos(trocos);
   if (trocos.empty()) return;
   std::vector<std::pair<double, double>> limites;
   std::vector<double> espacamentos;

@@ -139,7 +139,9 @@ double AlcanceNaJunta(const ConcorreNo& R, const Ponto& u, const Ponto& E, doubl
   for (const ConcorreNo::Prisma& p : R.Prismas)
     if (std::fabs(Escalar(u, p.e1)) < 0.99)
       junta = std::max(junta, std::fabs(Escalar(u, p.e2)) * p.b / 2 + std::fabs(Escalar(u, p.e3)) * p.h / 2);
-  double t = std::max(0.0, Escalar(Menos(R.P, E), u)) + junta;
+  // A bar end already past the node's plane has that much less concrete ahead
+  // (negative when it stands out of a free end).
+  double t = Escalar(Menos(R.P, E), u) + junta;
   for (int passo = 0; passo < 100; ++passo) {
     bool cresce = false;
     for (const ConcorreNo::Prisma& p : R.Prismas) {

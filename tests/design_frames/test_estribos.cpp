@@ -208,6 +208,38 @@ TEST_F(Estribos, HoopsReachEveryFaceWithTheSpacingAskedThere) {
   EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.075}, 0, 1, true, false, 0.045).back(), 1.0, 1e-12);
 }
 
+TEST_F(Estribos, HoopsGiveTheSteelAskedUnderThemAndNoGapWiderThanTheirSpacing) {
+  // Ten samples of 0.1 m, b 0.3, h 0.5 (smax 0.25). Asked 6.0e-4 m2/m: 8 mm at 0.075
+  // (6.70e-4); 4.5e-4: 8 at 0.1 (5.03e-4); 9.0e-4: 10 at 0.075 (1.05e-3).
+  // A: a 0.1 m stretch at 0.1 between two at 0.075 would lay its one step of 0.1
+  // between hoops of 0.075; B: 8 and 10 mm both at 0.075 side by side are one zone,
+  // which must carry the 10 mm where they are asked.
+  const std::vector<double> casos[] = {{6e-4, 6e-4, 6e-4, 6e-4, 4.5e-4, 9e-4, 9e-4, 9e-4, 9e-4, 9e-4},
+                                       {6e-4, 6e-4, 6e-4, 6e-4, 6e-4, 9e-4, 9e-4, 9e-4, 9e-4, 9e-4}};
+  for (const std::vector<double>& asw : casos) {
+    ReiniciaEstadoDimensionamento();
+    IniciaDimensionamentoPortico();
+    PontoDimensionamento* p = Amostras(10, 0);
+    int i = 0;
+    for (PontoDimensionamento* q = p; q && q->Next; q = q->Next) q->AswReq = asw[std::size_t(i++)];
+    DimensionaEstribos(Vertical(), p, ListaArmadurasCorrente, 0, 0, 0.025, 10, 13.3, 348, 0.3, 0.5, false, 0, 0, 16);
+    const auto aros = Aros();
+    ASSERT_GE(aros.size(), 13u) << asw[4];
+    for (std::size_t k = 0; k < aros.size(); ++k) {
+      const double z = aros[k]->P1.z;
+      // Each sample a hoop stands in (both at a sample's end) gets its steel.
+      for (double lado : {-1e-9, 1e-9}) {
+        const double pedida = asw[std::size_t(std::clamp(int(std::floor((z + lado) / 0.1)), 0, 9))];
+        EXPECT_GE(Area(int(aros[k]->Dn), aros[k]->SarmT), pedida) << asw[4] << " hoop at " << z;
+      }
+      if (k == 0) continue;
+      const double vao = z - aros[k - 1]->P1.z;
+      EXPECT_LE(vao, std::max(aros[k]->SarmT, aros[k - 1]->SarmT) + 1e-9) << asw[4] << " hoop at " << z;
+      EXPECT_LE(vao, 0.1 + 1e-9) << asw[4] << " hoop at " << z;
+    }
+  }
+}
+
 TEST_F(Estribos, EveryHoopWrapsTheBarsOfTheLargestHoop) {
   // Largest hoop of the run 8 mm, c = 25 mm: the bars' line 33 mm from the faces.
   // An 8 mm hoop has its centre line 29 mm from the faces (cover 25), a 6 mm one

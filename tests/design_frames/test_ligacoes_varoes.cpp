@@ -762,6 +762,32 @@ TEST_F(LigacoesVaroes, AHookShortenedAtAFreeEndStillAnchorsItsRequiredLength) {
   CadeiaIgual(s->AmarrarP2, {{x, 0.005, 0.2}, {x, 0.005, -0.205}, {x - 0.235, 0.005, -0.205}});
 }
 
+TEST_F(LigacoesVaroes, ABarPastAFreeEndIsDrawnBackToTheCover) {
+  // Beam (0,0,0)-(4,0,0) with nothing beyond x = 4 (a column top at the roof with no
+  // beam on it). A bar laid to the node, or a millimetre or five past it, stops
+  // the cover (25 mm) inside the end face: x = 3.975 in every case.
+  const MTX3D A = Eixos(0, 0);
+  ConcorreNo R1;
+  R1.P = {0, 0, 0};
+  ConcorreNo R2;
+  R2.Existe = true;
+  R2.Tipo = "Terminal";
+  R2.P = {4, 0, 0};
+  R2.B = 0.3;
+  R2.H = 0.5;
+  R2.L = 4;
+  R2.Eixos = A;
+  R2.Medido = true;
+  R2.Saida = {1, 0, 0};
+  for (double fim : {4.0, 4.001, 4.005}) {
+    Armadura s = Barra({0.5, 0.005, 0.2}, {fim, 0.005, 0.2}, 0, 1, T_P3, 10);
+    ListaArmadurasCorrente = s;
+    AmarracaoVaroes({0, 0, 0}, {4, 0, 0}, R1, R2, 0.5, 0.3, 0, 0, 4, 400, 20, 1, A);
+    EXPECT_NEAR(s->P2.x, 3.975, 1e-9) << "laid to " << fim;
+    for (const Ponto& q : Pontos(s->AmarrarP2)) EXPECT_LE(q.x, 3.975 + 1e-9) << "laid to " << fim;
+  }
+}
+
 // ---- Plane geometry ---------------------------------------------------------------------
 
 TEST_F(LigacoesVaroes, LineCrossingIsTheTrueCrossing) {
