@@ -87,15 +87,38 @@ QString MembroDaAmostra(const PontoDimensionamento* S, int nB) {
   return NomeMembroDimensionamento(S && S->NumBarra > 0 ? S->NumBarra : nB);
 }
 
+// The face layout of the most steel that keeps the clear spacing beside nc bars
+// of D1: for each diameter, the most bars whose gaps all exceed max(D1, D2, 20 mm),
+// and of those the largest area. False when not one bar fits.
+bool MaisQueCabe(int nc, int D1, double W, double c, double dst, GrelhaFace& Grelha) {
+  double melhor = 0;
+  for (int D2 : GamaDiametros()) {
+    const double D1m = D1 / 1000.0, D2m = D2 / 1000.0;
+    const double minimo = std::max({D1m, D2m, 0.02}) + Folga;
+    const double x = (W - 2 * c - 2 * dst / 1000 - nc * D1m - (nc - 1) * minimo) / (D2m + minimo);
+    if (!std::isfinite(x) || x <= 1) continue;
+    int n = int(std::min(std::ceil(x) - 1, double(MaxIntermedios)));
+    while (n > 0 && !(Avalia(nc, D1, D2, 0, W, c, dst, n).s > minimo)) --n;
+    if (n <= 0 || !(n * AreaVarao(D2m) > melhor)) continue;
+    melhor = n * AreaVarao(D2m);
+    Grelha = GrelhaFace{D2, n, Avalia(nc, D1, D2, 0, W, c, dst, n).s, true};
+  }
+  return melhor > 0;
+}
+
+void AvisaFaceCurta(const PontoDimensionamento* S, bool FaceH, int nB) {
+  MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(S, nB) +
+                          (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) +
+                          QStringLiteral(", with not enought section!"));
+}
+
 // A face that needs more intermediate bars than its clear width holds is short of
 // section: it is reported and lays none, so absurd areas cannot flood the run with
 // bars. A layout that fits but with a gap below the rule's keeps its warnings.
 bool FaceSemSeccao(const PontoDimensionamento* S, bool FaceH, int nB, int nc, int D1, int ni, int D2, double W,
                    double c, double dst) {
   if (!(ni > BarrasQueCabem(nc, D1, D2, W, c, dst))) return false;
-  MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(S, nB) +
-                          (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) +
-                          QStringLiteral(", with not enought section!"));
+  AvisaFaceCurta(S, FaceH, nB);
   return true;
 }
 
@@ -332,7 +355,7 @@ bool GrelhaDaFace(int nc, int D1, double As, double W, double c, double dst, Gre
     const double folga = std::max({D1m, D2m, 0.02});
     if (!(ni <= BarrasQueCabem(nc, D1, D2, W, std::fabs(c), std::fabs(dst))) || !std::isfinite(s) ||
         D2m + s < folga - Folga || (D1m + D2m) / 2 + s < folga - Folga)
-      return false;
+      return MaisQueCabe(nc, D1, W, std::fabs(c), std::fabs(dst), Grelha);
   }
   Grelha = GrelhaFace{D2, ni, s};
   return true;
@@ -342,14 +365,20 @@ void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax, const GrelhaFace* Grelha) {
   ni = 0;
+  GrelhaFace cabe;
+  if (!Grelha && !EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
+      FaceSemSeccao(S, false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+    // Named short, the face still gets the most steel that fits.
+    ni = 0;
+    if (!MaisQueCabe(nc, D1, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), cabe)) return;
+    Grelha = &cabe;
+  } else if (Grelha && Grelha->curta && !Avalia(nc, D1, Grelha->D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), Grelha->ni).cabe) {
+    AvisaFaceCurta(S, false, nB);
+  }
   if (Grelha) {
     D2 = Grelha->D2;
     ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
     s = Grelha->s;
-  } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
-      FaceSemSeccao(S, false, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
-    ni = 0;
-    return;
   }
   if (ni == 0 || !S) return;
   double sw = s;
@@ -363,14 +392,20 @@ void ArmaduraFaceH(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,
                    double AsS, double AsMax, const GrelhaFace* Grelha) {
   ni = 0;
+  GrelhaFace cabe;
+  if (!Grelha && !EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
+      FaceSemSeccao(S, true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
+    // Named short, the face still gets the most steel that fits.
+    ni = 0;
+    if (!MaisQueCabe(nc, D1, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), cabe)) return;
+    Grelha = &cabe;
+  } else if (Grelha && Grelha->curta && !Avalia(nc, D1, Grelha->D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), Grelha->ni).cabe) {
+    AvisaFaceCurta(S, true, nB);
+  }
   if (Grelha) {
     D2 = Grelha->D2;
     ni = std::min(Grelha->ni, Avalia(nc, D1, D2, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace)).ni);
     s = Grelha->s;
-  } else if (!EscolheVaroesFace2(nc, D1, ni, AsS, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace), D2, s) &&
-      FaceSemSeccao(S, true, nB, nc, D1, ni, D2, std::fabs(T.eFace), std::fabs(T.c), std::fabs(T.dFace))) {
-    ni = 0;
-    return;
   }
   if (ni == 0 || !S) return;
   double sw = s;

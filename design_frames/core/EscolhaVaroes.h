@@ -83,8 +83,9 @@ TermosPosicao TermosPosicaoFace(TipoA1 Tipo, double b, double h, double c, doubl
 // sample (otherwise AsMax holds everywhere). AsMax is the face's largest area, cm2.
 // A face whose chosen layout does not fit and needs more intermediate bars than
 // its clear width holds side by side (no gap left at all) gets the line "The
-// element, " nB ", at face b" (or h) ", with not enought section!" and no bars
-// (ni = 0). Both faces: the backward walk (with Recua), then the forward walk,
+// element, " nB ", at face b" (or h) ", with not enought section!" and still the
+// most steel that keeps the clear spacing (ni = 0 only when not one bar fits);
+// so does a maximum needing more than a face's lines of that kind. Both faces: the backward walk (with Recua), then the forward walk,
 // which at the last sample lays the bars over that sample, so a maximum there is
 // covered too.
 // With Grelha (a beam or column face's layout for its whole run) the face bars keep its
@@ -94,13 +95,16 @@ struct GrelhaFace {
   int D2 = 0;     // mm
   int ni = 0;     // lines
   double s = 0;   // clear spacing, m
+  bool curta = false;  // the most that fits: the face needs more than it holds
 };
 // The lines of one face for its whole run, from its largest area As (m2): the
 // layout EscolheVaroesFace2 chooses (|c|, |dst|). When no layout keeps the clear
 // spacing, the one the choice ends on (the largest diameter, as many bars as the
 // area needs) still gives the lines when its bars keep their room: no two centres,
-// corner bars included, closer than max(D1, D2, 20 mm). False, with no lines, when
-// even that layout has no room (or not even the corner bars fit).
+// corner bars included, closer than max(D1, D2, 20 mm). When even that layout has
+// no room, the lines of the most steel that keeps the clear spacing (marked curta:
+// a maximum needing more is named "with not enought section!"); false, with no
+// lines, when not one bar fits beside the corner bars.
 bool GrelhaDaFace(int nc, int D1, double As, double W, double c, double dst, GrelhaFace& Grelha);
 void ArmaduraFaceB(PontoDimensionamento* S, PontoDimensionamento* Ultimo, TipoA1 Tipo, bool Coloca, bool Recua, int Lado,
                    const MTX3D& Eixos, int nc, int D1, int& ni, int& D2, double& s, const TermosPosicao& T, int nB,

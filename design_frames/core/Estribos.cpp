@@ -413,11 +413,19 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
     for (std::size_t i = 0; i < xs.size(); ++i) {
       const double O = xs[i];
       const TrocoEstribo& t = trocos[std::size_t(qual[i])];
-      a.d = t.d;
+      // A hoop serves the steel between its neighbours (or the stretch's ends):
+      // it takes the largest diameter any sample there asks, so stretches of one
+      // spacing laid as one zone keep the diameter each of them needs.
+      const double antes = i > 0 ? xs[i - 1] : std::max(0.0, inicio);
+      const double depois = i + 1 < xs.size() ? xs[i + 1] : ate;
+      int d = t.d;
+      for (const TrocoEstribo& o : trocos)
+        if (o.x0 < depois - 1e-9 && o.x1 > antes + 1e-9) d = std::max(d, o.d);
+      a.d = d;
       fim->n = t.n;
       fim->Tipo1 = T_T;
       fim->Tipo2 = T_Calculo;
-      fim->Dn = t.d;
+      fim->Dn = d;
       fim->SarmT = t.s;
       fim->As_Calc_Efc1 = fim->As_Calc_Efc2 = 0;
       fim->P1 = a.Canto(O, 1, 1);

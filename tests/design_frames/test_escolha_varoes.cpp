@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -454,6 +456,8 @@ TEST_F(EscolhaVaroes, AFaceKeepsOneSetOfLinesWhileItsBarsKeepTheirRoom) {
     bool linhas;
     int D2, ni;
     double s;
+    bool curta = false;
+    double W = 0.25;
   } casos[] = {
       // 15 - 9.817 = 5.183 cm2: 16 mm needs 3 (s = 0.086 / 4 = 21.5 mm < 25), 20 mm
       // needs 2, s = (0.134 - 0.040) / 3 = 31.3 mm: fits.
@@ -463,17 +467,24 @@ TEST_F(EscolhaVaroes, AFaceKeepsOneSetOfLinesWhileItsBarsKeepTheirRoom) {
       {25, 25, 22, true, 25, 3, 0.01475},
       // 30 cm2: 5 bars of 25, s = (0.134 - 0.125) / 6 = 1.5 mm, centres 26.5 mm apart.
       {25, 25, 30, true, 25, 5, 0.0015},
-      // 35 cm2: 6 bars of 25 need 0.150 m of the 0.134: no room.
-      {25, 25, 35, false, 0, 0, 0},
+      // 35 cm2: 6 bars of 25 need 0.150 m of the 0.134: no room. The face is short
+      // and gets the most steel that keeps the clear spacing: 25 mm, 2 bars, s =
+      // (0.134 - 0.050) / 3 = 28 mm > 25 (3 would leave 9.75 mm): 9.82 cm2, more
+      // than 20 mm (2 bars, 6.28), 16 mm (2) or 10 mm (3).
+      {25, 25, 35, true, 25, 2, 0.084 / 3, true},
       // 10 mm only, 0.184 - 0.020 = 0.164 m: 6 cm2 lays 6 bars, s = 0.104 / 7 =
       // 14.9 mm, centres 24.9 mm apart; 8 cm2 lays 9, s = 0.074 / 10, centres 17.4 mm.
       {10, 10, 6, true, 10, 6, 0.104 / 7},
-      {10, 10, 8, false, 0, 0, 0},
+      // 8 cm2 on 10 mm only: the most that keeps 20 mm clear is 4, s = 0.124 / 5.
+      {10, 10, 8, true, 10, 4, 0.124 / 5, true},
+      // Not one bar beside two corner bars of 32 mm on a 0.09 m face.
+      {32, 32, 30, false, 0, 0, 0, false, 0.09},
   };
   for (const Caso& c : casos) {
     Gama(10, c.gama);
     GrelhaFace g{99, 99, 99};
-    EXPECT_EQ(GrelhaDaFace(2, c.D1, c.area / 10000, 0.25, -0.025, -8, g), c.linhas) << c.area;
+    EXPECT_EQ(GrelhaDaFace(2, c.D1, c.area / 10000, c.W, -0.025, -8, g), c.linhas) << c.area;
+    EXPECT_EQ(g.curta, c.curta) << c.area;
     EXPECT_EQ(g.D2, c.D2) << c.area;
     EXPECT_EQ(g.ni, c.ni) << c.area;
     EXPECT_NEAR(g.s, c.s, 1e-12) << c.area;
@@ -529,6 +540,32 @@ TEST_F(EscolhaVaroes, TightLayoutsWarnWithTheElementSectionAndLayout) {
   EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
   EXPECT_EQ(s, 0.0151);
   EXPECT_TRUE(Barras().empty());
+}
+
+TEST_F(EscolhaVaroes, AFaceShortOfSectionIsNamedAndGetsTheMostSteelThatFits) {
+  Gama(16, 16);
+  // 60 cm2 on face b of 0.3 x 0.5 (cover 25, hoop 8): trunc(55.98 / 2.01 + 1) = 28
+  // bars of 16 where 0.234 - 0.032 = 0.202 m holds 12 side by side. The most that
+  // keeps 20 mm clear: 5, s = (0.202 - 0.080) / 6 = 20.3 mm (6 would leave 14.3).
+  PontoDimensionamento* ultimo = nullptr;
+  PontoDimensionamento* p = Amostras({60, 60, 60}, {}, false, ultimo);
+  const TermosPosicao T = TermosPosicaoFace(T_P3, 0.3, 0.5, 0.025, 8);
+  int ni = 0, D2 = 0;
+  double s = 0;
+  ArmaduraFaceB(Amostra(p, 1), ultimo, T_P3, true, true, 0, EixosGlobais(), 2, 16, ni, D2, s, T, 12, 60.0 / 10000,
+                60.0);
+  ASSERT_FALSE(EstadoJanelaDim.ListBox1.isEmpty());
+  EXPECT_EQ(EstadoJanelaDim.ListBox1.front(), "The element, 12 (Story[]), at face b, with not enought section!");
+  EXPECT_EQ(ni, 5);
+  EXPECT_EQ(D2, 16);
+  EXPECT_NEAR(s, 0.122 / 6, 1e-12);
+  // Five lines of 16 mm, each covered over the whole run by the two walks.
+  std::map<long, double> lineas;
+  for (Armadura a : Barras()) {
+    EXPECT_EQ(a->Dn, 16);
+    lineas[std::lround(a->P1.y * 1e5)] += std::fabs(a->P2.x - a->P1.x);
+  }
+  EXPECT_EQ(lineas.size(), 5u);
 }
 
 // Two bars along a member of storey 3 (samples over 0..0.3 m): the clear space

@@ -104,7 +104,16 @@ class PorticosAleatorios : public CalculoTeste {
         return a;
       }
       const VerificacaoArmaduras v = VerificaArmaduras();
-      for (const AmostraCurta& c : v.curtas) a.Junta("short steel", nome + ": " + c.Texto());
+      // A face whose member the design names as short of section holds the most
+      // steel that fits and may carry less than asked; any other is a finding.
+      const QStringList& avisos = EstadoJanelaDim.ListBox1;
+      for (const AmostraCurta& c : v.curtas) {
+        const bool faceB = c.face[1] == '3';
+        const QString curta = QStringLiteral("The element, ") + NomeMembroDimensionamento(c.barra) +
+                              (faceB ? QStringLiteral(", at face b") : QStringLiteral(", at face h")) +
+                              QStringLiteral(", with not enought section!");
+        if (!avisos.contains(curta)) a.Junta("short steel", nome + ": " + c.Texto());
+      }
       const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
       a.Junta("outside the concrete", geo.foraDoBetao, nome);
       a.Junta("bars on one another", geo.sobrepostas, nome);
