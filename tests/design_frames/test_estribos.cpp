@@ -264,15 +264,16 @@ TEST_F(Estribos, StretchesOfOneSpacingKeepTheDiameterEachAsks) {
   // 0 .. 0.3 asks 3.0e-4 m2/m: 6 mm at 0.075 (2.83e-5 / 0.075 = 3.77e-4; 0.1 gives
   // only 2.83e-4); 0.3 .. 0.6 asks 5.5e-4: 6 mm falls short even at 0.075, 8 mm at
   // 0.1 gives 5.03e-4, at 0.075 6.70e-4. One spacing over the whole run, two
-  // diameters: every gap between two hoops carries, with the thinner of the two,
-  // what each sample it spans asks, and the hoops over the upper half are 8 mm.
+  // diameters asked: the run is laid as one zone of the larger, so every gap
+  // between two hoops carries, with the thinner of the two, what each sample it
+  // spans asks, and the hoops over the upper half are 8 mm.
   PontoDimensionamento* p = Amostras(6, 3.0e-4);
   for (PontoDimensionamento* s = p->Next->Next->Next; s && s->Next; s = s->Next) s->AswReq = 5.5e-4;
   ASSERT_EQ(DiametroEstriboCorrida(p, 13.3, 348, 0.3, 0.5), 8);
   DimensionaEstribos(Vertical(), p, ListaArmadurasCorrente, 0, 0, 0.025, 8, 13.3, 348, 0.3, 0.5, false, 0, 0, 16);
   const auto aros = Aros();
   ASSERT_GE(aros.size(), 8u);
-  EXPECT_EQ(aros.front()->Dn, 6);
+  EXPECT_EQ(aros.front()->Dn, 8);
   for (std::size_t i = 0; i + 1 < aros.size(); ++i) {
     const double z0 = aros[i]->P1.z, z1 = aros[i + 1]->P1.z;
     const int d = std::min(aros[i]->Dn, aros[i + 1]->Dn);
