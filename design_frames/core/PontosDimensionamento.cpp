@@ -455,6 +455,24 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       junta(S->AsN2, N2);
       junta(S->AsP2, P2);
       S->AswReq = MaiorModulo(V2, V3);
+      // A sample ending at a node also holds the end of the bar beyond: its
+      // efforts there may ask more than the bar ending at the node.
+      if (N != V) {
+        const int n3 = numero(N);
+        const double x3 = PosicaoNaBarra(*N, S->PontoFim);
+        double N3b = 0, P3b = 0, N2b = 0, P2b = 0, V2b = 0, V3b = 0;
+        bool t3 = false, curtaAli = false;
+        EnvolventePilarDir2(n3, *N, x3, N3b, P3b, V2b, t3, curtaAli);
+        EnvolventePilarDir3(n3, *N, x3, N2b, P2b, V3b, curtaAli);
+        semSeccao(N, curtaAli);
+        FacesDaCorrida(A, Eixos(*N), N3b, P3b, N2b, P2b);
+        if (t3 && !traccao) traccao = n3;
+        junta(S->AsN3, N3b);
+        junta(S->AsP3, P3b);
+        junta(S->AsN2, N2b);
+        junta(S->AsP2, P2b);
+        S->AswReq = std::max(S->AswReq, MaiorModulo(V2b, V3b));
+      }
     } else {
       if (existe && !mesmosDesvios)
         MensagemDimensionamento("There is elements (Columns or Beams) continuous with diferent Db or Dh!");

@@ -148,8 +148,8 @@ TEST_F(AmostrasBetao, ALoneOneMetreBarGivesElevenSamples) {
 }
 
 TEST_F(AmostrasBetao, ARunOfTwoEqualBarsCoversBothAndKeepsTheLargerArea) {
-  // The second bar is listed first: the end of sample 9, at the node, is still
-  // read on the bar the sample lies on, and the second bar carries the run on.
+  // The second bar is listed first: the end of sample 9, at the node, is read on
+  // the bar the sample lies on and on the bar beyond, which carries the run on.
   Aponta segunda = Barra({1, 0, 0}, {2, 0, 0});
   Aponta primeira = Barra({0, 0, 0}, {1, 0, 0});
   Momentos({300, 150});  // bar 1 (the second): mu 0.239932 -> 20.37128 cm2; bar 2: 9.20016 cm2
@@ -158,11 +158,41 @@ TEST_F(AmostrasBetao, ARunOfTwoEqualBarsCoversBothAndKeepsTheLargerArea) {
   EXPECT_EQ(primeira->Texto[6], "Dim");
   EXPECT_EQ(segunda->Texto[6], "Dim");
   EXPECT_NEAR(s[0]->AsP3, 9.20016, 1e-5);
-  EXPECT_NEAR(s[9]->AsP3, 9.20016, 1e-5);  // its end is the first bar's end
+  EXPECT_NEAR(s[8]->AsP3, 9.20016, 1e-5);
+  EXPECT_NEAR(s[9]->AsP3, 20.37128, 1e-5);  // its end, the node, is also the second bar's start
   EXPECT_NEAR(s[10]->AsP3, 20.37128, 1e-5);
   EXPECT_EQ(s[10]->NumBarra, 1);
   PontoIgual(s[20]->PontoFim, 2, 0, 0);
   EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
+}
+
+TEST_F(AmostrasBetao, TheSampleEndingAtANodeHoldsBothBarsThereInAnyOrderAndSense) {
+  // The bar beyond the node asks 300 kNm at its start only (20.37128 cm2), 3 kNm
+  // 1 mm further on; the bar before asks 150 kNm (9.20016 cm2). The node lies in
+  // sample 9 alone: it holds the larger, however the bars were listed or drawn.
+  for (bool segundaPrimeiro : {false, true})
+    for (bool invertida : {false, true}) {
+      Limpa();
+      const Ponto p0{0, 0, 0}, p1{1, 0, 0}, p2{2, 0, 0};
+      Aponta primeira = nullptr, segunda = nullptr;
+      if (segundaPrimeiro) segunda = invertida ? Barra(p2, p1) : Barra(p1, p2);
+      primeira = Barra(p0, p1);
+      if (!segundaPrimeiro) segunda = invertida ? Barra(p2, p1) : Barra(p1, p2);
+      const int nPrimeira = segundaPrimeiro ? 2 : 1, nSegunda = segundaPrimeiro ? 1 : 2;
+      NumCasos = NumColunas = 1;
+      TabelaEquacoes.assign(2, std::vector<std::vector<Equacoes>>(2, std::vector<Equacoes>(3)));
+      TabelaEquacoes[1][1][std::size_t(nPrimeira)].Flector.Dir3.c = -150;
+      // M(x) = 300 - 297000 x from the node (x = L - x' when drawn towards it).
+      Polinomio& m = TabelaEquacoes[1][1][std::size_t(nSegunda)].Flector.Dir3;
+      m.c = invertida ? -(300 - 297000.0) : -300;
+      m.a1 = invertida ? -297000.0 : 297000.0;
+      const auto s = Amostra(primeira);
+      ASSERT_EQ(s.size(), 21u) << segundaPrimeiro << invertida;
+      EXPECT_EQ(segunda->Texto[6], "Dim");
+      const auto maior = [](const PontoDimensionamento* p) { return std::max(std::fabs(p->AsP3), std::fabs(p->AsN3)); };
+      EXPECT_NEAR(maior(s[8]), 9.20016, 1e-5) << segundaPrimeiro << invertida;
+      EXPECT_NEAR(maior(s[9]), 20.37128, 1e-5) << segundaPrimeiro << invertida;
+    }
 }
 
 TEST_F(AmostrasBetao, ANextBarWithAnotherOffsetOrWidthEndsTheRun) {
