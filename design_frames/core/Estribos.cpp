@@ -414,8 +414,8 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
       const double O = xs[i];
       const TrocoEstribo& t = trocos[std::size_t(qual[i])];
       // A hoop serves the steel between its neighbours (or the stretch's ends):
-      // it takes the largest diameter any sample there asks, so stretches of one
-      // spacing laid as one zone keep the diameter each of them needs.
+      // it takes the largest diameter any sample there asks, so a hoop where two
+      // zones meet also carries the gap on the side of the zone it is not in.
       const double antes = i > 0 ? xs[i - 1] : std::max(0.0, inicio);
       const double depois = i + 1 < xs.size() ? xs[i + 1] : ate;
       int d = t.d;
