@@ -3,7 +3,8 @@
 // peak memory, the disk the two stiffness files occupy, and CHOLMOD's own analyse + factor + solve of the same
 // matrix on one thread (OpenMP and BLAS) as the reference. Run it plainly: the program sets its own threads.
 // With --first[=N] it measures instead the first analysis of a fresh process: every row, N times, ours and
-// CHOLMOD's each in a process of its own started for that one run, alternately.
+// CHOLMOD's each in a process of its own started for that one run, alternately (CHOLMOD's with glibc's heap as
+// a program of CHOLMOD alone has it: "Rigidity" readies the heap of its own process).
 #include "../tests/support/GeraPortico.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
@@ -11,6 +12,7 @@
 #include "analysis/core/Numeracao.h"
 #include "analysis/core/Rigidez.h"
 #include "bench/Principal.h"
+#include "libraries/PaginasGrandes.h"
 #include "properties/core/CargasLajePP.h"
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
@@ -285,6 +287,8 @@ void FramaDaLinha(int vaos, int andares, bool colunas, const QString& pasta) {
 // solve on the node blocks of the same matrix (assembled before its clock starts). Prints
 // "cpu_s base_MB peak_MB equations".
 int CorridaFresca(const std::string& quem, int vaos, int andares, bool colunas) {
+  // CHOLMOD's process keeps glibc's heap as a program of CHOLMOD alone would have it.
+  if (quem != "nosso") DeixaMonteComoEsta();
   QTemporaryDir dir;
   FramaDaLinha(vaos, andares, colunas, dir.path());
   double cpu = 0.0, base = 0.0;

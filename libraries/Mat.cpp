@@ -32,8 +32,8 @@ struct IndicesTriangulo {
 };
 constexpr IndicesTriangulo Triangulo;
 
-std::vector<Elemento>& Elementos() {
-  static std::vector<Elemento> e;
+std::vector<Elemento, AlocadorPaginasGrandes<Elemento>>& Elementos() {
+  static std::vector<Elemento, AlocadorPaginasGrandes<Elemento>> e;
   return e;
 }
 
@@ -103,9 +103,7 @@ void ComecaRigidezElementos(int nbars) {
 void ReservaRigidezElementos(int nbars) {
   if (nbars <= 0) return;
   auto& els = Elementos();
-  const bool nova = els.capacity() < static_cast<size_t>(nbars) + 1;
   els.reserve(static_cast<size_t>(nbars) + 1);
-  if (nova) AconselhaPaginasGrandes(els.data(), els.capacity() * sizeof(Elemento));
 }
 
 bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodigo*/, double A, double E, double I2,

@@ -4,6 +4,8 @@
 // Units: m, kN, kNm; E and G arrive in GPa and are multiplied by 10^6.
 #pragma once
 
+#include "libraries/PaginasGrandes.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -15,8 +17,9 @@ using MTRZ_Type1 = std::vector<std::array<int, 13>>;
 using MTRZ_Type2 = std::vector<std::array<double, 13>>;
 // Vector indexed from 0 (slot 0 collects restrained components).
 using MTRZ_Type3 = std::vector<double>;
-// Per-bar 12 x 12 transformation matrix: entry (r, c) at (r - 1) * 12 + c.
-using MTRZ_Type4 = std::vector<std::array<double, 145>>;
+// Per-bar 12 x 12 transformation matrix: entry (r, c) at (r - 1) * 12 + c (in huge
+// pages from 1 MB on: a first analysis fills it at once).
+using MTRZ_Type4 = std::vector<std::array<double, 145>, AlocadorPaginasGrandes<std::array<double, 145>>>;
 // General matrix.
 using MTRZ = std::vector<std::vector<double>>;
 

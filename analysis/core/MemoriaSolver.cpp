@@ -97,7 +97,10 @@ void* Mapeia(size_t n, bool* reutilizado = nullptr) {
   const std::uintptr_t fim = ini + t + Pagina, usado = alinhado + t;
   if (fim > usado) ::munmap(reinterpret_cast<void*>(usado), fim - usado);
   void* p = reinterpret_cast<void*>(alinhado);
-  ::madvise(p, t, MADV_HUGEPAGE);
+  // Huge pages over the whole 2 MB pages, and over the last, partial one only when
+  // it holds 1 MB or more: a huge page is zeroed whole at its first touch.
+  const size_t cauda = n % Pagina;
+  ::madvise(p, cauda == 0 || cauda >= Pagina / 2 ? t : t - Pagina, MADV_HUGEPAGE);
   try {
     Blocos().push_back(Bloco{p, t});
   } catch (...) {

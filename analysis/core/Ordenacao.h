@@ -1,6 +1,6 @@
 // Elimination order of the solver: the equations grouped by node (the six
 // equations of a node move together) and a fill-reducing order of the nodes,
-// minimum degree or nested dissection for the in-memory factor, reverse Cuthill-McKee (a narrow
+// minimum degree or a nested dissection for the in-memory factor, reverse Cuthill-McKee (a narrow
 // profile) for the factor streamed through the working folder.
 #pragma once
 
@@ -19,7 +19,8 @@ std::vector<int> GruposDasEquacoes(int n, std::vector<Ponto>* pontos = nullptr);
 // equations of a node in increasing number. Given the nodes' points, the orders
 // see the nodes sorted by z, y, x, so that they do not depend on the order in
 // which the bars were drawn. OrdemMenorCusto: the cheaper (in the floating-point
-// work of the node graph's factor) of minimum degree and nested dissection; the
+// work of the node graph's factor) of minimum degree and a nested dissection by
+// METIS, the latter tried only on graphs where minimum degree leaves much work; the
 // node order of the last graph is kept and given again for the same graph.
 std::vector<int> OrdemMenorCusto(const MatrizEsparsa& K, const std::vector<int>& grupo,
                                  const std::vector<Ponto>& pontos = {});

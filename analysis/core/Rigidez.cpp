@@ -52,11 +52,11 @@ void ApagaFicheirosRigidez() {
 }
 
 void DeterminaT(MTRZ_Type4& T) {
+  PreparaMonteGrande();
   const int nbars = ContaElementos(ListaCalculo);
   if (T.capacity() < static_cast<size_t>(nbars) + 1) {
     MTRZ_Type4().swap(T);
     T.reserve(static_cast<size_t>(nbars) + 1);
-    AconselhaPaginasGrandes(T.data(), T.capacity() * sizeof(T[0]));
   }
   T.assign(static_cast<size_t>(nbars) + 1, std::array<double, 145>{});
   int i = 0;
@@ -75,6 +75,7 @@ void DeterminaT(MTRZ_Type4& T) {
 }
 
 bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
+  PreparaMonteGrande();
   RigidezConcluida = false;
   ExtremosNumerados.clear();
   NumeraEquacoes(ListaCalculo);
@@ -284,8 +285,9 @@ class Escritor {
   std::int64_t Entradas() const { return conta; }
 
  private:
-  // 128 KB: the writes cost the same, and a first analysis takes less fresh memory.
-  static constexpr size_t Tam = size_t{1} << 13;
+  // 1 MB a write: fewer calls into the kernel (the room comes from the heap readied
+  // in huge pages).
+  static constexpr size_t Tam = size_t{1} << 17;
   // Room for m more pairs in the buffer.
   bool Cabe(int m) {
     const size_t k = static_cast<size_t>(m);

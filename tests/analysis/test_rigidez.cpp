@@ -19,7 +19,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <suitesparse/amd.h>
+#include <suitesparse/cholmod.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -289,6 +292,110 @@ TEST_F(Rigidez, NodeOrderFollowsTheGraphItIsAskedFor) {
   std::vector<int> visto = a1;
   std::sort(visto.begin(), visto.end());
   EXPECT_EQ(visto, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  MatrizGlobal() = MatrizEsparsa{};
+}
+
+// The node graph of a grid of a x b x c single-equation nodes, each tied to its
+// neighbours along the three axes, as MatrizGlobal.
+void GrelhaNos(int a, int b, int c) {
+  const int n = a * b * c;
+  auto id = [&](int i, int j, int k) { return 1 + i + a * (j + b * k); };
+  MatrizEsparsa& K = MatrizGlobal();
+  K = MatrizEsparsa{};
+  K.n = n;
+  K.inicio.assign(static_cast<size_t>(n) + 1, 0);
+  for (int k = 0; k < c; ++k)
+    for (int j = 0; j < b; ++j)
+      for (int i = 0; i < a; ++i) {
+        const int e = id(i, j, k);
+        // Rows above the diagonal first, in increasing order: the neighbours behind.
+        if (k > 0) K.linha.push_back(id(i, j, k - 1));
+        if (j > 0) K.linha.push_back(id(i, j - 1, k));
+        if (i > 0) K.linha.push_back(id(i - 1, j, k));
+        const size_t fora = K.linha.size() - K.valor.size();
+        K.valor.insert(K.valor.end(), fora, -1.0);
+        K.linha.push_back(e);
+        K.valor.push_back(7.0);
+        K.inicio[static_cast<size_t>(e)] = static_cast<std::int64_t>(K.linha.size());
+      }
+}
+
+// Floating-point work of the factor of MatrizGlobal's pattern in the order given
+// (equations 1..n), as CHOLMOD counts it.
+double TrabalhoFactor(const std::vector<int>& ordem) {
+  const MatrizEsparsa& K = MatrizGlobal();
+  cholmod_common c;
+  cholmod_start(&c);
+  cholmod_sparse* A = cholmod_allocate_sparse(K.n, K.n, K.linha.size(), 1, 1, 1, CHOLMOD_PATTERN, &c);
+  for (int j = 0; j <= K.n; ++j) static_cast<int*>(A->p)[j] = static_cast<int>(K.inicio[static_cast<size_t>(j)]);
+  for (size_t e = 0; e < K.linha.size(); ++e) static_cast<int*>(A->i)[e] = K.linha[e] - 1;
+  std::vector<int> P(ordem.size());
+  for (size_t k = 0; k < ordem.size(); ++k) P[k] = ordem[k] - 1;
+  c.nmethods = 1;
+  c.method[0].ordering = CHOLMOD_GIVEN;
+  c.supernodal = CHOLMOD_SIMPLICIAL;
+  cholmod_factor* L = cholmod_analyze_p(A, P.data(), nullptr, 0, &c);
+  const double fl = L ? c.fl : -1.0;
+  cholmod_free_factor(&L, &c);
+  cholmod_free_sparse(&A, &c);
+  cholmod_finish(&c);
+  return fl;
+}
+
+TEST_F(Rigidez, TheNodeOrderDissectsWhereItSavesWorkAndNeverCostsMore) {
+  enum Espera { Dissecada, AMaisBarata, MinimoGrau };
+  struct Caso {
+    int a, b, c;
+    Espera espera;
+  };
+  // A cube of nodes (a 3D frame's joints), where a dissection needs well under
+  // minimum degree's work; a wide floor, where either may be the cheaper; and a
+  // slender tower of 2 x 2 nodes a storey, nearly a band, where minimum degree is
+  // taken as it is.
+  for (const Caso& k : {Caso{14, 14, 14, Dissecada}, Caso{40, 40, 2, AMaisBarata}, Caso{2, 2, 400, MinimoGrau}}) {
+    SCOPED_TRACE(testing::Message() << k.a << " x " << k.b << " x " << k.c);
+    GrelhaNos(k.a, k.b, k.c);
+    const int n = k.a * k.b * k.c;
+    std::vector<int> grupo(static_cast<size_t>(n) + 1);
+    for (int e = 1; e <= n; ++e) grupo[static_cast<size_t>(e)] = e - 1;
+    const std::vector<int> ordem = OrdemMenorCusto(MatrizGlobal(), grupo);
+    std::vector<int> visto = ordem;
+    std::sort(visto.begin(), visto.end());
+    ASSERT_EQ(visto.size(), static_cast<size_t>(n));
+    for (int e = 1; e <= n; ++e) ASSERT_EQ(visto[static_cast<size_t>(e) - 1], e);
+    // Minimum degree alone, the equations in its node order.
+    std::vector<int> inicio, viz;
+    {
+      const MatrizEsparsa& K = MatrizGlobal();
+      std::vector<std::vector<int>> adj(static_cast<size_t>(n));
+      for (int cc = 1; cc <= n; ++cc)
+        for (std::int64_t e = K.inicio[static_cast<size_t>(cc) - 1]; e < K.inicio[static_cast<size_t>(cc)]; ++e) {
+          const int r = K.linha[static_cast<size_t>(e)];
+          if (r == cc) continue;
+          adj[static_cast<size_t>(r) - 1].push_back(cc - 1);
+          adj[static_cast<size_t>(cc) - 1].push_back(r - 1);
+        }
+      inicio.push_back(0);
+      for (auto& l : adj) {
+        std::sort(l.begin(), l.end());
+        viz.insert(viz.end(), l.begin(), l.end());
+        inicio.push_back(static_cast<int>(viz.size()));
+      }
+    }
+    std::vector<int> P(static_cast<size_t>(n));
+    ASSERT_GE(amd_order(n, inicio.data(), viz.data(), P.data(), nullptr, nullptr), AMD_OK);
+    std::vector<int> amd(static_cast<size_t>(n));
+    for (int q = 0; q < n; ++q) amd[static_cast<size_t>(q)] = P[static_cast<size_t>(q)] + 1;
+    const double dado = TrabalhoFactor(ordem), minimo = TrabalhoFactor(amd);
+    ASSERT_GT(minimo, 0.0);
+    EXPECT_LE(dado, minimo);
+    if (k.espera == Dissecada) {
+      EXPECT_LT(dado, 0.9 * minimo) << dado << " of " << minimo;
+    }
+    if (k.espera == MinimoGrau) {
+      EXPECT_EQ(ordem, amd);
+    }
+  }
   MatrizGlobal() = MatrizEsparsa{};
 }
 
