@@ -81,6 +81,23 @@ void ColunasPrimeiro(Aponta lista) {
     for (const Apontar& r : *grupo) fim = AcrescentaNoFim(fim, r);
 }
 
+// The global stiffness of ListaCalculo into MatrizGlobal as "Rigidity" assembles it, the bars' Ke made again
+// ("Rigidity" gives them back once it has assembled them).
+bool MontaMatrizGlobal() {
+  const int barras = ContaRegistos(ListaCalculo);
+  MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
+  ComecaRigidezElementos(barras);
+  int i = 0;
+  for (Aponta e = ListaCalculo; e && e->Next && i < barras; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    ++i;
+    if (!RGDELM(i, MatrizesT, NumerosCodigo, e->Int[4], e->Int[7], e->Int[5], e->Int[6], e->Int[8], e->Int[9],
+                DistanciaPontos(e->Pontos1, e->Pontos2), w1, w2, PastaTemporaria))
+      return false;
+  }
+  return RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria);
+}
+
 // The upper triangle of K on the full pattern of the node blocks: every pair of equations of the two ends of
 // some bar, the exact zeros of the blocks kept (value 0). K itself leaves those zeros out.
 MatrizEsparsa PadraoNos(const MatrizEsparsa& K, const MTRZ_Type1& codigos, int barras) {
@@ -214,7 +231,7 @@ void Rigidez(benchmark::State& state) {
     // The references on the same matrix, on the full pattern of the node blocks and on the program's pattern
     // (exact zeros left out), and the normwise difference of the solutions. The first call of each is also the
     // first factor of its kind in the process.
-    RGDGLOBAL(NumEquacoes, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria);
+    MontaMatrizGlobal();
     const MatrizEsparsa blocos = PadraoNos(MatrizGlobal(), NumerosCodigo, ContaRegistos(ListaCalculo));
     std::vector<double> xr;
     double cpu = 0.0;
@@ -305,19 +322,8 @@ int CorridaFresca(const std::string& quem, int vaos, int andares, bool colunas) 
     // The program's numbering, element stiffness and assembly, as "Rigidity" does them before it factors.
     NumeraEquacoes(ListaCalculo);
     DeterminaT(MatrizesT);
-    const int barras = ContaRegistos(ListaCalculo);
-    MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
-    ComecaRigidezElementos(barras);
-    int i = 0;
-    for (Aponta e = ListaCalculo; e && e->Next && i < barras; e = e->Next) {
-      if (e->Tipos != Elmnt) continue;
-      ++i;
-      if (!RGDELM(i, MatrizesT, NumerosCodigo, e->Int[4], e->Int[7], e->Int[5], e->Int[6], e->Int[8], e->Int[9],
-                  DistanciaPontos(e->Pontos1, e->Pontos2), w1, w2, PastaTemporaria))
-        return 2;
-    }
-    RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria);
-    const MatrizEsparsa blocos = PadraoNos(MatrizGlobal(), NumerosCodigo, i);
+    if (!MontaMatrizGlobal()) return 2;
+    const MatrizEsparsa blocos = PadraoNos(MatrizGlobal(), NumerosCodigo, ContaRegistos(ListaCalculo));
     MatrizGlobal() = MatrizEsparsa{};
     LimpaRigidezElementos();
     MTRZ_Type3 B(static_cast<size_t>(NumEquacoes) + 1, 0.0);

@@ -11,14 +11,19 @@ namespace {
 
 // Its values are written whole by RGDELM before valido turns true: making room
 // for many bars does not clear them first. The local k is made again from the
-// bar's values when it is needed (the same numbers); Ke is kept as its upper
-// triangle (a quarter of the memory of both whole matrices).
+// bar's values when it is needed (the same numbers).
 struct Elemento {
   Elemento() {}  // NOLINT: not = default, so that a vector's new room is left as it is
   bool valido = false;
   double A, E, I2, I3, G, J, L;
-  double Ke[78];  // (a, c), 1 <= a <= c <= 12, row by row: at Triangulo[a][c]
   void Local(double k[13][13]) const { RigidezLocal(A, E, I2, I3, G, J, L, k); }
+};
+
+// Ke of a bar as its upper triangle, (a, c) with 1 <= a <= c <= 12 row by row at
+// Triangulo[a][c]: kept from RGDELM until the assembly has read it.
+struct TrianguloKe {
+  TrianguloKe() {}  // NOLINT: as Elemento
+  double v[78];
 };
 
 // Place of (a, c) of a symmetric 12 x 12 matrix in its upper triangle kept row by row.
@@ -32,9 +37,15 @@ struct IndicesTriangulo {
 };
 constexpr IndicesTriangulo Triangulo;
 
-std::vector<Elemento, AlocadorPaginasGrandes<Elemento>>& Elementos() {
-  static std::vector<Elemento, AlocadorPaginasGrandes<Elemento>> e;
+std::vector<Elemento>& Elementos() {
+  static std::vector<Elemento> e;
   return e;
+}
+
+// In a mapping of their own from 1 MB on: given back whole once assembled.
+std::vector<TrianguloKe, AlocadorPaginasGrandes<TrianguloKe>>& Triangulos() {
+  static std::vector<TrianguloKe, AlocadorPaginasGrandes<TrianguloKe>> t;
+  return t;
 }
 
 }  // namespace
@@ -88,33 +99,46 @@ void RigidezLocal(double A, double E, double I2, double I3, double G, double J, 
 void LimpaRigidezElementos() {
   Elementos().clear();
   Elementos().shrink_to_fit();
+  LargaRigidezesGlobais();
+}
+
+void LargaRigidezesGlobais() {
+  Triangulos().clear();
+  Triangulos().shrink_to_fit();
 }
 
 void ComecaRigidezElementos(int nbars) {
   auto& els = Elementos();
+  auto& kes = Triangulos();
   const size_t precisa = static_cast<size_t>(std::max(nbars, 0)) + 1;
   els.clear();
-  if (els.capacity() < precisa || els.capacity() > 2 * precisa) {
-    els.shrink_to_fit();
-    ReservaRigidezElementos(nbars);
-  }
+  kes.clear();
+  if (els.capacity() < precisa || els.capacity() > 2 * precisa) els.shrink_to_fit();
+  if (kes.capacity() < precisa || kes.capacity() > 2 * precisa) kes.shrink_to_fit();
+  ReservaRigidezElementos(nbars);
 }
 
 void ReservaRigidezElementos(int nbars) {
   if (nbars <= 0) return;
-  auto& els = Elementos();
-  els.reserve(static_cast<size_t>(nbars) + 1);
+  Elementos().reserve(static_cast<size_t>(nbars) + 1);
+  Triangulos().reserve(static_cast<size_t>(nbars) + 1);
 }
 
 bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodigo*/, double A, double E, double I2,
             double I3, double G, double J, double L, MTRZ& Trabalho1, MTRZ& Trabalho2, const QString& /*pasta*/) {
   auto& els = Elementos();
+  auto& kes = Triangulos();
   if (i < 1) return false;
   if (static_cast<int>(els.size()) <= i) {
     if (els.capacity() <= static_cast<size_t>(i)) els.reserve(std::max<size_t>(2 * els.capacity(), static_cast<size_t>(i) + 1024));
     els.resize(static_cast<size_t>(i) + 1);
   }
+  if (static_cast<int>(kes.size()) <= i) {
+    if (kes.capacity() <= static_cast<size_t>(i)) kes.reserve(std::max<size_t>(2 * kes.capacity(), static_cast<size_t>(i) + 1024));
+    kes.resize(static_cast<size_t>(i) + 1);
+  }
   Elemento& e = els[static_cast<size_t>(i)];
+  double* const Ke = kes[static_cast<size_t>(i)].v;
   e.valido = false;
   const double v[] = {A, E, I2, I3, G, J, L};
   for (double x : v)
@@ -161,7 +185,7 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
     for (int c = a; c <= 12; ++c) {
       double s = 0.0;
       for (int m = m0; m <= m1; ++m) s += EntradaT(t, m, a) * kt[m][c];
-      e.Ke[Triangulo.i[a][c]] = s;
+      Ke[Triangulo.i[a][c]] = s;
       finito = finito && std::isfinite(s);
     }
   }
@@ -180,16 +204,19 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
   for (int a = 1; a <= 12; ++a)
     for (int c = 1; c <= 12; ++c) {
       Trabalho1[a][c] = k[a][c];
-      Trabalho2[a][c] = e.Ke[Triangulo.i[a][c]];
+      Trabalho2[a][c] = Ke[Triangulo.i[a][c]];
     }
   return true;
 }
 
 bool RigidezElementoGlobal(int i, double Ke[13][13]) {
   const auto& els = Elementos();
-  if (i < 1 || i >= static_cast<int>(els.size()) || !els[static_cast<size_t>(i)].valido) return false;
+  const auto& kes = Triangulos();
+  if (i < 1 || i >= static_cast<int>(els.size()) || i >= static_cast<int>(kes.size()) ||
+      !els[static_cast<size_t>(i)].valido)
+    return false;
   for (int a = 0; a < 13; ++a)
-    for (int c = 0; c < 13; ++c) Ke[a][c] = a && c ? els[static_cast<size_t>(i)].Ke[Triangulo.i[a][c]] : 0.0;
+    for (int c = 0; c < 13; ++c) Ke[a][c] = a && c ? kes[static_cast<size_t>(i)].v[Triangulo.i[a][c]] : 0.0;
   return true;
 }
 
@@ -205,7 +232,10 @@ bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezG
   // For every equation, the (bar, local dof) pairs that land on it, bars in order.
   std::vector<std::int64_t> inicio(static_cast<size_t>(n) + 2, 0);
   auto codigo = [&](int bar, int a) { return NumerosCodigo[static_cast<size_t>(bar)][static_cast<size_t>(a)]; };
-  auto temRigidez = [&](int bar) { return bar < static_cast<int>(els.size()) && els[static_cast<size_t>(bar)].valido; };
+  const auto& kes = Triangulos();
+  auto temRigidez = [&](int bar) {
+    return bar < static_cast<int>(els.size()) && bar < static_cast<int>(kes.size()) && els[static_cast<size_t>(bar)].valido;
+  };
   for (int bar = 1; bar <= nb; ++bar) {
     if (!temRigidez(bar)) continue;
     for (int a = 1; a <= 12; ++a) {
@@ -248,11 +278,11 @@ bool RGDGLOBAL(int n, int nbars, const MTRZ_Type1& NumerosCodigo, MTRZ& RigidezG
     marcada[static_cast<size_t>(c)] = 1;
     for (std::int64_t e = inicio[static_cast<size_t>(c)]; e < inicio[static_cast<size_t>(c) + 1]; ++e) {
       const auto [bar, a] = entradas[static_cast<size_t>(e)];
-      const Elemento& el = els[static_cast<size_t>(bar)];
+      const double* Ke = kes[static_cast<size_t>(bar)].v;
       for (int b = 1; b <= 12; ++b) {
         const int r = codigo(bar, b);
         if (r < 1 || r > c) continue;
-        coluna[static_cast<size_t>(r)] += el.Ke[Triangulo.i[b][a]];
+        coluna[static_cast<size_t>(r)] += Ke[Triangulo.i[b][a]];
         if (!marcada[static_cast<size_t>(r)]) {
           marcada[static_cast<size_t>(r)] = 1;
           linhas.push_back(r);

@@ -45,8 +45,13 @@ void ComecaRigidezElementos(int nbars);
 bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& NumerosCodigo, double A, double E, double I2,
             double I3, double G, double J, double L, MTRZ& Trabalho1, MTRZ& Trabalho2, const QString& pasta);
 
-// Ke of bar i as kept by RGDELM; false when bar i has none.
+// Ke of bar i as kept by RGDELM; false when bar i has none (or no longer: see
+// LargaRigidezesGlobais).
 bool RigidezElementoGlobal(int i, double Ke[13][13]);
+// Gives back the memory of every bar's Ke once the assembly has read them (a
+// factorisation then has it): the values that k is made from stay for the bars'
+// end forces.
+void LargaRigidezesGlobais();
 
 // The global stiffness as RGDGLOBAL assembles it: the upper triangle of the
 // n x n symmetric matrix by columns (equations 1..n in the user's numbering;

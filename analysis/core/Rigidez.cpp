@@ -116,6 +116,7 @@ bool CalculaRigidez(int NumeroBarras, MTRZ_Type4& T) {
     MensagemErro(erro);
     return false;
   }
+  LargaRigidezesGlobais();
   RigidezConcluida = FactorizaRigidez();
   if (RigidezConcluida) GuardaExtremosFactorizados(ListaCalculo);
   return RigidezConcluida;

@@ -11,6 +11,7 @@
 #include "analysis/core/Rigidez.h"
 #include "libraries/FicheiroReais.h"
 #include "libraries/Mat.h"
+#include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 
@@ -30,6 +31,23 @@
 #include <sys/resource.h>
 
 namespace {
+
+// The global stiffness of ListaCalculo into MatrizGlobal as "Rigidity" assembles
+// it, the bars' Ke made again (it gives them back once it has assembled them).
+bool MontaMatrizGlobal() {
+  const int barras = ContaRegistos(ListaCalculo);
+  ComecaRigidezElementos(barras);
+  MTRZ w1, w2;
+  int i = 0;
+  for (Aponta e = ListaCalculo; e && e->Next && i < barras; e = e->Next) {
+    if (e->Tipos != Elmnt) continue;
+    ++i;
+    if (!RGDELM(i, MatrizesT, NumerosCodigo, e->Int[4], e->Int[7], e->Int[5], e->Int[6], e->Int[8], e->Int[9],
+                DistanciaPontos(e->Pontos1, e->Pontos2), w1, w2, PastaTemporaria))
+      return false;
+  }
+  return RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria);
+}
 
 const double Fixo[6] = {1, 1, 1, 1, 1, 1};
 const double Rotula[6] = {1, 1, 1, 0, 0, 0};
@@ -503,7 +521,7 @@ TEST_F(Rigidez, FrameSolvesInMemoryAndStreamedAlike) {
     ASSERT_GE(n, 200);
     if (via == 0) {
       // The assembled matrix, dense, for the residual.
-      ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
+      ASSERT_TRUE(MontaMatrizGlobal());
       const MatrizEsparsa& K = MatrizGlobal();
       original.assign(static_cast<size_t>(n) * n, 0.0);
       for (int c = 1; c <= n; ++c)
@@ -620,7 +638,7 @@ TEST_F(Rigidez, KeptFactorAndItsFilesSolveAlike) {
   ASSERT_TRUE(Rigidity());
   const int n = NumEquacoes;
   ASSERT_EQ(n, 1800);
-  ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
+  ASSERT_TRUE(MontaMatrizGlobal());
   const MatrizEsparsa K = MatrizGlobal();
   MTRZ_Type3 B0(static_cast<size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) B0[static_cast<size_t>(i)] = std::sin(i * 0.7) * 10;
@@ -683,7 +701,7 @@ TEST_F(Rigidez, LargeFactorIsKeptAndSolvesLikeItsFiles) {
     return X;
   };
   const MTRZ_Type3 guardado = resolve();
-  ASSERT_TRUE(RGDGLOBAL(n, ContaRegistos(ListaCalculo), NumerosCodigo, RigidezGlobal, PastaTemporaria));
+  ASSERT_TRUE(MontaMatrizGlobal());
   ResolveOSistema(MatrizGlobal(), B0, guardado);
   EsqueceFactorGuardado();
   EXPECT_FALSE(FactorGuardadoEmUso(n));
