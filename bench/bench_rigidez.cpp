@@ -6,6 +6,7 @@
 // CHOLMOD's each in a process of its own started for that one run, alternately (CHOLMOD's with glibc's heap as
 // a program of CHOLMOD alone has it: "Rigidity" readies the heap of its own process).
 #include "../tests/support/GeraPortico.h"
+#include "../tests/support/MontaMatriz.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Esforcos.h"
@@ -79,23 +80,6 @@ void ColunasPrimeiro(Aponta lista) {
   Aponta fim = ListaCalculo;
   for (auto* grupo : {&colunas, &vigas, &resto})
     for (const Apontar& r : *grupo) fim = AcrescentaNoFim(fim, r);
-}
-
-// The global stiffness of ListaCalculo into MatrizGlobal as "Rigidity" assembles it, the bars' Ke made again
-// ("Rigidity" gives them back once it has assembled them).
-bool MontaMatrizGlobal() {
-  const int barras = ContaRegistos(ListaCalculo);
-  MTRZ w1(13, std::vector<double>(13, 0.0)), w2(13, std::vector<double>(13, 0.0));
-  ComecaRigidezElementos(barras);
-  int i = 0;
-  for (Aponta e = ListaCalculo; e && e->Next && i < barras; e = e->Next) {
-    if (e->Tipos != Elmnt) continue;
-    ++i;
-    if (!RGDELM(i, MatrizesT, NumerosCodigo, e->Int[4], e->Int[7], e->Int[5], e->Int[6], e->Int[8], e->Int[9],
-                DistanciaPontos(e->Pontos1, e->Pontos2), w1, w2, PastaTemporaria))
-      return false;
-  }
-  return RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria);
 }
 
 // The upper triangle of K on the full pattern of the node blocks: every pair of equations of the two ends of

@@ -21,9 +21,8 @@ void AconselhaPaginasGrandes(const void* p, std::size_t bytes) {
   if (b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
 }
 
-void* AlocaPaginasGrandes(std::size_t bytes) {
-  if (bytes < Mapeado) return std::malloc(bytes ? bytes : 1);
-  if (bytes > SIZE_MAX - 2 * Pagina) return nullptr;
+void* MapeiaPaginasGrandes(std::size_t bytes) {
+  if (bytes == 0 || bytes > SIZE_MAX - 2 * Pagina) return nullptr;
   const std::size_t t = (bytes + Pagina - 1) / Pagina * Pagina;
   void* m = ::mmap(nullptr, t + Pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) return nullptr;
@@ -33,10 +32,15 @@ void* AlocaPaginasGrandes(std::size_t bytes) {
   if (alinhado > ini) ::munmap(m, alinhado - ini);
   const std::uintptr_t fim = ini + t + Pagina, usado = alinhado + t;
   if (fim > usado) ::munmap(reinterpret_cast<void*>(usado), fim - usado);
+  // A huge page is zeroed whole at its first touch: a small last one is left out.
   const std::size_t cauda = bytes % Pagina;
   const std::size_t grandes = cauda == 0 || cauda >= Pagina / 2 ? t : t - Pagina;
   if (grandes > 0) ::madvise(reinterpret_cast<void*>(alinhado), grandes, MADV_HUGEPAGE);
   return reinterpret_cast<void*>(alinhado);
+}
+
+void* AlocaPaginasGrandes(std::size_t bytes) {
+  return bytes < Mapeado ? std::malloc(bytes ? bytes : 1) : MapeiaPaginasGrandes(bytes);
 }
 
 void LibertaPaginasGrandes(void* p, std::size_t bytes) {

@@ -16,6 +16,9 @@ void AconselhaPaginasGrandes(const void* p, std::size_t bytes);
 // gives; nullptr when there is no memory. LibertaPaginasGrandes takes the same size.
 void* AlocaPaginasGrandes(std::size_t bytes);
 void LibertaPaginasGrandes(void* p, std::size_t bytes);
+// The mapping itself, of `bytes` rounded up to 2 MB, whatever its size (munmap
+// gives it back); nullptr when there is no memory.
+void* MapeiaPaginasGrandes(std::size_t bytes);
 
 // Readies the heap for an analysis: what is allocated below 32 MB comes from
 // glibc's heap and what is freed stays there for what follows (a later pass or

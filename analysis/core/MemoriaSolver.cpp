@@ -1,6 +1,8 @@
 // Huge-page blocks for CHOLMOD during the in-memory factorisation.
 #include "analysis/core/MemoriaSolver.h"
 
+#include "libraries/PaginasGrandes.h"
+
 #include <suitesparse/SuiteSparse_config.h>
 #include <sys/mman.h>
 
@@ -88,19 +90,8 @@ void* Mapeia(size_t n, bool* reutilizado = nullptr) {
     if (reutilizado) *reutilizado = true;
     return p;
   }
-  void* m = ::mmap(nullptr, t + Pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (m == MAP_FAILED) return nullptr;
-  // Aligned on a huge page, the slack on both sides given back.
-  const auto ini = reinterpret_cast<std::uintptr_t>(m);
-  const std::uintptr_t alinhado = (ini + Pagina - 1) / Pagina * Pagina;
-  if (alinhado > ini) ::munmap(m, alinhado - ini);
-  const std::uintptr_t fim = ini + t + Pagina, usado = alinhado + t;
-  if (fim > usado) ::munmap(reinterpret_cast<void*>(usado), fim - usado);
-  void* p = reinterpret_cast<void*>(alinhado);
-  // Huge pages over the whole 2 MB pages, and over the last, partial one only when
-  // it holds 1 MB or more: a huge page is zeroed whole at its first touch.
-  const size_t cauda = n % Pagina;
-  ::madvise(p, cauda == 0 || cauda >= Pagina / 2 ? t : t - Pagina, MADV_HUGEPAGE);
+  void* p = MapeiaPaginasGrandes(n);
+  if (!p) return nullptr;
   try {
     Blocos().push_back(Bloco{p, t});
   } catch (...) {

@@ -3,6 +3,7 @@
 #include "support/CaixasTeste.h"
 #include "support/GeraPortico.h"
 #include "support/MatrizTeste.h"
+#include "support/MontaMatriz.h"
 #include "analysis/core/ComandosAnalise.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
@@ -31,23 +32,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// The global stiffness of ListaCalculo into MatrizGlobal as "Rigidity" assembles
-// it, the bars' Ke made again (it gives them back once it has assembled them).
-bool MontaMatrizGlobal() {
-  const int barras = ContaRegistos(ListaCalculo);
-  ComecaRigidezElementos(barras);
-  MTRZ w1, w2;
-  int i = 0;
-  for (Aponta e = ListaCalculo; e && e->Next && i < barras; e = e->Next) {
-    if (e->Tipos != Elmnt) continue;
-    ++i;
-    if (!RGDELM(i, MatrizesT, NumerosCodigo, e->Int[4], e->Int[7], e->Int[5], e->Int[6], e->Int[8], e->Int[9],
-                DistanciaPontos(e->Pontos1, e->Pontos2), w1, w2, PastaTemporaria))
-      return false;
-  }
-  return RGDGLOBAL(NumEquacoes, i, NumerosCodigo, RigidezGlobal, PastaTemporaria);
-}
 
 const double Fixo[6] = {1, 1, 1, 1, 1, 1};
 const double Rotula[6] = {1, 1, 1, 0, 0, 0};
