@@ -349,6 +349,15 @@ int PrimeirasFrescas(const char* programa, int vezes) {
                                                 {12, 20, 1}, {16, 30, 0}, {16, 30, 1}};
   std::printf("first analysis of a fresh process, %d runs a row, median CPU; load %.2f at the start\n", vezes,
               CargaMaquina());
+  // One pair not counted first: the first processes after an idle spell meet memory the host has taken
+  // back, whichever of the two they are.
+  {
+    Medida a, b;
+    if (!Corre(programa, "nosso", linhas[0], a) || !Corre(programa, "cholmod", linhas[0], b)) {
+      std::fprintf(stderr, "a run failed\n");
+      return 1;
+    }
+  }
   std::printf("%-24s %9s %10s %10s %8s %8s %14s %14s\n", "frame", "equations", "ours_s", "cholmod_s", "ratio",
               "ratio_md", "peak ours MB", "peak chol. MB");
   for (const auto& linha : linhas) {
