@@ -1,5 +1,5 @@
 // Large arrays in 2 MB pages, so that the first touch faults once per 2 MB instead
-// of once per 4 KB (on a virtual machine each fault costs as much as zeroing 50 KB).
+// of once per 4 KB (on a virtual machine a fault costs as much as zeroing 150 KB).
 #pragma once
 
 #include <cstddef>
