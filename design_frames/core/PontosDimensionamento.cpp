@@ -438,41 +438,32 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
       // node the bar ending there), not on the bar beyond.
       Aponta V = N;
       ProcuraElementoParalelo(ListaCalculo, Soma(S->PontoFim, multiplo(-0.0001)), V, ax, ay, az);
-      const int n2 = numero(V);
-      const double x2 = PosicaoNaBarra(*V, S->PontoFim);
-      double N3 = 0, P3 = 0, N2 = 0, P2 = 0, V2 = 0, V3 = 0;
-      bool t2 = false, curtaAqui = false;
-      EnvolventePilarDir2(n2, *V, x2, N3, P3, V2, t2, curtaAqui);
-      EnvolventePilarDir3(n2, *V, x2, N2, P2, V3, curtaAqui);
-      semSeccao(V, curtaAqui);
-      FacesDaCorrida(A, V == C ? eixosFaces : Eixos(*V), N3, P3, N2, P2);
-      if (t2 && !traccao) traccao = n2;
-      const auto junta = [](double& guardado, double novo) {
-        if (std::fabs(novo) > std::fabs(guardado)) guardado = novo;
+      // The efforts at the sample's end read on `barra`, their faces on its axes:
+      // each face keeps the larger of what it holds and what they ask; the shear
+      // there is answered.
+      const auto juntaFim = [&](Aponta barra, const MTX3D& eixosBarra) {
+        const int nb = numero(barra);
+        const double x = PosicaoNaBarra(*barra, S->PontoFim);
+        double N3 = 0, P3 = 0, N2 = 0, P2 = 0, V2 = 0, V3 = 0;
+        bool tb = false, curtaAli = false;
+        EnvolventePilarDir2(nb, *barra, x, N3, P3, V2, tb, curtaAli);
+        EnvolventePilarDir3(nb, *barra, x, N2, P2, V3, curtaAli);
+        semSeccao(barra, curtaAli);
+        FacesDaCorrida(A, eixosBarra, N3, P3, N2, P2);
+        if (tb && !traccao) traccao = nb;
+        const auto junta = [](double& guardado, double novo) {
+          if (std::fabs(novo) > std::fabs(guardado)) guardado = novo;
+        };
+        junta(S->AsN3, N3);
+        junta(S->AsP3, P3);
+        junta(S->AsN2, N2);
+        junta(S->AsP2, P2);
+        return MaiorModulo(V2, V3);
       };
-      junta(S->AsN3, N3);
-      junta(S->AsP3, P3);
-      junta(S->AsN2, N2);
-      junta(S->AsP2, P2);
-      S->AswReq = MaiorModulo(V2, V3);
+      S->AswReq = juntaFim(V, V == C ? eixosFaces : Eixos(*V));
       // A sample ending at a node also holds the end of the bar beyond: its
       // efforts there may ask more than the bar ending at the node.
-      if (N != V) {
-        const int n3 = numero(N);
-        const double x3 = PosicaoNaBarra(*N, S->PontoFim);
-        double N3b = 0, P3b = 0, N2b = 0, P2b = 0, V2b = 0, V3b = 0;
-        bool t3 = false, curtaAli = false;
-        EnvolventePilarDir2(n3, *N, x3, N3b, P3b, V2b, t3, curtaAli);
-        EnvolventePilarDir3(n3, *N, x3, N2b, P2b, V3b, curtaAli);
-        semSeccao(N, curtaAli);
-        FacesDaCorrida(A, Eixos(*N), N3b, P3b, N2b, P2b);
-        if (t3 && !traccao) traccao = n3;
-        junta(S->AsN3, N3b);
-        junta(S->AsP3, P3b);
-        junta(S->AsN2, N2b);
-        junta(S->AsP2, P2b);
-        S->AswReq = std::max(S->AswReq, MaiorModulo(V2b, V3b));
-      }
+      if (N != V) S->AswReq = std::max(S->AswReq, juntaFim(N, Eixos(*N)));
     } else {
       if (existe && !mesmosDesvios)
         MensagemDimensionamento("There is elements (Columns or Beams) continuous with diferent Db or Dh!");

@@ -617,7 +617,7 @@ void ResolveOSistema(const MatrizEsparsa& K, const MTRZ_Type3& B, const MTRZ_Typ
 }  // namespace
 
 TEST_F(Rigidez, KeptFactorAndItsFilesSolveAlike) {
-  // 300 free nodes: enough for the nested dissection to be weighed against minimum degree.
+  // 300 free nodes: 1,800 equations, a factor kept in memory.
   GeraPortico(ListaCalculo, 4, 4, 12, 5.0, 3.0);
   ASSERT_TRUE(Rigidity());
   const int n = NumEquacoes;
