@@ -31,6 +31,14 @@ void PreparaMonteGrande();
 // measuring against a program that does not ready its heap).
 void DeixaMonteComoEsta();
 
+// The BLAS's work buffer: OpenBLAS maps a buffer of 128 MB at its first product,
+// in 4 KB pages, of which a factorisation touches some megabytes. The first call
+// makes it map the buffer without touching it; the first with `grande` asks for
+// huge pages over what got mapped (from then on, for a large factorisation: on a
+// small one the 2 MB pages would take more memory than they save time). Answers
+// the bytes the buffer's mappings take (0 when the BLAS mapped nothing).
+std::size_t PreparaTrabalhoBlas(bool grande);
+
 // The same as a standard allocator, for the vectors of the analysis that reach megabytes.
 template <class T>
 struct AlocadorPaginasGrandes {

@@ -319,6 +319,9 @@ double Diagonal(const MatrizEsparsa& K, int eq) { return K.valor[static_cast<siz
 
 bool PivoAceite(double d, double diagonal) { return std::isfinite(d) && d > 0.0 && d >= 1e-12 * std::fabs(diagonal); }
 
+// A factor from this size on has the BLAS's work buffer in huge pages.
+constexpr double FactorGrande = 8.0 * 1048576.0;
+
 // Supernodal Cholesky in memory in the order given (a post-order of its
 // elimination tree may follow); written to the files as L D L'. With `guardaEm`,
 // the factor's own room is handed to it when it fits FactorGuardadoMaximo
@@ -388,6 +391,7 @@ Via FactorMemoria(MatrizEsparsa& K, const std::vector<int>& ordem, std::int64_t 
   const double estimativa = 8.0 * static_cast<double>(r.L->xsize) + 4.0 * static_cast<double>(r.L->ssize) +
                             24.0 * static_cast<double>(nnz) + 64.0 * n + 1048576.0;
   if (estimativa > static_cast<double>(orcamento)) return Via::Orcamento;
+  PreparaTrabalhoBlas(8.0 * static_cast<double>(r.L->xsize) >= FactorGrande);
   cholmod_factorize(r.A, r.L, &c);
   if (c.status == CHOLMOD_OUT_OF_MEMORY || !r.L->is_super) return Via::Orcamento;
   const size_t menor = c.status == CHOLMOD_NOT_POSDEF ? r.L->minor : static_cast<size_t>(n);

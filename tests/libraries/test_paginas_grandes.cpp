@@ -1,13 +1,16 @@
 // Arrays mapped in huge pages and the heap readied for an analysis.
 #include "libraries/PaginasGrandes.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,24 @@ std::string FlagsDaMemoria(const void* p) {
     if (dentro && l.rfind("VmFlags:", 0) == 0) return l.substr(8) + " ";
   }
   return "";
+}
+
+// The anonymous mappings of `bytes` or more: start -> whether huge pages were asked for.
+std::map<std::uintptr_t, bool> MapeamentosGrandes(std::size_t bytes) {
+  std::map<std::uintptr_t, bool> r;
+  std::ifstream f("/proc/self/smaps");
+  std::string l;
+  std::uintptr_t actual = 0;
+  while (std::getline(f, l)) {
+    unsigned long ini = 0, fim = 0, desvio = 0, inode = 1;
+    char perm[8] = {}, disp[32] = {};
+    if (std::sscanf(l.c_str(), "%lx-%lx %7s %lx %31s %lu", &ini, &fim, perm, &desvio, disp, &inode) == 6) {
+      actual = inode == 0 && fim - ini >= bytes ? ini : 0;
+      continue;
+    }
+    if (actual && l.rfind("VmFlags:", 0) == 0) r[actual] = (l + " ").find(" hg ") != std::string::npos;
+  }
+  return r;
 }
 
 bool SobAddressSanitizer() {
@@ -78,6 +99,52 @@ TEST(PaginasGrandes, TheReadiedHeapGivesItsBlocksInHugePages) {
   const std::size_t antes = mallinfo2().arena;
   PreparaMonteGrande();
   EXPECT_EQ(mallinfo2().arena, antes);
+}
+
+TEST(PaginasGrandes, TheHeapIsReadiedPastAFreeBlockInItsMiddle) {
+  if (SobAddressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator is not glibc's heap";
+  // 1 MB of free blocks below a block still in use: a block of the free top's size
+  // and a little more comes from them, and the heap does not grow.
+  if (mallinfo2().keepcost >= std::size_t{16} << 20) GTEST_SKIP() << "the heap was readied before in this process";
+  std::vector<void*> blocos;
+  for (int i = 0; i < 10; ++i) blocos.push_back(std::malloc(std::size_t{100} << 10));
+  void* acima = std::malloc(64);
+  for (void* b : blocos) std::free(b);
+  ASSERT_LT(mallinfo2().keepcost, std::size_t{1} << 20);
+  PreparaMonteGrande();
+  EXPECT_GE(mallinfo2().keepcost, std::size_t{16} << 20);
+  std::vector<char> bloco(std::size_t{6} << 20, 1);
+  EXPECT_NE(FlagsDaMemoria(bloco.data() + (std::size_t{4} << 20)).find(" hg "), std::string::npos);
+  std::free(acima);
+}
+
+TEST(PaginasGrandes, TheBlasWorkBufferIsMappedUntouchedAndInHugePagesForALargeFactor) {
+  // The system's BLAS, as the solver has it (this program does not link it).
+  if (!dlopen("libblas.so.3", RTLD_NOW | RTLD_GLOBAL)) GTEST_SKIP() << "no libblas.so.3";
+  const auto antes = MapeamentosGrandes(std::size_t{8} << 20);
+  const std::size_t bytes = PreparaTrabalhoBlas(false);
+  if (bytes == 0) GTEST_SKIP() << "this BLAS maps no work buffer";
+  // Mapped, and not yet asked for in huge pages.
+  std::vector<std::uintptr_t> novos;
+  for (const auto& [ini, hg] : MapeamentosGrandes(std::size_t{8} << 20))
+    if (!antes.count(ini)) {
+      novos.push_back(ini);
+      EXPECT_FALSE(hg);
+    }
+  ASSERT_FALSE(novos.empty());
+  EXPECT_EQ(PreparaTrabalhoBlas(true), bytes);
+  const auto depois = MapeamentosGrandes(std::size_t{8} << 20);
+  for (std::uintptr_t ini : novos) EXPECT_TRUE(depois.at(ini)) << std::hex << ini;
+  // The BLAS works in the buffer as before: C = A A' with A all ones of 600 x 300.
+  using Dgemm = void (*)(const char*, const char*, const int*, const int*, const int*, const double*,
+                         const double*, const int*, const double*, const int*, const double*, double*, const int*);
+  const auto dgemm = reinterpret_cast<Dgemm>(dlsym(RTLD_DEFAULT, "dgemm_"));
+  ASSERT_NE(dgemm, nullptr);
+  const int m = 600, k = 300;
+  std::vector<double> a(static_cast<size_t>(m) * k, 1.0), c(static_cast<size_t>(m) * m, -1.0);
+  const double um = 1.0, zero = 0.0;
+  dgemm("N", "T", &m, &m, &k, &um, a.data(), &m, a.data(), &m, &zero, c.data(), &m);
+  for (double v : c) ASSERT_EQ(v, 300.0);
 }
 
 }  // namespace
