@@ -32,11 +32,18 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 
 namespace {
+
+// CPU time of the whole process: a road that loops burns it, a busy machine does not add to it.
+double SegundosCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 // Every message is kept, every question answered Ok, every prompt its default
 // (the floor grid 0.5 m when there is none): the road as a user pressing Enter.
@@ -159,12 +166,11 @@ class ModelosExtremos : public TesteAnalise {
   // The road from Prepare to the last DXF file; `combinacoes` runs after Prepare.
   // Every step that refuses ends the road there; the checks follow in any case.
   void Estrada(const std::function<void()>& combinacoes = {}) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = SegundosCpu();
     Corre(combinacoes);
     // Every solution reached opens the slab design to its press, as it does the user's.
     EXPECT_EQ(prensas.count("slabs"), passos.count("effort") + passos.count("envelope")) << prensas.join(",").toStdString();
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_LT(s, 10.0);
+    EXPECT_LT(SegundosCpu() - t0, 10.0);
     EXPECT_EQ(NaoFinitos().join(", ").toStdString(), "");
     EXPECT_EQ(NumerosNaoFinitosEmFicheiros(PastaTemporaria), QStringList());
     for (const QString& m : caixas.mensagens) EXPECT_FALSE(m.contains("nan", Qt::CaseInsensitive) && m.contains("inf", Qt::CaseInsensitive)) << m.toStdString();
@@ -344,9 +350,9 @@ TEST_F(ModelosExtremos, DocumentsWithValuesBeyondReason) {
     JanelaDocumento j;
     j.Titulo = TitulosForms[1];
     ASSERT_TRUE(ComandoAbrir(j, QStringLiteral(TRELIX_TESTS_DIR "/support/casos/") + c.documento));
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = SegundosCpu();
     Estrada();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 3.0);
+    EXPECT_LT(SegundosCpu() - t0, 3.0);
     EXPECT_EQ(passos.mid(0, 3), efforts);
     if (*c.mensagem) {
       EXPECT_TRUE(caixas.mensagens.contains(c.mensagem)) << caixas.mensagens.join("\n").toStdString();
