@@ -103,14 +103,19 @@ TEST(PaginasGrandes, TheReadiedHeapGivesItsBlocksInHugePages) {
 
 TEST(PaginasGrandes, TheHeapIsReadiedPastAFreeBlockInItsMiddle) {
   if (SobAddressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator is not glibc's heap";
-  // 1 MB of free blocks below a block still in use: a block of the free top's size
-  // and a little more comes from them, and the heap does not grow.
+  // 1 MB of free blocks below a block still in use (all three carved from the top,
+  // under the size glibc maps apart): a block of the free top's size and a little
+  // more would come from them, and the heap would not grow.
   if (mallinfo2().keepcost >= std::size_t{16} << 20) GTEST_SKIP() << "the heap was readied before in this process";
   std::vector<void*> blocos;
   for (int i = 0; i < 10; ++i) blocos.push_back(std::malloc(std::size_t{100} << 10));
-  void* acima = std::malloc(64);
+  void* acima = std::malloc(std::size_t{100} << 10);
+  // Written through, so that the compiler keeps every block.
+  for (void* b : blocos) *static_cast<volatile char*>(b) = 1;
+  *static_cast<volatile char*>(acima) = 1;
   for (void* b : blocos) std::free(b);
-  ASSERT_LT(mallinfo2().keepcost, std::size_t{1} << 20);
+  ASSERT_LT(mallinfo2().keepcost + (std::size_t{64} << 10), std::size_t{1000} << 10);
+  ASSERT_GE(mallinfo2().fordblks, std::size_t{1000} << 10);
   PreparaMonteGrande();
   EXPECT_GE(mallinfo2().keepcost, std::size_t{16} << 20);
   std::vector<char> bloco(std::size_t{6} << 20, 1);
