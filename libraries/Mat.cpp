@@ -48,6 +48,15 @@ std::vector<TrianguloKe, AlocadorPaginasGrandes<TrianguloKe>>& Triangulos() {
   return t;
 }
 
+// Room up to index i, grown by doubling (a bar at a time stays linear).
+template <class V>
+void ChegaA(V& v, int i) {
+  const size_t n = static_cast<size_t>(i) + 1;
+  if (v.size() >= n) return;
+  if (v.capacity() < n) v.reserve(std::max<size_t>(2 * v.capacity(), n + 1023));
+  v.resize(n);
+}
+
 }  // namespace
 
 MatrizEsparsa& MatrizGlobal() {
@@ -129,14 +138,8 @@ bool RGDELM(int i, const MTRZ_Type4& MatrizesT, const MTRZ_Type1& /*NumerosCodig
   auto& els = Elementos();
   auto& kes = Triangulos();
   if (i < 1) return false;
-  if (static_cast<int>(els.size()) <= i) {
-    if (els.capacity() <= static_cast<size_t>(i)) els.reserve(std::max<size_t>(2 * els.capacity(), static_cast<size_t>(i) + 1024));
-    els.resize(static_cast<size_t>(i) + 1);
-  }
-  if (static_cast<int>(kes.size()) <= i) {
-    if (kes.capacity() <= static_cast<size_t>(i)) kes.reserve(std::max<size_t>(2 * kes.capacity(), static_cast<size_t>(i) + 1024));
-    kes.resize(static_cast<size_t>(i) + 1);
-  }
+  ChegaA(els, i);
+  ChegaA(kes, i);
   Elemento& e = els[static_cast<size_t>(i)];
   double* const Ke = kes[static_cast<size_t>(i)].v;
   e.valido = false;

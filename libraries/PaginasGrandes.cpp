@@ -20,23 +20,26 @@
 namespace {
 constexpr std::uintptr_t Pagina = std::uintptr_t{2} << 20;
 constexpr std::size_t Mapeado = std::size_t{1} << 20;  // the smallest array mapped on its own
+// x rounded up and down to a whole 2 MB page.
+constexpr std::uintptr_t Acima(std::uintptr_t x) { return (x + Pagina - 1) / Pagina * Pagina; }
+constexpr std::uintptr_t Abaixo(std::uintptr_t x) { return x / Pagina * Pagina; }
 }  // namespace
 
 void AconselhaPaginasGrandes(const void* p, std::size_t bytes) {
   if (!p || bytes < 2 * Pagina) return;
   const auto ini = reinterpret_cast<std::uintptr_t>(p);
-  const std::uintptr_t a = (ini + Pagina - 1) / Pagina * Pagina, b = (ini + bytes) / Pagina * Pagina;
+  const std::uintptr_t a = Acima(ini), b = Abaixo(ini + bytes);
   if (b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
 }
 
 void* MapeiaPaginasGrandes(std::size_t bytes) {
   if (bytes == 0 || bytes > SIZE_MAX - 2 * Pagina) return nullptr;
-  const std::size_t t = (bytes + Pagina - 1) / Pagina * Pagina;
+  const std::size_t t = Acima(bytes);
   void* m = ::mmap(nullptr, t + Pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) return nullptr;
   // On a 2 MB boundary, the slack on both sides given back.
   const auto ini = reinterpret_cast<std::uintptr_t>(m);
-  const std::uintptr_t alinhado = (ini + Pagina - 1) / Pagina * Pagina;
+  const std::uintptr_t alinhado = Acima(ini);
   if (alinhado > ini) ::munmap(m, alinhado - ini);
   const std::uintptr_t fim = ini + t + Pagina, usado = alinhado + t;
   if (fim > usado) ::munmap(reinterpret_cast<void*>(usado), fim - usado);
@@ -57,7 +60,7 @@ void LibertaPaginasGrandes(void* p, std::size_t bytes) {
     std::free(p);
     return;
   }
-  ::munmap(p, (bytes + Pagina - 1) / Pagina * Pagina);
+  ::munmap(p, Acima(bytes));
 }
 
 namespace {
@@ -99,7 +102,7 @@ void PreparaMonteGrande() {
   const auto depois = reinterpret_cast<std::uintptr_t>(::sbrk(0));
   ::mallopt(M_TOP_PAD, 128 << 10);
   if (sonda && antes != static_cast<std::uintptr_t>(-1) && depois > antes) {
-    const std::uintptr_t a = (antes + Pagina - 1) / Pagina * Pagina, b = depois / Pagina * Pagina;
+    const std::uintptr_t a = Acima(antes), b = Abaixo(depois);
     if (b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
   }
   std::free(sonda);
