@@ -51,7 +51,8 @@ void AcrescentaGrelha(const Apontar& r) {
 }  // namespace
 
 // The grid values of a floor that the division divides by, checked before anything
-// is added: a zero (or not a number) stops the division.
+// is added: a zero (or not a number) stops the division, and so does a thickness or
+// a modulus below zero, which would give its bars no section or no stiffness.
 bool VerificaDivisores() {
   std::set<std::string> vistas;
   for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
@@ -60,15 +61,18 @@ bool VerificaDivisores() {
     const struct {
       double v;
       const char* nome;
-    } valores[] = {{p->Int[1], "thickness"},
-                   {p->Int[8], "E"},
-                   {std::nearbyint(p->Int[2]), "mesh directions"}};
-    for (const auto& v : valores)
-      if (!(std::fabs(v.v) > 1e-12) || !std::isfinite(v.v)) {
-        MensagemErro(QStringLiteral("Error on plate ") + p->Texto[1].toQString() + QStringLiteral(", ") +
-                     QLatin1String(v.nome) + QStringLiteral(" = 0 !"));
-        return false;
-      }
+      bool positivo;
+    } valores[] = {{p->Int[1], "thickness", true},
+                   {p->Int[8], "E", true},
+                   {std::nearbyint(p->Int[2]), "mesh directions", false}};
+    for (const auto& v : valores) {
+      const bool zero = !(std::fabs(v.v) > 1e-12) || !std::isfinite(v.v);
+      if (!zero && !(v.positivo && v.v < 0)) continue;
+      MensagemErro(QStringLiteral("Error on plate ") + p->Texto[1].toQString() + QStringLiteral(", ") +
+                   QLatin1String(v.nome) + QStringLiteral(" = ") +
+                   (zero ? QStringLiteral("0") : QString::number(v.v, 'g', 6)) + QStringLiteral(" !"));
+      return false;
+    }
   }
   return true;
 }

@@ -86,7 +86,8 @@ using DesenhoInfluencia = std::function<void(const std::vector<TracoInfluencia>&
 // The spacing prompt; false when it ends the command.
 bool PedeDelta(double& Delta);
 // The grid values of every floor that the division divides by, checked before
-// anything is added: a zero (or not a number) stops the division.
+// anything is added: a zero (or not a number), or a thickness or E below zero, stops
+// the division with a message naming the floor.
 bool VerificaDivisores();
 // The shape of every floor, checked before anything is added: an edge longer than
 // 1000 m or with a coordinate that is not a number, a floor without area, or a grid
