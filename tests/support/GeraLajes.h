@@ -256,9 +256,9 @@ inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
     return j;
   };
   // A line of beams through the points `nos` (abscissas along it, ascending; those
-  // from `corner` to `ultimo` are floor corners): one beam per stretch, or, with
-  // beams past the corners, beams over several stretches, so that a beam runs past
-  // the corners between them. `ponto` gives the point at an abscissa.
+  // from index `primeiro` to `ultimo` are floor corners): one beam per stretch, or,
+  // with beams past the corners, beams over several stretches, each running past the
+  // corners between its ends. `ponto` gives the point at an abscissa.
   const auto linha = [&](const std::vector<double>& nos, std::size_t primeiro, std::size_t ultimo, auto ponto) {
     for (std::size_t k = 0; k + 1 < nos.size();) {
       std::size_t m = k + 1;
@@ -305,9 +305,9 @@ inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
     linha(nos, primeiro, ultimo, ponto);
   }
   for (const Viga& v : c.vigas) {
-    if (v.juntas.empty()) continue;
     c.descricao += "beam (" + std::to_string(v.a.x) + "," + std::to_string(v.a.y) + ")-(" + std::to_string(v.b.x) + "," +
-                   std::to_string(v.b.y) + ") joined at";
+                   std::to_string(v.b.y) + ")";
+    if (!v.juntas.empty()) c.descricao += " joined at";
     for (double t : v.juntas) c.descricao += " " + std::to_string(t);
     c.descricao += "; ";
   }
