@@ -774,8 +774,9 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
   ++NivelDesfazer;
   try {
     if (!VerificaDivisores() || !VerificaGeometriaLajes(Delta)) return;
-    // A beam running past a floor's corner is split there, so that a bar runs
-    // along each edge.
+    // A joint drawn beside a floor's corner is the corner; a beam running past a
+    // floor's corner is split there, so that a bar runs along each edge.
+    AjustaJuntasNosCantos();
     DivideBarrasNosCantosLaje();
     DivideVigasPartilhadas(Delta);
     AjustaJuntasNaGrelha(Delta);

@@ -31,6 +31,10 @@ namespace {
 bool Finito(const Ponto& p) { return IndiceExtremos::Finito(p); }
 // Crossings that computation puts this close together are one point.
 constexpr double kMesmoPonto = 1e-9;
+// The analysis takes points this close as one node: its merge distance (0.001 m),
+// with a margin for the rounding of the coordinates, so that a piece about as long
+// as the merge distance never has both ends in one node.
+constexpr double kJuntaNo = 0.001 + 1e-9;
 // No segment is cut into more pieces than this (a guard against absurd sizes).
 constexpr std::size_t kMaxCruzamentos = 2000000;
 // A floor is refused with an edge longer than this (m, as bars are), with less
@@ -47,7 +51,8 @@ void AcrescentaGrelha(const Apontar& r) {
 }  // namespace
 
 // The grid values of a floor that the division divides by, checked before anything
-// is added: a zero (or not a number) stops the division.
+// is added: a zero (or not a number) stops the division, and so does a thickness or
+// a modulus below zero, which would give its bars no section or no stiffness.
 bool VerificaDivisores() {
   std::set<std::string> vistas;
   for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
@@ -56,15 +61,18 @@ bool VerificaDivisores() {
     const struct {
       double v;
       const char* nome;
-    } valores[] = {{p->Int[1], "thickness"},
-                   {p->Int[8], "E"},
-                   {std::nearbyint(p->Int[2]), "mesh directions"}};
-    for (const auto& v : valores)
-      if (!(std::fabs(v.v) > 1e-12) || !std::isfinite(v.v)) {
-        MensagemErro(QStringLiteral("Error on plate ") + p->Texto[1].toQString() + QStringLiteral(", ") +
-                     QLatin1String(v.nome) + QStringLiteral(" = 0 !"));
-        return false;
-      }
+      bool positivo;
+    } valores[] = {{p->Int[1], "thickness", true},
+                   {p->Int[8], "E", true},
+                   {std::nearbyint(p->Int[2]), "mesh directions", false}};
+    for (const auto& v : valores) {
+      const bool zero = !(std::fabs(v.v) > 1e-12) || !std::isfinite(v.v);
+      if (!zero && !(v.positivo && v.v < 0)) continue;
+      MensagemErro(QStringLiteral("Error on plate ") + p->Texto[1].toQString() + QStringLiteral(", ") +
+                   QLatin1String(v.nome) + QStringLiteral(" = ") +
+                   (zero ? QStringLiteral("0") : QString::number(v.v, 'g', 6)) + QStringLiteral(" !"));
+      return false;
+    }
   }
   return true;
 }
@@ -330,7 +338,7 @@ int DivideVigasPartilhadas(double DeltaPedido) {
       const Ponto X = Mais(r->Pontos1, Vezes(d, b.s1));
       const bool directa = Distancia(b.barra->Pontos1, X) < Distancia(b.barra->Pontos2, X);
       for (double c : cruza)
-        if (c > b.s1 + 0.001 && c < b.s2 - 0.001) t.push_back(directa ? c - b.s1 : b.s2 - c);
+        if (c > b.s1 + kJuntaNo && c < b.s2 - kJuntaNo) t.push_back(directa ? c - b.s1 : b.s2 - c);
     }
   });
   // A crossing of some of the floors but not of all of them cuts the bar: the
@@ -352,6 +360,29 @@ int DivideVigasPartilhadas(double DeltaPedido) {
   return DivideBarrasNosPontos(v);
 }
 
+namespace {
+// Each joint J of the list moved onto its point Q, in order: every record end at J
+// goes with it (the bars meeting there, their loads, a column, a support, a nodal
+// load), as the analysis would merge the two points. A joint that an earlier move
+// took away is left. Answers how many joints moved.
+int MoveJuntas(const std::vector<std::pair<Ponto, Ponto>>& mover) {
+  if (mover.empty()) return 0;
+  IndiceExtremos idx(0.01);
+  idx.JuntaLista(ListaCalculo, [](const Apontar&) { return true; });
+  int movidas = 0;
+  for (const auto& [J, Q] : mover) {
+    if (Distancia(J, Q) < kMesmoPonto) continue;
+    bool moveu = false;
+    for (Aponta p : idx.Todos(J, 1e-6, [](const Apontar&) { return true; })) {
+      for (Ponto* X : {&p->Pontos1, &p->Pontos2})
+        if (Distancia(*X, J) < 1e-6) *X = Q, moveu = true;
+    }
+    movidas += moveu ? 1 : 0;
+  }
+  return movidas;
+}
+}  // namespace
+
 int AjustaJuntasNaGrelha(double DeltaPedido) {
   // The moves: a joint and the grid crossing it goes to.
   std::vector<std::pair<Ponto, Ponto>> mover;
@@ -362,7 +393,7 @@ int AjustaJuntasNaGrelha(double DeltaPedido) {
       for (double t : {b.s1, b.s2}) {
         if (!(t > 0.0001 && t < L - 0.0001)) continue;
         for (double c : cruza)
-          if (std::fabs(c - t) >= 0.0001 && std::fabs(c - t) < 0.001 && c > 0.001 && c < L - 0.001) {
+          if (std::fabs(c - t) >= 0.0001 && std::fabs(c - t) <= kJuntaNo && c > kJuntaNo && c < L - kJuntaNo) {
             const double t1 = Escalar(Menos(b.barra->Pontos1, r->Pontos1), d);
             const Ponto X = std::fabs(t1 - t) < std::fabs(Escalar(Menos(b.barra->Pontos2, r->Pontos1), d) - t)
                                 ? b.barra->Pontos1
@@ -372,21 +403,38 @@ int AjustaJuntasNaGrelha(double DeltaPedido) {
           }
       }
   });
-  if (mover.empty()) return 0;
-  // Every record end at a joint goes with it (the bars meeting there, their loads,
-  // a column, a support, a nodal load), as the analysis would merge the two points.
-  IndiceExtremos idx(0.01);
-  idx.JuntaLista(ListaCalculo, [](const Apontar&) { return true; });
-  int movidas = 0;
-  for (const auto& [J, Q] : mover) {
-    if (Distancia(J, Q) < 1e-9) continue;
-    for (Aponta p : idx.Todos(J, 1e-6, [](const Apontar&) { return true; })) {
-      for (Ponto* X : {&p->Pontos1, &p->Pontos2})
-        if (Distancia(*X, J) < 1e-6) *X = Q;
+  return MoveJuntas(mover);
+}
+
+int AjustaJuntasNosCantos() {
+  const auto todos = [](const Apontar&) { return true; };
+  IndiceExtremos cantos(0.01), barras(0.01);
+  cantos.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Lajes; });
+  barras.JuntaLista(ListaCalculo, [](const Apontar& r) { return r.Tipos == Elmnt; });
+  // The bar ends near a floor corner, each with the corner and how far off it lies.
+  struct Junta {
+    double d;
+    Ponto J, C;
+  };
+  std::vector<Junta> juntas;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    for (const Ponto& C : {r->Pontos1, r->Pontos2}) {
+      if (!Finito(C)) continue;
+      for (Aponta b : barras.Todos(C, 2 * kJuntaNo, todos))
+        for (const Ponto& J : {b->Pontos1, b->Pontos2}) {
+          const double d = Distancia(J, C);
+          // A corner of another floor stays where it was drawn.
+          if (d > kMesmoPonto && d <= kJuntaNo && !cantos.Primeiro(J, kMesmoPonto, todos))
+            juntas.push_back({d, J, C});
+        }
     }
-    ++movidas;
   }
-  return movidas;
+  // A joint near two corners goes to the nearer.
+  std::stable_sort(juntas.begin(), juntas.end(), [](const Junta& a, const Junta& b) { return a.d < b.d; });
+  std::vector<std::pair<Ponto, Ponto>> mover;
+  for (const Junta& j : juntas) mover.emplace_back(j.J, j.C);
+  return MoveJuntas(mover);
 }
 
 bool DivideElementos(const Apontar& Pont, double A, double B, double C, double Delta, const QString& NomeLaje,
@@ -521,12 +569,12 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   };
 
   const auto antes = [&](bool activa, const std::vector<Ponto>& c, std::size_t i) {
-    return activa && i < c.size() && Distancia(c[i], P1) < L - 0.001;
+    return activa && i < c.size() && Distancia(c[i], P1) < L - kJuntaNo;
   };
   // As at P2, a crossing within 0.001 m of P1 is P1: a piece shorter than that
   // would have both its ends in one node of the analysis.
-  for (; i1 < c1.size() && Distancia(c1[i1], P1) <= 0.001; ++i1) {}
-  for (; i2 < c2.size() && Distancia(c2[i2], P1) <= 0.001; ++i2) {}
+  for (; i1 < c1.size() && Distancia(c1[i1], P1) <= kJuntaNo; ++i1) {}
+  for (; i2 < c2.size() && Distancia(c2[i2], P1) <= kJuntaNo; ++i2) {}
   while (antes(activa1, c1, i1) || antes(activa2, c2, i2)) {
     bool de1;
     if (!activa1) de1 = false;

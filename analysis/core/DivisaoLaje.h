@@ -86,7 +86,8 @@ using DesenhoInfluencia = std::function<void(const std::vector<TracoInfluencia>&
 // The spacing prompt; false when it ends the command.
 bool PedeDelta(double& Delta);
 // The grid values of every floor that the division divides by, checked before
-// anything is added: a zero (or not a number) stops the division.
+// anything is added: a zero (or not a number), or a thickness or E below zero, stops
+// the division with a message naming the floor.
 bool VerificaDivisores();
 // The shape of every floor, checked before anything is added: an edge longer than
 // 1000 m or with a coordinate that is not a number, a floor without area, or a grid
@@ -94,11 +95,17 @@ bool VerificaDivisores();
 bool VerificaGeometriaLajes(double DeltaPedido);
 void NovaListaGrelha();
 // A joint of the bars along a floor edge (a bar end inside the edge) lying off a
-// grid crossing of that edge by less than the node merge distance (0.001 m) but
+// grid crossing of that edge by no more than the node merge distance (0.001 m) but
 // not on it (0.0001 m) is moved onto the crossing, with every record end at the
 // joint, so that no contour piece is shorter than that distance. Answers how many
 // joints moved.
 int AjustaJuntasNaGrelha(double DeltaPedido);
+// A bar end lying off a floor corner by no more than the node merge distance
+// (0.001 m), and not itself a floor corner, is moved onto the corner (onto the
+// nearest, near two), with every record end at it: a beam drawn in pieces joined
+// beside a floor's corner, or running past it, then has its joint at the corner,
+// and no piece of it is shorter than a node. Answers how many joints moved.
+int AjustaJuntasNosCantos();
 // A bar along the edges of two floors or more (an edge beam they share) is split at
 // the grid crossings of each of them along it: every floor's contour is then cut
 // at all of them, and the floors' pieces on the shared line coincide and stand

@@ -13,6 +13,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -207,7 +208,8 @@ TEST_F(BordosLaje, EdgeBeamInPiecesAndConnectionFactorLeaveTheWeightAsDrawn) {
     }
 }
 
-// A floor that cannot be divided is refused before anything is added, naming it.
+// A floor that cannot be divided, or whose bars would have no section, is refused
+// before anything is added, naming it.
 TEST_F(BordosLaje, AbsurdFloorsAreRefusedNamingThem) {
   struct Caso {
     const char* nome;
@@ -230,6 +232,12 @@ TEST_F(BordosLaje, AbsurdFloorsAreRefusedNamingThem) {
        "The plate L1 has no area, it cannot be divided!"},
       {"all corners on one line", [](Apontar& e) { e.Pontos1.y = e.Pontos2.y = 0; },
        "The plate L1 has no area, it cannot be divided!"},
+      // Not a box per grillage bar without section and then an unstable structure.
+      {"a thickness of -0.15 m",
+       [](Apontar& e) {
+         if (e.Int[1] != 0) e.Int[1] = -0.15;
+       },
+       "Error on plate L1, thickness = -0.15 !"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -245,7 +253,7 @@ TEST_F(BordosLaje, AbsurdFloorsAreRefusedNamingThem) {
     if (c.mensagem) {
       EXPECT_EQ(r.mensagens[0], c.mensagem);
     }
-    EXPECT_TRUE(r.mensagens[0].startsWith("The plate L1 ")) << r.mensagens[0].toStdString();
+    EXPECT_TRUE(r.mensagens[0].contains(QRegularExpression("plate L1\\b"))) << r.mensagens[0].toStdString();
     EXPECT_EQ(r.mensagens[1], "Process incomplete...try again!");
   }
 }

@@ -554,19 +554,29 @@ TEST_F(DivisaoLaje, ModelWithoutFloorsIsLeftAloneAndPrepareRunsIt) {
   EXPECT_FALSE(EstruturaPreparada);
 }
 
-TEST_F(DivisaoLaje, ZeroDivisorInAFloorStopsWithItsName) {
+// A thickness or modulus of zero, or below zero, stops the division naming the floor
+// and its value, before any bar without section or stiffness is added.
+TEST_F(DivisaoLaje, ZeroOrNegativeThicknessOrModulusStopsWithTheFloorsName) {
   // The connection factor divides nothing: a zero there is a floor like any other.
-  for (int campo : {1, 8}) {
-    SCOPED_TRACE(campo);
+  const struct {
+    double h, E;
+    const char* mensagem;
+  } casos[] = {
+      {0, 3.0e7, "Error on plate L1, thickness = 0 !"},
+      {-0.15, 3.0e7, "Error on plate L1, thickness = -0.15 !"},
+      {0.2, 0, "Error on plate L1, E = 0 !"},
+      {0.2, -3.0e7, "Error on plate L1, E = -3e+07 !"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
     ReiniciaEstadoWorkspace();
     ReiniciaEstadoAnalise();
     caixas.Limpa();
     Laje l;
-    (campo == 1 ? l.h : l.E) = 0;
+    l.h = c.h, l.E = c.E;
     PoeLaje(kRect, "L1", l);
     EXPECT_FALSE(Divide("0.5"));
-    ASSERT_EQ(caixas.Mensagens().size(), 1);
-    EXPECT_TRUE(caixas.Mensagens()[0].startsWith("Error on plate L1, ")) << caixas.Mensagens()[0].toStdString();
+    EXPECT_EQ(caixas.Mensagens(), QStringList{c.mensagem});
     EXPECT_EQ(Calculo(Elmnt).size(), 4u);  // the beams only
     for (Aponta p : Calculo(Elmnt)) EXPECT_TRUE(std::isfinite(p->Int[10]) && p->Int[10] != 0);
   }

@@ -115,15 +115,20 @@ Resultado Analisa(const Caso& c) {
   r.perguntas = caixas.perguntasFeitas;
   if (!r.preparada) return r;
   VerificaLinhas(c);
-  if (!ExecutaRigidez()) return r;
+  // What Rigidity and the single case said too.
+  const auto fim = [&] {
+    r.mensagens = caixas.mensagens;
+    return r;
+  };
+  if (!ExecutaRigidez()) return fim();
   CalculaPesoProprio();
-  if (!CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras)) return r;
+  if (!CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras)) return fim();
   const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
   r.reaccoes = 0;
   for (std::size_t k = 1; k < R.size(); ++k) r.reaccoes += R[k][3];
   r.massas = 0;
   for (const PesoNodal& p : PesosLista(ListaCalculo)) r.massas += p.W;
-  return r;
+  return fim();
 }
 
 void VerificaCaso(const Caso& c) {
@@ -139,7 +144,7 @@ void VerificaCaso(const Caso& c) {
   ASSERT_TRUE(r.preparada) << r.mensagens.join(" | ").toStdString();
   for (const QString& t : r.mensagens)
     EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties") ||
-                 t.contains("No bar carries")) << t.toStdString();
+                 t.contains("No bar carries") || t.contains("nstable")) << t.toStdString();
   const double peso = c.Peso(), viva = c.Viva();
   EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso);
   EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso);
@@ -194,9 +199,10 @@ TEST_F(FaixasGrelha, EachLineCarriesThePressureOverItsTrueWidth) {
 }
 
 // A beam along a floor edge drawn in two pieces joined 0.5-1 mm off a grid line (or
-// off a ribbed floor's rib grid): the contour is cut at the joint, never into a
-// piece shorter than the node merge distance, and the analysis runs to the hand
-// totals (a 4.2 x 3 m floor: 4 x 6.75 + 14.4 x 3.75 + 12.6 x 5 + 12.6 x 3 = 181.8 kN).
+// off a ribbed floor's rib grid), 1 mm included: the contour is cut at the joint,
+// never into a piece as short as the node merge distance, and the analysis runs to
+// the hand totals (a 4.2 x 3 m floor: 4 x 6.75 + 14.4 x 3.75 + 12.6 x 5 + 12.6 x 3 =
+// 181.8 kN).
 TEST_F(FaixasGrelha, JointNearAGridLineMakesNoPieceShorterThanTheMerge) {
   struct Junta {
     int viga;
@@ -212,6 +218,51 @@ TEST_F(FaixasGrelha, JointNearAGridLineMakesNoPieceShorterThanTheMerge) {
   Caso c = UmaLaje(0.3, 0, 6, 6, 0.5, 1, true);  // rib grid 0.8: a line at x = 0.8
   c.vigas[0].juntas = {0.5 - 0.0007};
   VerificaCaso(c);
+  // 1 mm below the rib line y = 4.0 of a ribbed floor whose edge starts at y = 1.4
+  // (as the division reckons it along the edge, a hair more than 1 mm).
+  c = UmaLaje(-0.962, 1.4, 3.062, 4.375, 0.5, 1, true);
+  c.vigas[3] = {{-0.962, 1.4, H}, {-0.962, 5.775, H}, {2.599}};
+  VerificaCaso(c);
+}
+
+// A 2 x 3 m floor (or two side by side, sharing the corner) whose y = 0 edge beam runs
+// on past the corner (xc, 0) to a column at (4, 0), drawn in two pieces joined up to
+// 1 mm either side of the corner, on the grid or off it: the joint is the corner, the
+// beam counts once and the analysis runs, whatever the answer to the search for
+// unconnected bars. By hand, one floor: 5 columns x 6.75 + 12 m of beams x 3.75 +
+// 6 m2 x (5 + 3) = 126.75 kN; two: 6 x 6.75 + 17 x 3.75 + 12 x 8 = 200.25 kN.
+TEST_F(FaixasGrelha, JointNearAFloorCornerIsTheCorner) {
+  for (double xc : {2.0, 2.137})
+    for (double fora : {-0.0001, -0.0003, -0.0009, 0.0005, 0.001})
+      for (int lajes : {1, 2})
+        for (bool ok : {false, true}) {
+          Caso c;
+          c.delta = 0.5;
+          c.procuraOk = ok;
+          Laje l;
+          l.nome = "L1";
+          l.x0 = 0, l.y0 = 0, l.x1 = xc, l.y1 = 3;
+          c.lajes = {l};
+          c.vigas = {{{0, 0, H}, {4, 0, H}, {xc + fora}},
+                     {{xc, 0, H}, {xc, 3, H}, {}},
+                     {{xc, 3, H}, {0, 3, H}, {}},
+                     {{0, 3, H}, {0, 0, H}, {}}};
+          c.pilares = {{0, 0, H}, {xc, 0, H}, {xc, 3, H}, {0, 3, H}, {4, 0, H}};
+          if (lajes == 2) {
+            l.nome = "L2";
+            l.x0 = xc, l.x1 = 4;
+            c.lajes.push_back(l);
+            c.vigas.push_back({{4, 0, H}, {4, 3, H}, {}});
+            c.vigas.push_back({{4, 3, H}, {xc, 3, H}, {}});
+            c.pilares.push_back({4, 3, H});
+          }
+          c.descricao = std::to_string(lajes) + " floor(s), corner at x = " + std::to_string(xc) + ", joint " +
+                        std::to_string(fora * 1000) + " mm off it" + (ok ? ", search OK" : ", search Cancel");
+          if (xc == 2.0) {
+            EXPECT_NEAR(c.Peso() + c.Viva(), lajes == 1 ? 126.75 : 200.25, 1e-9);
+          }
+          VerificaCaso(c);
+        }
 }
 
 // The live load of floor L1 on each of its four edges (kN): beside y0, x1, y1, x0.
@@ -393,14 +444,14 @@ TEST_F(FaixasGrelha, BeamSharedByFloorsOfTwoGridsCountsOnce) {
 }
 
 // Seeded floors side by side, anywhere on the plan, with their beams in pieces.
-// TRELIX_SOAK_GRELHA=n runs n seeds instead of the few of the test run.
+// TRELIX_SOAK_GRELHA=n runs n seeds instead of the few of the test run, from the
+// seed TRELIX_SEMENTE_GRELHA (1 unless given).
 TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
-  int sementes = 12;
+  int sementes = 12, primeira = 1;
   if (const char* s = std::getenv("TRELIX_SOAK_GRELHA")) sementes = std::max(1, std::atoi(s));
+  if (const char* s = std::getenv("TRELIX_SEMENTE_GRELHA")) primeira = std::max(1, std::atoi(s));
   Opcoes o;
-
-
-  for (int s = 1; s <= sementes; ++s) {
+  for (int s = primeira; s < primeira + sementes; ++s) {
     SCOPED_TRACE("seed " + std::to_string(s));
     VerificaCaso(GeraCaso(unsigned(s), o));
     if (HasFatalFailure()) return;

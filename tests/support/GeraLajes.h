@@ -164,11 +164,15 @@ struct Opcoes {
   bool juntasPertoGrelha = true;  // joints 0.5-1 mm off a grid line
   bool nervuradas = true;       // ribbed floors beside solid ones
   bool alocam = true;           // floors that only allocate their loads
+  bool vigasPassamCantos = true;  // beams over several bays or on past the row's
+                                  // ends, joined on or within 1 mm of a floor corner
 };
 
 // A case from a seed: floors of 1-6 m placed at random offsets from the grid (or
 // with an edge on a grid line), one-way, two-way or ribbed, some allocating; every
-// beam whole or in two or three pieces, joined on, near or off the grid lines.
+// beam whole or in two or three pieces, joined on, near or off the grid lines, and
+// beams running past floor corners (over two bays, or on to a column beyond the
+// row) joined on a corner or less than 1 mm off it.
 inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
   std::mt19937 g(semente);
   const auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
@@ -220,8 +224,9 @@ inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
   for (double x : xs)
     for (double y : {y0, y1}) c.pilares.push_back({x, y, H});
   // Joints: on a grid line, 0.5-1 mm off one, or well off (at least 5 cm from the
-  // beam's ends).
-  const auto juntas = [&](const Ponto& a, const Ponto& b) {
+  // beam's ends); on a floor corner the beam runs past, or 0.1-1 mm off it.
+  // `cantos`: the abscissas from a of the floor corners inside the beam.
+  const auto juntas = [&](const Ponto& a, const Ponto& b, const std::vector<double>& cantos) {
     std::vector<double> j;
     const double L = Caso::Norma3(a, b);
     const bool aoLongoX = std::fabs(a.y - b.y) < 1e-9;
@@ -231,31 +236,81 @@ inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
     for (int p = 1; p < pecas; ++p) {
       const double s = U(0, L);
       double w = inicio + sentido * s;
-      switch (I(0, o.juntasPertoGrelha ? 2 : 1)) {
-        case 0: w = std::round(w / c.delta) * c.delta; break;
-        case 1: w = std::round(w * 1000) / 1000; break;
-        default: w = std::round(w / c.delta) * c.delta + (I(0, 1) ? 1 : -1) * U(0.0005, 0.001); break;
+      double t;
+      if (!cantos.empty() && I(0, 1) == 0) {
+        // Beside a corner the beam runs past: on it, or off it by less than a node.
+        t = cantos[std::size_t(I(0, int(cantos.size()) - 1))];
+        if (I(0, 2) > 0) t += (I(0, 1) ? 1 : -1) * U(0.0001, 0.001);
+      } else {
+        switch (I(0, o.juntasPertoGrelha ? 2 : 1)) {
+          case 0: w = std::round(w / c.delta) * c.delta; break;
+          case 1: w = std::round(w * 1000) / 1000; break;
+          default: w = std::round(w / c.delta) * c.delta + (I(0, 1) ? 1 : -1) * U(0.0005, 0.001); break;
+        }
+        t = (w - inicio) * sentido;
       }
-      const double t = (w - inicio) * sentido;
       if (t > 0.05 && t < L - 0.05 && std::all_of(j.begin(), j.end(), [&](double x) { return std::fabs(t - x) > 0.05; }))
         j.push_back(t);
     }
     std::sort(j.begin(), j.end());
     return j;
   };
-  for (double x : xs) {
-    Viga v{{x, y0, H}, {x, y1, H}, {}};
-    if (I(0, 1)) std::swap(v.a, v.b);
-    v.juntas = juntas(v.a, v.b);
-    c.vigas.push_back(v);
-  }
-  for (std::size_t k = 0; k + 1 < xs.size(); ++k)
-    for (double y : {y0, y1}) {
-      Viga v{{xs[k], y, H}, {xs[k + 1], y, H}, {}};
-      if (I(0, 1)) std::swap(v.a, v.b);
-      v.juntas = juntas(v.a, v.b);
+  // A line of beams through the points `nos` (abscissas along it, ascending; those
+  // from index `primeiro` to `ultimo` are floor corners): one beam per stretch, or,
+  // with beams past the corners, beams over several stretches, each running past the
+  // corners between its ends. `ponto` gives the point at an abscissa.
+  const auto linha = [&](const std::vector<double>& nos, std::size_t primeiro, std::size_t ultimo, auto ponto) {
+    for (std::size_t k = 0; k + 1 < nos.size();) {
+      std::size_t m = k + 1;
+      if (o.vigasPassamCantos && I(0, 1) == 0) m = std::size_t(I(int(k) + 1, int(nos.size()) - 1));
+      Viga v{ponto(nos[k]), ponto(nos[m]), {}};
+      std::vector<double> cantos;
+      for (std::size_t q = k + 1; q < m; ++q)
+        if (q >= primeiro && q <= ultimo) cantos.push_back(nos[q] - nos[k]);
+      const bool inverte = I(0, 1) == 1;
+      if (inverte) {
+        std::swap(v.a, v.b);
+        for (double& t : cantos) t = nos[m] - nos[k] - t;
+      }
+      v.juntas = juntas(v.a, v.b, cantos);
       c.vigas.push_back(v);
+      k = m;
     }
+  };
+  // A beam past the row's end: on to a column 1-3 m beyond.
+  const auto alem = [&](std::vector<double>& nos, std::size_t& primeiro, std::size_t& ultimo, auto ponto) {
+    if (!o.vigasPassamCantos) return;
+    if (I(0, 3) == 0) {
+      nos.insert(nos.begin(), coordenada(nos.front() - U(1.2, 3)));
+      ++primeiro, ++ultimo;
+      c.pilares.push_back(ponto(nos.front()));
+    }
+    if (I(0, 3) == 0) {
+      nos.push_back(coordenada(nos.back() + U(1.2, 3)));
+      c.pilares.push_back(ponto(nos.back()));
+    }
+  };
+  for (double x : xs) {
+    std::vector<double> nos = {y0, y1};
+    std::size_t primeiro = 0, ultimo = 1;
+    const auto ponto = [&](double y) { return Ponto{x, y, H}; };
+    alem(nos, primeiro, ultimo, ponto);
+    linha(nos, primeiro, ultimo, ponto);
+  }
+  for (double y : {y0, y1}) {
+    std::vector<double> nos = xs;
+    std::size_t primeiro = 0, ultimo = xs.size() - 1;
+    const auto ponto = [&](double x) { return Ponto{x, y, H}; };
+    alem(nos, primeiro, ultimo, ponto);
+    linha(nos, primeiro, ultimo, ponto);
+  }
+  for (const Viga& v : c.vigas) {
+    c.descricao += "beam (" + std::to_string(v.a.x) + "," + std::to_string(v.a.y) + ")-(" + std::to_string(v.b.x) + "," +
+                   std::to_string(v.b.y) + ")";
+    if (!v.juntas.empty()) c.descricao += " joined at";
+    for (double t : v.juntas) c.descricao += " " + std::to_string(t);
+    c.descricao += "; ";
+  }
   c.descricao += "delta " + std::to_string(c.delta) + (c.procuraOk ? ", search OK" : ", search Cancel");
   return c;
 }
