@@ -102,7 +102,7 @@ void ContagemMensagens::Compara(unsigned semente, Figuras& f) {
   EXPECT_TRUE(depois.calculo == antes.calculo) << "the calculation lists differ";
   QStringList mostradas = depois.mensagens;
   QString resumo;
-  static const QRegularExpression contagem(QStringLiteral("\n(\\d+) times in all, the first 3 shown one by one\\."));
+  static const QRegularExpression contagem(QStringLiteral("\n(\\d+) times in all, (\\d+) shown one by one\\."));
   if (!mostradas.isEmpty() && mostradas.last().contains(contagem)) resumo = mostradas.takeLast();
   // The shown boxes are the plain run's, in order.
   qsizetype j = 0;
@@ -114,7 +114,10 @@ void ContagemMensagens::Compara(unsigned semente, Figuras& f) {
   std::map<QString, int> vezes;
   for (const QString& m : mostradas) EXPECT_LE(++vezes[m], 3) << m.toStdString();
   int contadas = 0;
-  for (auto it = contagem.globalMatch(resumo); it.hasNext();) contadas += it.next().captured(1).toInt() - 3;
+  for (auto it = contagem.globalMatch(resumo); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    contadas += m.captured(1).toInt() - m.captured(2).toInt();
+  }
   EXPECT_EQ(int(mostradas.size()) + contadas, int(antes.mensagens.size()));
   std::map<QString, int> vezesAntes;
   int maisAntes = 0;

@@ -56,7 +56,7 @@ TEST(ContaMensagens, AFloodOfOneTextIsShownAFewTimesThenCountedInOneBoxAtTheEnd)
   EXPECT_EQ(c[4].texto, "Another message");
   EXPECT_EQ(c[5].tipo, ChamadaCaixa::Mensagem);
   EXPECT_EQ(c[5].icone, IconeCaixa::Informacao);
-  EXPECT_EQ(c[5].texto, Coincidente + "\n20000 times in all, the first 3 shown one by one.\n"
+  EXPECT_EQ(c[5].texto, Coincidente + "\n20000 times in all, 3 shown one by one.\n"
                                       "The first: bar 1; bar 2; bar 3; bar 4; bar 5; bar 6; bar 7; bar 8; "
                                       "bar 9; bar 10; ...");
 }
@@ -76,11 +76,11 @@ TEST(ContaMensagens, TextsDifferingInTheirNumbersAreOneTextNamedByThem) {
   const Caso casos[] = {
       {{elemento(1), elemento(2), elemento(3), elemento(14), elemento(15)},
        {elemento(1), elemento(2), elemento(3)},
-       elemento(1) + "\n5 times in all, the first 3 shown one by one.\nThe first: 1; 2; 3; 14; 15."},
+       elemento(1) + "\n5 times in all, 3 shown one by one.\nThe first: 1; 2; 3; 14; 15."},
       {{apoio("0.000,0.000,0.000"), apoio("-1.500,2.000,0.000"), apoio("1.500,2.000,0.000"),
         apoio("3.000,2.000,0.000")},
        {apoio("0.000,0.000,0.000"), apoio("-1.500,2.000,0.000"), apoio("1.500,2.000,0.000")},
-       apoio("0.000,0.000,0.000") + "\n4 times in all, the first 3 shown one by one.\n"
+       apoio("0.000,0.000,0.000") + "\n4 times in all, 3 shown one by one.\n"
                                     "The first: 0.000,0.000,0.000; -1.500,2.000,0.000; 1.500,2.000,0.000; "
                                     "3.000,2.000,0.000."},
       {{"The plate L1 is completed!", "The plate L2 is completed!", "Check influence area!"},
@@ -121,10 +121,20 @@ TEST(ContaMensagens, EachGuardedCommandCountsItsOwnBoxes) {
     MensagemInfo("Outer");
     throw std::runtime_error("Outer");  // the guard's own box is one of the command's
   });
-  const QString resumoInterior = "Inner\n5 times in all, the first 3 shown one by one.";
-  const QString resumoExterior = "Outer\n4 times in all, the first 3 shown one by one.";
+  const QString resumoInterior = "Inner\n5 times in all, 3 shown one by one.";
+  const QString resumoExterior = "Outer\n4 times in all, 3 shown one by one.";
   EXPECT_EQ(caixas.Mensagens(), (QStringList{"Outer", "Inner", "Inner", "Inner", resumoInterior, "Outer", "Outer",
                                              resumoExterior}));
+  // A command that asks until the answer is valid says why after each answer.
+  caixas.Limpa();
+  for (int i = 0; i < 5; ++i) caixas.RespondeEntrada(QStringLiteral("abc"));
+  Guarda([] {
+    for (int i = 0; i < 5; ++i) {
+      ::caixas().Entrada("Scale", "Insert Scale :", "150");
+      MensagemErro("Introduce value between [10..500]!");
+    }
+  });
+  EXPECT_EQ(caixas.Mensagens(), QStringList(5, "Introduce value between [10..500]!"));
   // With the guard gone the boxes are plain again.
   caixas.Limpa();
   for (int i = 0; i < 5; ++i) MensagemInfo("Plain");
@@ -220,7 +230,7 @@ TEST_F(MensagensJanela, PrepareOfTwentyThousandCoincidentBarsShowsThreeBoxesAndA
   const QStringList m = caixas.Mensagens();
   ASSERT_EQ(m.size(), 4) << m.join(" | ").toStdString();
   for (int i : {0, 1, 2}) EXPECT_EQ(m[i], Coincidente);
-  EXPECT_TRUE(m[3].startsWith(Coincidente + "\n19999 times in all, the first 3 shown one by one.\n"
+  EXPECT_TRUE(m[3].startsWith(Coincidente + "\n19999 times in all, 3 shown one by one.\n"
                                             "The first: (0.000,0.000,0.000)-(5.000,0.000,0.000)."))
       << m[3].toStdString();
   EXPECT_LT(segundos, 5.0);
@@ -260,10 +270,10 @@ TEST_F(MensagensJanela, PrepareOfAFloorOfTenThousandEdgesWithoutBarsCountsItsEdg
   EXPECT_EQ(m.mid(0, 6), (QStringList{Propriedades, Geometria, Propriedades, Geometria, Propriedades, Geometria}));
   EXPECT_EQ(m[6], "The plate L1 could not be divided: an edge has no bar along it!");
   EXPECT_EQ(m[7], "Process incomplete...try again!");
-  EXPECT_TRUE(m[8].startsWith(Propriedades + "\n10000 times in all, the first 3 shown one by one.\n"
+  EXPECT_TRUE(m[8].startsWith(Propriedades + "\n10000 times in all, 3 shown one by one.\n"
                                              "The first: plate L1 (5.000,0.000,3.000)-(5.000,0.003,3.000); "))
       << m[8].toStdString();
-  EXPECT_TRUE(m[8].contains("\n\n" + Geometria + "\n10000 times in all, the first 3 shown one by one.\n"))
+  EXPECT_TRUE(m[8].contains("\n\n" + Geometria + "\n10000 times in all, 3 shown one by one.\n"))
       << m[8].toStdString();
   EXPECT_LT(segundos, 10.0);
   EXPECT_EQ(Linhas(Form1->ListBox1).value(Form1->ListBox1->count() - 1), "Prepare: structure not prepared.");

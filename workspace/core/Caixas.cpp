@@ -153,7 +153,7 @@ ContaMensagens::~ContaMensagens() {
   QString titulo;
   bool primeiro = true;
   for (const Tipo& t : tipos) {
-    if (t.vezes <= Mostradas) continue;
+    if (t.vezes == t.mostradas) continue;
     if (Gravidade(t.icone) > Gravidade(icone)) icone = t.icone;
     if (primeiro) titulo = t.titulo;
     primeiro = false;
@@ -196,15 +196,22 @@ void ContaMensagens::MensagemDe(IconeCaixa icone, const QString& titulo, const Q
       t.maisNomes = true;
     }
   }
-  if (t.vezes <= Mostradas) destino->Mensagem(icone, titulo, texto);
+  if (t.nestaVolta >= Mostradas) return;
+  ++t.nestaVolta;
+  ++t.mostradas;
+  destino->Mensagem(icone, titulo, texto);
+}
+
+void ContaMensagens::NovaVolta() {
+  for (Tipo& t : tipos) t.nestaVolta = 0;
 }
 
 QString ContaMensagens::TextoResumo() const {
   QStringList partes;
   for (const Tipo& t : tipos) {
-    if (t.vezes <= Mostradas) continue;
+    if (t.vezes == t.mostradas) continue;
     QString p = t.texto + QStringLiteral("\n") +
-                QStringLiteral("%1 times in all, the first %2 shown one by one.").arg(t.vezes).arg(Mostradas);
+                QStringLiteral("%1 times in all, %2 shown one by one.").arg(t.vezes).arg(t.mostradas);
     if (!t.nomes.isEmpty())
       p += QStringLiteral("\nThe first: ") + t.nomes.join(QStringLiteral("; ")) +
            (t.maisNomes ? QStringLiteral("; ...") : QStringLiteral("."));
@@ -217,9 +224,13 @@ RespostaCaixa ContaMensagens::Pergunta(IconeCaixa i, const QString& t, const QSt
   return destino->Pergunta(i, t, texto, b);
 }
 std::optional<QString> ContaMensagens::Entrada(const QString& t, const QString& prompt, const QString& defeito) {
+  NovaVolta();
   return destino->Entrada(t, prompt, defeito);
 }
-std::optional<QString> ContaMensagens::Ficheiro(const PedidoFicheiro& pedido) { return destino->Ficheiro(pedido); }
+std::optional<QString> ContaMensagens::Ficheiro(const PedidoFicheiro& pedido) {
+  NovaVolta();
+  return destino->Ficheiro(pedido);
+}
 bool ContaMensagens::AbrirUrl(const QString& url) { return destino->AbrirUrl(url); }
 
 void MensagemSobre(IconeCaixa icone, const QString& texto, const QString& nome) {

@@ -91,8 +91,11 @@ class JuntaMensagens final : public Caixas {
 // text, how many times it came and the first records it named. Texts that differ
 // only in their numbers count as one text, and their numbers name the records.
 // Questions, inputs, file dialogs and URLs reach the user at once, and the order of
-// what is shown is kept. One made while another lives counts its own command's
-// boxes and shows them past the other (a command run inside another's box).
+// what is shown is kept. A box that answers what the user typed or chose (an input
+// box or a file dialog came since the last box of its text) is shown again, up to
+// `Mostradas` more: a command that asks until the answer is valid says why each
+// time. One made while another lives counts its own command's boxes and shows them
+// past the other (a command run inside another's box).
 class ContaMensagens final : public Caixas {
  public:
   ContaMensagens();
@@ -108,7 +111,7 @@ class ContaMensagens final : public Caixas {
   std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
   bool AbrirUrl(const QString& url) override;
 
-  // The text of the closing box (empty when no text came more than Mostradas times).
+  // The text of the closing box (empty when every box was shown).
   QString TextoResumo() const;
 
   static constexpr int Mostradas = 3;   // boxes of one text shown one by one
@@ -120,10 +123,13 @@ class ContaMensagens final : public Caixas {
     IconeCaixa icone = IconeCaixa::Nenhum;
     QString titulo;
     int vezes = 0;
+    int mostradas = 0;   // shown in all
+    int nestaVolta = 0;  // shown since the user last typed or chose
     QStringList nomes;     // the first distinct names
     QSet<QString> vistos;  // those names, to skip repeats
     bool maisNomes = false;  // a further distinct name came
   };
+  void NovaVolta();  // the user typed or chose: boxes are shown again
   Caixas* anterior;
   Caixas* destino;  // the boxes shown: the first below that is not a counter
   std::vector<Tipo> tipos;
