@@ -210,18 +210,19 @@ void GravaCombinacaoDialogo(const QStringList& Listados, const Combinacao& c) {
   RigidezCalculada = rigidez;
 }
 
-void GravaCombinacao(const QStringList& Listados, const Combinacao& c, int ocorrencia) {
+CombinacaoGravada GravaCombinacao(const QStringList& Listados, const Combinacao& c, int ocorrencia) {
   double f[4];
   for (int k = 0; k < 4; ++k)
     if (!ConverteFactor(c.Factores[k], f[k])) f[k] = 0.0;
   if (Listados.contains(c.Nome)) {
-    if (!PerguntaAlterar()) return;
+    if (!PerguntaAlterar()) return CombinacaoGravada::Nenhuma;
     if (Aponta r = ProcuraCombinacaoN(c.Nome, std::max(ocorrencia, 1))) {
       EscreveCombinacao(*r, c, f);
-      return;
+      return CombinacaoGravada::Alterada;
     }
   }
   NovaCombinacao(c, f);
+  return CombinacaoGravada::Nova;
 }
 
 void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, const QString& W, const QString& E,
@@ -238,15 +239,21 @@ void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, co
   GravaCombinacao(NomesCombinacoes(ListaCalculo), c);
 }
 
-void GeraCombinacoesPadrao(const QStringList& Listados, const QStringList& Vivas, const QStringList& Vento,
-                           const QStringList& Sismo) {
+CombinacoesGravadas GeraCombinacoesPadrao(const QStringList& Listados, const QStringList& Vivas,
+                                          const QStringList& Vento, const QStringList& Sismo) {
   // New combinations change neither the structure nor its stiffness.
   const bool preparada = EstruturaPreparada, rigidez = RigidezCalculada;
   std::unordered_map<std::u16string, int> vezes;
+  CombinacoesGravadas feito;
   for (const Combinacao& c : CombinacoesPadrao(Vivas, Vento, Sismo))
-    GravaCombinacao(Listados, c, ++vezes[c.Nome.toStdU16String()]);
+    switch (GravaCombinacao(Listados, c, ++vezes[c.Nome.toStdU16String()])) {
+      case CombinacaoGravada::Nova: ++feito.novas; break;
+      case CombinacaoGravada::Alterada: ++feito.alteradas; break;
+      case CombinacaoGravada::Nenhuma: break;
+    }
   EstruturaPreparada = preparada;
   RigidezCalculada = rigidez;
+  return feito;
 }
 
 void ApagaCombinacao(const QString& Nome) {

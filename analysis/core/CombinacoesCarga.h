@@ -58,19 +58,25 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
 // undo group. RigidezCalculada and EstruturaPreparada are kept.
 void GravaCombinacaoDialogo(const QStringList& Listados, const Combinacao& c);
 
+// What a save did: nothing (the change was declined), a record changed, a new record.
+enum class CombinacaoGravada { Nenhuma, Alterada, Nova };
 // Creates or updates a combination from code: like the dialog's "Save" but a
 // factor that does not convert counts as 0 and no flag is kept. A listed name
 // updates the `ocorrencia`-th record of that name (appended when there is none).
-void GravaCombinacao(const QStringList& Listados, const Combinacao& c, int ocorrencia = 1);
+CombinacaoGravada GravaCombinacao(const QStringList& Listados, const Combinacao& c, int ocorrencia = 1);
 // The same with the names listed now in ListaCalculo.
 void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, const QString& W, const QString& E,
                      const QString& NaoUsado, const QString& Viva, const QString& Vento, const QString& Sismo);
 
 // "Standard Cb": saves CombinacoesPadrao with GravaCombinacao, the k-th record of
 // a repeated name going to the k-th record of that name; names are looked up in
-// `Listados` as they stood before. RigidezCalculada is kept.
-void GeraCombinacoesPadrao(const QStringList& Listados, const QStringList& Vivas, const QStringList& Vento,
-                           const QStringList& Sismo);
+// `Listados` as they stood before. RigidezCalculada is kept. Answers how many
+// records were added and how many changed.
+struct CombinacoesGravadas {
+  int novas = 0, alteradas = 0;
+};
+CombinacoesGravadas GeraCombinacoesPadrao(const QStringList& Listados, const QStringList& Vivas,
+                                          const QStringList& Vento, const QStringList& Sismo);
 
 // Removes every Comb record of that name from ListaCalculo (no undo; flags kept).
 void ApagaCombinacao(const QString& Nome);

@@ -447,11 +447,17 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
 
   Apontar props;
   if (Contorno) {
+    // A floor with thousands of edges and no bars along them says each of these
+    // once per edge: the command counts them by the edge they name.
+    const auto aresta = [&] {
+      return QStringLiteral("plate ") + NomeLaje + QStringLiteral(" (") + TextoPonto(P1) + QStringLiteral(")-(") +
+             TextoPonto(P2) + QStringLiteral(")");
+    };
     if (!ProcuraPropriedadesContorno(ListaCalculo, Pont, props))
-      MensagemErro(QStringLiteral("Error on Surface division (error on properties)"));
+      MensagemSobre(IconeCaixa::Erro, QStringLiteral("Error on Surface division (error on properties)"), aresta());
     const QString f = props.Texto[2].toQString();
     if (!f.contains(QLatin1String("RC")) && !f.contains(QLatin1String("Steel"))) {
-      MensagemErro(QStringLiteral("Error on some geometry elements"));
+      MensagemSobre(IconeCaixa::Erro, QStringLiteral("Error on some geometry elements"), aresta());
       return false;
     }
   } else {

@@ -171,7 +171,9 @@ void BarrasCoincidentes() {
       const Aponta r = barras.Registo(j);
       const bool directa = MesmaOrientacao(*r, *a, ToleranciaNo);
       if (!directa && !Invertida(*r, *a, ToleranciaNo)) continue;
-      MensagemInfo(QStringLiteral("Coincident element... will be erase by program"));
+      MensagemSobre(IconeCaixa::Informacao, QStringLiteral("Coincident element... will be erase by program"),
+                    QStringLiteral("(") + TextoNo(r->Pontos1) + QStringLiteral(")-(") + TextoNo(r->Pontos2) +
+                        QStringLiteral(")"));
       if (!directa) ViraCargas(*r, *a, cargas, fim);
       RemoveRegisto(ListaCalculo, r);
       apagada[static_cast<std::size_t>(j)] = 1;

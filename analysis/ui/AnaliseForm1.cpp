@@ -53,7 +53,16 @@ void TForm1::PrepareButtonClick(QObject*) {
   // A new calculation copy: designs of the earlier one no longer describe it.
   if (ContaElementos(ListaModelo) > 0) EsqueceDimensionamentos();
   const SeleccaoGuardada seleccao;  // the checks' scratch list is the selection's
-  PreparaEstrutura();
+  if (!PreparaEstrutura()) {
+    ListBox1->addItem(QStringLiteral("Prepare: structure not prepared."));
+    return;
+  }
+  const int lajes = ContaNomesLaje(ListaCalculo);
+  ListBox1->addItem(lajes > 0 ? QStringLiteral("Prepare: %1 elements ready to calculate, %2 floors divided.")
+                                    .arg(ContaElementos(ListaCalculo))
+                                    .arg(lajes)
+                              : QStringLiteral("Prepare: %1 elements ready to calculate.")
+                                    .arg(ContaElementos(ListaCalculo)));
 }
 
 void TForm1::RigidezButtonClick(QObject*) {

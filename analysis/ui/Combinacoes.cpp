@@ -9,6 +9,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"
+#include "workspace/ui/Teste3d.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -170,9 +171,14 @@ void TForm6::FundametalButtonClick() {
   for (int i = 0; i < ComboBox2->count(); ++i) vivas << ComboBox2->itemText(i);
   for (int i = 0; i < ComboBox3->count(); ++i) vento << ComboBox3->itemText(i);
   for (int i = 0; i < ComboBox4->count(); ++i) sismo << ComboBox4->itemText(i);
-  GeraCombinacoesPadrao(Listados(), vivas, vento, sismo);
+  const CombinacoesGravadas feito = GeraCombinacoesPadrao(Listados(), vivas, vento, sismo);
   ActivaEdicao(false);
   FormActivate();
+  // Said in the main window's message list, beside the stages' lines.
+  if (Form1)
+    Form1->ListBox1->addItem(QStringLiteral("Standard Cb: %1 combinations added, %2 changed.")
+                                 .arg(feito.novas)
+                                 .arg(feito.alteradas));
 }
 
 void TForm6::OkButtonClick() { FechaCombinacoes(); }

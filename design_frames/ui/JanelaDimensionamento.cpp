@@ -10,6 +10,7 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/ui/Ferramentas.h"
+#include "workspace/ui/ListaMensagens.h"
 #include "workspace/ui/VistaDesenho.h"
 
 #include <QFontMetricsF>
@@ -76,6 +77,7 @@ JanelaDimensionamento::JanelaDimensionamento(const Configuracao& c, QWidget* par
     // every line again each time a press's progress report lets it paint, which grew
     // with the square of the messages of a frame whose columns fail.
     ListBox1->setUniformItemSizes(true);
+    SegueUltimaLinha(ListBox1);  // a press's or Dxf's last line is seen without scrolling
     botao(OkButton, "OkButton", "Ok");
   }
   if (cfg.radio) {

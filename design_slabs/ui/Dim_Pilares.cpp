@@ -10,6 +10,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 #include "workspace/core/VistaRegistos.h"
 #include "workspace/ui/Janelas.h"
+#include "workspace/ui/ListaMensagens.h"
 
 TForm12* Form12 = nullptr;
 
@@ -105,6 +106,7 @@ TForm12::TForm12(QWidget* parent) : JanelaDimensionamento(ConfiguracaoForm12(), 
   ListBox1 = new QListWidget(this);
   nomeia(ListBox1, "ListBox1");
   ListBox1->setGeometry(8, 590, 700, 60);
+  SegueUltimaLinha(ListBox1);
 }
 
 void TForm12::DimensionaButtonClick() {

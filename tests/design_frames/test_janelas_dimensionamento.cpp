@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -350,6 +351,42 @@ TEST_F(JanelasDimensionamento, DxfButtonWritesTheStructureAndTheSheets) {
   EXPECT_EQ(Form10->ListBox1->item(1)->text(), "Written: " + PastaTemporaria + "FileProject01_2D_1.dxf");
   // The window's text measure grows with the text.
   EXPECT_GT(LarguraTextoDxfJanela(QStringLiteral("WWWW")), LarguraTextoDxfJanela(QStringLiteral("W")));
+}
+
+// Whether the list shows its last line, its whole height.
+bool MostraUltima(QListWidget* l) {
+  const QRect r = l->visualItemRect(l->item(l->count() - 1));
+  return !r.isEmpty() && r.top() >= 0 && r.bottom() <= l->viewport()->rect().bottom();
+}
+
+// Each design window's message list shows its newest line when one is added, also
+// a list scrolled back to its top; Dxf's "Written: ..." lines are seen at once.
+TEST_F(JanelasDimensionamento, MessageListsShowTheirNewestLine) {
+  const auto cheia = [](QListWidget* l) {
+    for (int i = 0; i < 60; ++i) l->addItem(QStringLiteral("earlier line %1").arg(i));
+    QCoreApplication::processEvents();
+    l->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(MostraUltima(l));
+  };
+  for (JanelaDimensionamento* j : Janelas()) {
+    SCOPED_TRACE(j->objectName().toStdString());
+    j->show();
+    QCoreApplication::processEvents();
+    cheia(j->ListBox1);
+    j->ListBox1->addItem(QStringLiteral("newest"));
+    EXPECT_TRUE(MostraUltima(j->ListBox1));
+    j->hide();
+  }
+  Barra({0, 0, 0}, {4, 0, 0});
+  AbreForm10();
+  Desenho();
+  cheia(Form10->ListBox1);
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  Form10->DxfButton->click();
+  EXPECT_EQ(Form10->ListBox1->item(Form10->ListBox1->count() - 1)->text(),
+            "Written: " + PastaTemporaria + "FileProject01_2D_1.dxf");
+  EXPECT_TRUE(MostraUltima(Form10->ListBox1));
 }
 
 TEST_F(JanelasDimensionamento, SlabAndFootingDxfButtonsWriteTheirSheets) {

@@ -2,10 +2,13 @@
 // URL: the program installs the Qt version, tests install a scripted one.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 enum class IconeCaixa { Nenhum, Erro, Informacao, Aviso, Pergunta };
 enum class BotoesCaixa { Ok, OkCancel, YesNo, YesNoCancel, NoOk, OkAbort };
@@ -81,3 +84,58 @@ class JuntaMensagens final : public Caixas {
   QString titulo;
   int total = 0;
 };
+
+// One command's message boxes, so that a flood of one message is said once: the
+// first `Mostradas` boxes of a text reach the user as they come, later boxes of
+// that text are only counted, and when the command ends one box says, for each
+// text, how many times it came and the first records it named. Texts that differ
+// only in their numbers count as one text, and their numbers name the records.
+// Questions, inputs, file dialogs and URLs reach the user at once, and the order of
+// what is shown is kept. A box that answers what the user typed or chose (an input
+// box or a file dialog came since the last box of its text) is shown again, up to
+// `Mostradas` more: a command that asks until the answer is valid says why each
+// time. One made while another lives counts its own command's boxes and shows them
+// past the other (a command run inside another's box).
+class ContaMensagens final : public Caixas {
+ public:
+  ContaMensagens();
+  ~ContaMensagens() override;
+  ContaMensagens(const ContaMensagens&) = delete;
+  ContaMensagens& operator=(const ContaMensagens&) = delete;
+
+  void Mensagem(IconeCaixa icone, const QString& titulo, const QString& texto) override;
+  // A box about one record (a bar, a floor edge): `nome` names it in the count.
+  void MensagemDe(IconeCaixa icone, const QString& titulo, const QString& texto, const QString& nome);
+  RespostaCaixa Pergunta(IconeCaixa icone, const QString& titulo, const QString& texto, BotoesCaixa botoes) override;
+  std::optional<QString> Entrada(const QString& titulo, const QString& prompt, const QString& defeito) override;
+  std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
+  bool AbrirUrl(const QString& url) override;
+
+  // The text of the closing box (empty when every box was shown).
+  QString TextoResumo() const;
+
+  static constexpr int Mostradas = 3;   // boxes of one text shown one by one
+  static constexpr int NomesDitos = 10;  // distinct names the closing box gives per text
+
+ private:
+  struct Tipo {
+    QString texto;  // the first text that came
+    IconeCaixa icone = IconeCaixa::Nenhum;
+    QString titulo;
+    int vezes = 0;
+    int mostradas = 0;   // shown in all
+    int nestaVolta = 0;  // shown since the user last typed or chose
+    QStringList nomes;     // the first distinct names
+    QSet<QString> vistos;  // those names, to skip repeats
+    bool maisNomes = false;  // a further distinct name came
+  };
+  void NovaVolta();  // the user typed or chose: boxes are shown again
+  Caixas* anterior;
+  Caixas* destino;  // the boxes shown: the first below that is not a counter
+  std::vector<Tipo> tipos;
+  QHash<QString, int> indice;  // text with its numbers masked -> tipos
+};
+
+// A message box about one record of the command that runs (a bar, a floor edge):
+// shows `texto`; `nome` names the record when a flood of this text is counted.
+void MensagemSobre(IconeCaixa icone, const QString& texto, const QString& nome);

@@ -19,6 +19,8 @@ QString TextoExcepcao(std::exception_ptr e) {
 }
 
 bool Guarda(const std::function<void()>& f) {
+  // Each command says a flood of one message once (its error box counted with the rest).
+  const ContaMensagens umComando;
   try {
     f();
     return true;

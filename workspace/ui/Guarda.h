@@ -7,6 +7,8 @@
 //   LigaAccao(accao, this, &TForm1::Novo1Click);      // menu item / button -> handler(QObject* Sender)
 // The error box shows the exception's text (std::exception::what()); any other
 // thrown object shows "Unexpected error.". Guarda returns false when it caught one.
+// What runs through Guarda is one command for the message boxes: after a few boxes
+// of one text the rest are counted and said in one box at its end (ContaMensagens).
 #pragma once
 
 #include <QAbstractButton>

@@ -20,6 +20,7 @@
 #include "workspace/core/PastaPrograma.h"
 #include "workspace/ui/Guarda.h"
 #include "workspace/ui/Janelas.h"
+#include "workspace/ui/ListaMensagens.h"
 #include "workspace/ui/Opcoes.h"
 #include "workspace/ui/VistaDesenho.h"
 
@@ -318,6 +319,7 @@ void TForm1::CriaControlos() {
   HistoricoComboBox1->setFocusPolicy(Qt::NoFocus);
   ListBox1 = new QListWidget(centro);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  SegueUltimaLinha(ListBox1);  // what a command says is seen without scrolling
   Label1 = new QLabel(centro);
   Label1->setObjectName(QStringLiteral("Label1"));
   LayerButton = new QCheckBox(QStringLiteral("Layer"), centro);
