@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -174,6 +175,38 @@ TEST_F(DimPlacas, BarsOfStripsOnOneLineAreLaidOnceAlongIt) {
     fim = std::max(fim, v[i].second);
   }
   EXPECT_NEAR(fim, 14.422, 1e-9);
+}
+
+// Two strips' top bars meet on one line over a support, 10 mm (strip 1, 0 to 2.3)
+// and 12 mm (strip 2, 2.0 to 4.0): joined, the line is 12 mm, and strip 1's piece
+// now stands 0.0307 - 0.006 - 0.005 = 19.7 mm clear of strip 1's other 10 mm bar
+// beside it, short of 20 mm. With a bar of the layer 0.092 m on its other side, the
+// line moves away by the 0.3 mm it lacks (both pieces, still on one line); with
+// none there (it may be the floor's outermost, at the cover) it stays.
+TEST_F(DimPlacas, ALineTheJoinMadeThickerKeepsItsClearDistance) {
+  for (bool outroLado : {true, false}) {
+    SCOPED_TRACE(outroLado ? "a bar on the other side" : "no bar on the other side");
+    NovaListaArmadurasCorrente();
+    const double z = 0.07;
+    Armadura fina = NovaArmaduraFaixa({0, 0.1, z}, {2.3, 0.1, z}, 1, T_N3, T_Calculo, 10);
+    Armadura grossa = NovaArmaduraFaixa({2.0, 0.1, z}, {4.0, 0.1, z}, 2, T_N3, T_Calculo, 12);
+    Armadura vizinha = NovaArmaduraFaixa({1.0, 0.0693, z}, {2.0, 0.0693, z}, 1, T_N3, T_Calculo, 10);
+    if (outroLado) NovaArmaduraFaixa({0, 0.192, z}, {2.3, 0.192, z}, 1, T_N3, T_Construtiva, 10);
+    std::unordered_map<const ArmaduraP*, int> antes;
+    for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) antes.emplace(a, a->Dn);
+    JuntaBarrasSobrepostas(ListaArmadurasCorrente);
+    ASSERT_EQ(fina->Dn, 12);
+    EXPECT_EQ(AfastaBarrasEngrossadas(ListaArmadurasCorrente, antes), outroLado ? 1 : 0);
+    const double y = outroLado ? 0.1003 : 0.1;
+    for (Armadura a : {fina, grossa}) {
+      EXPECT_NEAR(a->P1.y, y, 2e-6);
+      EXPECT_NEAR(a->P2.y, y, 2e-6);
+    }
+    EXPECT_NEAR(vizinha->P1.y, 0.0693, 1e-12);
+    if (outroLado) {
+      EXPECT_GE(fina->P1.y - vizinha->P1.y - 0.011, 0.02);
+    }
+  }
 }
 
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
