@@ -450,6 +450,7 @@ int AfastaBarrasEngrossadas(Armadura Primeira, const std::unordered_map<const Ar
       const auto k0 = std::lower_bound(v.begin(), v.end(), v[i].lado - 0.15,
                                        [](const Linha& p, double x) { return p.lado < x; });
       for (std::size_t j = std::size_t(k0 - v.begin()); j < v.size() && v[j].lado <= v[i].lado + 0.15; ++j) {
+        if (std::fabs(v[j].fundo - v[i].fundo) > 0.05) continue;  // another floor's layer
         const Ponto w = Menos(v[j].Q, v[i].Q);
         (std::sqrt(Escalar(w, w)) < 1e-6 ? linha : lado).push_back(j);
       }
