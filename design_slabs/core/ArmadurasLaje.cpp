@@ -366,6 +366,8 @@ void Meia(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int 
   while (Atras ? !primeira(e) : !ultima(e)) e = Atras ? e->Last : e->Next;
   const Ponto extremoFaixa = Atras ? e->PontoSeccao : e->PontoFim;
   const double passo = e->Passo > 0 && std::isfinite(e->Passo) ? e->Passo : 0.1;
+  // The sense of this half's walk along the strip.
+  const Ponto sentido = Vezes(Linha(A, 1), Atras ? -1.0 : 1.0);
   PontoDimensionamento* q = Z;
   while (true) {
     PontoDimensionamento* anterior = q;
@@ -379,6 +381,14 @@ void Meia(PontoDimensionamento* Z, const MTX3D& A, const ZonaReforco& zona, int 
     m = std::clamp(m, 0, restantes);
     const Ponto inicio = Atras ? Z->PontoFim : Z->PontoSeccao;
     const auto lanca = [&](int quantas, Ponto fim) {
+      // A zone on the strip's last sample, when that is shorter than half a step (the
+      // walk's last step starts a millimetre past the support when the strip is a
+      // whole number of steps long), is the support's: its bars cover a whole step
+      // from the support inwards, so that they stop, and are anchored, in the span.
+      if (Escalar(Menos(fim, inicio), sentido) < passo / 2) {
+        const double ate = std::min(passo, std::max(0.0, Escalar(Menos(extremoFaixa, inicio), sentido)));
+        fim = Mais(inicio, Vezes(sentido, ate));
+      }
       // A bar whose stop, with the straight anchorage it gets past it, comes within a
       // step and a half of the strip's end has no room left to anchor before the
       // support: it runs to the end and is anchored there.
@@ -543,6 +553,20 @@ int CompletaFaceFaixa(const QString& Nome, PontoDimensionamento* Primeiro, const
       Ponto Q0 = P0, QE = PE;
       if (i > 0 && std::fabs(ao(Q0) - inicioFaixa) < alcance) Q0 = amostras.front()->PontoSeccao;
       if (j < n && std::fabs(fimFaixa - ao(QE)) < alcance) QE = amostras.back()->PontoFim;
+      // A run shorter than half a step (the strip's last sample, a millimetre long)
+      // gets bars a step long, from the strip's end it reaches or about its middle.
+      if (std::fabs(ao(QE) - ao(Q0)) < passo / 2) {
+        const double lo0 = std::min(inicioFaixa, fimFaixa), hi0 = std::max(inicioFaixa, fimFaixa);
+        double lo = std::clamp(std::min(ao(Q0), ao(QE)), lo0, hi0), hi = std::clamp(std::max(ao(Q0), ao(QE)), lo0, hi0);
+        if (j == n)
+          lo = hi - passo;
+        else if (i == 0)
+          hi = lo + passo;
+        else
+          lo = (lo + hi - passo) / 2, hi = lo + passo;
+        Q0 = Mais(O, Vezes(a, std::max(lo, lo0)));
+        QE = Mais(O, Vezes(a, std::min(hi, hi0)));
+      }
       const double q0 = std::min(ao(Q0), ao(QE)), q1 = std::max(ao(Q0), ao(QE));
       // Clear of the added bars that run beside the new ones, anchorages included.
       CamadaFaixa camada = zona.Camada;

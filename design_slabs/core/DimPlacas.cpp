@@ -21,7 +21,9 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -403,6 +405,100 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   JuntaListaFaixa(Lista, Fim);
 }
 
+int AfastaBarrasEngrossadas(Armadura Primeira, const std::unordered_map<const ArmaduraP*, int>& Antes) {
+  struct Linha {
+    Armadura a;
+    Ponto Q, e;               // the axis's foot off the origin; the direction across
+    double lado, fundo;       // across the layer and through its depth
+    double s0, s1, r;         // extent along the line, radius (m)
+  };
+  // Bars by kind and direction (one sense per direction), each group sorted across.
+  std::map<std::tuple<int, long, long, long>, std::vector<Linha>> grupos;
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) {
+    if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) continue;
+    Ponto d = Menos(a->P2, a->P1);
+    const double L = std::sqrt(Escalar(d, d));
+    if (!(L > 1e-6) || !std::isfinite(L)) continue;
+    d = Vezes(d, 1 / L);
+    const double lider = std::fabs(d.x) > 1e-9 ? d.x : std::fabs(d.y) > 1e-9 ? d.y : d.z;
+    if (lider < 0) d = Vezes(d, -1);
+    // Across: level where the bar is not upright.
+    Ponto e{d.y, -d.x, 0};
+    if (Escalar(e, e) < 0.01) e = {0, d.z, -d.y};
+    e = Vezes(e, 1 / std::sqrt(Escalar(e, e)));
+    const Ponto f{d.y * e.z - d.z * e.y, d.z * e.x - d.x * e.z, d.x * e.y - d.y * e.x};
+    const double t1 = Escalar(a->P1, d), t2 = Escalar(a->P2, d);
+    const Ponto Q = Menos(a->P1, Vezes(d, t1));
+    grupos[{int(a->Tipo1), std::lround(d.x * 1000), std::lround(d.y * 1000), std::lround(d.z * 1000)}].push_back(
+        {a, Q, e, Escalar(Q, e), Escalar(Q, f), std::min(t1, t2), std::max(t1, t2), a->Dn / 2000.0});
+  }
+  // Side by side over some length, in one layer; the clear distance they keep.
+  const auto junto = [](const Linha& p, const Linha& q) {
+    return std::min(p.s1, q.s1) - std::max(p.s0, q.s0) > 0.0015 && std::fabs(p.fundo - q.fundo) <= p.r + q.r + 0.002;
+  };
+  const auto afastamento = [](const Linha& p, const Linha& q) {
+    return std::max({p.a->Dn, q.a->Dn, 20}) / 1000.0 + p.r + q.r;
+  };
+  int movidas = 0;
+  for (auto& [chave, v] : grupos) {
+    std::sort(v.begin(), v.end(), [](const Linha& p, const Linha& q) { return p.lado < q.lado; });
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const auto it = Antes.find(v[i].a);
+      if (it == Antes.end() || v[i].a->Dn <= it->second) continue;
+      // The bars of this line, and the others of the layer within reach beside it.
+      std::vector<std::size_t> linha, lado;
+      const auto k0 = std::lower_bound(v.begin(), v.end(), v[i].lado - 0.15,
+                                       [](const Linha& p, double x) { return p.lado < x; });
+      for (std::size_t j = std::size_t(k0 - v.begin()); j < v.size() && v[j].lado <= v[i].lado + 0.15; ++j) {
+        if (std::fabs(v[j].fundo - v[i].fundo) > 0.05) continue;  // another floor's layer
+        const Ponto w = Menos(v[j].Q, v[i].Q);
+        (std::sqrt(Escalar(w, w)) < 1e-6 ? linha : lado).push_back(j);
+      }
+      // What the line lacks from the bars on its lower and upper sides across, and
+      // whether a bar stands beside it on each side.
+      double abaixo = 0, acima = 0;
+      bool vizinha[2] = {false, false};
+      bool sobre = false;
+      for (std::size_t m : linha)
+        for (std::size_t n : lado) {
+          if (!junto(v[m], v[n])) continue;
+          const double dl = v[m].lado - v[n].lado;  // > 0: n below
+          if (std::fabs(dl) < 1e-6) sobre = true;
+          vizinha[dl < 0] = true;
+          const double falta = afastamento(v[m], v[n]) - std::fabs(dl);
+          double& lado_ = dl > 0 ? abaixo : acima;
+          if (falta > 0) lado_ = std::max(lado_, falta);
+        }
+      // Nothing lacking, a bar on the line itself, or crowded on both sides.
+      if (sobre || (abaixo > 0) == (acima > 0)) continue;
+      const double delta = abaixo > 0 ? abaixo + 1e-6 : -(acima + 1e-6);
+      // Only towards a bar of the layer: a line with none on that side may be the
+      // floor's outermost, at the cover.
+      if (!vizinha[delta > 0]) continue;
+      bool cabe = true;
+      for (std::size_t m : linha)
+        for (std::size_t n : lado)
+          if (junto(v[m], v[n]) && (v[n].lado - v[m].lado) * delta > 0 &&
+              std::fabs(v[m].lado + delta - v[n].lado) < afastamento(v[m], v[n]) - 1e-9)
+            cabe = false;
+      if (!cabe) continue;
+      const Ponto passo = Vezes(v[i].e, delta);
+      std::unordered_set<const AmarracaoP*> vistos;
+      for (std::size_t m : linha) {
+        Armadura a = v[m].a;
+        a->P1 = Mais(a->P1, passo);
+        a->P2 = Mais(a->P2, passo);
+        for (Amarracao c : {a->AmarrarP1, a->AmarrarP2})
+          for (; c && c->Next && vistos.insert(c).second; c = c->Next) c->P = Mais(c->P, passo);
+        v[m].Q = Mais(v[m].Q, passo);
+        v[m].lado += delta;
+      }
+      ++movidas;
+    }
+  }
+  return movidas;
+}
+
 QStringList DimensionaPlacas(double Escala) {
   // A new run drops every record of the previous one.
   ListaArmadurasPlacas = FimListaArmadurasPlacas = nullptr;
@@ -493,7 +589,11 @@ QStringList DimensionaPlacas(double Escala) {
   }
 
   // Bars of neighbouring strips that run on into each other on one line are one bar.
+  std::unordered_map<const ArmaduraP*, int> diametros;
+  for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) diametros.emplace(a, a->Dn);
   JuntaBarrasSobrepostas(ListaArmadurasPlacas);
+  // A bar the joins made thicker keeps its clear distance from the bars beside it.
+  AfastaBarrasEngrossadas(ListaArmadurasPlacas, diametros);
 
   // The plans' texts laid out so that none lies over another.
   const ArranjoTextos arranjo = ArrumaTextosFolhas(FolhasPlacas);

@@ -7,6 +7,7 @@
 #include "workspace/core/Registos.h"
 
 #include <QStringList>
+#include <unordered_map>
 
 // True when the result store holds an Effort or Envelope for every bar of the
 // calculation list.
@@ -15,6 +16,14 @@ bool ResultadosPlacasDisponiveis();
 // Designs the strip whose first bar is S and appends its bars to the slab-wide
 // list (Lista, Fim); di_VG is the joist carry of the run.
 void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG);
+
+// Bars of the slab-wide list from Primeira that the joins of two strips' bars made
+// thicker (Antes: each bar's diameter before the joins) and that now lie nearer a
+// bar of their layer beside them than the clear distance (the larger diameter,
+// 20 mm): the bars of that line move across, away from it, by what they lack, when
+// a bar of the layer stands beside them on the other side with the room to spare.
+// Returns how many lines moved.
+int AfastaBarrasEngrossadas(Armadura Primeira, const std::unordered_map<const ArmaduraP*, int>& Antes);
 
 // The run of "Calculate" after the window has drawn the structure: new sheets and
 // bar list, every design mark reset, all floors designed strip by strip, the

@@ -458,6 +458,11 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
   const Ponto a2 = Linha(A2, 2);
   Ponto o1 = Vezes(0.001, a), o2{};
   Aponta C = S, Cp = S;
+  // The bar the strip went on into at the end of the step before: a step whose start
+  // lies just past the end of a last piece shorter than a step (a grid line within a
+  // step of the floor's edge) is still on that piece, and the strip ends at its far
+  // end, at the support, not at the piece before it.
+  Aponta entrou = nullptr;
   MTX3D M = EixosDe(*S);
   const bool curta = !(DeterminaDistancia(S->Pontos1, S->Pontos2) >= 0.1);
   // A strip never holds more steps than its bars can carry; the bound only keeps
@@ -471,7 +476,10 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
     Cp = C;
     // A strip stays on its own floor: a co-planar floor beyond its edge has its own.
     Aponta achada = nullptr;
-    if (ProcuraElementoLaje(T->PontoSeccao, achada, a, S->Texto[1])) C = achada;
+    if (ProcuraElementoLaje(T->PontoSeccao, achada, a, S->Texto[1]))
+      C = achada;
+    else if (entrou)
+      C = entrou;
     const int n = NumeroBarraPlacas(C);
     if (DeterminaDistancia(C->Pontos1, Cp->Pontos1) >= 0.001) M = EixosDe(*C);
 
@@ -512,6 +520,7 @@ void PercorreFaixa(Aponta S, PontoDimensionamento*& Sentinela, const MTX3D& A, d
     } else {
       if (achouN) {
         N->Texto[6] = Dim;
+        entrou = N;
       } else {
         N = C;
         encaixa();

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -174,6 +175,38 @@ TEST_F(DimPlacas, BarsOfStripsOnOneLineAreLaidOnceAlongIt) {
     fim = std::max(fim, v[i].second);
   }
   EXPECT_NEAR(fim, 14.422, 1e-9);
+}
+
+// Two strips' top bars meet on one line over a support, 10 mm (strip 1, 0 to 2.3)
+// and 12 mm (strip 2, 2.0 to 4.0): joined, the line is 12 mm, and strip 1's piece
+// now stands 0.0307 - 0.006 - 0.005 = 19.7 mm clear of strip 1's other 10 mm bar
+// beside it, short of 20 mm. With a bar of the layer 0.092 m on its other side, the
+// line moves away by the 0.3 mm it lacks (both pieces, still on one line); with
+// none there (it may be the floor's outermost, at the cover) it stays.
+TEST_F(DimPlacas, ALineTheJoinMadeThickerKeepsItsClearDistance) {
+  for (bool outroLado : {true, false}) {
+    SCOPED_TRACE(outroLado ? "a bar on the other side" : "no bar on the other side");
+    NovaListaArmadurasCorrente();
+    const double z = 0.07;
+    Armadura fina = NovaArmaduraFaixa({0, 0.1, z}, {2.3, 0.1, z}, 1, T_N3, T_Calculo, 10);
+    Armadura grossa = NovaArmaduraFaixa({2.0, 0.1, z}, {4.0, 0.1, z}, 2, T_N3, T_Calculo, 12);
+    Armadura vizinha = NovaArmaduraFaixa({1.0, 0.0693, z}, {2.0, 0.0693, z}, 1, T_N3, T_Calculo, 10);
+    if (outroLado) NovaArmaduraFaixa({0, 0.192, z}, {2.3, 0.192, z}, 1, T_N3, T_Construtiva, 10);
+    std::unordered_map<const ArmaduraP*, int> antes;
+    for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) antes.emplace(a, a->Dn);
+    JuntaBarrasSobrepostas(ListaArmadurasCorrente);
+    ASSERT_EQ(fina->Dn, 12);
+    EXPECT_EQ(AfastaBarrasEngrossadas(ListaArmadurasCorrente, antes), outroLado ? 1 : 0);
+    const double y = outroLado ? 0.1003 : 0.1;
+    for (Armadura a : {fina, grossa}) {
+      EXPECT_NEAR(a->P1.y, y, 2e-6);
+      EXPECT_NEAR(a->P2.y, y, 2e-6);
+    }
+    EXPECT_NEAR(vizinha->P1.y, 0.0693, 1e-12);
+    if (outroLado) {
+      EXPECT_GE(fina->P1.y - vizinha->P1.y - 0.011, 0.02);
+    }
+  }
 }
 
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
@@ -365,6 +398,66 @@ TEST_F(DimPlacas, AddedBarsStoppingNearAStripEndRunToIt) {
   EXPECT_NEAR(frente[0], 1.1, 1e-12);
   EXPECT_NEAR(frente[1], 1.1, 1e-12);
   EXPECT_NEAR(frente[2], 1.2, 1e-12);
+}
+
+// A strip 1.0 m long walks eleven samples, the last from 1.001 back to the support
+// at 1.0. A need of 2 cm2 there alone takes, over the zone's peak (1 cm2 before it,
+// under the two standard 10 mm bars' 1.571), one 10 mm bar (2.356 cm2 in all); for
+// the run left short when no bar is laid, three (2.356 cm2). Either way the bars
+// cover a whole step from the support inwards, 0.9 to 1.0, not the millimetre past
+// it, where they would stop, and be anchored, on the support.
+TEST_F(DimPlacas, BarsOverTheLastMillimetreSampleCoverAStepInsideTheSupport) {
+  MTX3D A;
+  Eixos3D(A, 0, 0, 0);
+  ZonaReforco z;
+  z.Camada = CamadaGrelhaLaje(0, -2, 2, 0.5, 0.025, 10, 0.2, -0.075);
+  z.c = 0.025, z.NS = 3, z.Tipo = T_P3, z.Largura = 0.5;
+  const auto ultimaAmostra = [](double antes) {
+    std::vector<double> perfil(11, antes);
+    perfil.back() = 2;
+    Amostras(perfil);
+    PontoDimensionamento* u = FimListaPontosDimensionamento->Last;
+    u->PontoSeccao.x = 1.001;
+    u->PontoFim.x = 1.0;
+    return u;
+  };
+  const auto extensao = [](double& lo, double& hi) {
+    lo = 1e9, hi = -1e9;
+    int n = 0;
+    for (Armadura a : Barras(ListaArmadurasCorrente)) {
+      EXPECT_EQ(a->Dn, 10);
+      lo = std::min({lo, a->P1.x, a->P2.x});
+      hi = std::max({hi, a->P1.x, a->P2.x});
+      ++n;
+    }
+    return n;
+  };
+  double lo = 0, hi = 0;
+  {
+    SCOPED_TRACE("the zone of the last sample");
+    PontoDimensionamento* Z = ultimaAmostra(1);
+    PontoDimensionamento* ultimo = nullptr;
+    double EN3 = 0, EP3 = 0, EN2 = 0, EP2 = 0;
+    MarcaZonasMomento(ListaPontosDimensionamento, ultimo, EN3, EP3, EN2, EP2);
+    ASSERT_EQ(ultimo, Z);
+    ASSERT_TRUE(Z->MarcaMaxN3);
+    NovaListaArmadurasCorrente();
+    z.Extremo = EN3;
+    ColocaArmaduraReforco("L1", Z, ultimo, A, z, 2e-4);
+    EXPECT_EQ(extensao(lo, hi), 1);
+    EXPECT_NEAR(lo, 0.9, 1e-12);
+    EXPECT_NEAR(hi, 1.0, 1e-12);
+  }
+  {
+    SCOPED_TRACE("the run the standard bars leave short");
+    ultimaAmostra(0);
+    NovaListaArmadurasCorrente();
+    z.Extremo = 2;
+    EXPECT_EQ(CompletaFaceFaixa("L1", ListaPontosDimensionamento, A, z), 3);
+    EXPECT_EQ(extensao(lo, hi), 3);
+    EXPECT_NEAR(lo, 0.9, 1e-12);
+    EXPECT_NEAR(hi, 1.0, 1e-12);
+  }
 }
 
 // A ribbed floor "Nervurada BA68x25xN15xH30" (ribs 0.15 m every 0.83 m), h 0.30,

@@ -905,11 +905,15 @@ class EdificiosSorteados : public EdificiosLajes {
 // with an edge rib whose grid line lies nearer the floor's edge than half the rib;
 // 10: strips of one short piece at floor edges off the mesh; 39: a need past a
 // zone's valley over a share with no standard bar; 77: three strips' bars run into
-// each other on one line; 160: a floor edge 0.9 mm off a grid line).
+// each other on one line; 160: a floor edge 0.9 mm off a grid line; 321 and 660: a
+// peak on a strip's last sample, a millimetre past the support; 394: a ribbed
+// floor's last grid line 0.08 m from the middle beam, its last step starting just
+// past that short piece; 812: a cantilever's 10 mm top bar made 12 mm by the join
+// with the next floor's, 19.7 mm clear of another bar of its strip).
 // TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
 // TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
-  std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 77, 160};
+  std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 77, 160, 321, 394, 660, 812};
   if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
     sementes.clear();
     for (int k = 1; k <= std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));

@@ -83,6 +83,27 @@ TEST_F(FaixasLaje, StripRunsToTheSupportOverAShortLastPiece) {
   EXPECT_EQ(curta->Texto[6], "Dim");
 }
 
+TEST_F(FaixasLaje, StripRunsToTheSupportOverALastPieceItsLastStepStartsPast) {
+  // The last node lies 0.0807 m before the support at 1.0007: the tenth step ends at
+  // 1.0 on the short piece, the eleventh starts 1.001, past the piece's end, and the
+  // strip still ends at the support, not at the node 0.92 (either way the short
+  // piece is drawn).
+  Aponta S = Interior({0, 0, 0}, {0.92, 0, 0});
+  Aponta curta = Interior({0.92, 0, 0}, {1.0007, 0, 0});
+  Aponta T = Interior({0, 2, 0}, {0.92, 2, 0});
+  Interior({1.0007, 2, 0}, {0.92, 2, 0});
+  Resultados();
+  for (Aponta inicio : {S, T}) {
+    const auto v = Percorre(inicio);
+    ASSERT_EQ(v.size(), 11u);
+    EXPECT_NEAR(v[9]->PontoFim.x, 1.0, 1e-9);
+    EXPECT_NEAR(v.back()->PontoSeccao.x, 1.001, 1e-9);
+    EXPECT_NEAR(v.back()->PontoFim.x, 1.0007, 1e-12);
+    EXPECT_EQ(v.back()->NumBarra, inicio == S ? 2 : 4);
+  }
+  EXPECT_EQ(curta->Texto[6], "Dim");
+}
+
 TEST_F(FaixasLaje, StripStopsAtTheEdgeOfItsFloor) {
   // L2 continues L1's line in the same plane with the same section: it is another
   // floor, so L1's strip ends at x = 1 and L2's bar waits for its own strip.
