@@ -427,9 +427,4 @@ void JanelaDimensionamento::DxfButtonClick() {
   if (ListBox1) ListBox1->addItems(mensagens);
 }
 
-double LarguraTextoDxfJanela(const QString& texto) {
-  static const QImage rascunho(640, 480, QImage::Format_RGB32);
-  QFont f;
-  f.setPointSize(5);
-  return QFontMetricsF(f, &rascunho).horizontalAdvance(texto);
-}
+double LarguraTextoDxfJanela(const QString& texto) { return LarguraTextoDxfPadrao(texto); }
