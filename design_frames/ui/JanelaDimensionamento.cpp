@@ -345,27 +345,39 @@ void JanelaDimensionamento::ExtentsClick() {
   AtualizaTela();
 }
 
-void JanelaDimensionamento::AjustaResultado() {
-  if (cfg.erroExtensao.isEmpty()) return;
+bool JanelaDimensionamento::AjustaEscolhida() {
+  if (cfg.erroExtensao.isEmpty()) return false;
   if (!cfg.extensaoSoFolhas && RadioButton1 && RadioButton1->isChecked()) {
     Ajusta(XMinVista, XMaxVista, YMinVista, YMaxVista);
-  } else {
-    const ListaFolhas* L = Folhas();
-    const LimitesFolha* r = L ? ProcuraLimites(*L, FolhaEscolhida()) : nullptr;
-    if (!r) return;
-    Ajusta(r->XMin, r->XMax, r->YMin, r->YMax);
+    return true;
   }
+  const ListaFolhas* L = Folhas();
+  const LimitesFolha* r = L ? ProcuraLimites(*L, FolhaEscolhida()) : nullptr;
+  if (!r) return false;
+  Ajusta(r->XMin, r->XMax, r->YMin, r->YMax);
+  return true;
+}
+
+void JanelaDimensionamento::AjustaResultado() {
+  if (AjustaEscolhida()) AtualizaTela();
+}
+
+void JanelaDimensionamento::MostraEscolhida() {
+  AjustaEscolhida();
   AtualizaTela();
 }
 
 void JanelaDimensionamento::RadioButton1Click() {
-  if (cfg.radioRedesenha) AtualizaTela();
+  if (cfg.radioRedesenha) MostraEscolhida();
 }
 void JanelaDimensionamento::RadioButton2Click() {
-  if (cfg.radioRedesenha) AtualizaTela();
+  if (cfg.radioRedesenha) MostraEscolhida();
 }
 void JanelaDimensionamento::ListBox2Click() {
-  if (cfg.listaRedesenha) AtualizaTela();
+  if (!cfg.listaRedesenha) return;
+  // A sheet chosen in the list is what the user wants to see: the sheet view.
+  if (RadioButton2 && FolhaEscolhida() > 0) RadioButton2->setChecked(true);
+  MostraEscolhida();
 }
 
 void JanelaDimensionamento::AtualizaTela() {

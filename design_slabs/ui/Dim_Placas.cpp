@@ -22,8 +22,6 @@ JanelaDimensionamento::Configuracao ConfiguracaoForm11() {
   c.angulo2Inicial = QStringLiteral("40");
   c.erroAngulo = QStringLiteral("Introduce value between [-180..180]!");
   c.erroExtensao = QStringLiteral("Extents error for view selected!");
-  c.radioRedesenha = false;
-  c.listaRedesenha = false;
   c.colunaDxf = 96;
   c.dxf = JanelaDxf::Placas;
   return c;
