@@ -371,7 +371,9 @@ void JanelaDimensionamento::RadioButton1Click() {
   if (cfg.radioRedesenha) MostraEscolhida();
 }
 void JanelaDimensionamento::RadioButton2Click() {
-  if (cfg.radioRedesenha) MostraEscolhida();
+  if (!cfg.radioRedesenha) return;
+  if (cfg.primeiraFolha2D && ListBox2 && FolhaEscolhida() == 0 && ListBox2->count() > 0) ListBox2->setCurrentRow(0);
+  MostraEscolhida();
 }
 void JanelaDimensionamento::ListBox2Click() {
   if (!cfg.listaRedesenha) return;

@@ -43,6 +43,7 @@ class JanelaDimensionamento : public QWidget {
     bool meioPan = true;             // the middle button pans
     bool radioRedesenha = true;      // "Image 3D"/"Image 2D" redraw
     bool listaRedesenha = true;      // a click in the sheet list redraws
+    bool primeiraFolha2D = false;    // "Image 2D" with no sheet chosen chooses the first
     bool anguloRedesenha = true;     // the scroll bars redraw
     bool rodaRedesenha = true;
     bool resize = true;              // the window lays its controls out when resized

@@ -105,8 +105,12 @@ TEST_F(JanelaPlacas, AChosenSheetIsShownFitted) {
     Form11->ListBox2->setCurrentRow(linha);
     emit Form11->ListBox2->itemClicked(Form11->ListBox2->item(linha));
   };
-  // "Image 2D", then sheet 1.
+  // "Image 2D" with no sheet chosen shows the first, then sheet 1 chosen again.
+  Form11->ListBox1->clear();
   Form11->RadioButton2->click();
+  EXPECT_EQ(Form11->FolhaEscolhida(), 1);
+  EXPECT_TRUE(fitted(1));
+  EXPECT_EQ(Form11->ListBox1->count(), 0);  // no "No calculationd esign for the element 0 !"
   escolhe(0);
   EXPECT_TRUE(fitted(1));
   EXPECT_EQ(Form11->Image1->Imagem(), Form11->ImagemFolha);
