@@ -4,7 +4,7 @@
 #include "design_frames/core/Dxf.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 
@@ -42,6 +42,38 @@ bool Pixel(double v, int& p) {
   return true;
 }
 
+// Draws a text of the file on the screen: its baseline starting at (x, y) pixels,
+// turned `angulo` degrees counter-clockwise, its capitals `altura` pixels high as a
+// file's text height is, and no longer than `largoMax` pixels (the room the sheet's
+// layout gave it): letters wider than that are narrowed.
+void PintaTexto(QPainter& p, const QString& texto, double x, double y, double altura, double angulo,
+                double largoMax) {
+  // Texts under a pixel high cannot be read; texts far larger than any screen, or
+  // off it by more than their own length, are not drawn.
+  if (!std::isfinite(altura) || altura < 0.5 || altura > 1e5 || !std::isfinite(angulo)) return;
+  if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kLimitePixel || std::fabs(y) > kLimitePixel) return;
+  const double alcance = largoMax + altura;
+  const QRect r = p.window();
+  if (x + alcance < r.left() || x - alcance > r.right() || y + alcance < r.top() || y - alcance > r.bottom()) return;
+  static const QFont base = [] {
+    QFont f;
+    f.setPixelSize(64);
+    return f;
+  }();
+  static const QFontMetricsF medida(base);
+  const double maiuscula = medida.capHeight() > 0 ? medida.capHeight() : 0.7 * 64;
+  const double k = altura / maiuscula;
+  const double largo = medida.horizontalAdvance(texto) * k;
+  const double kx = largo > largoMax && largo > 0 ? largoMax / largo : 1.0;
+  p.save();
+  p.setFont(base);
+  p.translate(x, y);
+  p.rotate(-angulo);
+  p.scale(k * kx, k);
+  p.drawText(QPointF(0, 0), texto);
+  p.restore();
+}
+
 struct Opcoes {
   RenderFolha tipo;
   bool inferiores = true, superiores = true;
@@ -60,12 +92,21 @@ void Desenha(const ListaFolhas& L, int n, QImage& bitmap, double panX, double pa
   rascunho.fill(Qt::white);
   QPainter p(&rascunho);
   QRgb cor = qRgb(0, 0, 0);
-  QFont fonte = p.font();
-  if (portico) fonte.setPointSize(std::max(1, int(std::lround(std::clamp(0.05 * s, 0.0, 1000.0)))));
-  p.setFont(fonte);
-  const QFontMetrics metricas(fonte);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
   const double sy = portico ? -s : s;  // screen y = pan y + sy * y
-  const int maxTexto = portico ? 99 : 24;
+  // Texts are drawn as the sheet's file writes them: placed, turned and as high as
+  // there, the file's y (up) turned to the screen's.
+  const JanelaDxf janela = portico ? JanelaDxf::Portico
+                           : o.tipo == RenderFolha::Placas ? JanelaDxf::Placas
+                                                           : JanelaDxf::Fundacoes;
+  const EscritaTextos escrita = EscritaTextosFolha(*f, janela);
+  const auto texto = [&](const TextoFicheiro& t) {
+    const double largo = LarguraTextoFolha(t.texto) / 0.05 * t.altura * s;
+    PintaTexto(p, t.texto, panX + t.x * s, panY - t.y * s, t.altura * s, t.angulo, largo);
+  };
+  p.setPen(QColor(qRgb(255, 0, 0)));  // the title, on the file's data layer
+  if (!f->Titulo.isEmpty()) texto(TituloNoFicheiro(*f));
+  TextoFicheiro t;
 
   for (LineApo2D l = PrimeiraLinhaDesenhada(*f, portico ? ConvencaoFolha::Portico : ConvencaoFolha::Placas);
        l && l->Next; l = l->Next) {
@@ -87,12 +128,7 @@ void Desenha(const ListaFolhas& L, int n, QImage& bitmap, double panX, double pa
       // A line that only carries a text has both ends at one point: the text shows alone.
       if (x1 != x2 || y1 != y2 || l->Texto.isEmpty()) p.drawLine(x1, y1, x2, y2);
     }
-    const qsizetype nt = l->Texto.size();
-    if (nt < 1 || nt > maxTexto) continue;
-    int tx, ty;
-    if (!Pixel(panX + l->TexPos.x * s, tx) || !Pixel(panY + l->TexPos.y * sy, ty)) continue;
-    if (portico) tx -= metricas.horizontalAdvance(l->Texto) / 2;
-    p.drawText(tx, ty + metricas.ascent(), l->Texto);
+    if (l->LineType != CFlex && TextoNoFicheiro(*l, escrita, LarguraTextoDxfPadrao, t)) texto(t);
   }
   p.end();
   bitmap = rascunho;

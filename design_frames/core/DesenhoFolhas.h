@@ -1,5 +1,6 @@
 // Sheet renderers of the design windows: one sheet of a window's list drawn on an
-// off-screen picture at the window's scale and pan offsets.
+// off-screen picture at the window's scale and pan offsets. Every text (the title
+// too) is drawn as the sheet's DXF file writes it: the same place, turn and height.
 #pragma once
 
 #include "design_frames/core/Folhas.h"
@@ -8,8 +9,7 @@
 #include <QStringList>
 
 // Frame design window: sheet n (the last sheet when none has that number), y
-// upward, CFlex lines as circles, texts of 1-99 characters centred at
-// round(0.05 scale) points. An empty list leaves the picture as it is.
+// upward, CFlex lines as circles. An empty list leaves the picture as it is.
 void DesenhaFolha2D(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala);
 // Slab design window: y downward, from the head line; kinds 6 and 7 only while
 // their boxes are checked; a sheet with no lines adds "No calculationd esign for

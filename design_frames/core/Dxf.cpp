@@ -8,6 +8,10 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Documento.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -238,19 +242,13 @@ QByteArray DxfFolha(const FolhaDesenho& folha, JanelaDxf j, QString& camada, con
   Linha(f, "ENDSEC");
 
   Seccao(f, "ENTITIES");
-  if (!InsereTextoDxf(f, folha.Titulo, QStringLiteral("Dados"), 0.1, 0, 0, 0)) ++omitidas;
+  const TextoFicheiro titulo = TituloNoFicheiro(folha);
+  if (!InsereTextoDxf(f, titulo.texto, QStringLiteral("Dados"), titulo.altura, titulo.x, titulo.y, 0)) ++omitidas;
   const bool portico = j == JanelaDxf::Portico;
-  const int maxTexto = portico ? 99 : 39;
   const ConvencaoFolha conv = portico ? ConvencaoFolha::Portico : ConvencaoFolha::Placas;
-  // The file shows each sheet as its window does. Frame sheets are drawn y up, as
-  // the file is; slab and footing sheets are drawn y down, so their y turns here,
-  // and their texts, which hang below their point on screen, stand one text
-  // height lower.
-  const double sy = portico ? 1.0 : -1.0;
-  // A sheet with texts laid out gives their height and each text's baseline start.
-  const bool arrumada = folha.AlturaTexto > 0 && std::isfinite(folha.AlturaTexto);
-  const double alturaTexto = arrumada ? folha.AlturaTexto : 0.05;
-  const double baixaTexto = portico || arrumada ? 0.0 : alturaTexto;
+  const EscritaTextos e = EscritaTextosFolha(folha, j);
+  const double sy = e.sy;
+  TextoFicheiro t;
   for (LineApo2D l = PrimeiraLinhaDesenhada(folha, conv); l && l->Next; l = l->Next) {
     if (const char* c = CamadaDoTipo(*l, j)) camada = QLatin1String(c);
     const Ponto2D& p = l->Pontos;
@@ -261,16 +259,47 @@ QByteArray DxfFolha(const FolhaDesenho& folha, JanelaDxf j, QString& camada, con
     }
     if (!(portico && l->LineType == Dados))
       if (!InsereLinhaDxf_2D(f, camada, p.x1, sy * p.y1, p.x2, sy * p.y2)) ++omitidas;
-    const qsizetype n = l->Texto.size();
-    if (n >= 1 && n <= maxTexto) {
-      const double w = largura && !arrumada ? largura(l->Texto) : 0.0;
-      if (!InsereTextoDxf(f, l->Texto, camada, alturaTexto, l->TexPos.x - 0.004 * w, sy * l->TexPos.y - baixaTexto, 0,
-                          l->TexAng))
-        ++omitidas;
-    }
+    if (TextoNoFicheiro(*l, e, largura, t))
+      if (!InsereTextoDxf(f, t.texto, camada, t.altura, t.x, t.y, 0, t.angulo)) ++omitidas;
   }
   FimFicheiro(f);
   return f;
+}
+
+EscritaTextos EscritaTextosFolha(const FolhaDesenho& folha, JanelaDxf j) {
+  EscritaTextos e;
+  const bool portico = j == JanelaDxf::Portico;
+  e.maxTexto = portico ? 99 : 39;
+  // The file shows each sheet as its window does. Frame sheets are drawn y up, as
+  // the file is; slab and footing sheets are drawn y down, so their y turns here,
+  // and their texts, which hang below their point, stand one text height lower.
+  e.sy = portico ? 1.0 : -1.0;
+  // A sheet with texts laid out gives their height and each text's baseline start.
+  e.arrumada = folha.AlturaTexto > 0 && std::isfinite(folha.AlturaTexto);
+  e.altura = e.arrumada ? folha.AlturaTexto : 0.05;
+  e.baixa = portico || e.arrumada ? 0.0 : e.altura;
+  return e;
+}
+
+bool TextoNoFicheiro(const LineAponta2D& l, const EscritaTextos& e, const LarguraTextoDxf& largura, TextoFicheiro& t) {
+  const qsizetype n = l.Texto.size();
+  if (n < 1 || n > e.maxTexto) return false;
+  const double w = largura && !e.arrumada ? largura(l.Texto) : 0.0;
+  t.texto = l.Texto;
+  t.x = l.TexPos.x - 0.004 * w;
+  t.y = e.sy * l.TexPos.y - e.baixa;
+  t.altura = e.altura;
+  t.angulo = l.TexAng;
+  return true;
+}
+
+TextoFicheiro TituloNoFicheiro(const FolhaDesenho& folha) { return {folha.Titulo, 0, 0, 0.1, 0}; }
+
+double LarguraTextoDxfPadrao(const QString& texto) {
+  static const QImage rascunho(640, 480, QImage::Format_RGB32);
+  QFont f;
+  f.setPointSize(5);
+  return QFontMetricsF(f, &rascunho).horizontalAdvance(texto);
 }
 
 QString NomeDxf3D() { return QStringLiteral("FileProject01_3D.dxf"); }

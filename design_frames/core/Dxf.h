@@ -49,6 +49,33 @@ std::vector<CamadaDxf> CamadasDxf(JanelaDxf j);
 // number that is not finite.
 QByteArray Dxf3D(Aponta lista, int& omitidas);
 
+// How the sheet files of a window write their texts: the longest text written, the
+// turn of the sheet's y into the file's (frame sheets are y up, as the file is; the
+// others are drawn y down), the height of every text and how far below its point a
+// text of a sheet not laid out stands (on the slab, footing and column sheets a text
+// hangs below its point).
+struct EscritaTextos {
+  int maxTexto = 99;
+  double sy = 1, altura = 0.05, baixa = 0;
+  bool arrumada = false;  // the sheet's texts were laid out: TexPos is each baseline's start
+};
+EscritaTextos EscritaTextosFolha(const FolhaDesenho& folha, JanelaDxf j);
+// One text as its file writes it: the start of its baseline in the file's axes
+// (metres, y up), its height and its direction (degrees counter-clockwise).
+struct TextoFicheiro {
+  QString texto;
+  double x = 0, y = 0, altura = 0.05, angulo = 0;
+};
+// The text of line l as the file writes it; false when the line writes none (no text,
+// or one longer than the file takes). A sheet not laid out has its texts moved left by
+// 0.004 x the width `largura` gives (none without it), about half of their length.
+bool TextoNoFicheiro(const LineAponta2D& l, const EscritaTextos& e, const LarguraTextoDxf& largura, TextoFicheiro& t);
+// The sheet's title as its file writes it: at the origin, 0.1 m high.
+TextoFicheiro TituloNoFicheiro(const FolhaDesenho& folha);
+// The width the design windows measure texts by: pixels of the text in the default
+// font at 5 points on a 640 x 480 scratch picture.
+double LarguraTextoDxfPadrao(const QString& texto);
+
 // One sheet file: the layer table, the title on "Dados" and the sheet's lines, shown
 // as the window shows them (slab and footing sheets, drawn y down, have their y
 // turned; their texts stand one text height below their point).

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Kind of a sheet line.
 enum LinhaTipo : std::uint8_t {
@@ -35,6 +36,9 @@ struct LineAponta2D {
   Ponto2D Pontos;
   LinhaTipo LineType = Flexao;
   LajeTipo LajeType = Base;
+  // An outline of a support (a beam's band, a column) on a plan: the plan's texts keep
+  // off it and on their own side of it.
+  bool Apoio = false;
   std::int32_t Dn_CFlex = 0;  // bar diameter in mm of a CFlex line
   QString Texto;
   Ponto2D_1 TexPos;
@@ -59,6 +63,10 @@ struct FolhaDesenho {
   double AlturaTexto = 0;
   LineApo2D PrimeiraLinha = nullptr;
   LineApo2D LinhaActual = nullptr;
+  // The floors a plan shows, each as its edges on the sheet (on the axes of the beams
+  // that carry them): the layout of the plan's texts keeps each bar label inside its
+  // bar's floor. Neither drawn nor written.
+  std::vector<std::vector<Ponto2D>> Lajes;
   FolhaDesenho* Next = nullptr;
   FolhaDesenho* Last = nullptr;
 };

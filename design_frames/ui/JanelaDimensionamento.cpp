@@ -347,27 +347,41 @@ void JanelaDimensionamento::ExtentsClick() {
   AtualizaTela();
 }
 
-void JanelaDimensionamento::AjustaResultado() {
-  if (cfg.erroExtensao.isEmpty()) return;
+bool JanelaDimensionamento::AjustaEscolhida() {
+  if (cfg.erroExtensao.isEmpty()) return false;
   if (!cfg.extensaoSoFolhas && RadioButton1 && RadioButton1->isChecked()) {
     Ajusta(XMinVista, XMaxVista, YMinVista, YMaxVista);
-  } else {
-    const ListaFolhas* L = Folhas();
-    const LimitesFolha* r = L ? ProcuraLimites(*L, FolhaEscolhida()) : nullptr;
-    if (!r) return;
-    Ajusta(r->XMin, r->XMax, r->YMin, r->YMax);
+    return true;
   }
+  const ListaFolhas* L = Folhas();
+  const LimitesFolha* r = L ? ProcuraLimites(*L, FolhaEscolhida()) : nullptr;
+  if (!r) return false;
+  Ajusta(r->XMin, r->XMax, r->YMin, r->YMax);
+  return true;
+}
+
+void JanelaDimensionamento::AjustaResultado() {
+  if (AjustaEscolhida()) AtualizaTela();
+}
+
+void JanelaDimensionamento::MostraEscolhida() {
+  AjustaEscolhida();
   AtualizaTela();
 }
 
 void JanelaDimensionamento::RadioButton1Click() {
-  if (cfg.radioRedesenha) AtualizaTela();
+  if (cfg.radioRedesenha) MostraEscolhida();
 }
 void JanelaDimensionamento::RadioButton2Click() {
-  if (cfg.radioRedesenha) AtualizaTela();
+  if (!cfg.radioRedesenha) return;
+  if (cfg.primeiraFolha2D && ListBox2 && FolhaEscolhida() == 0 && ListBox2->count() > 0) ListBox2->setCurrentRow(0);
+  MostraEscolhida();
 }
 void JanelaDimensionamento::ListBox2Click() {
-  if (cfg.listaRedesenha) AtualizaTela();
+  if (!cfg.listaRedesenha) return;
+  // A sheet chosen in the list is what the user wants to see: the sheet view.
+  if (RadioButton2 && FolhaEscolhida() > 0) RadioButton2->setChecked(true);
+  MostraEscolhida();
 }
 
 void JanelaDimensionamento::AtualizaTela() {
@@ -429,9 +443,4 @@ void JanelaDimensionamento::DxfButtonClick() {
   if (ListBox1) ListBox1->addItems(mensagens);
 }
 
-double LarguraTextoDxfJanela(const QString& texto) {
-  static const QImage rascunho(640, 480, QImage::Format_RGB32);
-  QFont f;
-  f.setPointSize(5);
-  return QFontMetricsF(f, &rascunho).horizontalAdvance(texto);
-}
+double LarguraTextoDxfJanela(const QString& texto) { return LarguraTextoDxfPadrao(texto); }

@@ -43,6 +43,7 @@ class JanelaDimensionamento : public QWidget {
     bool meioPan = true;             // the middle button pans
     bool radioRedesenha = true;      // "Image 3D"/"Image 2D" redraw
     bool listaRedesenha = true;      // a click in the sheet list redraws
+    bool primeiraFolha2D = false;    // "Image 2D" with no sheet chosen chooses the first
     bool anguloRedesenha = true;     // the scroll bars redraw
     bool rodaRedesenha = true;
     bool resize = true;              // the window lays its controls out when resized
@@ -99,9 +100,13 @@ class JanelaDimensionamento : public QWidget {
   // "Extents View" done for the result of a press: the view or the sheet shown
   // fitted to the picture, without a message when there is nothing to fit.
   void AjustaResultado();
+  // "Image 3D", "Image 2D" and a click in the sheet list show the view chosen, fitted
+  // (when it has extents); a sheet clicked in the list is shown in the sheet view.
   void RadioButton1Click();
   void RadioButton2Click();
   void ListBox2Click();
+  // The view chosen fitted to its extents when it has some, then redrawn.
+  void MostraEscolhida();
   // "Dxf": the window's files, entities left out reported in ListBox1.
   void DxfButtonClick();
 
@@ -154,6 +159,9 @@ class JanelaDimensionamento : public QWidget {
  private:
   void AnguloSaida(QLineEdit* edit, QScrollBar* barra);
   void Ajusta(double xmin, double xmax, double ymin, double ymax);
+  // Fits the view chosen (the 3D view, or the chosen sheet) to its extents; false when
+  // it has none to fit.
+  bool AjustaEscolhida();
   int restoRoda_ = 0;
   bool emPrensa_ = false;
 };

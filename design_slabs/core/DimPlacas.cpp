@@ -600,6 +600,10 @@ QStringList DimensionaPlacas(double Escala) {
   if (arranjo.semLugar > 0)
     MensagemPlacas(QString::number(arranjo.semLugar) +
                    QStringLiteral(" text(s) found no free place on the plans and were left off"));
+  if (arranjo.sobreContornos > 0)
+    MensagemPlacas(QString::number(arranjo.sobreContornos) +
+                   QStringLiteral(" bar label(s) found no free place inside their floor clear of its supports and "
+                                  "were written over them"));
 
   // 6. The quantity sheet: it fills the current sheet and appends one more, empty sheet.
   if (prog.Parado())

@@ -123,14 +123,17 @@ Banda FazBanda(const Planta& pl, const Apontar& barra, const Ponto& A, const Pon
 void DesenhaBanda(const Banda& b) {
   if (!b.finita) return;
   const auto marcada = [](const std::array<bool, 4>& m) { return m[0] || m[1] || m[2] || m[3]; };
+  const auto linha = [](double x1, double y1, double x2, double y2) {
+    if (LineApo2D l = Traco(x1, y1, x2, y2, Contorno)) l->Apoio = true;
+  };
   for (const auto* f : {&b.Face1, &b.Face2}) {
     if (marcada(f == &b.Face1 ? b.MinF1 : b.MinF2)) continue;
     for (std::size_t k = 0; k < 4; ++k) {
       const Ponto2D_1 &p = (*f)[k], &q = (*f)[(k + 1) % 4];
-      Traco(p.x, p.y, q.x, q.y, Contorno);
+      linha(p.x, p.y, q.x, q.y);
     }
   }
-  for (std::size_t k = 0; k < 4; ++k) Traco(b.Face1[k].x, b.Face1[k].y, b.Face2[k].x, b.Face2[k].y, Contorno);
+  for (std::size_t k = 0; k < 4; ++k) linha(b.Face1[k].x, b.Face1[k].y, b.Face2[k].x, b.Face2[k].y);
 }
 
 QString TextoRotulo(const Strng& rotulo) {
@@ -406,6 +409,16 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje) {
   }
   ContextoFaixas* contexto = ContextoFaixas::Activo();
   std::vector<Aponta> sobre;
+  // The floor's outline on the sheet, for the layout of its labels.
+  std::vector<Ponto2D> contorno;
+  contorno.reserve(arestas.size());
+  for (Aponta R : arestas) {
+    Ponto2D e;
+    pl.Projecta(R->Pontos1, e.x1, e.y1);
+    pl.Projecta(R->Pontos2, e.x2, e.y2);
+    if (Finito(e.x1, e.y1, e.x2, e.y2)) contorno.push_back(e);
+  }
+  if (FolhasPlacas.FolhaActual && !contorno.empty()) FolhasPlacas.FolhaActual->Lajes.push_back(std::move(contorno));
   for (Aponta R : arestas) {
     Aponta barra = nullptr;
     bool achou = false;

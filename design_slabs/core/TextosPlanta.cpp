@@ -357,6 +357,148 @@ class Ocupacao {
   std::vector<MapaCheio> mapas;  // at most eight: pointers to them stay valid
 };
 
+// The outlines of the supports on a plan, cut into pieces no longer than a cell and
+// kept under the square cells they reach: whether a short segment crosses one is
+// asked of the few pieces about it, however large the plan.
+class Contornos {
+ public:
+  explicit Contornos(double lado) : lado(std::max(lado, 0.01)) {}
+  bool Vazio() const { return pecas.empty(); }
+  // A piece of outline from (x1, y1) to (x2, y2), in the written file's axes.
+  void Junta(double x1, double y1, double x2, double y2) {
+    const auto k = static_cast<std::uint32_t>(pecas.size());
+    pecas.push_back({x1, y1, x2, y2});
+    visto.push_back(0);
+    for (long long i = Celula(std::min(x1, x2)); i <= Celula(std::max(x1, x2)); ++i)
+      for (long long j = Celula(std::min(y1, y2)); j <= Celula(std::max(y1, y2)); ++j) celulas[Chave(i, j)].push_back(k);
+  }
+  // True when the segment from (x1, y1) to (x2, y2) crosses or touches a piece.
+  bool Cruza(double x1, double y1, double x2, double y2) {
+    if (pecas.empty()) return false;
+    if (++consulta == 0) {
+      std::fill(visto.begin(), visto.end(), 0u);
+      consulta = 1;
+    }
+    const long long i0 = Celula(std::min(x1, x2)), i1 = Celula(std::max(x1, x2));
+    const long long j0 = Celula(std::min(y1, y2)), j1 = Celula(std::max(y1, y2));
+    if (double(i1 - i0 + 1) * double(j1 - j0 + 1) > double(pecas.size()) + 16) {
+      for (const Peca& p : pecas)
+        if (Cortam(p, x1, y1, x2, y2)) return true;
+      return false;
+    }
+    for (long long i = i0; i <= i1; ++i)
+      for (long long j = j0; j <= j1; ++j) {
+        const auto it = celulas.find(Chave(i, j));
+        if (it == celulas.end()) continue;
+        for (std::uint32_t k : it->second) {
+          if (visto[k] == consulta) continue;
+          visto[k] = consulta;
+          if (Cortam(pecas[k], x1, y1, x2, y2)) return true;
+        }
+      }
+    return false;
+  }
+
+ private:
+  struct Peca {
+    double x1, y1, x2, y2;
+  };
+  static double Lado(double ax, double ay, double bx, double by, double cx, double cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  }
+  static bool Cortam(const Peca& p, double x1, double y1, double x2, double y2) {
+    const double d1 = Lado(p.x1, p.y1, p.x2, p.y2, x1, y1), d2 = Lado(p.x1, p.y1, p.x2, p.y2, x2, y2);
+    const double d3 = Lado(x1, y1, x2, y2, p.x1, p.y1), d4 = Lado(x1, y1, x2, y2, p.x2, p.y2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    // Ends on the other segment.
+    const auto sobre = [](double ax, double ay, double bx, double by, double cx, double cy, double d) {
+      return d == 0 && std::min(ax, bx) <= cx && cx <= std::max(ax, bx) && std::min(ay, by) <= cy &&
+             cy <= std::max(ay, by);
+    };
+    return sobre(p.x1, p.y1, p.x2, p.y2, x1, y1, d1) || sobre(p.x1, p.y1, p.x2, p.y2, x2, y2, d2) ||
+           sobre(x1, y1, x2, y2, p.x1, p.y1, d3) || sobre(x1, y1, x2, y2, p.x2, p.y2, d4);
+  }
+  long long Celula(double v) const { return static_cast<long long>(std::floor(v / lado)); }
+  static long long Chave(long long i, long long j) { return i * 4000000007LL + j; }
+  double lado;
+  std::vector<Peca> pecas;
+  std::vector<std::uint32_t> visto;
+  std::uint32_t consulta = 0;
+  std::unordered_map<long long, std::vector<std::uint32_t>> celulas;
+};
+
+// The floors of a plan, each as its edges (in the written file's axes) with their box:
+// which floor holds a point, and whether a text box lies wholly inside one.
+class Regioes {
+ public:
+  explicit Regioes(const std::vector<std::vector<Ponto2D>>& lajes) {
+    for (const auto& l : lajes) {
+      Regiao r;
+      for (const Ponto2D& e : l) {
+        const Peca p{e.x1, -e.y1, e.x2, -e.y2};
+        if (!std::isfinite(p.x1) || !std::isfinite(p.y1) || !std::isfinite(p.x2) || !std::isfinite(p.y2)) continue;
+        r.arestas.push_back(p);
+        r.x0 = std::min({r.x0, p.x1, p.x2});
+        r.x1 = std::max({r.x1, p.x1, p.x2});
+        r.y0 = std::min({r.y0, p.y1, p.y2});
+        r.y1 = std::max({r.y1, p.y1, p.y2});
+      }
+      if (r.arestas.size() >= 3) regioes.push_back(std::move(r));
+    }
+  }
+  bool Vazio() const { return regioes.empty(); }
+  // The first floor that holds (x, y); -1 when none does.
+  int De(double x, double y) const {
+    for (std::size_t k = 0; k < regioes.size(); ++k)
+      if (Dentro(regioes[k], x, y)) return static_cast<int>(k);
+    return -1;
+  }
+  // True when box c lies wholly inside floor k: its corners inside, no edge across it.
+  bool Contem(int k, const Caixa& c) const {
+    const Regiao& r = regioes[static_cast<std::size_t>(k)];
+    if (c.x0() < r.x0 || c.x1() > r.x1 || c.y0() < r.y0 || c.y1() > r.y1) return false;
+    const double vx = -c.uy, vy = c.ux;
+    double q[4][2];
+    const double sa[4] = {-1, 1, 1, -1}, sb[4] = {-1, -1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+      q[i][0] = c.cx + sa[i] * c.a * c.ux + sb[i] * c.b * vx;
+      q[i][1] = c.cy + sa[i] * c.a * c.uy + sb[i] * c.b * vy;
+      if (!Dentro(r, q[i][0], q[i][1])) return false;
+    }
+    for (const Peca& e : r.arestas)
+      for (int i = 0; i < 4; ++i)
+        if (Cruzam(e, q[i][0], q[i][1], q[(i + 1) % 4][0], q[(i + 1) % 4][1])) return false;
+    return true;
+  }
+
+ private:
+  struct Peca {
+    double x1, y1, x2, y2;
+  };
+  struct Regiao {
+    std::vector<Peca> arestas;
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+  };
+  // A point inside by the parity of the edges a ray along +x from it crosses (the
+  // edges need not be in order).
+  static bool Dentro(const Regiao& r, double x, double y) {
+    if (x < r.x0 || x > r.x1 || y < r.y0 || y > r.y1) return false;
+    bool dentro = false;
+    for (const Peca& e : r.arestas)
+      if ((e.y1 > y) != (e.y2 > y) && x < (e.x2 - e.x1) * (y - e.y1) / (e.y2 - e.y1) + e.x1) dentro = !dentro;
+    return dentro;
+  }
+  static bool Cruzam(const Peca& p, double x1, double y1, double x2, double y2) {
+    const auto lado = [](double ax, double ay, double bx, double by, double cx, double cy) {
+      return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    };
+    const double d1 = lado(p.x1, p.y1, p.x2, p.y2, x1, y1), d2 = lado(p.x1, p.y1, p.x2, p.y2, x2, y2);
+    const double d3 = lado(x1, y1, x2, y2, p.x1, p.y1), d4 = lado(x1, y1, x2, y2, p.x2, p.y2);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+  }
+  std::vector<Regiao> regioes;
+};
+
 // A sheet line with a text: a bar's label (the line is the bar) or a text of no length.
 struct TextoFolha {
   LineApo2D linha;
@@ -442,8 +584,10 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   // 1. Texts of no length repeated at the same point go.
   std::vector<TextoFolha> fixos, barras;
   std::map<std::tuple<QString, long long, long long>, bool> vistos;
+  std::vector<LineApo2D> apoios;
   for (LineApo2D l = f.PrimeiraLinha; l && l->Next;) {
     LineApo2D seguinte = l->Next;
+    if (l->Apoio && !SemComprimento(*l)) apoios.push_back(l);
     if (!l->Texto.isEmpty()) {
       if (SemComprimento(*l)) {
         const auto chave = std::make_tuple(l->Texto, std::llround(l->TexPos.x * 1e4), std::llround(l->TexPos.y * 1e4));
@@ -492,7 +636,36 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     }
   }
 
-  // 3. Bars with the same label, kind and stretch, side by side: one label for the run.
+  // 3. The supports' outlines, which the titles and member labels above may lie over
+  // (a beam's label stands on its band): no bar label lies over one, and each stays on
+  // its bar's side of every one, inside the floor its bar is in. Each outline is cut
+  // into pieces of a cell, kept as boxes of no height, apart from the placed texts.
+  const double ladoContorno = 4 * LarguraCaracterPlanta * H;
+  Contornos contornos(ladoContorno);
+  Ocupacao linhasApoio(ladoContorno, 0, 0, 0, 0, 0, 0);
+  const Regioes regioes(f.Lajes);
+  for (LineApo2D l : apoios) {
+    const double x1 = l->Pontos.x1, y1 = -l->Pontos.y1, x2 = l->Pontos.x2, y2 = -l->Pontos.y2;
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (!std::isfinite(L) || !(L > 0) || L > 1e6) continue;
+    const int n = static_cast<int>(std::ceil(L / ladoContorno));
+    const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
+    for (int k = 0; k < n; ++k) {
+      const double a = L * k / n, b = L * (k + 1) / n;
+      const double ax = x1 + ux * a, ay = y1 + uy * a, bx = x1 + ux * b, by = y1 + uy * b;
+      Caixa c;
+      c.cx = (ax + bx) / 2;
+      c.cy = (ay + by) / 2;
+      c.ux = ux;
+      c.uy = uy;
+      c.a = (b - a) / 2;
+      c.b = 0;
+      linhasApoio.Junta(c);
+      contornos.Junta(ax, ay, bx, by);
+    }
+  }
+
+  // 4. Bars with the same label, kind and stretch, side by side: one label for the run.
   struct Barra {
     LineApo2D l;
     double ux, uy, L, s0, s1, t;  // direction, length, stretch along u, offset across
@@ -538,15 +711,35 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     fraccoes.push_back(0.5 - 0.05 * k);
     fraccoes.push_back(0.5 + 0.05 * k);
   }
-  const double fraccaoMin = *std::min_element(fraccoes.begin(), fraccoes.end());
-  const double fraccaoMax = *std::max_element(fraccoes.begin(), fraccoes.end());
   std::vector<double> afastamentos;
   for (int k = 0; k < 40; ++k) {
     afastamentos.push_back((0.15 + 1.3 * k) * H);
     afastamentos.push_back(-(1.15 + 1.3 * k) * H);
   }
+  // The places are tried in stages, the nearest to the bar first, each on its bar's
+  // side of every support outline and over none: along the bar (its middle within
+  // the bar) on the eight lines each side; then past its ends on those lines (a top
+  // bar over a beam is often shorter on each side than its label); then the far
+  // lines. Only a label that finds no such place (a corner crowded with the labels
+  // of short bars) is written as if the outlines were not there, and counted,
+  // rather than left off.
+  enum Fase { Ao, Alem, Longe, Qualquer };
+  struct Etapa {
+    Fase fase;
+    std::size_t a0, a1;
+  };
+  std::vector<Etapa> etapas;
+  if (contornos.Vazio()) {
+    etapas.push_back({Qualquer, 0, afastamentos.size()});
+  } else {
+    etapas.push_back({Ao, 0, 16});
+    etapas.push_back({Alem, 0, 16});
+    etapas.push_back({Longe, 16, afastamentos.size()});
+    etapas.push_back({Qualquer, 0, afastamentos.size()});
+  }
   std::vector<std::pair<double, double>> tapados;
   std::vector<std::uint64_t> linha;
+  std::vector<double> fs;
   long long primeira = 0;
   for (std::vector<Barra>& c : corridas) {
     QString texto = c.front().l->Texto;
@@ -563,59 +756,94 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
       if (k <= meio) ordem.push_back(meio - k);
     }
     bool posto = false;
-    for (size_t a = 0; a < afastamentos.size(); ++a) {
-      const double acima = afastamentos[a];
-      // Beyond the eight lines each side only the middle bar of the run, and the
-      // middle half of it, is tried: a label that far off is a crowded corner's,
-      // and the tries stay bounded.
-      const size_t barras = a < 16 ? ordem.size() : 1;
-      for (size_t j = 0; j < barras; ++j) {
-        const size_t i = ordem[j];
-        if (posto) break;
-        const Barra& b = c[i];
-        const double x1 = b.l->Pontos.x1, y1 = -b.l->Pontos.y1;
-        const double p1 = x1 * b.ux + y1 * b.uy;
-        // Along the bar the places lie on one line, the box `base` moved along it by
-        // f0 d: the full cells of the raster under that line are read once for all
-        // of them, and on a crowded line they turn every place down.
-        const double d = b.s1 - b.s0;
-        const double fa = a < 16 ? fraccaoMin : 0.25, fb = a < 16 ? fraccaoMax : 0.75;
-        const Caixa base = CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
-        const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
-        const double sBase = mapa ? mapa->S(base.cx, base.cy) : 0;
-        if (mapa) {
-          const double sA = sBase + fa * d - base.a, sB = sBase + fb * d + base.a;
-          mapa->Linha(mapa->T(base.cx, base.cy), base.b, sA, sB, linha, primeira);
-          if (!mapa->CabeAlguma(linha, primeira, sA, sB, 2 * base.a)) continue;
-        }
-        // The placed boxes that surely cover a place are found once for the line,
-        // when a place is first not turned down by the raster.
-        bool procurados = false;
-        for (double f0 : fraccoes) {
-          if (posto) break;
-          if (a >= 16 && std::fabs(f0 - 0.5) > 0.25 + 1e-9) continue;
-          if (mapa && mapa->Tapada(linha, primeira, sBase + f0 * d - base.a, sBase + f0 * d + base.a)) continue;
-          if (!procurados) {
-            ocupado.Tapados(base, b.ux, b.uy, fa * d, fb * d, tapados);
-            procurados = true;
+    for (const Etapa& e : etapas) {
+      const bool regras = e.fase != Qualquer;
+      for (size_t a = e.a0; a < e.a1 && !posto; ++a) {
+        const double acima = afastamentos[a];
+        // Beyond the eight lines each side only the middle bar of the run, and the
+        // middle half of it, is tried: a label that far off is a crowded corner's,
+        // and the tries stay bounded.
+        const size_t barras = a < 16 ? ordem.size() : 1;
+        for (size_t j = 0; j < barras && !posto; ++j) {
+          const size_t i = ordem[j];
+          const Barra& b = c[i];
+          const double x1 = b.l->Pontos.x1, y1 = -b.l->Pontos.y1;
+          const double p1 = x1 * b.ux + y1 * b.uy;
+          // Along the bar the places lie on one line, the box `base` moved along it by
+          // f0 d: the full cells of the raster under that line are read once for all
+          // of them, and on a crowded line they turn every place down.
+          const double d = b.s1 - b.s0;
+          // Past its ends a short bar's label also starts right at an end, in line
+          // with the bar: a bar shorter than its label across a beam has its label
+          // nowhere else in a floor.
+          fs = fraccoes;
+          if (e.fase == Alem && d > 1e-9) {
+            // Starting at the end, then a quarter of the label further at a time, up
+            // to a label's length off.
+            const double meia = LarguraCaracterPlanta * H * n / 2 + folga;
+            for (int k = 0; k <= 4; ++k) {
+              const double alem = (meia + 0.5 * H + 0.5 * meia * k) / d;
+              fs.push_back(1 + alem);
+              fs.push_back(-alem);
+            }
           }
-          if (Tapado(tapados, f0 * d)) continue;
-          const double s = b.s0 + f0 * (b.s1 - b.s0);
-          const double x = x1 + (s - p1) * b.ux, y = y1 + (s - p1) * b.uy;
-          const Caixa cx = CaixaTexto(x, y, b.ux, b.uy, n, H, acima, folga);
-          if (!ocupado.Livre(cx)) continue;
-          ocupado.Junta(cx);
-          b.l->Texto = texto;
-          Coloca(*b.l, cx, H, folga);
-          Alarga(limites, cx);
-          posto = true;
+          const double fa = a >= 16 ? 0.25 : e.fase == Ao ? 0.0 : *std::min_element(fs.begin(), fs.end());
+          const double fb = a >= 16 ? 0.75 : e.fase == Ao ? 1.0 : *std::max_element(fs.begin(), fs.end());
+          const Caixa base =
+              CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
+          const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
+          const double sBase = mapa ? mapa->S(base.cx, base.cy) : 0;
+          if (mapa) {
+            const double sA = sBase + fa * d - base.a, sB = sBase + fb * d + base.a;
+            mapa->Linha(mapa->T(base.cx, base.cy), base.b, sA, sB, linha, primeira);
+            if (!mapa->CabeAlguma(linha, primeira, sA, sB, 2 * base.a)) continue;
+          }
+          // The placed boxes that surely cover a place are found once for the line,
+          // when a place is first not turned down by the raster.
+          bool procurados = false;
+          for (double f0 : fs) {
+            if (posto) break;
+            if (f0 < fa - 1e-9 || f0 > fb + 1e-9) continue;
+            const bool ao = f0 >= -1e-9 && f0 <= 1 + 1e-9;
+            if ((e.fase == Ao && !ao) || (e.fase == Alem && ao)) continue;
+            if (mapa && mapa->Tapada(linha, primeira, sBase + f0 * d - base.a, sBase + f0 * d + base.a)) continue;
+            if (!procurados) {
+              ocupado.Tapados(base, b.ux, b.uy, fa * d, fb * d, tapados);
+              procurados = true;
+            }
+            if (Tapado(tapados, f0 * d)) continue;
+            const double s = b.s0 + f0 * (b.s1 - b.s0);
+            const double x = x1 + (s - p1) * b.ux, y = y1 + (s - p1) * b.uy;
+            const Caixa cx = CaixaTexto(x, y, b.ux, b.uy, n, H, acima, folga);
+            if (!ocupado.Livre(cx)) continue;
+            if (regras) {
+              // Over no outline, and with the bar: from the bar's point across from
+              // the label (its nearest end for a place past it).
+              if (!linhasApoio.Livre(cx)) continue;
+              // A millimetre in from the bar's ends, which often lie on a floor's edge.
+              const double dentro = std::min(0.5 * (b.s1 - b.s0), 1e-3);
+              const double sb = std::clamp(s, b.s0 + dentro, b.s1 - dentro);
+              const double px = x1 + (sb - p1) * b.ux, py = y1 + (sb - p1) * b.uy;
+              // Inside the floor that holds that point of the bar; on a plan that
+              // names no floors, on the bar's side of every outline.
+              const int k = regioes.Vazio() ? -1 : regioes.De(px, py);
+              if (k >= 0 ? !regioes.Contem(k, cx) : contornos.Cruza(px, py, cx.cx, cx.cy)) continue;
+            } else if (!contornos.Vazio()) {
+              ++r.sobreContornos;
+            }
+            ocupado.Junta(cx);
+            b.l->Texto = texto;
+            Coloca(*b.l, cx, H, folga);
+            Alarga(limites, cx);
+            posto = true;
+          }
         }
       }
       if (posto) break;
     }
     if (!posto) ++r.semLugar;
   }
-  r.caixasTestadas = ocupado.Testadas();
+  r.caixasTestadas = ocupado.Testadas() + linhasApoio.Testadas();
   return r;
 }
 
@@ -628,6 +856,7 @@ ArranjoTextos ArrumaTextosFolhas(ListaFolhas& L) {
     total.repetidos += r.repetidos;
     total.agrupados += r.agrupados;
     total.semLugar += r.semLugar;
+    total.sobreContornos += r.sobreContornos;
     total.caixasTestadas += r.caixasTestadas;
   }
   return total;

@@ -17,6 +17,7 @@ struct ArranjoTextos {
   int repetidos = 0;   // texts equal to one already at the same point, dropped
   int agrupados = 0;   // bar labels that joined the label of equal bars beside them
   int semLugar = 0;   // labels that found no free place, left off
+  int sobreContornos = 0;  // labels with no place clear of the support outlines, written as if they were not there
   long long caixasTestadas = 0;  // placed boxes met by the box-against-box tests
 };
 
@@ -26,7 +27,10 @@ struct ArranjoTextos {
 // side (same label, kind and stretch) share one label that counts them ("12f10
 // L(Lt)=..."), written along the middle one of them, beside it, where it meets no
 // other text, else along another of them, else up to forty lines off them; a label
-// with no free place is left off.
+// with no free place is left off. A label lies over no support outline (a line marked
+// Apoio) and on its bar's side of each, so inside the floor its bar is in, along the
+// bar before past its ends; only a label with no such place is written as if the
+// outlines were not there (counted), rather than left off.
 // Gives the sheet its text height; the extents grow to hold every text. The places
 // along a bar are first looked up in rasters of the cells that placed texts fill;
 // without them (`comMapa` false) every place is tested against the placed boxes,

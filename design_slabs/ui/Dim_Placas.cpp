@@ -22,9 +22,8 @@ JanelaDimensionamento::Configuracao ConfiguracaoForm11() {
   c.angulo2Inicial = QStringLiteral("40");
   c.erroAngulo = QStringLiteral("Introduce value between [-180..180]!");
   c.erroExtensao = QStringLiteral("Extents error for view selected!");
-  c.radioRedesenha = false;
-  c.listaRedesenha = false;
   c.colunaDxf = 96;
+  c.primeiraFolha2D = true;  // the sheet view shows a sheet, not the empty one after them
   c.dxf = JanelaDxf::Placas;
   return c;
 }

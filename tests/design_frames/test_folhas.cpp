@@ -3,6 +3,9 @@
 #include "design_frames/core/Folhas.h"
 
 #include <QColor>
+#include <QRect>
+#include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,3 +222,75 @@ TEST(Folhas, SlabBarsShowOnlyWithTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+// The box of the pixels that are neither white nor `fora` within x0..x1, y0..y1
+// (inclusive); a null rectangle when there are none.
+QRect Tinta(const QImage& im, int x0, int y0, int x1, int y1, QRgb fora) {
+  int a = INT_MAX, b = INT_MIN, c = INT_MAX, d = INT_MIN;
+  for (int y = std::max(0, y0); y <= std::min(im.height() - 1, y1); ++y)
+    for (int x = std::max(0, x0); x <= std::min(im.width() - 1, x1); ++x) {
+      const QRgb p = im.pixel(x, y);
+      if (p == qRgb(255, 255, 255) || p == fora) continue;
+      a = std::min(a, x), b = std::max(b, x), c = std::min(c, y), d = std::max(d, y);
+    }
+  return a > b ? QRect() : QRect(a, c, b - a + 1, d - c + 1);
+}
+}  // namespace
+
+// A laid-out slab plan with three bars 0.5 m apart, each labelled along it, turned a
+// quarter: on screen each label runs up beside its own bar, as the file writes it,
+// its capitals as high as the file's text height; none crosses a bar.
+TEST(Folhas, SlabPlanLabelsTurnAlongTheirBarsAsInTheFile) {
+  Folhas f(ConvencaoFolha::Placas);
+  NovaFolha(f.L, 1, QString());
+  f.L.FolhaActual->AlturaTexto = 0.1;
+  for (int k = 0; k < 3; ++k) {
+    const double x = 1 + 0.5 * k;
+    // The baseline 0.015 m left of the bar, the text above it to the left, starting
+    // 3.5 m down the sheet (y down) and running up the screen.
+    LineApo2D l = f.Linha(FlexaoLP, {x, 0.5, x, 4.5}, QStringLiteral("1f8 L(Lt)=4.000(4.470)"), {x - 0.015, 3.5});
+    l->TexAng = 90;
+  }
+  QImage im(300, 500, QImage::Format_RGB32);
+  QStringList m;
+  DesenhaFolhaPlacas(f.L, 1, im, 0, 0, 100, true, true, m);
+  for (int k = 0; k < 3; ++k) {
+    const int xb = 100 + 50 * k;
+    EXPECT_EQ(im.pixel(xb, 100), qRgb(255, 0, 0)) << k;  // the bar
+    // The label: between the bar and the one before, from 3.5 m up the screen.
+    const QRect r = Tinta(im, xb - 40, 0, xb - 1, 499, qRgb(255, 255, 255));
+    ASSERT_FALSE(r.isNull()) << k;
+    EXPECT_GE(r.left(), xb - 13) << k;    // 0.1 m capitals left of a baseline 1.5 px off the bar
+    EXPECT_GE(r.width(), 8) << k;         // capitals of the file's height
+    EXPECT_GT(r.height(), 10 * r.width()) << k;  // it runs vertically
+    EXPECT_LE(r.bottom(), 351) << k;
+    EXPECT_GE(r.top(), 350 - 200 - 2) << k;  // no longer than the room laid out for it
+  }
+}
+
+// A frame sheet's text stands on its point, as its file writes it: the baseline
+// there, the letters above it, 0.05 m high, about centred on it.
+TEST(Folhas, FrameSheetTextsStandOnTheirPointAsInTheFile) {
+  Folhas f(ConvencaoFolha::Portico);
+  NovaFolha(f.L, 1, QStringLiteral("Plan"));
+  f.Linha(Contorno, {});  // the head: not drawn
+  f.Linha(Dados, {}, QStringLiteral("Colmn 1"), {1, 1});
+  QImage im(800, 400, QImage::Format_RGB32);
+  DesenhaFolha2D(f.L, 1, im, 0, 600, 400);  // the point at (400, 200); the title far below
+  const QRect r = Tinta(im, 0, 0, 799, 399, qRgb(255, 255, 255));
+  ASSERT_FALSE(r.isNull());
+  EXPECT_LE(r.bottom(), 201);
+  EXPECT_GE(r.top(), 200 - 21);
+  EXPECT_GE(r.height(), 17);  // 0.05 m at 400 px/m: 20 px capitals
+  EXPECT_LT(r.left(), 400);
+  EXPECT_GT(r.right(), 400);
+  // The title, 0.1 m high at the origin, as in the file.
+  QImage titulo(400, 400, QImage::Format_RGB32);
+  DesenhaFolha2D(f.L, 1, titulo, 100, 300, 400);
+  const QRect t = Tinta(titulo, 0, 0, 399, 399, qRgb(255, 255, 255));
+  ASSERT_FALSE(t.isNull());
+  EXPECT_NEAR(t.bottom(), 300, 1);
+  EXPECT_GE(t.height(), 36);
+  EXPECT_NEAR(t.left(), 100, 6);
+}

@@ -317,6 +317,29 @@ TEST_F(JanelasDimensionamento, SheetViewFitAndSteelAreaBoxes) {
   EXPECT_EQ(Form10->Image1->Imagem(), marca);
 }
 
+// Choosing a sheet in the list shows it, fitted and readable, whichever view was
+// shown; "Image 3D" and "Image 2D" show their view fitted too.
+TEST_F(JanelasDimensionamento, AChosenSheetIsShownFitted) {
+  AbreForm10();
+  Desenho();
+  ASSERT_TRUE(Form10->RadioButton1->isChecked());
+  const QSize s = Form10->Image1->Imagem().size();
+  Form10->ListBox2->setCurrentRow(0);
+  emit Form10->ListBox2->itemClicked(Form10->ListBox2->item(0));
+  EXPECT_TRUE(Form10->RadioButton2->isChecked());
+  EXPECT_DOUBLE_EQ(Form10->EscalaDimensionamento, 0.9 * s.width() / 2);  // the 2 m line across 90 %
+  EXPECT_EQ(Form10->Image1->Imagem().pixel(s.width() / 2, s.height() / 2), qRgb(0, 0, 0));
+  EXPECT_EQ(Form10->Image1->Imagem(), Form10->ImagemFolha);
+  // Back to the 3D view: the structure fitted again, then the sheet again by its button.
+  Form10->EscalaDimensionamento = 20;
+  Form10->RadioButton1->click();
+  EXPECT_EQ(Form10->Image1->Imagem(), Form10->ImagemVista);
+  Form10->EscalaDimensionamento = 20;
+  Form10->RadioButton2->click();
+  EXPECT_DOUBLE_EQ(Form10->EscalaDimensionamento, 0.9 * s.width() / 2);
+  EXPECT_TRUE(caixas.Mensagens().isEmpty());
+}
+
 TEST_F(JanelasDimensionamento, LeavingTheViewerEnablesDxfAndTheBoxesAgain) {
   caixas.RespondePergunta(RespostaCaixa::Cancel);  // the structure check of an unprepared structure
   caixas.RespondeEntrada(std::nullopt);

@@ -18,6 +18,7 @@
 #include "design_slabs/core/VigotasLaje.h"
 #include "properties/core/TiposLaje.h"
 #include "support/CalculoTeste.h"
+#include "support/RotulosPlanta.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
@@ -831,6 +832,8 @@ struct FigurasSorteio {
   int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a finding, and the samples short of steel
   int barrasFora = 0;  // strip bars outside their floor
   int recusados = 0;  // frames the analysis refused
+  int rotulos = 0, rotulosSobreContorno = 0, rotulosOutroLado = 0;  // plan labels, and those astray
+  int rotulosDitos = 0;  // labels the press said it wrote over a support
 };
 
 // One seeded building pressed for one case and for the envelope: every strip sample
@@ -872,6 +875,17 @@ class EdificiosSorteados : public EdificiosLajes {
       f.prensasComFalta += !a.Limpo();
       f.barrasFora += int(a.fora.size());
       EXPECT_TRUE(a.Limpo()) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
+      // Each bar label of the plans over no outline of a support, inside its bar's floor.
+      const RotulosPlanta rp = VerificaRotulosPlanta(FolhasPlacas);
+      f.rotulos += rp.rotulos;
+      f.rotulosSobreContorno += rp.sobreContorno;
+      f.rotulosOutroLado += rp.outroLado;
+      // A label with no such place is counted in the window's list.
+      int ditos = 0;
+      for (const QString& l : lista)
+        if (l.contains(QLatin1String(" bar label(s) found no free place inside their floor"))) ditos += l.section(' ', 0, 0).toInt();
+      f.rotulosDitos += ditos;
+      EXPECT_LE(rp.fora, ditos) << QStringList(rp.exemplos.begin(), rp.exemplos.end()).join('\n').toStdString();
       // Joist marks and messages.
       std::vector<Aponta> barras{nullptr};
       for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
@@ -931,9 +945,11 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   EXPECT_GT(f.edificios, 0);
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
               "most repeated message %d times; %d presses with a fault, %d samples short, %d bars outside their "
-              "floor; %d frames refused by the analysis\n",
+              "floor; %d frames refused by the analysis; %d plan labels, %d over a support's outline, %d outside "
+              "their bar's floor, %d said\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
-              f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.recusados);
+              f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.recusados, f.rotulos, f.rotulosSobreContorno,
+              f.rotulosOutroLado, f.rotulosDitos);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "support/Janelas16.h"
 #include "support/PlacasTeste.h"
 #include "support/ProgressoVisto.h"
+#include "workspace/ui/VistaDesenho.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -76,6 +80,52 @@ TEST_F(JanelaPlacas, CalculateDesignsListsTheSheetsAndDrawsTheBars) {
   EXPECT_EQ(Form11->EscalaDimensionamento, escala);
   EXPECT_EQ(Form11->DeslocamentoXDim, x);
   EXPECT_EQ(Form11->DeslocamentoYDim, y);
+}
+
+
+// After "Calculate", choosing "Image 2D" and a sheet shows that sheet fitted, in
+// either order; "Image 3D" shows the structure again.
+TEST_F(JanelaPlacas, AChosenSheetIsShownFitted) {
+  Aresta({0, 0, 0}, {1, 0, 0});
+  Interior({0, 0, 0}, {1, 0, 0});
+  Resultados();
+  Barra(1).Flector.Dir3.c = 10;
+  Form11->RadioButton1->setChecked(true);
+  Form11->DimensionaButton->click();
+  ASSERT_EQ(Itens(Form11->ListBox2), QStringList({"1", "2"}));
+  const auto fitted = [](int folha) {
+    const LimitesFolha* r = ProcuraLimites(FolhasPlacas, folha);
+    if (!r) return false;
+    const QSize s = Form11->Image1->Imagem().size();
+    const double e = std::min(0.9 * s.width() / (r->XMax - r->XMin), 0.9 * s.height() / (r->YMax - r->YMin));
+    return std::fabs(Form11->EscalaDimensionamento - e) < 1e-9 * e &&
+           std::fabs(Form11->DeslocamentoXDim - (s.width() / 2.0 - (r->XMin + r->XMax) / 2 * e)) < 1e-6;
+  };
+  const auto escolhe = [](int linha) {
+    Form11->ListBox2->setCurrentRow(linha);
+    emit Form11->ListBox2->itemClicked(Form11->ListBox2->item(linha));
+  };
+  // "Image 2D" with no sheet chosen shows the first, then sheet 1 chosen again.
+  Form11->ListBox1->clear();
+  Form11->RadioButton2->click();
+  EXPECT_EQ(Form11->FolhaEscolhida(), 1);
+  EXPECT_TRUE(fitted(1));
+  EXPECT_EQ(Form11->ListBox1->count(), 0);  // no "No calculationd esign for the element 0 !"
+  escolhe(0);
+  EXPECT_TRUE(fitted(1));
+  EXPECT_EQ(Form11->Image1->Imagem(), Form11->ImagemFolha);
+  EXPECT_NE(Form11->Image1->Imagem(), Form11->ImagemVista);
+  // Back to 3D, then sheet 2 straight from the list.
+  Form11->RadioButton1->click();
+  EXPECT_EQ(Form11->Image1->Imagem(), Form11->ImagemVista);
+  escolhe(1);
+  EXPECT_TRUE(Form11->RadioButton2->isChecked());
+  EXPECT_TRUE(fitted(2));
+  EXPECT_EQ(Form11->Image1->Imagem(), Form11->ImagemFolha);
+  // Sheet 1 again while the sheet view shows: fitted to it.
+  Form11->EscalaDimensionamento = 10;
+  escolhe(0);
+  EXPECT_TRUE(fitted(1));
 }
 
 }  // namespace
