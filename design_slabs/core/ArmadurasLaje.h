@@ -131,9 +131,10 @@ void JuntaBarrasFaixa(const MTX3D& A);
 // Bars of the slab-wide list from Primeira that lie one on the other: the same face,
 // on one line (their axes closer than the smaller diameter), overlapping or meeting
 // end to end along it, as the bars of two strips that end at one support and run on
-// into each other's floor. Those of one strip become one bar over their whole
-// extent with the outer anchorages; those of two strips become one bar of the larger
-// diameter kept as two pieces that meet in the middle of their overlap (each booked
-// to its own strip, the meeting ends without anchorage). Each bar's steel is then
-// laid and counted once. Returns how many bars were taken out.
+// into each other's floor. They become one bar of the larger diameter over their
+// whole extent with the outer anchorages: over a support two floors share, their top
+// bars pass over it as one bar, with no joint at its axis. A bar joined from two or
+// more strips' bars is booked to each of them (PorFaixa) up to the middle of their
+// overlap. Each bar's steel is then laid and counted once. Returns how many bars were
+// taken out.
 int JuntaBarrasSobrepostas(Armadura& Primeira);

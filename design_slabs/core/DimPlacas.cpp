@@ -220,6 +220,35 @@ class NumerosVigasDaCorrida {
   std::vector<std::pair<Aponta, Strng>> guardados;
 };
 
+// The strips of a design run whose bars are drawn on their plans once the bars of
+// all strips are final: two floors' bars that run into each other over their common
+// support become one bar only when the second floor is designed. Null outside a run.
+struct FaixaPorDesenhar {
+  Aponta S;
+  FolhaDesenho* folha;
+  LimitesFolha* limites;
+};
+std::vector<std::pair<int, FaixaPorDesenhar>>* faixasPorDesenhar = nullptr;
+
+// The bars of the slab-wide list on the plans of their strips, strip after strip
+// in design order, each on the sheet its strip was drawn on.
+void DesenhaArmadurasDasFaixas(const std::vector<std::pair<int, FaixaPorDesenhar>>& faixas, Armadura Primeira) {
+  std::unordered_map<int, std::vector<Armadura>> porFaixa;
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) porFaixa[a->n].push_back(a);
+  FolhaDesenho* const folha = FolhasPlacas.FolhaActual;
+  LimitesFolha* const limites = FolhasPlacas.LimitesActuais;
+  for (const auto& [NS, f] : faixas) {
+    const auto it = porFaixa.find(NS);
+    if (it == porFaixa.end()) continue;
+    FolhasPlacas.FolhaActual = f.folha;
+    FolhasPlacas.LimitesActuais = f.limites;
+    DesenhaArmadurasPlantaLaje(*f.S, it->second);
+    porFaixa.erase(it);  // a strip designed twice draws its bars once
+  }
+  FolhasPlacas.FolhaActual = folha;
+  FolhasPlacas.LimitesActuais = limites;
+}
+
 void NovaFolhaPlacas(int& Contador) {
   ++Contador;
   NovaFolha(FolhasPlacas, Contador, QString());
@@ -396,7 +425,12 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   // 14. The strip's bars on the window's 3D view.
   if (MostraArmadurasFaixa) MostraArmadurasFaixa(ListaArmadurasCorrente);
   // 15. The strip on the current sheet, and its report.
-  DesenhaPlantaLaje(*S, ListaArmadurasCorrente, nome);
+  if (faixasPorDesenhar) {
+    DesenhaApoiosPlantaLaje(*S, nome);
+    faixasPorDesenhar->push_back({NS, {S, FolhasPlacas.FolhaActual, FolhasPlacas.LimitesActuais}});
+  } else {
+    DesenhaPlantaLaje(*S, ListaArmadurasCorrente, nome);
+  }
   MensagemPlacas(QStringLiteral("Elemento=") + QString::number(NS) + QStringLiteral(", N.º de Armaduras=") +
                  QString::number(ContaArmaduras(ListaArmadurasCorrente)));
   // 16. Into the slab-wide list.
@@ -445,6 +479,13 @@ QStringList DimensionaPlacas(double Escala) {
 
   ContextoFaixas contexto(ListaCalculo);
   ContextoPlantas plantas;
+  std::vector<std::pair<int, FaixaPorDesenhar>> porDesenhar;
+  struct Desenhar {
+    explicit Desenhar(std::vector<std::pair<int, FaixaPorDesenhar>>* v) { faixasPorDesenhar = v; }
+    ~Desenhar() { faixasPorDesenhar = nullptr; }
+    Desenhar(const Desenhar&) = delete;
+    Desenhar& operator=(const Desenhar&) = delete;
+  } desenhar(&porDesenhar);
   const NumerosVigasDaCorrida numerosVigas;
   double carga = 0;  // joist carry, across all floors of the run
   Aponta S = nullptr;
@@ -494,6 +535,8 @@ QStringList DimensionaPlacas(double Escala) {
 
   // Bars of neighbouring strips that run on into each other on one line are one bar.
   JuntaBarrasSobrepostas(ListaArmadurasPlacas);
+  // The strips' bars on their plans as they are now laid.
+  DesenhaArmadurasDasFaixas(porDesenhar, ListaArmadurasPlacas);
 
   // The plans' texts laid out so that none lies over another.
   const ArranjoTextos arranjo = ArrumaTextosFolhas(FolhasPlacas);

@@ -8,6 +8,7 @@
 #include "design_frames/core/SeccaoBetao.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
+#include "design_slabs/core/PlantasPlacas.h"
 #include "support/PlacasTeste.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,76 @@ TEST_F(DimPlacas, BarsOfStripsOnOneLineAreLaidOnceAlongIt) {
     fim = std::max(fim, v[i].second);
   }
   EXPECT_NEAR(fim, 14.422, 1e-9);
+}
+
+// Two floors' top bars over the beam they share, as each floor's strip lays them:
+// (strip, diameter, across, from, to, straight anchorage on along the line to) ->
+// the bars left, each (diameter, across, from, to) with the stretch booked to each
+// strip (up to the middle of the overlap). Bars of two strips closer than bars of
+// a layer may lie (clear below the larger diameter and 20 mm) are laid on one line,
+// the thinner (else the later) on the other's, and joined; a bar's straight
+// anchorage along its line is part of it.
+TEST_F(DimPlacas, TwoFloorsBarsOverTheirBeamBecomeOneBar) {
+  struct Peca {
+    int n, Dn;
+    double y, x0, x1, perna = 0;  // perna: a one-point anchorage at x1 + perna
+  };
+  struct Barra {
+    int Dn;
+    double y, x0, x1;
+    std::vector<std::pair<int, double>> porFaixa;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Peca> pecas;
+    std::vector<Barra> esperadas;
+  };
+  const std::vector<Caso> casos = {
+      {"on one line, overlapping 5.1 .. 5.9",
+       {{10, 10, 1.3404, 4.67, 5.9}, {20, 10, 1.3404, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+      {"27.5 mm apart (17.5 mm clear)",
+       {{10, 10, 1.3404, 4.67, 5.9}, {20, 10, 1.3129, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+      {"32 mm apart (22 mm clear)",
+       {{10, 10, 1.3404, 4.67, 5.9}, {20, 10, 1.3084, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 5.9, {}}, {10, 1.3084, 5.1, 6.739, {}}}},
+      {"a 10 mm bar 25 mm from a 12 mm one (14 mm clear) goes onto its line",
+       {{10, 12, 1.30, 4.67, 5.9}, {20, 10, 1.325, 5.1, 6.739}},
+       {{12, 1.30, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+      {"a straight anchorage 5.5 .. 5.9 over the other bar",
+       {{10, 10, 1.3404, 4.67, 5.5, 0.4}, {20, 10, 1.3404, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    NovaListaArmadurasCorrente();
+    for (const Peca& p : k.pecas) {
+      Armadura a = NovaArmaduraFaixa({p.x0, p.y, 0.06}, {p.x1, p.y, 0.06}, p.n, T_N3, T_Calculo, p.Dn);
+      if (p.perna > 0) {
+        a->AmarrarP2 = NovaAmarracao();
+        a->AmarrarP2->P = {p.x1 + p.perna, p.y, 0.06};
+        a->AmarrarP2->Next = NovaAmarracao();
+      }
+    }
+    JuntaBarrasSobrepostas(ListaArmadurasCorrente);
+    const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+    ASSERT_EQ(v.size(), k.esperadas.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const Barra& e = k.esperadas[i];
+      EXPECT_EQ(v[i]->Dn, e.Dn) << i;
+      EXPECT_NEAR(v[i]->P1.y, e.y, 1e-9) << i;
+      EXPECT_NEAR(v[i]->P2.y, e.y, 1e-9) << i;
+      EXPECT_NEAR(std::min(v[i]->P1.x, v[i]->P2.x), e.x0, 1e-9) << i;
+      EXPECT_NEAR(std::max(v[i]->P1.x, v[i]->P2.x), e.x1, 1e-9) << i;
+      EXPECT_NEAR(ComprimentoAmarracaoLaje(v[i]->P1, v[i]->AmarrarP1) + ComprimentoAmarracaoLaje(v[i]->P2, v[i]->AmarrarP2), 0, 1e-12);
+      ASSERT_EQ(v[i]->PorFaixa.size(), e.porFaixa.size()) << i;
+      for (std::size_t j = 0; j < e.porFaixa.size(); ++j) {
+        EXPECT_EQ(v[i]->PorFaixa[j].first, e.porFaixa[j].first);
+        EXPECT_NEAR(v[i]->PorFaixa[j].second, e.porFaixa[j].second, 1e-9);
+      }
+    }
+  }
 }
 
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
@@ -479,10 +550,16 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
     if (l.startsWith("Elemento=")) linhas << l;
   // Each 1 m floor: 5 bars a layer at 0.2 m (0.1 .. 0.9 across).
   EXPECT_EQ(linhas, QStringList({"Elemento=1, N.º de Armaduras=10", "Elemento=2, N.º de Armaduras=10"}));
-  for (Armadura a : Barras(ListaArmadurasPlacas)) {
-    const double x0 = a->n == 1 ? 0.0 : 1.0;
-    EXPECT_GE(std::min(a->P1.x, a->P2.x), x0 - 1e-9) << a->n;
-    EXPECT_LE(std::max(a->P1.x, a->P2.x), x0 + 1 + 1e-9) << a->n;
+  // The bars of the two floors on one line are one bar over their common edge, from
+  // L1's far end to L2's (the cover and half the bar in from each), booked to each
+  // floor up to the joint.
+  const std::vector<Armadura> v = Barras(ListaArmadurasPlacas);
+  EXPECT_EQ(v.size(), 10u);
+  for (Armadura a : v) {
+    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.03, 1e-9) << a->n;
+    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 1.97, 1e-9) << a->n;
+    ASSERT_EQ(a->PorFaixa.size(), 2u);
+    for (const auto& [n, l] : a->PorFaixa) EXPECT_NEAR(l, 0.97, 1e-9) << n;
   }
   // The quantity rows of L1 and L2 carry the same longitudinal steel.
   const FolhaDesenho* q = FolhasPlacas.PrimeiraFolha;
@@ -493,13 +570,15 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
   const qsizetype i1 = textos.indexOf("L1"), i2 = textos.indexOf("L2");
   ASSERT_GE(i1, 0);
   ASSERT_GE(i2, 0);
-  // The bars of the two floors on one line are one bar over the joint, kept as two
-  // pieces that meet there, each booked to its floor without an anchorage at the
-  // joint: ten 10 mm bars of about 1 m a floor, 0.605 kg/m (pi taken as 3.14).
-  const double aco1 = textos[i1 + 4].section(' ', 0, 0).toDouble(), aco2 = textos[i2 + 4].section(' ', 0, 0).toDouble();
-  EXPECT_NEAR(aco1, aco2, 0.02);
-  EXPECT_GT(aco1, 10 * 0.9 * 0.605);
-  EXPECT_LT(aco1, 10 * 1.2 * 0.605);
+  // Each floor: ten 10 mm bars of 0.97 m, each with the hook at the floor's outer
+  // edge, a leg of h - 2 c - 2 D = 0.2 - 0.05 - 0.02 = 0.13 m: 11.0 m at
+  // 0.01^2 x 3.14 / 4 x 7700 = 0.60445 kg/m (pi taken as 3.14), 6.65 kg.
+  for (Armadura a : v) {
+    EXPECT_NEAR(ComprimentoAmarracaoLaje(a->P1, a->AmarrarP1), 0.13, 1e-9);
+    EXPECT_NEAR(ComprimentoAmarracaoLaje(a->P2, a->AmarrarP2), 0.13, 1e-9);
+  }
+  EXPECT_EQ(textos[i1 + 4], QStringLiteral("6.65 kg"));
+  EXPECT_EQ(textos[i2 + 4], QStringLiteral("6.65 kg"));
 }
 
 TEST_F(DimPlacas, AFloorWithoutStripsIsNamed) {
