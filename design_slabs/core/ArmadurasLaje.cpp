@@ -667,49 +667,70 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
   };
   std::map<decltype(chave(v.front(), 0, 0, 0)), std::vector<std::size_t>> celulas;
   for (std::size_t i = 0; i < v.size(); ++i) celulas[chave(v[i], 0, 0, 0)].push_back(i);
-  // Bars of two strips that run on into each other beside one another, closer than
-  // bars of a layer may lie (the clear distance below the larger of their diameters
-  // and 20 mm), as two floors' bars over their common support laid each on its own
-  // floor's layout: the thinner (else the later) is laid on the other's line and the
-  // two become one bar below. A bar takes part in one such move at most.
+  // Bars of different strips that run on into each other beside one another, closer
+  // than bars of a layer may lie (the clear distance below the larger of their
+  // diameters and 20 mm), as two floors' bars over their common support laid each on
+  // its own floor's layout: they are laid on one line, the thickest one's, and become
+  // one bar below. Bars of one strip that run beside each other are never put on one
+  // line: the strip needs each of them.
   {
-    std::vector<char> usada(v.size(), 0);
-    bool moveu = false;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (usada[i]) continue;
-      std::size_t par = v.size();
-      double melhor = 0;
+    std::vector<std::size_t> grupo(v.size());
+    std::vector<std::vector<std::size_t>> membros(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) grupo[i] = i, membros[i] = {i};
+    const auto raizG = [&](std::size_t i) {
+      while (grupo[i] != i) i = grupo[i] = grupo[grupo[i]];
+      return i;
+    };
+    const auto sobrepostas = [&](std::size_t i, std::size_t j) {
+      return std::min(v[i].s1, v[j].s1) - std::max(v[i].s0, v[j].s0) > Toca;
+    };
+    bool junto = false;
+    for (std::size_t i = 0; i < v.size(); ++i)
       for (int a = -1; a <= 1; ++a)
         for (int b = -1; b <= 1; ++b)
           for (int c = -1; c <= 1; ++c) {
             const auto it = celulas.find(chave(v[i], a, b, c));
             if (it == celulas.end()) continue;
             for (std::size_t j : it->second) {
-              if (j >= i || usada[j] || v[j].a->n == v[i].a->n || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6)
+              if (j >= i || v[j].a->n == v[i].a->n || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6 || !sobrepostas(i, j))
                 continue;
               const Ponto e = Menos(v[i].Q, v[j].Q);
-              const double afastado = std::sqrt(Escalar(e, e)), junto = std::min(v[i].s1, v[j].s1) - std::max(v[i].s0, v[j].s0);
+              const double afastado = std::sqrt(Escalar(e, e));
               const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
-              if (afastado < std::min(Di, Dj) / 1000.0 || !(junto > Toca)) continue;  // on one line, or not beside
+              if (afastado < std::min(Di, Dj) / 1000.0) continue;  // on one line already
               if (afastado - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) continue;
-              if (par == v.size() || afastado < melhor) par = j, melhor = afastado;
+              const std::size_t gi = raizG(i), gj = raizG(j);
+              if (gi == gj) continue;
+              bool mesmaFaixa = false;
+              for (std::size_t p : membros[gi])
+                for (std::size_t q : membros[gj]) mesmaFaixa = mesmaFaixa || (v[p].a->n == v[q].a->n && sobrepostas(p, q));
+              if (mesmaFaixa) continue;
+              const std::size_t fica = membros[gi].size() >= membros[gj].size() ? gi : gj, sai = fica == gi ? gj : gi;
+              grupo[sai] = fica;
+              membros[fica].insert(membros[fica].end(), membros[sai].begin(), membros[sai].end());
+              membros[sai].clear();
+              junto = true;
             }
           }
-      if (par == v.size()) continue;
-      Linha& sai = v[i].a->Dn > v[par].a->Dn ? v[par] : v[i];
-      const Linha& fica = &sai == &v[i] ? v[par] : v[i];
-      const Ponto desvio = Menos(fica.Q, sai.Q);
-      sai.a->P1 = Mais(sai.a->P1, desvio);
-      sai.a->P2 = Mais(sai.a->P2, desvio);
-      for (Amarracao c : {sai.a->AmarrarP1, sai.a->AmarrarP2}) {
-        if (c == sai.a->AmarrarP2 && sai.a->AmarrarP1 == sai.a->AmarrarP2) break;
-        for (Amarracao m = c; m && m->Next; m = m->Next) m->P = Mais(m->P, desvio);
+    if (junto) {
+      for (std::size_t g = 0; g < v.size(); ++g) {
+        if (membros[g].size() < 2) continue;
+        std::size_t t = membros[g].front();
+        for (std::size_t m : membros[g])
+          if (v[m].a->Dn > v[t].a->Dn || (v[m].a->Dn == v[t].a->Dn && m < t)) t = m;
+        for (std::size_t m : membros[g]) {
+          const Ponto desvio = Menos(v[t].Q, v[m].Q);
+          if (m == t || !(Escalar(desvio, desvio) > 0)) continue;
+          Armadura x = v[m].a;
+          x->P1 = Mais(x->P1, desvio);
+          x->P2 = Mais(x->P2, desvio);
+          for (Amarracao c : {x->AmarrarP1, x->AmarrarP2}) {
+            if (c == x->AmarrarP2 && x->AmarrarP1 == x->AmarrarP2) break;
+            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, desvio);
+          }
+          v[m].Q = v[t].Q;
+        }
       }
-      sai.Q = fica.Q;
-      usada[i] = usada[par] = 1;
-      moveu = true;
-    }
-    if (moveu) {
       celulas.clear();
       for (std::size_t i = 0; i < v.size(); ++i) celulas[chave(v[i], 0, 0, 0)].push_back(i);
     }

@@ -212,6 +212,13 @@ TEST_F(DimPlacas, TwoFloorsBarsOverTheirBeamBecomeOneBar) {
       {"a 10 mm bar 25 mm from a 12 mm one (14 mm clear) goes onto its line",
        {{10, 12, 1.30, 4.67, 5.9}, {20, 10, 1.325, 5.1, 6.739}},
        {{12, 1.30, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+      // Two floors' 16 mm bars on one line, each 30.3 mm beside the 20 mm bar of the
+      // short strip between the first floor's edge and its grid line: one 20 mm bar
+      // on the short strip's line, booked to the floors up to the middle of their
+      // overlap, (7.36 + 8.629) / 2 = 7.9945.
+      {"a short strip's bar between two floors' bars beside it",
+       {{10, 16, 4.06468, 5.9, 8.629}, {20, 20, 4.03434, 7.989, 8.8}, {30, 16, 4.06468, 7.36, 10.067}},
+       {{20, 4.03434, 5.9, 10.067, {{10, 2.0945}, {30, 2.0725}}}}},
       {"a straight anchorage 5.5 .. 5.9 over the other bar",
        {{10, 10, 1.3404, 4.67, 5.5, 0.4}, {20, 10, 1.3404, 5.1, 6.739}},
        {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
