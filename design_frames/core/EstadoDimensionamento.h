@@ -39,7 +39,8 @@ struct ArmaduraP {
   Amarracao AmarrarP1 = nullptr, AmarrarP2 = nullptr;
   // A slab bar joined from the bars of several strips (two floors' bars running on
   // over their common support): each strip's number and the straight length of the
-  // bar booked to it, in order from P1 to P2. Empty when the whole bar is strip n's.
+  // bar booked to it, in order from P1 to P2. Empty when the whole bar is strip n's
+  // (one entry: the whole bar is that strip's).
   std::vector<std::pair<std::int32_t, double>> PorFaixa;
   ArmaduraP* Next = nullptr;
   ArmaduraP* Last = nullptr;

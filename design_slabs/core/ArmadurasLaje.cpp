@@ -784,7 +784,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
   };
   const auto reparte = [](const Linha& l, const std::vector<Troco>& trocos) {
     l.a->PorFaixa.clear();
-    if (trocos.size() < 2) return;
+    // (a bar that took in a thicker one lying within it keeps that one's number)
+    if (trocos.empty() || (trocos.size() == 1 && trocos.front().n == l.a->n)) return;
     const bool p2Alto = Escalar(l.a->P2, l.d) >= Escalar(l.a->P1, l.d);
     for (const Troco& t : trocos) l.a->PorFaixa.emplace_back(t.n, t.s1 - t.s0);
     if (!p2Alto) std::reverse(l.a->PorFaixa.begin(), l.a->PorFaixa.end());

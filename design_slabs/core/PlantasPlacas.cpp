@@ -739,7 +739,7 @@ std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Model
     const double total = L + c1 + c2;
     double partes = 0;
     for (const auto& [n, l] : a->PorFaixa) partes += l;
-    if (a->PorFaixa.size() < 2 || !(total > 0) || !std::isfinite(total) || !(partes > 0) || !std::isfinite(partes)) {
+    if (a->PorFaixa.empty() || !(total > 0) || !std::isfinite(total) || !(partes > 0) || !std::isfinite(partes)) {
       junta(a->n, peso);
       continue;
     }

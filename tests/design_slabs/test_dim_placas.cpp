@@ -219,6 +219,11 @@ TEST_F(DimPlacas, TwoFloorsBarsOverTheirBeamBecomeOneBar) {
       {"a short strip's bar between two floors' bars beside it",
        {{10, 16, 4.06468, 5.9, 8.629}, {20, 20, 4.03434, 7.989, 8.8}, {30, 16, 4.06468, 7.36, 10.067}},
        {{20, 4.03434, 5.9, 10.067, {{10, 2.0945}, {30, 2.0725}}}}},
+      // A floor's 8 mm bar with the other floor's 10 mm bar within it: one 10 mm bar,
+      // all of it the first floor's.
+      {"a thicker bar within a thinner one",
+       {{10, 8, 1.3404, 4.67, 6.739}, {20, 10, 1.3404, 5.1, 5.9}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 2.069}}}}},
       {"a straight anchorage 5.5 .. 5.9 over the other bar",
        {{10, 10, 1.3404, 4.67, 5.5, 0.4}, {20, 10, 1.3404, 5.1, 6.739}},
        {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
