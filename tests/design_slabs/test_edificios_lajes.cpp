@@ -29,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -170,15 +171,17 @@ struct Achado {
   // Top bars that stop at the axis of a support shared with another floor, where the
   // hogging there needs steel.
   QStringList noApoio;
-  bool Limpo() const { return curtas.isEmpty() && pares == 0 && fora.isEmpty() && noApoio.isEmpty(); }
+  int folhas = 0;  // bar lines of the plans not as the bars are laid, and bars or legs not drawn
+  bool Limpo() const { return curtas.isEmpty() && pares == 0 && fora.isEmpty() && noApoio.isEmpty() && folhas == 0; }
   QString Resumo() const {
     return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident), %4 bars outside their floor, %5 top "
-                          "bars stopping at a shared support\n")
+                          "bars stopping at a shared support, %6 plan lines not as laid\n")
                .arg(curtas.size())
                .arg(pares)
                .arg(coincidentes)
                .arg(fora.size())
-               .arg(noApoio.size()) +
+               .arg(noApoio.size())
+               .arg(folhas) +
            (curtas.mid(0, 8) + juntas.mid(0, 8) + fora.mid(0, 8) + noApoio.mid(0, 8)).join('\n');
   }
 };
@@ -191,6 +194,50 @@ double Cadeia(Ponto E, Amarracao c) {
     E = c->P;
   }
   return L;
+}
+
+// How many bar lines of the slab plans differ from the bars of the slab-wide list as
+// laid, each bar and each leg of its anchorages drawn once (a line the plan draws
+// that no bar lays, or a bar or leg it leaves out, each counts one), for a building
+// of level floors: every plan then looks from above alike.
+int LinhasNaoComoLaidas() {
+  std::multiset<std::array<long, 4>> desenhadas, laidas;
+  const auto junta = [](std::multiset<std::array<long, 4>>& m, double x1, double y1, double x2, double y2) {
+    std::array<long, 4> k{std::lround(x1 * 1000), std::lround(y1 * 1000), std::lround(x2 * 1000), std::lround(y2 * 1000)};
+    if (std::make_pair(k[2], k[3]) < std::make_pair(k[0], k[1])) k = {k[2], k[3], k[0], k[1]};
+    if (k[0] != k[2] || k[1] != k[3]) m.insert(k);
+  };
+  for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f && f->Next; f = f->Next)
+    for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+      if (l->LineType == FlexaoLN || l->LineType == FlexaoLP)
+        junta(desenhadas, l->Pontos.x1, l->Pontos.y1, l->Pontos.x2, l->Pontos.y2);
+  Aponta S = ListaCalculo;
+  while (S && S->Next && !(S->Tipos == Elmnt && S->Texto[3] == "N Contorno")) S = S->Next;
+  if (!S || !S->Next) return int(desenhadas.size());
+  double H = 0, V = 0;
+  AngulosPlanta(*S, H, V);
+  const Projeccao3D P(H, V);
+  const auto linha = [&](const Ponto& A, const Ponto& B) {
+    double x1, y1, x2, y2;
+    P.Projecta(A, x1, y1);
+    P.Projecta(B, x2, y2);
+    junta(laidas, x1, y1, x2, y2);
+  };
+  for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+    if (a->Dn <= 0 || (a->Tipo1 != T_N3 && a->Tipo1 != T_P3)) continue;
+    linha(a->P1, a->P2);
+    for (const auto& [E, c] : {std::pair{a->P1, a->AmarrarP1}, std::pair{a->P2, a->AmarrarP2}}) {
+      Ponto anterior = E;
+      for (Amarracao m = c; m && m->Next; m = m->Next) {
+        linha(anterior, m->P);
+        anterior = m->P;
+      }
+    }
+  }
+  std::vector<std::array<long, 4>> diferentes;
+  std::set_symmetric_difference(desenhadas.begin(), desenhadas.end(), laidas.begin(), laidas.end(),
+                                std::back_inserter(diferentes));
+  return int(diferentes.size());
 }
 
 // One straight bar of the slab-wide list, seen along its own direction.
@@ -254,6 +301,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
     // Bars by direction, then across.
     std::vector<Varao> v = Varoes();
     ach.barras = int(v.size());
+    ach.folhas = LinhasNaoComoLaidas();
     std::sort(v.begin(), v.end(), [](const Varao& p, const Varao& q) {
       return p.dir != q.dir ? p.dir < q.dir : p.lado < q.lado;
     });
@@ -769,8 +817,8 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
 // one bar, anchored beyond the axis in the other floor, never two bars butted at
 // the axis: the 35 standard 8 mm bars of each floor's 7 m (0.2 m apart, the first
 // 0.1 m in) and the added bars all cross it by ten diameters at least, no top bar
-// along x ends near it. The plans draw the bars as laid, and the quantity table
-// weighs them, each floor its share of the bars it shares.
+// along x ends near it. The plans draw the bars as laid (checked with the rest), and
+// the quantity table weighs them, each floor its share of the bars it shares.
 TEST_F(EdificiosLajes, TopBarsPassOverTheBeamsTwoFloorsShare) {
   Edificio E = TresPorDois(&Macica);
   const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
@@ -795,43 +843,9 @@ TEST_F(EdificiosLajes, TopBarsPassOverTheBeamsTwoFloorsShare) {
       EXPECT_EQ(padrao, 70) << eixo;
       EXPECT_GT(reforco, 0) << eixo;
     }
-    // The plans: each bar and each leg of its anchorages a line of its layer, as laid.
-    std::multiset<std::array<long, 4>> desenhadas, laidas;
-    const auto junta = [](std::multiset<std::array<long, 4>>& m, double x1, double y1, double x2, double y2) {
-      std::array<long, 4> k{std::lround(x1 * 1000), std::lround(y1 * 1000), std::lround(x2 * 1000), std::lround(y2 * 1000)};
-      if (std::make_pair(k[2], k[3]) < std::make_pair(k[0], k[1])) k = {k[2], k[3], k[0], k[1]};
-      if (k[0] != k[2] || k[1] != k[3]) m.insert(k);
-    };
-    for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f && f->Next; f = f->Next)
-      for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
-        if (l->LineType == FlexaoLN || l->LineType == FlexaoLP)
-          junta(desenhadas, l->Pontos.x1, l->Pontos.y1, l->Pontos.x2, l->Pontos.y2);
-    Aponta S = ListaCalculo;
-    while (S && !(S->Tipos == Elmnt && S->Texto[3] == "N Contorno")) S = S->Next;
-    ASSERT_TRUE(S);
-    double H = 0, V = 0;
-    AngulosPlanta(*S, H, V);
-    const Projeccao3D P(H, V);
-    const auto linha = [&](const Ponto& A, const Ponto& B) {
-      double x1, y1, x2, y2;
-      P.Projecta(A, x1, y1);
-      P.Projecta(B, x2, y2);
-      junta(laidas, x1, y1, x2, y2);
-    };
     double peso = 0;
-    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
-      if (a->Tipo1 != T_N3 && a->Tipo1 != T_P3) continue;
-      linha(a->P1, a->P2);
-      for (const auto& [E, c] : {std::pair{a->P1, a->AmarrarP1}, std::pair{a->P2, a->AmarrarP2}}) {
-        Ponto anterior = E;
-        for (Amarracao m = c; m && m->Next; m = m->Next) {
-          linha(anterior, m->P);
-          anterior = m->P;
-        }
-      }
-      peso += PesoArmaduraLaje(*a);
-    }
-    EXPECT_EQ(desenhadas, laidas);
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next)
+      if (a->Tipo1 == T_N3 || a->Tipo1 == T_P3) peso += PesoArmaduraLaje(*a);
     // Every floor booked some steel, all of it once.
     double tabela = 0;
     for (const QuantidadeLaje& q : CalculaQuantidadesLajes(ListaCalculo, ListaModelo, ListaArmadurasPlacas)) {
