@@ -629,7 +629,7 @@ bool PernaRecta(Armadura a, bool emP1, const Ponto& d, const Ponto& Q, double& a
 }
 }  // namespace
 
-int JuntaBarrasSobrepostas(Armadura& Primeira) {
+int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal) {
   struct Linha {
     Armadura a;
     Ponto d, Q;     // unit direction (one sense per line) and the axis's foot off the origin
@@ -713,13 +713,51 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
             }
           }
     if (junto) {
+      // Across the layer, less the part through the slab's thickness when it is known.
+      const auto atraves = [&](const Ponto& e, const Ponto* n) { return n ? Menos(e, Vezes(*n, Escalar(e, *n))) : e; };
       for (std::size_t g = 0; g < v.size(); ++g) {
         if (membros[g].size() < 2) continue;
-        std::size_t t = membros[g].front();
-        for (std::size_t m : membros[g])
-          if (v[m].a->Dn > v[t].a->Dn || (v[m].a->Dn == v[t].a->Dn && m < t)) t = m;
+        std::vector<std::size_t> ordem = membros[g];
+        std::sort(ordem.begin(), ordem.end(), [&](std::size_t x, std::size_t y) {
+          return v[x].a->Dn != v[y].a->Dn ? v[x].a->Dn > v[y].a->Dn : x < y;
+        });
+        // The line: the thickest bar's, unless the joined bar (of the largest diameter,
+        // over the whole stretch) would lie there against a bar that is not of the
+        // group; then another member's, moved across only (each bar keeps its depth,
+        // so the thickest keeps its cover), when the thickness direction is known.
+        Ponto normal{};
+        const bool comNormal = Normal && Normal(v[ordem.front()].a->n, normal);
+        const int Dmax = v[ordem.front()].a->Dn;
+        double s0 = v[ordem.front()].s0, s1 = v[ordem.front()].s1;
+        for (std::size_t m : ordem) s0 = std::min(s0, v[m].s0), s1 = std::max(s1, v[m].s1);
+        const auto livre = [&](std::size_t c) {
+          for (int a = -1; a <= 1; ++a)
+            for (int b = -1; b <= 1; ++b)
+              for (int k = -1; k <= 1; ++k) {
+                const auto it = celulas.find(chave(v[c], a, b, k));
+                if (it == celulas.end()) continue;
+                for (std::size_t o : it->second) {
+                  if (raizG(o) == g || std::fabs(Escalar(v[o].d, v[c].d)) < 1 - 1e-6) continue;
+                  if (!(std::min(s1, v[o].s1) - std::max(s0, v[o].s0) > Toca)) continue;
+                  const Ponto e = atraves(Menos(v[o].Q, v[c].Q), comNormal ? &normal : nullptr);
+                  const double afastado = std::sqrt(Escalar(e, e));
+                  const int Do = v[o].a->Dn;
+                  if (afastado < std::min(Dmax, Do) / 1000.0) continue;  // joined below
+                  if (afastado - (Dmax + Do) / 2000.0 < std::max({Dmax, Do, 20}) / 1000.0 - 1e-9) return false;
+                }
+              }
+          return true;
+        };
+        std::size_t t = ordem.front();
+        if (comNormal && !livre(t))
+          for (std::size_t c : ordem)
+            if (c != t && livre(c)) {
+              t = c;
+              break;
+            }
+        const bool soAtraves = comNormal && t != ordem.front();
         for (std::size_t m : membros[g]) {
-          const Ponto desvio = Menos(v[t].Q, v[m].Q);
+          const Ponto desvio = atraves(Menos(v[t].Q, v[m].Q), soAtraves ? &normal : nullptr);
           if (m == t || !(Escalar(desvio, desvio) > 0)) continue;
           Armadura x = v[m].a;
           x->P1 = Mais(x->P1, desvio);
@@ -728,7 +766,7 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
             if (c == x->AmarrarP2 && x->AmarrarP1 == x->AmarrarP2) break;
             for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, desvio);
           }
-          v[m].Q = v[t].Q;
+          v[m].Q = Mais(v[m].Q, desvio);
         }
       }
       celulas.clear();

@@ -227,6 +227,7 @@ struct FaixaPorDesenhar {
   Aponta S;
   FolhaDesenho* folha;
   LimitesFolha* limites;
+  Ponto normal;  // through the slab's thickness (row 3 of the strip's axes)
 };
 std::vector<std::pair<int, FaixaPorDesenhar>>* faixasPorDesenhar = nullptr;
 
@@ -427,7 +428,7 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   // 15. The strip on the current sheet, and its report.
   if (faixasPorDesenhar) {
     DesenhaApoiosPlantaLaje(*S, nome);
-    faixasPorDesenhar->push_back({NS, {S, FolhasPlacas.FolhaActual, FolhasPlacas.LimitesActuais}});
+    faixasPorDesenhar->push_back({NS, {S, FolhasPlacas.FolhaActual, FolhasPlacas.LimitesActuais, Linha(A, 3)}});
   } else {
     DesenhaPlantaLaje(*S, ListaArmadurasCorrente, nome);
   }
@@ -534,7 +535,16 @@ QStringList DimensionaPlacas(double Escala) {
   }
 
   // Bars of neighbouring strips that run on into each other on one line are one bar.
-  JuntaBarrasSobrepostas(ListaArmadurasPlacas);
+  {
+    std::unordered_map<int, Ponto> normais;
+    for (const auto& [NS, f] : porDesenhar) normais.emplace(NS, f.normal);
+    JuntaBarrasSobrepostas(ListaArmadurasPlacas, [&](int n, Ponto& normal) {
+      const auto it = normais.find(n);
+      if (it == normais.end()) return false;
+      normal = it->second;
+      return std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z);
+    });
+  }
   // The strips' bars on their plans as they are now laid.
   DesenhaArmadurasDasFaixas(porDesenhar, ListaArmadurasPlacas);
 

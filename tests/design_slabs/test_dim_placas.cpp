@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -256,6 +257,37 @@ TEST_F(DimPlacas, TwoFloorsBarsOverTheirBeamBecomeOneBar) {
         EXPECT_NEAR(v[i]->PorFaixa[j].second, e.porFaixa[j].second, 1e-9);
       }
     }
+  }
+}
+
+// A floor's 12 mm top bar over the beam (y 5.961 .. 8.48) between the next floor's
+// three 10 mm bars 46.75 mm apart (y 7.6 .. 10.7), 28.45 mm from one and 18.3 mm from
+// another: on the thick bar's line the joined 12 mm bar would lie 18.3 - 11 = 7.3 mm
+// clear of the other; on the thin bar's line it keeps 46.75 - 11 = 35.75 mm from both
+// neighbours. With the slab's thickness along z the 12 mm bar moves across only,
+// keeping its depth (its cover).
+TEST_F(DimPlacas, AJoinedBarTakesTheLineThatKeepsClearOfTheOtherBars) {
+  NovaListaArmadurasCorrente();
+  NovaArmaduraFaixa({16.31188, 5.961, 0.054}, {16.31188, 8.48, 0.054}, 10, T_N3, T_Calculo, 12);
+  for (double x : {16.34033, 16.29358, 16.38707})
+    NovaArmaduraFaixa({x, 7.6, 0.055}, {x, 10.7, 0.055}, 20, T_N3, T_Calculo, 10);
+  JuntaBarrasSobrepostas(ListaArmadurasCorrente, [](int, Ponto& n) {
+    n = {0, 0, 1};
+    return true;
+  });
+  std::vector<std::tuple<double, int, double, double, double>> v;  // x, Dn, y0, y1, z
+  for (Armadura a : Barras(ListaArmadurasCorrente))
+    v.emplace_back(a->P1.x, a->Dn, std::min(a->P1.y, a->P2.y), std::max(a->P1.y, a->P2.y), a->P1.z);
+  std::sort(v.begin(), v.end());
+  ASSERT_EQ(v.size(), 3u);
+  const std::tuple<double, int, double, double, double> esperadas[3] = {
+      {16.29358, 10, 7.6, 10.7, 0.055}, {16.34033, 12, 5.961, 10.7, 0.054}, {16.38707, 10, 7.6, 10.7, 0.055}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(std::get<0>(v[i]), std::get<0>(esperadas[i]), 1e-9) << i;
+    EXPECT_EQ(std::get<1>(v[i]), std::get<1>(esperadas[i])) << i;
+    EXPECT_NEAR(std::get<2>(v[i]), std::get<2>(esperadas[i]), 1e-9) << i;
+    EXPECT_NEAR(std::get<3>(v[i]), std::get<3>(esperadas[i]), 1e-9) << i;
+    EXPECT_NEAR(std::get<4>(v[i]), std::get<4>(esperadas[i]), 1e-9) << i;
   }
 }
 
