@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 enum TipoA1 : std::uint8_t { T_NR = 0, T_VG = 1, T_P3 = 2, T_N3 = 3, T_P2 = 4, T_N2 = 5, T_T = 6 };
@@ -36,6 +37,11 @@ struct ArmaduraP {
   double SarmT = 0, As_Calc_Efc1 = 0, As_Calc_Efc2 = 0;
   std::int32_t Dn = 0;
   Amarracao AmarrarP1 = nullptr, AmarrarP2 = nullptr;
+  // A slab bar joined from the bars of several strips (two floors' bars running on
+  // over their common support): each strip's number and the straight length of the
+  // bar booked to it, in order from P1 to P2. Empty when the whole bar is strip n's
+  // (one entry: the whole bar is that strip's).
+  std::vector<std::pair<std::int32_t, double>> PorFaixa;
   ArmaduraP* Next = nullptr;
   ArmaduraP* Last = nullptr;
 };

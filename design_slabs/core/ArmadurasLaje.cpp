@@ -635,7 +635,25 @@ void JuntaBarrasFaixa(const MTX3D& A) {
   }
 }
 
-int JuntaBarrasSobrepostas(Armadura& Primeira) {
+namespace {
+// Whether the anchorage at one end of bar a (its P1 end when emP1) is one straight
+// leg that runs on along the bar's line (unit direction d through Q); alem is its
+// length. A chain shared by both ends (an empty one) is none.
+bool PernaRecta(Armadura a, bool emP1, const Ponto& d, const Ponto& Q, double& alem) {
+  const Amarracao c = emP1 ? a->AmarrarP1 : a->AmarrarP2;
+  if (!c || !c->Next || c->Next->Next || a->AmarrarP1 == a->AmarrarP2) return false;
+  const Ponto& E = emP1 ? a->P1 : a->P2;
+  const Ponto& O = emP1 ? a->P2 : a->P1;
+  const double t = Escalar(Menos(c->P, Q), d);
+  const Ponto fora = Menos(Menos(c->P, Q), Vezes(d, t));
+  if (!(std::sqrt(Escalar(fora, fora)) < 1e-6)) return false;
+  const double e = Escalar(Menos(E, Q), d), o = Escalar(Menos(O, Q), d);
+  alem = (t - e) * (e >= o ? 1 : -1);
+  return std::isfinite(alem) && alem > 0;
+}
+}  // namespace
+
+int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal) {
   struct Linha {
     Armadura a;
     Ponto d, Q;     // unit direction (one sense per line) and the axis's foot off the origin
@@ -652,12 +670,20 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
     const double lider = std::fabs(d.x) > 1e-9 ? d.x : std::fabs(d.y) > 1e-9 ? d.y : d.z;
     if (lider < 0) d = Vezes(d, -1);
     const double t1 = Escalar(a->P1, d), t2 = Escalar(a->P2, d);
-    v.push_back({a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)});
+    Linha l{a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)};
+    // A straight anchorage that runs on along the bar's line is part of the bar here.
+    const bool p2Alto = t2 >= t1;
+    for (bool emP1 : {true, false}) {
+      const bool alto = emP1 != p2Alto;
+      double alem = 0;
+      if (PernaRecta(a, emP1, l.d, l.Q, alem)) (alto ? l.s1 : l.s0) = (emP1 ? t1 : t2) + (alto ? alem : -alem);
+    }
+    v.push_back(l);
   }
   if (v.empty()) return 0;
   // Candidates by cells of their direction and axis foot; a bar meets the bars of
   // its own and the neighbouring cells of the foot.
-  constexpr double Celula = 0.05, Toca = 0.0015;
+  constexpr double Celula = 0.07, Toca = 0.0015;
   const auto chave = [](const Linha& l, int i, int j, int k) {
     const auto c = [](double x) { return std::llround(std::floor(x / Celula)); };
     return std::make_tuple(int(l.a->Tipo1), std::lround(l.d.x * 1000), std::lround(l.d.y * 1000),
@@ -665,6 +691,112 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
   };
   std::map<decltype(chave(v.front(), 0, 0, 0)), std::vector<std::size_t>> celulas;
   for (std::size_t i = 0; i < v.size(); ++i) celulas[chave(v[i], 0, 0, 0)].push_back(i);
+  // Bars of different strips that run on into each other beside one another, closer
+  // than bars of a layer may lie (the clear distance below the larger of their
+  // diameters and 20 mm), as two floors' bars over their common support laid each on
+  // its own floor's layout: they are laid on one line, the thickest one's, and become
+  // one bar below. Bars of one strip that run beside each other are never put on one
+  // line: the strip needs each of them.
+  {
+    std::vector<std::size_t> grupo(v.size());
+    std::vector<std::vector<std::size_t>> membros(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) grupo[i] = i, membros[i] = {i};
+    const auto raizG = [&](std::size_t i) {
+      while (grupo[i] != i) i = grupo[i] = grupo[grupo[i]];
+      return i;
+    };
+    const auto sobrepostas = [&](std::size_t i, std::size_t j) {
+      return std::min(v[i].s1, v[j].s1) - std::max(v[i].s0, v[j].s0) > Toca;
+    };
+    bool junto = false;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      for (int a = -1; a <= 1; ++a)
+        for (int b = -1; b <= 1; ++b)
+          for (int c = -1; c <= 1; ++c) {
+            const auto it = celulas.find(chave(v[i], a, b, c));
+            if (it == celulas.end()) continue;
+            for (std::size_t j : it->second) {
+              if (j >= i || v[j].a->n == v[i].a->n || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6 || !sobrepostas(i, j))
+                continue;
+              const Ponto e = Menos(v[i].Q, v[j].Q);
+              const double afastado = std::sqrt(Escalar(e, e));
+              const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
+              if (afastado < std::min(Di, Dj) / 1000.0) continue;  // on one line already
+              if (afastado - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) continue;
+              const std::size_t gi = raizG(i), gj = raizG(j);
+              if (gi == gj) continue;
+              bool mesmaFaixa = false;
+              for (std::size_t p : membros[gi])
+                for (std::size_t q : membros[gj]) mesmaFaixa = mesmaFaixa || (v[p].a->n == v[q].a->n && sobrepostas(p, q));
+              if (mesmaFaixa) continue;
+              const std::size_t fica = membros[gi].size() >= membros[gj].size() ? gi : gj, sai = fica == gi ? gj : gi;
+              grupo[sai] = fica;
+              membros[fica].insert(membros[fica].end(), membros[sai].begin(), membros[sai].end());
+              membros[sai].clear();
+              junto = true;
+            }
+          }
+    if (junto) {
+      // Across the layer, less the part through the slab's thickness when it is known.
+      const auto atraves = [&](const Ponto& e, const Ponto* n) { return n ? Menos(e, Vezes(*n, Escalar(e, *n))) : e; };
+      for (std::size_t g = 0; g < v.size(); ++g) {
+        if (membros[g].size() < 2) continue;
+        std::vector<std::size_t> ordem = membros[g];
+        std::sort(ordem.begin(), ordem.end(), [&](std::size_t x, std::size_t y) {
+          return v[x].a->Dn != v[y].a->Dn ? v[x].a->Dn > v[y].a->Dn : x < y;
+        });
+        // The line: the thickest bar's, unless the joined bar (of the largest diameter,
+        // over the whole stretch) would lie there against a bar that is not of the
+        // group; then another member's, moved across only (each bar keeps its depth,
+        // so the thickest keeps its cover), when the thickness direction is known.
+        Ponto normal{};
+        const bool comNormal = Normal && Normal(v[ordem.front()].a->n, normal);
+        const int Dmax = v[ordem.front()].a->Dn;
+        double s0 = v[ordem.front()].s0, s1 = v[ordem.front()].s1;
+        for (std::size_t m : ordem) s0 = std::min(s0, v[m].s0), s1 = std::max(s1, v[m].s1);
+        const auto livre = [&](std::size_t c) {
+          for (int a = -1; a <= 1; ++a)
+            for (int b = -1; b <= 1; ++b)
+              for (int k = -1; k <= 1; ++k) {
+                const auto it = celulas.find(chave(v[c], a, b, k));
+                if (it == celulas.end()) continue;
+                for (std::size_t o : it->second) {
+                  if (raizG(o) == g || std::fabs(Escalar(v[o].d, v[c].d)) < 1 - 1e-6) continue;
+                  if (!(std::min(s1, v[o].s1) - std::max(s0, v[o].s0) > Toca)) continue;
+                  const Ponto e = atraves(Menos(v[o].Q, v[c].Q), comNormal ? &normal : nullptr);
+                  const double afastado = std::sqrt(Escalar(e, e));
+                  const int Do = v[o].a->Dn;
+                  if (afastado < std::min(Dmax, Do) / 1000.0) continue;  // joined below
+                  if (afastado - (Dmax + Do) / 2000.0 < std::max({Dmax, Do, 20}) / 1000.0 - 1e-9) return false;
+                }
+              }
+          return true;
+        };
+        std::size_t t = ordem.front();
+        if (comNormal && !livre(t))
+          for (std::size_t c : ordem)
+            if (c != t && livre(c)) {
+              t = c;
+              break;
+            }
+        const bool soAtraves = comNormal && t != ordem.front();
+        for (std::size_t m : membros[g]) {
+          const Ponto desvio = atraves(Menos(v[t].Q, v[m].Q), soAtraves ? &normal : nullptr);
+          if (m == t || !(Escalar(desvio, desvio) > 0)) continue;
+          Armadura x = v[m].a;
+          x->P1 = Mais(x->P1, desvio);
+          x->P2 = Mais(x->P2, desvio);
+          for (Amarracao c : {x->AmarrarP1, x->AmarrarP2}) {
+            if (c == x->AmarrarP2 && x->AmarrarP1 == x->AmarrarP2) break;
+            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, desvio);
+          }
+          v[m].Q = Mais(v[m].Q, desvio);
+        }
+      }
+      celulas.clear();
+      for (std::size_t i = 0; i < v.size(); ++i) celulas[chave(v[i], 0, 0, 0)].push_back(i);
+    }
+  }
   // Chains of one line: each bar with the earlier ones it lies on or meets end to end.
   std::vector<std::size_t> pai(v.size());
   for (std::size_t i = 0; i < v.size(); ++i) pai[i] = i;
@@ -707,52 +839,62 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
     if (a->Next) a->Next->Last = a->Last;
   };
   int retiradas = 0;
+  // The strips a joined bar is booked to: each one's stretch along the line.
+  struct Troco {
+    std::int32_t n;
+    double s0, s1;
+  };
+  const auto reparte = [](const Linha& l, const std::vector<Troco>& trocos) {
+    l.a->PorFaixa.clear();
+    // (a bar that took in a thicker one lying within it keeps that one's number)
+    if (trocos.empty() || (trocos.size() == 1 && trocos.front().n == l.a->n)) return;
+    const bool p2Alto = Escalar(l.a->P2, l.d) >= Escalar(l.a->P1, l.d);
+    for (const Troco& t : trocos) l.a->PorFaixa.emplace_back(t.n, t.s1 - t.s0);
+    if (!p2Alto) std::reverse(l.a->PorFaixa.begin(), l.a->PorFaixa.end());
+  };
   for (auto& [r, membros] : cadeias) {
     if (membros.size() < 2) continue;
+    // Bars joined: their straight anchorages along the line become part of them.
+    for (std::size_t i : membros) {
+      const Linha& l = v[i];
+      for (bool emP1 : {true, false}) {
+        double alem = 0;
+        if (!PernaRecta(l.a, emP1, l.d, l.Q, alem)) continue;
+        Amarracao& c = emP1 ? l.a->AmarrarP1 : l.a->AmarrarP2;
+        (emP1 ? l.a->P1 : l.a->P2) = c->P;
+        c = NovaAmarracao();
+      }
+    }
     std::sort(membros.begin(), membros.end(), [&](std::size_t x, std::size_t y) { return v[x].s0 < v[y].s0; });
     Linha actual = v[membros.front()];
-    // actual's low end is where it meets the piece before it: nothing laid later on
-    // the line reaches back over that piece.
-    bool encontro = false;
+    std::vector<Troco> trocos{{actual.a->n, actual.s0, actual.s1}};
     for (std::size_t k = 1; k < membros.size(); ++k) {
       Linha q = v[membros[k]];
       if (q.s0 > actual.s1 + Toca) {  // apart along the line: a chain of its own
+        reparte(actual, trocos);
         actual = q;
-        encontro = false;
+        trocos = {{q.a->n, q.s0, q.s1}};
         continue;
       }
-      if (q.a->n != actual.a->n && q.s1 > actual.s1 && actual.s0 < q.s0) {
-        // Two strips' bars running into each other: one bar of the larger diameter
-        // on its line, kept as two pieces that meet in the middle of their overlap,
-        // each booked to its own strip; the ends that meet lose their anchorage.
-        const Linha maior = q.a->Dn > actual.a->Dn ? q : actual;
-        const double J = (q.s0 + actual.s1) / 2;
-        for (Linha* l : {&actual, &q}) {
-          const bool alto = l == &actual;
-          auto [ponto, cadeia, razao] = extremo(*l, alto);
-          auto [outroPonto, outra, outraRazao] = extremo(*l, !alto);
-          (void)razao, (void)outraRazao;
-          const double sOutro = alto ? l->s0 : l->s1;
-          *ponto = Mais(maior.Q, Vezes(maior.d, J));
-          *outroPonto = Mais(maior.Q, Vezes(maior.d, sOutro));
-          if (*outra == *cadeia) *outra = NovaAmarracao();
-          *cadeia = NovaAmarracao();
-          l->a->Dn = maior.a->Dn;
-          l->Q = maior.Q;
+      // One bar over both, also where two strips' bars run into each other over
+      // their common support (a joint there, where the hogging is largest, would
+      // leave neither bar anchored): the larger diameter on its own line, each end
+      // of the whole with the anchorage of the bar that reached it. Each strip is
+      // booked the stretch up to the middle of the overlap.
+      if (q.s1 > actual.s1) {
+        if (q.a->n == trocos.back().n) {
+          trocos.back().s1 = q.s1;
+        } else {
+          const double J = (q.s0 + actual.s1) / 2;
+          trocos.back().s1 = J;
+          trocos.push_back({q.a->n, J, q.s1});
         }
-        actual.s1 = J;
-        q.s0 = J;
-        actual = q;
-        encontro = true;
-        continue;
       }
-      // One bar over both: the larger diameter on its own line, each end of the
-      // whole with the anchorage of the bar that reached it.
       Linha fica = q.a->Dn > actual.a->Dn ? q : actual, sai = q.a->Dn > actual.a->Dn ? actual : q;
-      const double s0 = encontro ? actual.s0 : std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
+      const double s0 = std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
-        const bool deSai = alto ? sai.s1 > fica.s1 : encontro ? sai.a == actual.a : sai.s0 < fica.s0;
+        const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
         auto [ponto, cadeia, razao] = extremo(fica, alto);
         if (deSai) {
           auto [pontoSai, cadeiaSai, razaoSai] = extremo(sai, alto);
@@ -775,6 +917,7 @@ int JuntaBarrasSobrepostas(Armadura& Primeira) {
       ++retiradas;
       actual = fica;
     }
+    reparte(actual, trocos);
   }
   return retiradas;
 }

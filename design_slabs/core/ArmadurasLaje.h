@@ -8,6 +8,7 @@
 #include "workspace/core/Registos.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // One strip bar from P0 to PE moved by t3 = X1/2 - X3 - Y1/1000 along row 3 of A and
@@ -131,9 +132,14 @@ void JuntaBarrasFaixa(const MTX3D& A);
 // Bars of the slab-wide list from Primeira that lie one on the other: the same face,
 // on one line (their axes closer than the smaller diameter), overlapping or meeting
 // end to end along it, as the bars of two strips that end at one support and run on
-// into each other's floor. Those of one strip become one bar over their whole
-// extent with the outer anchorages; those of two strips become one bar of the larger
-// diameter kept as two pieces that meet in the middle of their overlap (each booked
-// to its own strip, the meeting ends without anchorage). Each bar's steel is then
-// laid and counted once. Returns how many bars were taken out.
-int JuntaBarrasSobrepostas(Armadura& Primeira);
+// into each other's floor; bars of two strips that run on into each other beside one
+// another, closer than bars of a layer may lie, are first put on one line (the
+// thickest one's, or another's of them when the joined bar would lie there against
+// a third bar). They become one bar of the larger diameter over their
+// whole extent with the outer anchorages: over a support two floors share, their top
+// bars pass over it as one bar, with no joint at its axis. A bar joined from two or
+// more strips' bars is booked to each of them (PorFaixa) up to the middle of their
+// overlap. Each bar's steel is then laid and counted once. Returns how many bars were
+// taken out. Normal, when given, tells the thickness direction of strip n's slab (false
+// when unknown): bars of two strips put on one line then move across it only.
+int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal = {});

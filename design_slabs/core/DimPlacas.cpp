@@ -222,6 +222,36 @@ class NumerosVigasDaCorrida {
   std::vector<std::pair<Aponta, Strng>> guardados;
 };
 
+// The strips of a design run whose bars are drawn on their plans once the bars of
+// all strips are final: two floors' bars that run into each other over their common
+// support become one bar only when the second floor is designed. Null outside a run.
+struct FaixaPorDesenhar {
+  Aponta S;
+  FolhaDesenho* folha;
+  LimitesFolha* limites;
+  Ponto normal;  // through the slab's thickness (row 3 of the strip's axes)
+};
+std::vector<std::pair<int, FaixaPorDesenhar>>* faixasPorDesenhar = nullptr;
+
+// The bars of the slab-wide list on the plans of their strips, strip after strip
+// in design order, each on the sheet its strip was drawn on.
+void DesenhaArmadurasDasFaixas(const std::vector<std::pair<int, FaixaPorDesenhar>>& faixas, Armadura Primeira) {
+  std::unordered_map<int, std::vector<Armadura>> porFaixa;
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) porFaixa[a->n].push_back(a);
+  FolhaDesenho* const folha = FolhasPlacas.FolhaActual;
+  LimitesFolha* const limites = FolhasPlacas.LimitesActuais;
+  for (const auto& [NS, f] : faixas) {
+    const auto it = porFaixa.find(NS);
+    if (it == porFaixa.end()) continue;
+    FolhasPlacas.FolhaActual = f.folha;
+    FolhasPlacas.LimitesActuais = f.limites;
+    DesenhaArmadurasPlantaLaje(*f.S, it->second);
+    porFaixa.erase(it);  // a strip designed twice draws its bars once
+  }
+  FolhasPlacas.FolhaActual = folha;
+  FolhasPlacas.LimitesActuais = limites;
+}
+
 void NovaFolhaPlacas(int& Contador) {
   ++Contador;
   NovaFolha(FolhasPlacas, Contador, QString());
@@ -398,7 +428,12 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   // 14. The strip's bars on the window's 3D view.
   if (MostraArmadurasFaixa) MostraArmadurasFaixa(ListaArmadurasCorrente);
   // 15. The strip on the current sheet, and its report.
-  DesenhaPlantaLaje(*S, ListaArmadurasCorrente, nome);
+  if (faixasPorDesenhar) {
+    DesenhaApoiosPlantaLaje(*S, nome);
+    faixasPorDesenhar->push_back({NS, {S, FolhasPlacas.FolhaActual, FolhasPlacas.LimitesActuais, Linha(A, 3)}});
+  } else {
+    DesenhaPlantaLaje(*S, ListaArmadurasCorrente, nome);
+  }
   MensagemPlacas(QStringLiteral("Elemento=") + QString::number(NS) + QStringLiteral(", N.º de Armaduras=") +
                  QString::number(ContaArmaduras(ListaArmadurasCorrente)));
   // 16. Into the slab-wide list.
@@ -443,8 +478,11 @@ int AfastaBarrasEngrossadas(Armadura Primeira, const std::unordered_map<const Ar
   for (auto& [chave, v] : grupos) {
     std::sort(v.begin(), v.end(), [](const Linha& p, const Linha& q) { return p.lado < q.lado; });
     for (std::size_t i = 0; i < v.size(); ++i) {
+      // A bar made thicker by a join, or one bar joined from several strips' (it stands
+      // over the stretch of a thinner one it took in).
       const auto it = Antes.find(v[i].a);
-      if (it == Antes.end() || v[i].a->Dn <= it->second) continue;
+      const bool engrossada = it != Antes.end() && v[i].a->Dn > it->second;
+      if (!engrossada && v[i].a->PorFaixa.size() < 2) continue;
       // The bars of this line, and the others of the layer within reach beside it.
       std::vector<std::size_t> linha, lado;
       const auto k0 = std::lower_bound(v.begin(), v.end(), v[i].lado - 0.15,
@@ -541,6 +579,13 @@ QStringList DimensionaPlacas(double Escala) {
 
   ContextoFaixas contexto(ListaCalculo);
   ContextoPlantas plantas;
+  std::vector<std::pair<int, FaixaPorDesenhar>> porDesenhar;
+  struct Desenhar {
+    explicit Desenhar(std::vector<std::pair<int, FaixaPorDesenhar>>* v) { faixasPorDesenhar = v; }
+    ~Desenhar() { faixasPorDesenhar = nullptr; }
+    Desenhar(const Desenhar&) = delete;
+    Desenhar& operator=(const Desenhar&) = delete;
+  } desenhar(&porDesenhar);
   const NumerosVigasDaCorrida numerosVigas;
   double carga = 0;  // joist carry, across all floors of the run
   Aponta S = nullptr;
@@ -591,9 +636,20 @@ QStringList DimensionaPlacas(double Escala) {
   // Bars of neighbouring strips that run on into each other on one line are one bar.
   std::unordered_map<const ArmaduraP*, int> diametros;
   for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) diametros.emplace(a, a->Dn);
-  JuntaBarrasSobrepostas(ListaArmadurasPlacas);
+  {
+    std::unordered_map<int, Ponto> normais;
+    for (const auto& [NS, f] : porDesenhar) normais.emplace(NS, f.normal);
+    JuntaBarrasSobrepostas(ListaArmadurasPlacas, [&](int n, Ponto& normal) {
+      const auto it = normais.find(n);
+      if (it == normais.end()) return false;
+      normal = it->second;
+      return std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z);
+    });
+  }
   // A bar the joins made thicker keeps its clear distance from the bars beside it.
   AfastaBarrasEngrossadas(ListaArmadurasPlacas, diametros);
+  // The strips' bars on their plans as they are now laid.
+  DesenhaArmadurasDasFaixas(porDesenhar, ListaArmadurasPlacas);
 
   // The plans' texts laid out so that none lies over another.
   const ArranjoTextos arranjo = ArrumaTextosFolhas(FolhasPlacas);

@@ -18,7 +18,8 @@ bool ResultadosPlacasDisponiveis();
 void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG);
 
 // Bars of the slab-wide list from Primeira that the joins of two strips' bars made
-// thicker (Antes: each bar's diameter before the joins) and that now lie nearer a
+// thicker (Antes: each bar's diameter before the joins), or joined from several
+// strips' bars, and that now lie nearer a
 // bar of their layer beside them than the clear distance (the larger diameter,
 // 20 mm): the bars of that line move across, away from it, by what they lack, when
 // a bar of the layer stands beside them on the other side with the room to spare.

@@ -643,26 +643,42 @@ void TitulosLaje(const Planta& pl, const QString& NomeLaje) {
 }
 }  // namespace
 
+namespace {
+// One bar with its anchorages and its label on the current slab sheet.
+void DesenhaArmaduraPlanta(const Planta& pl, const ArmaduraP& a) {
+  LinhaTipo tipo;
+  if (!TipoLinhaArmadura(a, tipo)) return;
+  const LajeTipo lt = a.Tipo2 == T_Calculo ? Reforco : Base;
+  DesenhaAmarracao(pl, a.P1, a.AmarrarP1, tipo, lt);
+  DesenhaAmarracao(pl, a.P2, a.AmarrarP2, tipo, lt);
+  double x1, y1, x2, y2;
+  pl.Projecta(a.P1, x1, y1);
+  pl.Projecta(a.P2, x2, y2);
+  LineApo2D l = Traco(x1, y1, x2, y2, tipo, lt);
+  if (l && a.Tipo1 != T_NR) {
+    l->Texto = RotuloArmaduraLaje(a);
+    l->TexPos = {(x1 + x2) / 2, (y1 + y2) / 2};
+  }
+}
+}  // namespace
+
+void DesenhaApoiosPlantaLaje(const Apontar& S, const QString& NomeLaje) {
+  const Planta pl(S);
+  DesenhaApoiosFaixa(pl, S, NomeLaje);
+  TitulosLaje(pl, NomeLaje);
+}
+
+void DesenhaArmadurasPlantaLaje(const Apontar& S, const std::vector<Armadura>& Barras) {
+  const Planta pl(S);
+  for (Armadura a : Barras)
+    if (a) DesenhaArmaduraPlanta(pl, *a);
+}
+
 void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje) {
   const Planta pl(S);
   DesenhaApoiosFaixa(pl, S, NomeLaje);
   TitulosLaje(pl, NomeLaje);
-
-  for (Armadura a = Primeira; a && a->Next; a = a->Next) {
-    LinhaTipo tipo;
-    if (!TipoLinhaArmadura(*a, tipo)) continue;
-    const LajeTipo lt = a->Tipo2 == T_Calculo ? Reforco : Base;
-    DesenhaAmarracao(pl, a->P1, a->AmarrarP1, tipo, lt);
-    DesenhaAmarracao(pl, a->P2, a->AmarrarP2, tipo, lt);
-    double x1, y1, x2, y2;
-    pl.Projecta(a->P1, x1, y1);
-    pl.Projecta(a->P2, x2, y2);
-    LineApo2D l = Traco(x1, y1, x2, y2, tipo, lt);
-    if (l && a->Tipo1 != T_NR) {
-      l->Texto = RotuloArmaduraLaje(*a);
-      l->TexPos = {(x1 + x2) / 2, (y1 + y2) / 2};
-    }
-  }
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) DesenhaArmaduraPlanta(pl, *a);
 }
 
 double EspessuraMediaLaje(const Apontar& Laje) {
@@ -724,8 +740,27 @@ std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Model
   const int E = ContaElementos(Calculo);
   std::vector<double> longitudinal(std::size_t(E) + 1, 0.0), transversal(std::size_t(E) + 1, 0.0);
   for (Armadura a = Barras; a && a->Next; a = a->Next) {
-    if (a->n < 1 || a->n > E) continue;
-    (a->Tipo1 == T_T ? transversal : longitudinal)[std::size_t(a->n)] += PesoArmaduraLaje(*a);
+    std::vector<double>& aco = a->Tipo1 == T_T ? transversal : longitudinal;
+    const auto junta = [&](std::int32_t n, double peso) {
+      if (n >= 1 && n <= E && std::isfinite(peso)) aco[std::size_t(n)] += peso;
+    };
+    const double peso = PesoArmaduraLaje(*a);
+    // A bar joined from several strips' bars: each strip its stretch, the strips at
+    // its two ends their anchorages; the weight shared by length.
+    const double L = Distancia(a->P1, a->P2);
+    const double c1 = ComprimentoAmarracaoLaje(a->P1, a->AmarrarP1), c2 = ComprimentoAmarracaoLaje(a->P2, a->AmarrarP2);
+    const double total = L + c1 + c2;
+    double partes = 0;
+    for (const auto& [n, l] : a->PorFaixa) partes += l;
+    if (a->PorFaixa.empty() || !(total > 0) || !std::isfinite(total) || !(partes > 0) || !std::isfinite(partes)) {
+      junta(a->n, peso);
+      continue;
+    }
+    for (std::size_t k = 0; k < a->PorFaixa.size(); ++k) {
+      const auto& [n, l] = a->PorFaixa[k];
+      const double metros = l / partes * L + (k == 0 ? c1 : 0.0) + (k + 1 == a->PorFaixa.size() ? c2 : 0.0);
+      junta(n, peso * metros / total);
+    }
   }
   int i = 0;
   for (Aponta r = Calculo; r && r->Next; r = r->Next) {

@@ -102,6 +102,11 @@ bool DesenhaPlantaGeral(const Apontar& S, const QString& NomeLaje);
 // the current slab sheet: the supports on the strip's line, the floor titles at the
 // floor's centroid and each bar with its anchorage and its label.
 void DesenhaPlantaLaje(const Apontar& S, Armadura Primeira, const QString& NomeLaje);
+// The same in two parts: the supports and the titles, and the bars given, each with
+// its anchorage and its label. The design run draws the bars once the bars of all
+// strips are final (two floors' bars joined over their common support).
+void DesenhaApoiosPlantaLaje(const Apontar& S, const QString& NomeLaje);
+void DesenhaArmadurasPlantaLaje(const Apontar& S, const std::vector<Armadura>& Barras);
 
 // "1f" + Dn + " L(Lt)=" + straight length + "(" + length with both anchorages + ")".
 QString RotuloArmaduraLaje(const ArmaduraP& a);
@@ -126,7 +131,8 @@ struct QuantidadeLaje {
 };
 // The rows: one per floor name of the calculation list, in order of first
 // appearance; areas and centroids from the model list; steel from the bars of the
-// slab-wide list, by the floor of the interior bar each bar belongs to.
+// slab-wide list, by the floor of the interior bar each bar belongs to (a bar
+// joined from several strips' bars shared among their floors by length).
 std::vector<QuantidadeLaje> CalculaQuantidadesLajes(Aponta Calculo, Aponta Modelo, Armadura Barras);
 
 // The quantity table on the current slab sheet at the window's scale (pixels per

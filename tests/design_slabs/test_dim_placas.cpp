@@ -8,11 +8,13 @@
 #include "design_frames/core/SeccaoBetao.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
+#include "design_slabs/core/PlantasPlacas.h"
 #include "support/PlacasTeste.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -181,31 +183,148 @@ TEST_F(DimPlacas, BarsOfStripsOnOneLineAreLaidOnceAlongIt) {
 // and 12 mm (strip 2, 2.0 to 4.0): joined, the line is 12 mm, and strip 1's piece
 // now stands 0.0307 - 0.006 - 0.005 = 19.7 mm clear of strip 1's other 10 mm bar
 // beside it, short of 20 mm. With a bar of the layer 0.092 m on its other side, the
-// line moves away by the 0.3 mm it lacks (both pieces, still on one line); with
+// joined bar moves away by the 0.3 mm it lacks; with
 // none there (it may be the floor's outermost, at the cover) it stays.
 TEST_F(DimPlacas, ALineTheJoinMadeThickerKeepsItsClearDistance) {
   for (bool outroLado : {true, false}) {
     SCOPED_TRACE(outroLado ? "a bar on the other side" : "no bar on the other side");
     NovaListaArmadurasCorrente();
     const double z = 0.07;
-    Armadura fina = NovaArmaduraFaixa({0, 0.1, z}, {2.3, 0.1, z}, 1, T_N3, T_Calculo, 10);
-    Armadura grossa = NovaArmaduraFaixa({2.0, 0.1, z}, {4.0, 0.1, z}, 2, T_N3, T_Calculo, 12);
+    NovaArmaduraFaixa({0, 0.1, z}, {2.3, 0.1, z}, 1, T_N3, T_Calculo, 10);
+    NovaArmaduraFaixa({2.0, 0.1, z}, {4.0, 0.1, z}, 2, T_N3, T_Calculo, 12);
     Armadura vizinha = NovaArmaduraFaixa({1.0, 0.0693, z}, {2.0, 0.0693, z}, 1, T_N3, T_Calculo, 10);
     if (outroLado) NovaArmaduraFaixa({0, 0.192, z}, {2.3, 0.192, z}, 1, T_N3, T_Construtiva, 10);
     std::unordered_map<const ArmaduraP*, int> antes;
     for (Armadura a = ListaArmadurasCorrente; a && a->Next; a = a->Next) antes.emplace(a, a->Dn);
     JuntaBarrasSobrepostas(ListaArmadurasCorrente);
-    ASSERT_EQ(fina->Dn, 12);
+    // One 12 mm bar over the whole line, whichever record carries it.
+    Armadura junta = nullptr;
+    for (Armadura a : Barras(ListaArmadurasCorrente))
+      if (std::fabs(a->P1.y - 0.1) < 1e-9 && a->Dn == 12) junta = a;
+    ASSERT_TRUE(junta);
+    EXPECT_NEAR(std::min(junta->P1.x, junta->P2.x), 0, 1e-9);
+    EXPECT_NEAR(std::max(junta->P1.x, junta->P2.x), 4.0, 1e-9);
     EXPECT_EQ(AfastaBarrasEngrossadas(ListaArmadurasCorrente, antes), outroLado ? 1 : 0);
     const double y = outroLado ? 0.1003 : 0.1;
-    for (Armadura a : {fina, grossa}) {
-      EXPECT_NEAR(a->P1.y, y, 2e-6);
-      EXPECT_NEAR(a->P2.y, y, 2e-6);
-    }
+    EXPECT_NEAR(junta->P1.y, y, 2e-6);
+    EXPECT_NEAR(junta->P2.y, y, 2e-6);
     EXPECT_NEAR(vizinha->P1.y, 0.0693, 1e-12);
     if (outroLado) {
-      EXPECT_GE(fina->P1.y - vizinha->P1.y - 0.011, 0.02);
+      EXPECT_GE(junta->P1.y - vizinha->P1.y - 0.011, 0.02);
     }
+  }
+}
+
+// Two floors' top bars over the beam they share, as each floor's strip lays them:
+// (strip, diameter, across, from, to, straight anchorage on along the line to) ->
+// the bars left, each (diameter, across, from, to) with the stretch booked to each
+// strip (up to the middle of the overlap). Bars of two strips closer than bars of
+// a layer may lie (clear below the larger diameter and 20 mm) are laid on one line,
+// the thinner (else the later) on the other's, and joined; a bar's straight
+// anchorage along its line is part of it.
+TEST_F(DimPlacas, TwoFloorsBarsOverTheirBeamBecomeOneBar) {
+  struct Peca {
+    int n, Dn;
+    double y, x0, x1, perna = 0;  // perna: a one-point anchorage at x1 + perna
+  };
+  struct Barra {
+    int Dn;
+    double y, x0, x1;
+    std::vector<std::pair<int, double>> porFaixa;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Peca> pecas;
+    std::vector<Barra> esperadas;
+  };
+  const std::vector<Caso> casos = {
+      {"on one line, overlapping 5.1 .. 5.9",
+       {{10, 10, 1.3404, 4.67, 5.9}, {20, 10, 1.3404, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+      {"27.5 mm apart (17.5 mm clear)",
+       {{10, 10, 1.3404, 4.67, 5.9}, {20, 10, 1.3129, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+      {"32 mm apart (22 mm clear)",
+       {{10, 10, 1.3404, 4.67, 5.9}, {20, 10, 1.3084, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 5.9, {}}, {10, 1.3084, 5.1, 6.739, {}}}},
+      {"a 10 mm bar 25 mm from a 12 mm one (14 mm clear) goes onto its line",
+       {{10, 12, 1.30, 4.67, 5.9}, {20, 10, 1.325, 5.1, 6.739}},
+       {{12, 1.30, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+      // Two floors' 16 mm bars on one line, each 30.3 mm beside the 20 mm bar of the
+      // short strip between the first floor's edge and its grid line: one 20 mm bar
+      // on the short strip's line, booked to the floors up to the middle of their
+      // overlap, (7.36 + 8.629) / 2 = 7.9945.
+      {"a short strip's bar between two floors' bars beside it",
+       {{10, 16, 4.06468, 5.9, 8.629}, {20, 20, 4.03434, 7.989, 8.8}, {30, 16, 4.06468, 7.36, 10.067}},
+       {{20, 4.03434, 5.9, 10.067, {{10, 2.0945}, {30, 2.0725}}}}},
+      // A floor's 8 mm bar with the other floor's 10 mm bar within it: one 10 mm bar,
+      // all of it the first floor's.
+      {"a thicker bar within a thinner one",
+       {{10, 8, 1.3404, 4.67, 6.739}, {20, 10, 1.3404, 5.1, 5.9}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 2.069}}}}},
+      {"a straight anchorage 5.5 .. 5.9 over the other bar",
+       {{10, 10, 1.3404, 4.67, 5.5, 0.4}, {20, 10, 1.3404, 5.1, 6.739}},
+       {{10, 1.3404, 4.67, 6.739, {{10, 0.83}, {20, 1.239}}}}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    NovaListaArmadurasCorrente();
+    for (const Peca& p : k.pecas) {
+      Armadura a = NovaArmaduraFaixa({p.x0, p.y, 0.06}, {p.x1, p.y, 0.06}, p.n, T_N3, T_Calculo, p.Dn);
+      if (p.perna > 0) {
+        a->AmarrarP2 = NovaAmarracao();
+        a->AmarrarP2->P = {p.x1 + p.perna, p.y, 0.06};
+        a->AmarrarP2->Next = NovaAmarracao();
+      }
+    }
+    JuntaBarrasSobrepostas(ListaArmadurasCorrente);
+    const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+    ASSERT_EQ(v.size(), k.esperadas.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const Barra& e = k.esperadas[i];
+      EXPECT_EQ(v[i]->Dn, e.Dn) << i;
+      EXPECT_NEAR(v[i]->P1.y, e.y, 1e-9) << i;
+      EXPECT_NEAR(v[i]->P2.y, e.y, 1e-9) << i;
+      EXPECT_NEAR(std::min(v[i]->P1.x, v[i]->P2.x), e.x0, 1e-9) << i;
+      EXPECT_NEAR(std::max(v[i]->P1.x, v[i]->P2.x), e.x1, 1e-9) << i;
+      EXPECT_NEAR(ComprimentoAmarracaoLaje(v[i]->P1, v[i]->AmarrarP1) + ComprimentoAmarracaoLaje(v[i]->P2, v[i]->AmarrarP2), 0, 1e-12);
+      ASSERT_EQ(v[i]->PorFaixa.size(), e.porFaixa.size()) << i;
+      for (std::size_t j = 0; j < e.porFaixa.size(); ++j) {
+        EXPECT_EQ(v[i]->PorFaixa[j].first, e.porFaixa[j].first);
+        EXPECT_NEAR(v[i]->PorFaixa[j].second, e.porFaixa[j].second, 1e-9);
+      }
+    }
+  }
+}
+
+// A floor's 12 mm top bar over the beam (y 5.961 .. 8.48) between the next floor's
+// three 10 mm bars 46.75 mm apart (y 7.6 .. 10.7), 28.45 mm from one and 18.3 mm from
+// another: on the thick bar's line the joined 12 mm bar would lie 18.3 - 11 = 7.3 mm
+// clear of the other; on the thin bar's line it keeps 46.75 - 11 = 35.75 mm from both
+// neighbours. With the slab's thickness along z the 12 mm bar moves across only,
+// keeping its depth (its cover).
+TEST_F(DimPlacas, AJoinedBarTakesTheLineThatKeepsClearOfTheOtherBars) {
+  NovaListaArmadurasCorrente();
+  NovaArmaduraFaixa({16.31188, 5.961, 0.054}, {16.31188, 8.48, 0.054}, 10, T_N3, T_Calculo, 12);
+  for (double x : {16.34033, 16.29358, 16.38707})
+    NovaArmaduraFaixa({x, 7.6, 0.055}, {x, 10.7, 0.055}, 20, T_N3, T_Calculo, 10);
+  JuntaBarrasSobrepostas(ListaArmadurasCorrente, [](int, Ponto& n) {
+    n = {0, 0, 1};
+    return true;
+  });
+  std::vector<std::tuple<double, int, double, double, double>> v;  // x, Dn, y0, y1, z
+  for (Armadura a : Barras(ListaArmadurasCorrente))
+    v.emplace_back(a->P1.x, a->Dn, std::min(a->P1.y, a->P2.y), std::max(a->P1.y, a->P2.y), a->P1.z);
+  std::sort(v.begin(), v.end());
+  ASSERT_EQ(v.size(), 3u);
+  const std::tuple<double, int, double, double, double> esperadas[3] = {
+      {16.29358, 10, 7.6, 10.7, 0.055}, {16.34033, 12, 5.961, 10.7, 0.054}, {16.38707, 10, 7.6, 10.7, 0.055}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(std::get<0>(v[i]), std::get<0>(esperadas[i]), 1e-9) << i;
+    EXPECT_EQ(std::get<1>(v[i]), std::get<1>(esperadas[i])) << i;
+    EXPECT_NEAR(std::get<2>(v[i]), std::get<2>(esperadas[i]), 1e-9) << i;
+    EXPECT_NEAR(std::get<3>(v[i]), std::get<3>(esperadas[i]), 1e-9) << i;
+    EXPECT_NEAR(std::get<4>(v[i]), std::get<4>(esperadas[i]), 1e-9) << i;
   }
 }
 
@@ -572,10 +691,16 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
     if (l.startsWith("Elemento=")) linhas << l;
   // Each 1 m floor: 5 bars a layer at 0.2 m (0.1 .. 0.9 across).
   EXPECT_EQ(linhas, QStringList({"Elemento=1, N.º de Armaduras=10", "Elemento=2, N.º de Armaduras=10"}));
-  for (Armadura a : Barras(ListaArmadurasPlacas)) {
-    const double x0 = a->n == 1 ? 0.0 : 1.0;
-    EXPECT_GE(std::min(a->P1.x, a->P2.x), x0 - 1e-9) << a->n;
-    EXPECT_LE(std::max(a->P1.x, a->P2.x), x0 + 1 + 1e-9) << a->n;
+  // The bars of the two floors on one line are one bar over their common edge, from
+  // L1's far end to L2's (the cover and half the bar in from each), booked to each
+  // floor up to the joint.
+  const std::vector<Armadura> v = Barras(ListaArmadurasPlacas);
+  EXPECT_EQ(v.size(), 10u);
+  for (Armadura a : v) {
+    EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 0.03, 1e-9) << a->n;
+    EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 1.97, 1e-9) << a->n;
+    ASSERT_EQ(a->PorFaixa.size(), 2u);
+    for (const auto& [n, l] : a->PorFaixa) EXPECT_NEAR(l, 0.97, 1e-9) << n;
   }
   // The quantity rows of L1 and L2 carry the same longitudinal steel.
   const FolhaDesenho* q = FolhasPlacas.PrimeiraFolha;
@@ -586,13 +711,15 @@ TEST_F(DimPlacas, SideBySideFloorsGetTheirOwnStripsAndSteel) {
   const qsizetype i1 = textos.indexOf("L1"), i2 = textos.indexOf("L2");
   ASSERT_GE(i1, 0);
   ASSERT_GE(i2, 0);
-  // The bars of the two floors on one line are one bar over the joint, kept as two
-  // pieces that meet there, each booked to its floor without an anchorage at the
-  // joint: ten 10 mm bars of about 1 m a floor, 0.605 kg/m (pi taken as 3.14).
-  const double aco1 = textos[i1 + 4].section(' ', 0, 0).toDouble(), aco2 = textos[i2 + 4].section(' ', 0, 0).toDouble();
-  EXPECT_NEAR(aco1, aco2, 0.02);
-  EXPECT_GT(aco1, 10 * 0.9 * 0.605);
-  EXPECT_LT(aco1, 10 * 1.2 * 0.605);
+  // Each floor: ten 10 mm bars of 0.97 m, each with the hook at the floor's outer
+  // edge, a leg of h - 2 c - 2 D = 0.2 - 0.05 - 0.02 = 0.13 m: 11.0 m at
+  // 0.01^2 x 3.14 / 4 x 7700 = 0.60445 kg/m (pi taken as 3.14), 6.65 kg.
+  for (Armadura a : v) {
+    EXPECT_NEAR(ComprimentoAmarracaoLaje(a->P1, a->AmarrarP1), 0.13, 1e-9);
+    EXPECT_NEAR(ComprimentoAmarracaoLaje(a->P2, a->AmarrarP2), 0.13, 1e-9);
+  }
+  EXPECT_EQ(textos[i1 + 4], QStringLiteral("6.65 kg"));
+  EXPECT_EQ(textos[i2 + 4], QStringLiteral("6.65 kg"));
 }
 
 TEST_F(DimPlacas, AFloorWithoutStripsIsNamed) {

@@ -10,6 +10,7 @@
 #include "analysis/core/Vectores.h"
 #include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
+#include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/ArmadurasLaje.h"
 #include "design_slabs/core/DimPlacas.h"
 #include "design_slabs/core/EstadoPlacas.h"
@@ -26,8 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -166,14 +169,21 @@ struct Achado {
   std::map<QString, int> vigotas;  // joists per floor
   QStringList curtas, juntas, insuficientes;
   QStringList fora;  // bars of a strip outside its floor (less the cover) across
-  bool Limpo() const { return curtas.isEmpty() && pares == 0 && fora.isEmpty(); }
+  // Top bars that stop at the axis of a support shared with another floor, where the
+  // hogging there needs steel.
+  QStringList noApoio;
+  int folhas = 0;  // bar lines of the plans not as the bars are laid, and bars or legs not drawn
+  bool Limpo() const { return curtas.isEmpty() && pares == 0 && fora.isEmpty() && noApoio.isEmpty() && folhas == 0; }
   QString Resumo() const {
-    return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident), %4 bars outside their floor\n")
+    return QStringLiteral("%1 short samples, %2 close pairs (%3 coincident), %4 bars outside their floor, %5 top "
+                          "bars stopping at a shared support, %6 plan lines not as laid\n")
                .arg(curtas.size())
                .arg(pares)
                .arg(coincidentes)
-               .arg(fora.size()) +
-           (curtas.mid(0, 8) + juntas.mid(0, 8) + fora.mid(0, 8)).join('\n');
+               .arg(fora.size())
+               .arg(noApoio.size())
+               .arg(folhas) +
+           (curtas.mid(0, 8) + juntas.mid(0, 8) + fora.mid(0, 8) + noApoio.mid(0, 8)).join('\n');
   }
 };
 
@@ -185,6 +195,50 @@ double Cadeia(Ponto E, Amarracao c) {
     E = c->P;
   }
   return L;
+}
+
+// How many bar lines of the slab plans differ from the bars of the slab-wide list as
+// laid, each bar and each leg of its anchorages drawn once (a line the plan draws
+// that no bar lays, or a bar or leg it leaves out, each counts one), for a building
+// of level floors: every plan then looks from above alike.
+int LinhasNaoComoLaidas() {
+  std::multiset<std::array<long, 4>> desenhadas, laidas;
+  const auto junta = [](std::multiset<std::array<long, 4>>& m, double x1, double y1, double x2, double y2) {
+    std::array<long, 4> k{std::lround(x1 * 1000), std::lround(y1 * 1000), std::lround(x2 * 1000), std::lround(y2 * 1000)};
+    if (std::make_pair(k[2], k[3]) < std::make_pair(k[0], k[1])) k = {k[2], k[3], k[0], k[1]};
+    if (k[0] != k[2] || k[1] != k[3]) m.insert(k);
+  };
+  for (FolhaDesenho* f = FolhasPlacas.PrimeiraFolha; f && f->Next; f = f->Next)
+    for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+      if (l->LineType == FlexaoLN || l->LineType == FlexaoLP)
+        junta(desenhadas, l->Pontos.x1, l->Pontos.y1, l->Pontos.x2, l->Pontos.y2);
+  Aponta S = ListaCalculo;
+  while (S && S->Next && !(S->Tipos == Elmnt && S->Texto[3] == "N Contorno")) S = S->Next;
+  if (!S || !S->Next) return int(desenhadas.size());
+  double H = 0, V = 0;
+  AngulosPlanta(*S, H, V);
+  const Projeccao3D P(H, V);
+  const auto linha = [&](const Ponto& A, const Ponto& B) {
+    double x1, y1, x2, y2;
+    P.Projecta(A, x1, y1);
+    P.Projecta(B, x2, y2);
+    junta(laidas, x1, y1, x2, y2);
+  };
+  for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+    if (a->Dn <= 0 || (a->Tipo1 != T_N3 && a->Tipo1 != T_P3)) continue;
+    linha(a->P1, a->P2);
+    for (const auto& [E, c] : {std::pair{a->P1, a->AmarrarP1}, std::pair{a->P2, a->AmarrarP2}}) {
+      Ponto anterior = E;
+      for (Amarracao m = c; m && m->Next; m = m->Next) {
+        linha(anterior, m->P);
+        anterior = m->P;
+      }
+    }
+  }
+  std::vector<std::array<long, 4>> diferentes;
+  std::set_symmetric_difference(desenhadas.begin(), desenhadas.end(), laidas.begin(), laidas.end(),
+                                std::back_inserter(diferentes));
+  return int(diferentes.size());
 }
 
 // One straight bar of the slab-wide list, seen along its own direction.
@@ -248,6 +302,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
     // Bars by direction, then across.
     std::vector<Varao> v = Varoes();
     ach.barras = int(v.size());
+    ach.folhas = LinhasNaoComoLaidas();
     std::sort(v.begin(), v.end(), [](const Varao& p, const Varao& q) {
       return p.dir != q.dir ? p.dir < q.dir : p.lado < q.lado;
     });
@@ -342,6 +397,24 @@ class EdificiosLajes : public CalculoPlacasTeste {
       PontoDimensionamento* sentinela = ListaPontosDimensionamento;
       PercorreFaixa(S, sentinela, A, 0.1, A);
       const double inicio = dir == 0 ? S->Pontos1.x : S->Pontos1.y;
+      // Whether each end of the strip (its start, its last sample's end) is a
+      // support shared with another floor: that floor's grillage goes on along the
+      // strip's line beyond it.
+      bool partilhado[2] = {false, false};
+      QString vizinha[2];
+      {
+        PontoDimensionamento* ultima = ListaPontosDimensionamento;
+        while (ultima && ultima->Next && ultima->Next->Next) ultima = ultima->Next;
+        const Ponto fins[2] = {S->Pontos1, ultima && ultima->Next ? ultima->PontoFim : S->Pontos1};
+        for (int k = 0; k < 2; ++k) {
+          const double sentido = k == 0 ? -1 : 1;
+          Aponta alem = nullptr;
+          if (ProcuraElementoLaje(Mais(fins[k], Vezes(a, sentido * 0.05)), alem, a) && !(alem->Texto[1] == S->Texto[1])) {
+            partilhado[k] = true;
+            vizinha[k] = alem->Texto[1].toQString();
+          }
+        }
+      }
       // No added bar of the strip stops just short of a strip end (within 0.15 m)
       // without an anchorage there: it has no room left to anchor before the support.
       {
@@ -375,31 +448,56 @@ class EdificiosLajes : public CalculoPlacasTeste {
         const double t0 = dir == 0 ? p->PontoSeccao.x : p->PontoSeccao.y, t1 = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
         const double sa = std::min(t0, t1), sb = std::max(t0, t1);
         // At the strip's ends (its supports) a bar counts when it is anchored past
-        // the end: it runs on, or has an anchorage there, or goes on as the piece of
-        // another strip on its line.
-        std::vector<std::pair<double, double>> extremos;  // the end and the outward sense
-        if (!p->Last) extremos.push_back({inicio, std::fabs(sa - inicio) < std::fabs(sb - inicio) ? -1.0 : 1.0});
+        // the end: it runs on, or has an anchorage there. A bar that meets another
+        // end to end at the support is not anchored, whatever runs on beyond the
+        // joint. Over a support shared with another floor a bar passes over it: it
+        // runs on past the support's axis into the other floor by ten diameters at
+        // least, or is anchored there.
+        struct Extremo {
+          double e, fora;
+          bool partilhado;
+          QString vizinha;
+        };
+        std::vector<Extremo> extremos;
+        if (!p->Last)
+          extremos.push_back({inicio, std::fabs(sa - inicio) < std::fabs(sb - inicio) ? -1.0 : 1.0, partilhado[0], vizinha[0]});
         if (!p->Next->Next) {
           const double fim = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
-          extremos.push_back({fim, std::fabs(sb - fim) < std::fabs(sa - fim) ? 1.0 : -1.0});
+          extremos.push_back({fim, std::fabs(sb - fim) < std::fabs(sa - fim) ? 1.0 : -1.0, partilhado[1], vizinha[1]});
         }
         const auto ancorado = [&](const Varao* q) {
-          for (const auto& [e, fora] : extremos) {
-            if ((fora > 0 ? q->s1 - e : e - q->s0) > 0.0015) continue;  // runs on past the end
+          for (const auto& [e, fora, comum, outra] : extremos) {
+            const double alem = fora > 0 ? q->s1 - e : e - q->s0;
+            if (alem > (comum ? 20 * q->r : 0.0015)) continue;  // runs on past the end
             const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
-            const bool emP1 = std::fabs(p1 - e) < std::fabs((fora > 0 ? q->s1 : q->s0) - p1) + 1e-9 &&
-                              std::fabs(p1 - e) < 0.0015;
+            const bool emP1 = std::fabs(p1 - (fora > 0 ? q->s1 : q->s0)) < 1e-9;
             if (Cadeia(emP1 ? q->a->P1 : q->a->P2, emP1 ? q->a->AmarrarP1 : q->a->AmarrarP2) > 0.001) continue;
-            bool segue = false;
-            for (const Varao& o : v)
-              if (&o != q && o.dir == q->dir && o.a->Tipo1 == q->a->Tipo1 && std::fabs(o.lado - q->lado) < 0.001 &&
-                  std::fabs(o.prof - q->prof) < q->r + o.r && (fora > 0 ? o.s1 - e : e - o.s0) > 0.0015 &&
-                  (fora > 0 ? o.s0 - e : e - o.s1) < 0.0015)
-                segue = true;
-            if (!segue) return false;
+            return false;
           }
           return true;
         };
+        // No top bar of the strip's share stops at the axis of a shared support
+        // where the hogging there needs steel.
+        for (const auto& [e, fora, comum, outra] : extremos) {
+          if (!comum || !(p->AsP3 > 1e-6)) continue;
+          for (const Varao* q : suas) {
+            if (q->a->Tipo1 != T_N3) continue;
+            const double extremo = fora > 0 ? q->s1 : q->s0;
+            if (std::fabs(extremo - e) > 0.0015) continue;
+            const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
+            const bool emP1 = std::fabs(p1 - extremo) < 1e-9;
+            if (Cadeia(emP1 ? q->a->P1 : q->a->P2, emP1 ? q->a->AmarrarP1 : q->a->AmarrarP2) > 0.001) continue;
+            ach.noApoio << QStringLiteral("%1 strip %2: a %3 mm top bar (strip %4) stops at the axis %5 of a support "
+                                          "shared with %6, where %7 cm2 are needed")
+                               .arg(nome)
+                               .arg(NS)
+                               .arg(q->a->Dn)
+                               .arg(q->a->n)
+                               .arg(e)
+                               .arg(outra)
+                               .arg(p->AsP3);
+          }
+        }
         for (TipoA1 face : {T_P3, T_N3}) {
           double colocada = 0, ultimo = -1e9;
           for (const Varao* q : suas) {
@@ -707,10 +805,58 @@ TEST_F(EdificiosLajes, EveryStripSampleCoveredAndNoBarsStacked) {
     ASSERT_EQ(r.size(), 2u);
     for (const Achado& a : r) {
       EXPECT_GT(a.amostras, 2000);
-      EXPECT_GT(a.barras, 300);
+      // (the bars of floors side by side that meet over their common beams are
+      // one bar each line: some 220 to 280 here)
+      EXPECT_GT(a.barras, 200);
       EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
     }
   }
+}
+
+// The 3 x 2 bay solid building: L1 | L2 | L3 and L4 | L5 | L6 share the beams at x =
+// 5.5 and 11, where they hog most. Over each the top bars of the two floors pass as
+// one bar, anchored beyond the axis in the other floor, never two bars butted at
+// the axis: the 35 standard 8 mm bars of each floor's 7 m (0.2 m apart, the first
+// 0.1 m in) and the added bars all cross it by ten diameters at least, no top bar
+// along x ends near it. The plans draw the bars as laid (checked with the rest), and
+// the quantity table weighs them, each floor its share of the bars it shares.
+TEST_F(EdificiosLajes, TopBarsPassOverTheBeamsTwoFloorsShare) {
+  Edificio E = TresPorDois(&Macica);
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    for (double eixo : {5.5, 11.0}) {
+      int padrao = 0, reforco = 0;
+      for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+        if (a->Tipo1 != T_N3 || a->Dn <= 0 || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
+        // Its extent along x with the straight anchorages that run on along it.
+        double x0 = std::min(a->P1.x, a->P2.x), x1 = std::max(a->P1.x, a->P2.x);
+        const double D = a->Dn / 1000.0;
+        for (Amarracao c : {a->AmarrarP1, a->AmarrarP2})
+          for (Amarracao m = c; m && m->Next; m = m->Next)
+            if (std::fabs(m->P.y - a->P1.y) < 1e-6 && std::fabs(m->P.z - a->P1.z) < 1e-6) {
+              x0 = std::min(x0, m->P.x);
+              x1 = std::max(x1, m->P.x);
+            }
+        EXPECT_FALSE(std::fabs(x0 - eixo) < 10 * D || std::fabs(x1 - eixo) < 10 * D)
+            << a->Dn << " mm top bar at y " << a->P1.y << " from x " << x0 << " to " << x1;
+        if (x0 < eixo - 10 * D && x1 > eixo + 10 * D) ++(a->Tipo2 == T_Construtiva ? padrao : reforco);
+      }
+      EXPECT_EQ(padrao, 70) << eixo;
+      EXPECT_GT(reforco, 0) << eixo;
+    }
+    double peso = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next)
+      if (a->Tipo1 == T_N3 || a->Tipo1 == T_P3) peso += PesoArmaduraLaje(*a);
+    // Every floor booked some steel, all of it once.
+    double tabela = 0;
+    for (const QuantidadeLaje& q : CalculaQuantidadesLajes(ListaCalculo, ListaModelo, ListaArmadurasPlacas)) {
+      EXPECT_GT(q.AcoLongitudinal, 0) << qPrintable(q.Nome);
+      tabela += q.AcoLongitudinal;
+    }
+    EXPECT_NEAR(tabela, peso, 1e-6 * peso);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
 }
 
 // Before the frame design, the slab plans carry the beams' numbers it will give
@@ -831,15 +977,18 @@ struct FigurasSorteio {
   int edificios = 0, prensas = 0, faixas = 0, amostras = 0, lajesVigotas = 0, lajesMarcadas = 0, maisRepetida = 0;
   int prensasComFalta = 0, amostrasCurtas = 0;  // presses with a finding, and the samples short of steel
   int barrasFora = 0;  // strip bars outside their floor
+  int noApoio = 0;     // top bars stopping at the axis of a support two floors share
   int recusados = 0;  // frames the analysis refused
   int rotulos = 0, rotulosSobreContorno = 0, rotulosOutroLado = 0;  // plan labels, and those astray
   int rotulosDitos = 0;  // labels the press said it wrote over a support
 };
 
 // One seeded building pressed for one case and for the envelope: every strip sample
-// covered (its supports included) unless the strip is named, no bars stacked, the
-// floors whose joists are marked " Insuficiente" exactly those the box names as
-// insufficient, and no message listed more than 20 times.
+// covered (its supports included, a bar there counted when anchored past it; over a
+// support two floors share, when it passes over into the other floor) unless the
+// strip is named, no top bar stopping at the axis of a shared support, no bars
+// stacked, the floors whose joists are marked " Insuficiente" exactly those the box
+// names as insufficient, and no message listed more than 20 times.
 class EdificiosSorteados : public EdificiosLajes {
  protected:
   void Corre(unsigned semente, FigurasSorteio& f) {
@@ -874,6 +1023,7 @@ class EdificiosSorteados : public EdificiosLajes {
       f.amostrasCurtas += int(a.curtas.size());
       f.prensasComFalta += !a.Limpo();
       f.barrasFora += int(a.fora.size());
+      f.noApoio += int(a.noApoio.size());
       EXPECT_TRUE(a.Limpo()) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
       // Each bar label of the plans over no outline of a support, inside its bar's floor.
       const RotulosPlanta rp = VerificaRotulosPlanta(FolhasPlacas);
@@ -945,11 +1095,13 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   EXPECT_GT(f.edificios, 0);
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
               "most repeated message %d times; %d presses with a fault, %d samples short, %d bars outside their "
-              "floor; %d frames refused by the analysis; %d plan labels, %d over a support's outline, %d outside "
-              "their bar's floor, %d said\n",
+              "floor, %d top bars stopping at a shared support's axis; %d frames refused by the analysis; %d plan "
+              "labels, %d over a support's outline, %d outside their bar's floor, %d said\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
-              f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.recusados, f.rotulos, f.rotulosSobreContorno,
-              f.rotulosOutroLado, f.rotulosDitos);
+              f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.noApoio, f.recusados, f.rotulos,
+              f.rotulosSobreContorno, f.rotulosOutroLado, f.rotulosDitos);
 }
 
 }  // namespace
+
+
