@@ -26,6 +26,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -651,6 +652,9 @@ QString NomeApoio(const SapataCalculo& s) {
          QStringLiteral(", ") + ValorToStr(P.y) + QStringLiteral(", ") + ValorToStr(P.z) + QStringLiteral(")");
 }
 
+// The supports a footing carries, as the messages name them.
+QString NomesApoios(const SapataCalculo& s) { return s.nomesApoios.isEmpty() ? NomeApoio(s) : s.nomesApoios; }
+
 // A support pulled in some case, or pushed in none, is named with that load.
 void AvisosTraccao(const std::vector<SapataCalculo>& S, QStringList& mensagens) {
   for (const SapataCalculo& s : S) {
@@ -685,9 +689,10 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
     const Ponto C{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2, (P1.z + P2.z) / 2};
     std::vector<CasoSapata> soma(K.casos.size());
     double R1 = 0, R2 = 0, R6 = 0;
-    QString rotulos;
+    QString rotulos, nomes;
     for (size_t i : juntas) {
       const SapataCalculo& J = S[i];
+      nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + NomeApoio(J);
       const double dx = J.F.Pontos1.x - C.x, dy = J.F.Pontos1.y - C.y;
       for (size_t k = 0; k < soma.size() && k < J.casos.size(); ++k) {
         const CasoSapata& q = J.casos[k];
@@ -716,6 +721,7 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
     K.F.Int[2] = R2;
     K.F.Int[6] = R6;
     K.F.Texto[5] = rotulos.left(Strng::Max);
+    K.nomesApoios = nomes;
     K.F.Pontos1 = C;
     K.F.Pontos2 = P2;
     K.continua = true;
@@ -1025,19 +1031,29 @@ class GrelhaContornos {
   unsigned marca = 0;
 };
 
-// The groups of footings whose outlines overlap, each with two or more, its members
-// in list order.
-std::vector<std::vector<size_t>> GruposSobrepostos(const std::vector<SapataCalculo>& S) {
+// A footing already named as impossible (a side beyond 20 m, a support without
+// bars) is left as it stands: it takes part in no combination.
+bool SapataImpossivel(const SapataCalculo& s) {
+  return s.F.Int[7] - (s.continua ? s.comprimento : 0.0) > LadoMaximo || s.F.Int[8] > LadoMaximo;
+}
+
+// The pairs of footings whose outlines overlap (i < j), but those `separados`
+// keeps apart, and the groups they join, each with two or more members in list
+// order.
+struct Sobreposicoes {
+  std::vector<std::pair<size_t, size_t>> pares;
+  std::vector<std::vector<size_t>> grupos;
+};
+template <class Separados>
+Sobreposicoes GruposSobrepostos(const std::vector<SapataCalculo>& S, Separados separados) {
   std::vector<Contorno2D> c;
   c.reserve(S.size());
   for (const SapataCalculo& s : S) {
     c.push_back(ContornoDe(s));
-    // A footing already named as impossible (a side beyond 20 m, a support without
-    // bars) is left as it stands.
-    if (s.F.Int[7] - (s.continua ? s.comprimento : 0.0) > LadoMaximo || s.F.Int[8] > LadoMaximo)
-      c.back().finito = false;
+    if (SapataImpossivel(s)) c.back().finito = false;
   }
   GrelhaContornos grelha(c);
+  Sobreposicoes r;
   std::vector<size_t> pai(S.size());
   for (size_t i = 0; i < pai.size(); ++i) pai[i] = i;
   const auto raiz = [&](size_t i) {
@@ -1046,14 +1062,15 @@ std::vector<std::vector<size_t>> GruposSobrepostos(const std::vector<SapataCalcu
   };
   for (size_t i = 0; i < S.size(); ++i)
     grelha.Sobrepostos(i, [&](size_t j) {
+      if (j < i || separados(i, j)) return;
+      r.pares.emplace_back(i, j);
       const size_t a = raiz(i), b = raiz(j);
       if (a != b) pai[std::max(a, b)] = std::min(a, b);
     });
   std::map<size_t, std::vector<size_t>> grupos;
   for (size_t i = 0; i < S.size(); ++i) grupos[raiz(i)].push_back(i);
-  std::vector<std::vector<size_t>> r;
   for (auto& [k, g] : grupos)
-    if (g.size() > 1) r.push_back(std::move(g));
+    if (g.size() > 1) r.grupos.push_back(std::move(g));
   return r;
 }
 
@@ -1168,10 +1185,12 @@ bool ArmaFlexao(const SapataCalculo& K, double bx, double by, double h, double f
 
 // One footing for the members of a group: their cases summed, each member's moments
 // carried from its own reference point (its support, or its support's middle) to
-// the new centre; sized until every case passes or a side passes 20 m, within the
-// members' property lines, and deepened until its bending is carried.
-SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size_t>& grupo, double solo, double fs,
-                           double c, QStringList& mensagens) {
+// the new centre; sized until every case passes, within the members' property
+// lines, and deepened until its bending is carried. None when no size up to 20 m
+// within the property lines takes every case: `razao` then says which of the two
+// stopped it. What it has to say of itself waits in its `avisos`.
+std::optional<SapataCalculo> CombinaGrupo(const std::vector<SapataCalculo>& S, const std::vector<size_t>& grupo,
+                                          double solo, double fs, double c, QString& razao) {
   SapataCalculo K = S[grupo[0]];
   K.continua = false;
   K.combinada = true;
@@ -1180,6 +1199,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
   K.comprimento = 0;
   K.pontosApoio.clear();
   K.cargas.clear();
+  K.avisos.clear();
   double R1 = 0, R2 = 0, R6 = 0;
   QString rotulos, nomes;
   size_t nCasos = S[grupo[0]].casos.size();
@@ -1200,7 +1220,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
     R2 += J.F.Int[2];
     R6 += J.F.Int[6];
     rotulos = JuntaRotulos(Strng(rotulos.left(Strng::Max)), J.F.Texto[5]);
-    nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + (J.combinada ? J.nomesApoios : NomeApoio(J));
+    nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + NomesApoios(J);
   }
   // The cases about a centre C.
   const auto soma = [&](const Ponto& C) {
@@ -1271,41 +1291,37 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
   };
   Tentativa t = tenta(2 * std::max(C0.x - x0, x1 - C0.x) + std::max(K.bmin + 0.1, 0.4),
                       2 * std::max(C0.y - y0, y1 - C0.y) + std::max(K.hmin + 0.1, 0.5));
-  bool combinada = true;
   for (;;) {
-    while (combinada && !t.a.passa) {
+    // Supports spread over more than 20 m make no footing, even one that would pass.
+    for (;;) {
       if (t.bx > LadoMaximo || t.by > LadoMaximo) {
-        mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ") + nomes;
-        combinada = false;
-        break;
+        razao = QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ");
+        return std::nullopt;
       }
+      if (t.a.passa) break;
       // The side whose growth by 0.1 m leaves the smaller excess over every case grows
       // (the shorter one when both do as well).
       const Tentativa tx = tenta(t.bx + 0.1, t.by), ty = tenta(t.bx, t.by + 0.1);
       if (!tx.cabe && !ty.cabe) {
-        mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within their property "
-                                    "lines: ") +
-                         nomes;
-        combinada = false;
-        break;
+        razao = QStringLiteral("Found overlapping foundations that cannot be combined within their property lines: ");
+        return std::nullopt;
       }
       const bool aoLongoX = tx.a.passa != ty.a.passa       ? tx.a.passa
                             : tx.a.excesso != ty.a.excesso ? tx.a.excesso < ty.a.excesso
                                                            : t.bx <= t.by;
       t = aoLongoX ? tx : ty;
     }
-    // Its bending at this size; a deeper section where the bars cannot carry it (not
-    // for a footing already named as impossible: only its bars follow).
+    // Its bending at this size; a deeper section where the bars cannot carry it.
     K.flexaoX = MomentosSapata(K.cargas, t.C, t.bx, t.by, true);
     K.flexaoY = MomentosSapata(K.cargas, t.C, t.bx, t.by, false);
     FacesFlexao f;
     if (ArmaFlexao(K, t.bx, t.by, t.h, fs, c, f)) break;
     double h = t.h;
-    while (combinada && h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
-    if (!combinada || h > AlturaMaximaCombinada) {
+    while (h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
+    if (h > AlturaMaximaCombinada) {
       K.flexaoInsuficiente = true;
       const double funda = std::max(t.h, AlturaMaximaCombinada);
-      mensagens << QStringLiteral("Found combined foundation whose bars cannot carry its bending (M = ") +
+      K.avisos << QStringLiteral("Found combined foundation whose bars cannot carry its bending (M = ") +
                        ValorToStr(f.Mfalha) + QStringLiteral(" kNm) at depths up to %1m: ").arg(funda) + nomes;
       break;
     }
@@ -1325,8 +1341,8 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
   K.F.Int[8] = t.by;
   K.F.Int[9] = t.h;
   K.F.Int[10] = t.a.maxima;
-  AvisoPesoProprio(K, t.a, mensagens);
-  if (t.a.passa) mensagens << QStringLiteral("Overlapping foundations combined into one: ") + nomes;
+  AvisoPesoProprio(K, t.a, K.avisos);
+  K.avisos << QStringLiteral("Overlapping foundations combined into one: ") + nomes;
   return K;
 }
 
@@ -1401,30 +1417,103 @@ MomentosFlexao MomentosSapata(const std::vector<CargaApoio>& cargas, const Ponto
 }
 
 bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b) {
-  return Sobrepoem(ContornoDe(a), ContornoDe(b));
+  return Sobrepoem(ContornoDe(a, true), ContornoDe(b, true));
 }
 
 bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens, double fs,
                                double c) {
+  // Each footing of the list by a number of its own: a combined footing gets a new
+  // one. Pairs found not to combine stay apart; groups found not to combine whole
+  // are not tried whole again.
+  std::vector<long> id(S.size());
+  for (size_t i = 0; i < id.size(); ++i) id[i] = static_cast<long>(i);
+  long proximoId = static_cast<long>(S.size());
+  // A pair kept apart, with the reason it could not be combined.
+  std::map<std::pair<long, long>, QString> separados;
+  std::set<std::vector<long>> falhados;
+  const auto par = [&](size_t i, size_t j) { return std::minmax(id[i], id[j]); };
   bool combinou = false;
-  // Each pass leaves fewer footings, so the passes end.
+  // Each pass combines footings (fewer are left) or keeps a pair apart for good, so
+  // the passes end.
   for (;;) {
-    const std::vector<std::vector<size_t>> grupos = GruposSobrepostos(S);
-    if (grupos.empty()) return combinou;
-    combinou = true;
+    const Sobreposicoes sob = GruposSobrepostos(S, [&](size_t i, size_t j) { return separados.count(par(i, j)) > 0; });
+    if (sob.grupos.empty()) break;
+    std::vector<std::optional<SapataCalculo>> novas(S.size());
     std::vector<bool> sai(S.size(), false);
-    for (const std::vector<size_t>& g : grupos) {
-      SapataCalculo K = CombinaGrupo(S, g, solo, fs, c, mensagens);
+    QString razao;
+    const auto combina = [&](const std::vector<size_t>& g) {
+      std::optional<SapataCalculo> K = CombinaGrupo(S, g, solo, fs, c, razao);
+      if (!K) return false;
       for (size_t i : g) sai[i] = true;
       sai[g[0]] = false;
-      S[g[0]] = std::move(K);
+      novas[g[0]] = std::move(K);
+      return true;
+    };
+    // The pairs of each group, nearest centres first.
+    std::map<size_t, size_t> grupoDe;
+    for (size_t k = 0; k < sob.grupos.size(); ++k)
+      for (size_t i : sob.grupos[k]) grupoDe[i] = k;
+    std::vector<std::vector<std::pair<double, std::pair<size_t, size_t>>>> pares(sob.grupos.size());
+    for (const auto& [i, j] : sob.pares) {
+      const Contorno2D a = ContornoDe(S[i]), b = ContornoDe(S[j]);
+      pares[grupoDe[i]].push_back({std::hypot(a.cx - b.cx, a.cy - b.cy), {i, j}});
+    }
+    for (size_t k = 0; k < sob.grupos.size(); ++k) {
+      const std::vector<size_t>& g = sob.grupos[k];
+      std::vector<long> chave;
+      for (size_t i : g) chave.push_back(id[i]);
+      std::sort(chave.begin(), chave.end());
+      if (!falhados.count(chave)) {
+        if (combina(g)) continue;
+        falhados.insert(chave);
+        if (g.size() == 2) {
+          separados[par(g[0], g[1])] = razao;
+          continue;
+        }
+      }
+      // A group that cannot stand on one footing: its nearest pairs, each footing in
+      // one pair at most, combined in twos; a pair that cannot be is kept apart.
+      std::sort(pares[k].begin(), pares[k].end());
+      std::set<size_t> tomadas;
+      for (const auto& [d, p] : pares[k]) {
+        const auto [i, j] = p;
+        if (tomadas.count(i) || tomadas.count(j)) continue;
+        tomadas.insert(i);
+        tomadas.insert(j);
+        if (!combina({i, j})) separados[par(i, j)] = razao;
+      }
     }
     std::vector<SapataCalculo> restantes;
+    std::vector<long> ids;
     restantes.reserve(S.size());
-    for (size_t i = 0; i < S.size(); ++i)
-      if (!sai[i]) restantes.push_back(std::move(S[i]));
+    for (size_t i = 0; i < S.size(); ++i) {
+      if (sai[i]) continue;
+      if (novas[i]) {
+        combinou = true;
+        restantes.push_back(std::move(*novas[i]));
+        ids.push_back(proximoId++);
+      } else {
+        restantes.push_back(std::move(S[i]));
+        ids.push_back(id[i]);
+      }
+    }
     S = std::move(restantes);
+    id = std::move(ids);
   }
+  // What the combined footings have to say, once they are final, and the pairs of
+  // final footings that could not be combined.
+  std::map<long, size_t> posicao;
+  for (size_t i = 0; i < S.size(); ++i) {
+    mensagens << S[i].avisos;
+    S[i].avisos.clear();
+    posicao[id[i]] = i;
+  }
+  for (const auto& [p, razao] : separados) {
+    const auto a = posicao.find(p.first), b = posicao.find(p.second);
+    if (a != posicao.end() && b != posicao.end())
+      mensagens << razao + NomesApoios(S[a->second]) + QStringLiteral(", ") + NomesApoios(S[b->second]);
+  }
+  return combinou;
 }
 
 namespace {
@@ -1600,6 +1689,35 @@ void NomesFinais(std::vector<SapataCalculo>& S) {
   }
 }
 
+// A footing named by its type and the supports it carries.
+QString NomeSapata(const SapataCalculo& s) {
+  return QStringLiteral("Foundation ") + s.F.Texto[2].toQString() + QStringLiteral(" on ") + NomesApoios(s);
+}
+
+// Every footing left over the soil pressure is named with its pressure, and every
+// footing that overlaps others with those it overlaps.
+void AvisosSoloESobreposicoes(const std::vector<SapataCalculo>& S, double solo, QStringList& mensagens) {
+  for (const SapataCalculo& s : S)
+    if (!(s.F.Int[10] <= solo))
+      mensagens << QStringLiteral("Found foundation with soil pressure over the maximum (t = ") +
+                       ValorToStr(s.F.Int[10]) + QStringLiteral(" kPa > ") + ValorToStr(solo) +
+                       QStringLiteral(" kPa): ") + NomeSapata(s);
+  std::vector<Contorno2D> contornos;
+  contornos.reserve(S.size());
+  for (const SapataCalculo& s : S) contornos.push_back(ContornoDe(s, true));
+  GrelhaContornos grelha(contornos);
+  for (size_t i = 0; i < S.size(); ++i) {
+    std::vector<size_t> outras;
+    grelha.Sobrepostos(i, [&](size_t j) { outras.push_back(j); });
+    if (outras.empty()) continue;
+    std::sort(outras.begin(), outras.end());
+    QString t = QStringLiteral("Found foundation overlapping other foundations: ") + NomeSapata(S[i]) +
+                QStringLiteral(" overlaps ");
+    for (size_t k = 0; k < outras.size(); ++k) t += (k ? QStringLiteral("; ") : QString()) + NomeSapata(S[outras[k]]);
+    mensagens << t;
+  }
+}
+
 // 13. The footings join the calculation list (the stage flags stay): Pontos1 and
 // Pontos2 the ends of bx, Int[2] by, Int[3] h.
 void AcrescentaAoCalculo(const std::vector<SapataCalculo>& S) {
@@ -1766,6 +1884,7 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
   NumeraSapatas(S);
   TiposApoiosContinuos(S, solo);
   NomesFinais(S);
+  AvisosSoloESobreposicoes(S, solo, mensagens);
   AcrescentaAoCalculo(S);
   BarrasSapatas(S, c, mensagens);
   DesenhaFolhasFundacoes(FolhasFundacoes, S, escala);

@@ -69,6 +69,7 @@ struct SapataCalculo {
   MomentosFlexao flexaoX, flexaoY;
   double DsupX = 0, sSupX = 0, DsupY = 0, sSupY = 0;
   bool flexaoInsuficiente = false;  // its bending needs more than the deepest section
+  QStringList avisos;               // what a combined footing has to say once it is final
 };
 
 // Largest and smallest edge pressure (kPa) of one case under a footing bx (along
@@ -82,15 +83,17 @@ struct PressoesBordo {
 PressoesBordo PressoesCaso(const CasoSapata& c, double ux, double uy, double bx, double by, double h,
                            double mu = 0, double mv = 0);
 
-// Whether two footings' outlines (bx along their direction, centred on the centre
-// moved by ex, ey) overlap by more than a touch.
+// Whether two footings of a run's list (ListaSapatas: their centres already moved
+// by their eccentricity) overlap by more than a touch.
 bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b);
 
 // Footings whose outlines overlap become one combined footing carrying all their
 // supports, case by case, centred on the load of the most loaded case, sized until
 // every case stands within the soil pressure (`solo`, kPa); repeated until no two
-// footings overlap. One that cannot be sized within 20 m is named in `mensagens`.
-// True when any footing was combined.
+// footings overlap. A group that no footing within 20 m and its property lines can
+// carry is combined in nearest pairs instead, pass by pass; a pair that cannot be
+// combined is named in `mensagens` and its footings stay as they are (the run names
+// them again as overlapping once they are final). True when any footing was combined.
 // Each combined footing is designed for the bending of its soil pressure along x
 // and along y (bars of tension fs, MPa, cover c, m): its depth grows 0.05 m at a
 // time, its plan with it while the soil needs, until every section carries its
