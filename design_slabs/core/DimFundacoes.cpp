@@ -1935,35 +1935,233 @@ void DesenhaSapataPlanta(ListaFolhas& L, const SapataCalculo& s) {
   }
   Poligono(L, q, 4);
   TextoFolha(L, QStringLiteral("Foundation ") + F.Texto[2].toQString(), q[0].x, q[0].y);
-  if (!s.combinada) return;
-  // A combined footing shows one bar of each layer with its label: the bottom ones
-  // a quarter of the way across, the top ones three quarters.
+}
+
+// ---- The bars of combined footings on the plan ----
+
+// A box on the plan (x right, y up, as the sheet is written).
+struct Rect {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Whether segment (x1, y1)-(x2, y2) meets box r (its sides included).
+bool SegmentoNaCaixa(double x1, double y1, double x2, double y2, const Rect& r) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - r.x0, r.x1 - x1, y1 - r.y0, r.y1 - y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// What a bar label of a plan must keep off: every outline and bar line, and the box
+// of every text, kept in square cells of the plan.
+class ObstaculosPlanta {
+ public:
+  explicit ObstaculosPlanta(double lado) : lado(lado) {}
+  void Segmento(double x1, double y1, double x2, double y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    const size_t k = segmentos.size();
+    segmentos.push_back({x1, y1, x2, y2});
+    Celulas({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}, k);
+  }
+  void Caixa(const Rect& r) {
+    if (!std::isfinite(r.x0) || !std::isfinite(r.y0) || !std::isfinite(r.x1) || !std::isfinite(r.y1)) return;
+    const size_t k = caixas.size();
+    caixas.push_back(r);
+    Celulas(r, k | BitCaixa);
+  }
+  bool Livre(const Rect& r) const {
+    bool livre = true;
+    ParaCada(r, [&](size_t k) {
+      if (k & BitCaixa) {
+        const Rect& c = caixas[k & ~BitCaixa];
+        if (c.x0 < r.x1 && r.x0 < c.x1 && c.y0 < r.y1 && r.y0 < c.y1) livre = false;
+      } else {
+        const Rect& g = segmentos[k];
+        if (SegmentoNaCaixa(g.x0, g.y0, g.x1, g.y1, r)) livre = false;
+      }
+    });
+    return livre;
+  }
+
+ private:
+  static constexpr size_t BitCaixa = size_t(1) << (sizeof(size_t) * 8 - 1);
+  long long Celula(double v) const { return static_cast<long long>(std::floor(std::clamp(v / lado, -1e9, 1e9))); }
+  static long long Chave(long long x, long long y) { return x * 4000000007LL + y; }
+  void Celulas(const Rect& r, size_t k) {
+    for (long long x = Celula(r.x0); x <= Celula(r.x1); ++x)
+      for (long long y = Celula(r.y0); y <= Celula(r.y1); ++y) celulas[Chave(x, y)].push_back(k);
+  }
+  template <class F>
+  void ParaCada(const Rect& r, F f) const {
+    for (long long x = Celula(r.x0); x <= Celula(r.x1); ++x)
+      for (long long y = Celula(r.y0); y <= Celula(r.y1); ++y) {
+        const auto it = celulas.find(Chave(x, y));
+        if (it != celulas.end())
+          for (size_t k : it->second) f(k);
+      }
+  }
+  double lado;
+  std::vector<Rect> segmentos;  // ends (x0, y0) and (x1, y1)
+  std::vector<Rect> caixas;
+  std::unordered_map<long long, std::vector<size_t>> celulas;
+};
+
+// A bar's label as the plan layout writes one: along the bar, beside it (above a bar
+// along x, left of one along y) by 0.15 of the text height, with a tenth of the
+// height kept clear around it.
+constexpr double AfastamentoRotulo = 0.15, FolgaRotulo = 0.1;
+
+// The box a written text of sheet f keeps clear: from its baseline's start along its
+// angle, the height to its left, taken square to the plan.
+Rect CaixaTextoEscrito(const LineAponta2D& l, double H) {
+  const double n = static_cast<double>(l.Texto.size()), comprimento = LarguraCaracterPlanta * H * n;
+  const double ang = l.TexAng * std::numbers::pi / 180, ux = std::cos(ang), uy = std::sin(ang);
+  const double x = l.TexPos.x, y = -l.TexPos.y, folga = FolgaRotulo * H;
+  Rect r{x, y, x, y};
+  for (const auto& [p, q] : {std::pair{comprimento, 0.0}, {0.0, H}, {comprimento, H}}) {
+    const double cx = x + p * ux - q * uy, cy = y + p * uy + q * ux;
+    r.x0 = std::min(r.x0, cx);
+    r.x1 = std::max(r.x1, cx);
+    r.y0 = std::min(r.y0, cy);
+    r.y1 = std::max(r.y1, cy);
+  }
+  return {r.x0 - folga, r.y0 - folga, r.x1 + folga, r.y1 + folga};
+}
+
+// A line appended to sheet f (not the current one): within the extents it has.
+LineApo2D LinhaNaFolha(FolhaDesenho& f, LinhaTipo t, double x1, double y1, double x2, double y2) {
+  LineApo2D& l = f.LinhaActual;
+  l->Pontos = {x1, y1, x2, y2};
+  l->LineType = t;
+  LineApo2D escrita = l;
+  NovaLinha2D(l);
+  return escrita;
+}
+
+// A combined footing shows one bar of each layer with its label: the line across
+// the footing, placed where its label, beside it, lies inside the footing and meets
+// no outline, no other bar line and no text (the bottom ones sought from a quarter
+// of the way across, the top ones from three quarters, each label from the bar's
+// middle out). Where the whole label finds no such place, the bars alone ("Dn 10 //
+// 0.250", the line's kind telling the face, as on the slab plans); where neither
+// does, the line goes without a label, the type table giving its bars.
+void DesenhaBarrasCombinada(FolhaDesenho& f, const SapataCalculo& s, double H, ObstaculosPlanta& obstaculos) {
+  const Projeccao3D& P = ProjeccaoPlanta();
+  const Apontar& F = s.F;
+  const double a = F.Int[7] / 2, b = F.Int[8] / 2;
+  const double cx = F.Pontos1.x, cy = F.Pontos1.y;
+  if (!(a > 0) || !(b > 0) || !std::isfinite(cx) || !std::isfinite(cy) || !(H > 0)) return;
   const double camadas[4][4] = {{F.Int[11], F.Int[12], 0, -0.5}, {s.DsupX, s.sSupX, 0, 0.5},
                                 {F.Int[13], F.Int[14], 1, -0.5}, {s.DsupY, s.sSupY, 1, 0.5}};
+  const double folga = FolgaRotulo * H, perto = AfastamentoRotulo * H;
+  const Rect sapata{cx - a, cy - b, cx + a, cy + b};
+  std::vector<Rect> rotulos;  // the labels of this footing placed so far
+  std::vector<std::array<double, 4>> linhas;
   for (const auto& k : camadas) {
     if (!(k[1] > 0)) continue;
     const bool aoLongoX = k[2] == 0;
-    const double meio = k[3] * (aoLongoX ? b : a);
-    Ponto G1{F.Pontos1.x, F.Pontos1.y, F.Pontos1.z}, G2 = G1;
-    if (aoLongoX) {
-      G1.x -= a * 0.9;
-      G2.x += a * 0.9;
-      G1.y += meio;
-      G2.y += meio;
-    } else {
-      G1.y -= b * 0.9;
-      G2.y += b * 0.9;
-      G1.x += meio;
-      G2.x += meio;
-    }
-    Ponto2D_1 p1, p2;
-    P.Projecta(G1, p1.x, p1.y);
-    P.Projecta(G2, p2.x, p2.y);
     const bool superior = k[3] > 0;
-    EscreveLinhaFolha(L, superior ? FlexaoLN : FlexaoLP, p1.x, p1.y, p2.x, p2.y);
-    TextoFolha(L, (superior ? QStringLiteral("Top ") : QStringLiteral("Bottom ")) + TextoBarrasSapata(k[0], k[1]),
-               (p1.x + p2.x) / 2, (p1.y + p2.y) / 2);
+    const QString barras = TextoBarrasSapata(k[0], k[1]);
+    // Along the bar (u) and across it (t): the footing's centre and half sides.
+    const double ao = aoLongoX ? a : b, atraves = aoLongoX ? b : a;
+    const double centroU = aoLongoX ? cx : cy, centroT = aoLongoX ? cy : cx;
+    const double u0 = centroU - 0.9 * ao, u1 = centroU + 0.9 * ao;  // the bar's ends
+    // The box of a label n characters long centred at u along the bar, the line at t
+    // across: above it along x, left of it along y.
+    const auto caixa = [&](double u, double t, int n) {
+      const double meioTexto = LarguraCaracterPlanta * H * n / 2 + folga;
+      const double c0 = aoLongoX ? t + perto - folga : t - perto - H - folga;
+      const double c1 = c0 + H + 2 * folga;
+      return aoLongoX ? Rect{u - meioTexto, c0, u + meioTexto, c1} : Rect{c0, u - meioTexto, c1, u + meioTexto};
+    };
+    const auto linha = [&](double t) {
+      return aoLongoX ? std::array<double, 4>{u0, t, u1, t} : std::array<double, 4>{t, u0, t, u1};
+    };
+    // The places across, a quarter of the text height apart, the preferred first; along,
+    // half a text height apart from the middle out, the label's centre on the bar.
+    const double passo = H / 4, preferido = centroT + k[3] * atraves;
+    std::vector<double> ts, us{centroU};
+    for (double t = centroT - atraves + passo; t < centroT + atraves; t += passo) ts.push_back(t);
+    std::stable_sort(ts.begin(), ts.end(),
+                     [&](double p, double q) { return std::fabs(p - preferido) < std::fabs(q - preferido); });
+    for (double d = H / 2; d < 0.9 * ao; d += H / 2) {
+      us.push_back(centroU - d);
+      us.push_back(centroU + d);
+    }
+    double tEscolhido = preferido, uEscolhido = centroU;
+    QString texto;
+    for (const QString& t0 : {(superior ? QStringLiteral("Top ") : QStringLiteral("Bottom ")) + barras, barras}) {
+      const int n = static_cast<int>(t0.size());
+      for (double t : ts) {
+        if (!texto.isEmpty()) break;
+        // The line of this layer crosses no label of the footing already placed.
+        const std::array<double, 4> g = linha(t);
+        bool cruza = false;
+        for (const Rect& o : rotulos) cruza = cruza || SegmentoNaCaixa(g[0], g[1], g[2], g[3], o);
+        if (cruza) continue;
+        for (double u : us) {
+          const Rect r = caixa(u, t, n);
+          if (r.x0 <= sapata.x0 || r.x1 >= sapata.x1 || r.y0 <= sapata.y0 || r.y1 >= sapata.y1) continue;
+          if ((aoLongoX ? r.x0 : r.y0) < u0 || (aoLongoX ? r.x1 : r.y1) > u1) continue;  // along its bar
+          if (!obstaculos.Livre(r)) continue;
+          tEscolhido = t;
+          uEscolhido = u;
+          texto = t0;
+          break;
+        }
+      }
+      if (!texto.isEmpty()) break;
+    }
+    const std::array<double, 4> g = linha(tEscolhido);
+    linhas.push_back(g);
+    Ponto2D_1 q1, q2;
+    P.Projecta(Ponto{g[0], g[1], F.Pontos1.z}, q1.x, q1.y);
+    P.Projecta(Ponto{g[2], g[3], F.Pontos1.z}, q2.x, q2.y);
+    LineApo2D l = LinhaNaFolha(f, superior ? FlexaoLN : FlexaoLP, q1.x, q1.y, q2.x, q2.y);
+    if (texto.isEmpty()) continue;
+    const Rect r = caixa(uEscolhido, tEscolhido, static_cast<int>(texto.size()));
+    rotulos.push_back(r);
+    obstaculos.Caixa(r);
+    // The label on its line, its baseline's start on the sheet (y down): reading along
+    // x from its left end, along y upwards from its lower end.
+    const double meio = LarguraCaracterPlanta * H * static_cast<double>(texto.size()) / 2;
+    l->Texto = texto;
+    if (aoLongoX) {
+      l->TexPos = {uEscolhido - meio, -(tEscolhido + perto)};
+      l->TexAng = 0;
+    } else {
+      l->TexPos = {tEscolhido - perto, -(uEscolhido - meio)};
+      l->TexAng = 90;
+    }
   }
+  // The lines keep the labels of the footings drawn later off them.
+  for (const auto& g : linhas) obstaculos.Segmento(g[0], g[1], g[2], g[3]);
+}
+
+// The bars of the combined footings of plan sheet f, once its texts are laid out:
+// their labels keep off every outline and every text as written.
+void DesenhaBarrasCombinadas(FolhaDesenho& f, const std::vector<SapataCalculo>& sapatas,
+                             const std::vector<size_t>& combinadas) {
+  const double H = f.AlturaTexto;
+  if (combinadas.empty() || !(H > 0)) return;
+  ObstaculosPlanta obstaculos(std::max(1.0, 8 * H));
+  // The sheet's y runs down; the plan's up.
+  for (LineApo2D l = f.PrimeiraLinha; l && l->Next; l = l->Next) {
+    if (l->LineType == Contorno || l->LineType == FlexaoLN || l->LineType == FlexaoLP)
+      obstaculos.Segmento(l->Pontos.x1, -l->Pontos.y1, l->Pontos.x2, -l->Pontos.y2);
+    if (!l->Texto.isEmpty()) obstaculos.Caixa(CaixaTextoEscrito(*l, H));
+  }
+  for (size_t i : combinadas) DesenhaBarrasCombinada(f, sapatas[i], H, obstaculos);
 }
 
 // The section outline of bar r at end P, projected on the plan.
@@ -1977,7 +2175,8 @@ void ContornoSeccao(const Apontar& r, const MTX3D& E, const Ponto& P, Seccao1& s
 
 }  // namespace
 
-void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha) {
+void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha,
+                            std::map<int, std::vector<size_t>>* combinadasPorFolha) {
   // Stories having a bar with a support at one end, and the bars of each story.
   GrelhaPontos<int> apoios(0.001);
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
@@ -2005,11 +2204,13 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     // Each footing is drawn once on the plan: at the first bar of the story for the
     // footings of the story, at a bar end for the others.
     std::vector<bool> desenhada(sapatas.size(), false);
+    std::vector<size_t> combinadas;
     bool doPiso = false;
     auto sapata = [&](size_t i) {
       if (desenhada[i]) return;
       desenhada[i] = true;
       DesenhaSapataPlanta(L, sapatas[i]);
+      if (sapatas[i].combinada) combinadas.push_back(i);
     };
     // A run of bars with one label: its text at the middle of the first ends.
     QString rotulo;
@@ -2064,6 +2265,8 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
       }
     }
     fechaRotulo();
+    if (combinadasPorFolha && !combinadas.empty() && L.FolhaActual)
+      (*combinadasPorFolha)[L.FolhaActual->NumFolha] = std::move(combinadas);
     NovaFolhaFundacoes(L, nFolha);
   }
 }
@@ -2123,11 +2326,16 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
   const int primeiraPlanta = nFolha;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
     if (e->Tipos == Elmnt) e->Texto[6] = "Not Dim";
-  DesenhaPlantaFundacoes(L, sapatas, nFolha);
+  std::map<int, std::vector<size_t>> combinadas;
+  DesenhaPlantaFundacoes(L, sapatas, nFolha, &combinadas);
   for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next)
     if (f->NumFolha >= primeiraPlanta)
-      if (LimitesFolha* lim = ProcuraLimites(L, f->NumFolha); lim && lim->XMin <= lim->XMax)
+      if (LimitesFolha* lim = ProcuraLimites(L, f->NumFolha); lim && lim->XMin <= lim->XMax) {
         ArrumaTextosPlanta(*f, *lim);
+        // The combined footings' bars once the plan's texts stand where they are written.
+        if (const auto c = combinadas.find(f->NumFolha); c != combinadas.end())
+          DesenhaBarrasCombinadas(*f, sapatas, c->second);
+      }
 
   // 4. Quantities.
   double area = 0, cofragem = 0, volume = 0, aco = 0;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <limits>
+#include <map>
 #include <vector>
 
 // One load case of a footing: N = R3, Mx = R4, My = R5 of its support (kN, kNm);
@@ -150,8 +151,12 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens);
 // an empty sheet. Marks every bar of the calculation list "Not Dim" before the plans.
 void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, double escala);
 // One plan per story having a bar with a support at an end, each followed by a new
-// sheet; `nFolha` is the number of the current sheet and grows with them.
-void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha);
+// sheet; `nFolha` is the number of the current sheet and grows with them. The
+// combined footings drawn on each plan (their indices, by sheet number) go to
+// `combinadasPorFolha` when given: their bars are drawn once the plan's texts are
+// laid out.
+void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha,
+                            std::map<int, std::vector<size_t>>* combinadasPorFolha = nullptr);
 
 // Back to the state before any footing design (footings, bars, saved end forces).
 void ReiniciaEstadoFundacoes();

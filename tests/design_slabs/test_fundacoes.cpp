@@ -403,12 +403,12 @@ TEST_F(Fundacoes, EqualFootingsShareTheFirstName) {
   EXPECT_EQ(nome, "1");
 }
 
-// The texts of the sheet numbered n, in order.
+// The texts of the sheet numbered n, in order (a bar's label on its line).
 QStringList Textos(int n) {
   QStringList t;
   FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
   for (LineApo2D l = f ? f->PrimeiraLinha : nullptr; l && l->Next; l = l->Next)
-    if (l->LineType == Dados) t << l->Texto;
+    if (l->LineType == Dados || !l->Texto.isEmpty()) t << l->Texto;
   return t;
 }
 
@@ -1262,6 +1262,142 @@ TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLi
   EXPECT_TRUE(plano.filter(QRegularExpression("^Bottom Dn")).size() >= 2);
 }
 
+// The bar labels of the combined footings on plan sheet n, as the layout left them:
+// each must read along its bar line (the line it stands on, or the nearest of its
+// layer), lie beside it (within a text height and a half of it, along its length),
+// inside the footing that line lies in, and
+// cross no outline of the sheet. Returns the labels seen; `mal` counts those that
+// break a rule (each also reported).
+int VerificaRotulosBarras(int n, const std::vector<SapataCalculo>& S, int& mal, bool reporta = true) {
+  FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
+  if (!f) return 0;
+  const double H = f->AlturaTexto;
+  struct Segmento {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Segmento> contornos;
+  for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+    if (l->LineType == Contorno) contornos.push_back({l->Pontos.x1, -l->Pontos.y1, l->Pontos.x2, -l->Pontos.y2});
+  // Segment against an axis-parallel box, its sides less a hair.
+  const auto corta = [](const Segmento& g, double x0, double y0, double x1, double y1) {
+    x0 += 1e-6, y0 += 1e-6, x1 -= 1e-6, y1 -= 1e-6;
+    double t0 = 0, t1 = 1;
+    const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {g.x1 - x0, x1 - g.x1, g.y1 - y0, y1 - g.y1};
+    for (int k = 0; k < 4; ++k) {
+      if (p[k] == 0) {
+        if (q[k] < 0) return false;
+        continue;
+      }
+      const double t = q[k] / p[k];
+      if (p[k] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  int vistos = 0;
+  for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next) {
+    const bool naBarra = l->LineType == FlexaoLN || l->LineType == FlexaoLP;
+    if (!l->Texto.startsWith("Top ") && !l->Texto.startsWith("Bottom ") && !(naBarra && l->Texto.startsWith("Dn ")))
+      continue;
+    ++vistos;
+    // Its bar: the line it stands on, or for a text of its own the nearest bar line
+    // of its layer.
+    LineApo2D barra = l;
+    if (!naBarra) {
+      const LinhaTipo tipo = l->Texto.startsWith("Top ") ? FlexaoLN : FlexaoLP;
+      double perto = HUGE_VAL;
+      for (LineApo2D k = f->PrimeiraLinha; k && k->Next; k = k->Next) {
+        if (k->LineType != tipo) continue;
+        const double d = std::hypot((k->Pontos.x1 + k->Pontos.x2) / 2 - l->TexPos.x,
+                                    (k->Pontos.y1 + k->Pontos.y2) / 2 - l->TexPos.y);
+        if (d < perto) perto = d, barra = k;
+      }
+    }
+    const double lx1 = barra->Pontos.x1, ly1 = -barra->Pontos.y1, lx2 = barra->Pontos.x2, ly2 = -barra->Pontos.y2;
+    const bool aoLongoX = std::fabs(ly1 - ly2) < 1e-9;
+    const double ang = l->TexAng;
+    const double len = 0.9 * H * static_cast<double>(l->Texto.size());
+    // The box from the baseline's start along the text, the height to its left.
+    const double x = l->TexPos.x, y = -l->TexPos.y;
+    double x0, y0, x1, y1;
+    bool ok = true;
+    QString porque;
+    if (std::fabs(ang) < 1e-6) {
+      x0 = x, x1 = x + len, y0 = y, y1 = y + H;
+      if (!aoLongoX) ok = false, porque += " not along its bar";
+    } else if (std::fabs(ang - 90) < 1e-6) {
+      x0 = x - H, x1 = x, y0 = y, y1 = y + len;
+      if (aoLongoX) ok = false, porque += " not along its bar";
+    } else {
+      x0 = x1 = x, y0 = y1 = y;
+      ok = false, porque += " turned";
+    }
+    // Beside the line: across, within 1.5 H of it; along, within its length.
+    if (aoLongoX) {
+      const double d = std::max(std::fabs(y0 - ly1), std::fabs(y1 - ly1));
+      if (d > 1.5 * H || x0 < std::min(lx1, lx2) - 1e-9 || x1 > std::max(lx1, lx2) + 1e-9)
+        ok = false, porque += " away from its bar";
+    } else {
+      const double d = std::max(std::fabs(x0 - lx1), std::fabs(x1 - lx1));
+      if (d > 1.5 * H || y0 < std::min(ly1, ly2) - 1e-9 || y1 > std::max(ly1, ly2) + 1e-9)
+        ok = false, porque += " away from its bar";
+    }
+    // Inside the footing its line lies in.
+    bool dentro = false;
+    for (const SapataCalculo& s : S) {
+      const Apontar& F = s.F;
+      const double a = F.Int[7] / 2, b = F.Int[8] / 2, cx = F.Pontos1.x, cy = F.Pontos1.y;
+      const bool linhaDentro = std::min(lx1, lx2) >= cx - a && std::max(lx1, lx2) <= cx + a &&
+                               std::min(ly1, ly2) >= cy - b && std::max(ly1, ly2) <= cy + b;
+      if (linhaDentro && x0 >= cx - a - 1e-9 && x1 <= cx + a + 1e-9 && y0 >= cy - b - 1e-9 && y1 <= cy + b + 1e-9)
+        dentro = true;
+    }
+    if (!dentro) ok = false, porque += " outside its footing";
+    for (const Segmento& g : contornos)
+      if (corta(g, x0, y0, x1, y1)) {
+        ok = false;
+        porque += " over an outline " + QString("[%1,%2 - %3,%4]").arg(g.x1).arg(g.y1).arg(g.x2).arg(g.y2);
+        break;
+      }
+    if (!ok) {
+      ++mal;
+      if (reporta) ADD_FAILURE() << l->Texto.toStdString() << porque.toStdString() << " (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ")";
+    }
+  }
+  return vistos;
+}
+
+TEST_F(Fundacoes, BarLabelsOfAFourColumnFootingLieBesideTheirBarsInsideIt) {
+  // Four columns 1.2 m apart, 900 kN each, tied by beams: their footings overlap and
+  // become one. On the plan each of its layers shows one bar line with its label
+  // along it, beside it, inside the footing, over no column or beam outline.
+  const Ponto P[4] = {{0, 0, 0}, {1.2, 0, 0}, {0, 1.2, 0}, {1.2, 1.2, 0}};
+  for (int i = 0; i < 4; ++i) {
+    Aponta p = Pilar(P[i], "Colmn 1");
+    p->Int[12] = 20;
+    Apoio(P[i]);
+    Carga({P[i].x, P[i].y, 3}, {0, 0, -900});
+  }
+  Viga({0, 0, 3}, {1.2, 0, 3});
+  Viga({0, 1.2, 3}, {1.2, 1.2, 3});
+  Viga({0, 0, 3}, {0, 1.2, 3}, "2");
+  Viga({1.2, 0, 3}, {1.2, 1.2, 3}, "2");
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  ASSERT_TRUE(s.combinada);
+  int camadas = 0;
+  for (double e : {s.F.Int[12], s.F.Int[14], s.sSupX, s.sSupY}) camadas += e > 0;
+  EXPECT_GE(camadas, 2);
+  int mal = 0;
+  EXPECT_EQ(VerificaRotulosBarras(2, ListaSapatas, mal), camadas);
+  EXPECT_EQ(mal, 0);
+}
+
 TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) {
   // The same two columns on concrete of 0.05 MPa: no depth up to 3 m carries the
   // bending singly reinforced; the footing is named with its largest moment.
@@ -1292,6 +1428,8 @@ struct ResumoEdificios {
   // Buildings with clustered columns; pairs of footings named as not combined; footings
   // named as overlapping others; footings named as over the soil pressure.
   int densos = 0, naoCombinadas = 0, sobrepostas = 0, sobreSolo = 0;
+  // Bar lines of combined footings on the plans; their labels; those out of place.
+  int linhasBarras = 0, rotulos = 0, rotulosMal = 0;
   long cortes = 0;
   double pior = 0;         // largest M / Mrd of a cut
   double piorSolo = 0;     // largest edge pressure / soil of a footing not named
@@ -1483,6 +1621,14 @@ class EdificiosGerados : public Fundacoes {
     ++r.edificios;
     if (!m.filter("negative load or zero").isEmpty()) ++r.arrancados;
     VerificaSoloESobreposicoes(m, solo, 4, r);
+    // The plans (sheets 2 up to the quantities): every bar label in its place.
+    const int folhas = static_cast<int>(FolhasListadas(FolhasFundacoes).size());
+    for (int n = 2; n < folhas; ++n) {
+      r.rotulos += VerificaRotulosBarras(n, ListaSapatas, r.rotulosMal);
+      FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
+      for (LineApo2D l = f ? f->PrimeiraLinha : nullptr; l && l->Next; l = l->Next)
+        r.linhasBarras += l->LineType == FlexaoLN || l->LineType == FlexaoLP;
+    }
     for (const SapataCalculo& s : ListaSapatas) {
       const Apontar& F = s.F;
       for (const Ponto& P : s.pontosApoio) {
@@ -1534,9 +1680,10 @@ TEST_F(EdificiosGerados, CombinedFootingsCarryTheirBendingAndKeepThePropertyLine
     std::printf("soak: %d buildings (%d with uplift, %d dense), %d combined footings (%d named as not carrying their "
                 "bending), %ld cuts, largest M/Mrd %.4f, %d supports on property lines; named: %d pairs not "
                 "combined, %d footings overlapping others, %d over the soil; largest pressure/soil of the others "
-                "%.4f\n",
+                "%.4f; %d bar lines, %d labels, %d out of place\n",
                 soak.edificios, soak.arrancados, soak.densos, soak.combinadas, soak.insuficientes, soak.cortes,
-                soak.pior, soak.naLinha, soak.naoCombinadas, soak.sobrepostas, soak.sobreSolo, soak.piorSolo);
+                soak.pior, soak.naLinha, soak.naoCombinadas, soak.sobrepostas, soak.sobreSolo, soak.piorSolo,
+                soak.linhasBarras, soak.rotulos, soak.rotulosMal);
 }
 
 TEST_F(EdificiosGerados, ColumnsInClustersWhoseFootingsCannotAllBeCombinedAreNamed) {
