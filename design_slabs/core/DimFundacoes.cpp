@@ -1420,8 +1420,59 @@ bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b) {
   return Sobrepoem(ContornoDe(a, true), ContornoDe(b, true));
 }
 
+namespace {
+// A footing that could not be sized alone (a column at a property line with no
+// foundation beam to take its eccentric moment) is combined with the nearest of the
+// footings it overlaps with which it fits on one footing: nearest supports first, at
+// most four tried. True when any was.
+bool CombinaImpossiveis(std::vector<SapataCalculo>& S, double solo, double fs, double c) {
+  constexpr size_t Tentativas = 4;
+  std::vector<Contorno2D> contornos;
+  contornos.reserve(S.size());
+  bool ha = false;
+  for (const SapataCalculo& s : S) {
+    contornos.push_back(ContornoDe(s));
+    ha = ha || SapataImpossivel(s);
+  }
+  if (!ha) return false;
+  GrelhaContornos grelha(contornos);
+  std::vector<bool> sai(S.size(), false), tomada(S.size(), false);
+  std::vector<std::optional<SapataCalculo>> novas(S.size());
+  for (size_t i = 0; i < S.size(); ++i) {
+    if (!SapataImpossivel(S[i]) || tomada[i] || !(S[i].F.Int[3] > 0)) continue;
+    std::vector<std::pair<double, size_t>> vizinhas;
+    grelha.Sobrepostos(i, [&](size_t j) {
+      if (!tomada[j] && !SapataImpossivel(S[j]))
+        vizinhas.emplace_back(DeterminaDistancia(S[i].F.Pontos1, S[j].F.Pontos1), j);
+    });
+    std::sort(vizinhas.begin(), vizinhas.end());
+    for (size_t k = 0; k < vizinhas.size() && k < Tentativas; ++k) {
+      const size_t j = vizinhas[k].second;
+      QString razao;
+      std::optional<SapataCalculo> K = CombinaGrupo(S, {std::min(i, j), std::max(i, j)}, solo, fs, c, razao);
+      if (!K) continue;
+      tomada[i] = tomada[j] = true;
+      sai[std::max(i, j)] = true;
+      novas[std::min(i, j)] = std::move(K);
+      break;
+    }
+  }
+  std::vector<SapataCalculo> restantes;
+  restantes.reserve(S.size());
+  bool combinou = false;
+  for (size_t i = 0; i < S.size(); ++i) {
+    if (sai[i]) continue;
+    combinou = combinou || novas[i].has_value();
+    restantes.push_back(novas[i] ? std::move(*novas[i]) : std::move(S[i]));
+  }
+  S = std::move(restantes);
+  return combinou;
+}
+}  // namespace
+
 bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens, double fs,
                                double c) {
+  bool combinou = CombinaImpossiveis(S, solo, fs, c);
   // Each footing of the list by a number of its own: a combined footing gets a new
   // one. Pairs found not to combine stay apart; groups found not to combine whole
   // are not tried whole again.
@@ -1432,7 +1483,6 @@ bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStri
   std::map<std::pair<long, long>, QString> separados;
   std::set<std::vector<long>> falhados;
   const auto par = [&](size_t i, size_t j) { return std::minmax(id[i], id[j]); };
-  bool combinou = false;
   // Each pass combines footings (fewer are left) or keeps a pair apart for good, so
   // the passes end.
   for (;;) {
