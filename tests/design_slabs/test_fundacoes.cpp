@@ -103,7 +103,7 @@ TEST_F(Fundacoes, CentredAndBentFootingsSizedAndReinforcedAsByHand) {
   // n = trunc(1.874/0.25) + 2 = 9; laid from -0.965 m every 0.25 m below 1.0: 8.
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -500});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Analisa();
   QStringList m;
   ASSERT_TRUE(Corre(m));
@@ -263,7 +263,7 @@ TEST_F(Fundacoes, RepeatedRunsCorrectTheAnalysisOnceAndReplaceTheirFootings) {
   Pilar({0, 0, 0});
   Viga({0, 0, 0}, {5, 0, 0}, "1", "Floor 0");
   Apoio({5, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -500});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Analisa();
   const MTRZ_Type2 antes = EsforcosBarras;
   QStringList m;
@@ -327,7 +327,7 @@ TEST_F(Fundacoes, EnvelopeReactionsTakeTheLargestValueAndCorrectEveryCombination
 TEST_F(Fundacoes, LoadAtTheSupportNodeReachesTheFootingOnce) {
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -300});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Carga({0, 0, 0}, {0, 0, -200});
   Analisa();
   QStringList m;
@@ -342,7 +342,7 @@ TEST_F(Fundacoes, LoadAtTheSupportNodeReachesTheFootingOnce) {
   ReiniciaEstadoPlacas();
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -500});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Junta(CargaNodal({0, 0, 0}, "Q", "Live", {0, 0, -100}));
   GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
   GravaCombinacao({}, Combinacao{"C2", {"1", "1", "0", "0"}, {"Q", "", ""}});
@@ -603,7 +603,7 @@ TEST_F(Fundacoes, NoBarFitsLaysNoBarsAndSaysWhere) {
   DiametroMinimoSapata = DiametroMaximoSapata = 6;
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -500});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Analisa();
   QStringList m;
   caixas.RespondeEntrada(QStringLiteral("100000"));  // soil: the first size passes
@@ -909,7 +909,7 @@ TEST_F(Fundacoes, WindUpliftIsDesignedWithTheDeadLoadsAtOne) {
   Viga({0, 0, 3}, {6, 0, 3});
   Apoio_({0, 0, 0}, pe);
   Apoio_({6, 0, 0}, pe);
-  Carga({0, 0, 3}, {0, 0, -100});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Carga({6, 0, 3}, {0, 0, -100});
   Junta(CargaNodal({0, 0, 3}, "W", "Wind", {300}));
   QStringList L, W, E;
@@ -988,7 +988,7 @@ TEST_F(Fundacoes, OverlappingFootingsBecomeOneCombinedFootingCarryingAllTheirCol
   Pilar({1.5, 0, 0}, "Colmn 2");
   Apoio({0, 0, 0});
   Apoio({1.5, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Carga({1.5, 0, 3}, {0, 0, -300});
   Analisa();
   QStringList m;
@@ -1226,7 +1226,7 @@ TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLi
   p1->Int[12] = p2->Int[12] = 20;
   Apoio({0, 0, 0})->Int[9] = 1;
   Apoio({1.8, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Carga({1.8, 0, 3}, {0, 0, -900});
   GravaCombinacao({}, Combinacao{"C1", {"1", "0", "0", "0"}, {"", "", ""}});
   ASSERT_TRUE(ExecutaRigidez());
@@ -1398,6 +1398,44 @@ TEST_F(Fundacoes, BarLabelsOfAFourColumnFootingLieBesideTheirBarsInsideIt) {
   EXPECT_EQ(mal, 0);
 }
 
+TEST_F(Fundacoes, AFootingThatCannotStandAloneIsCombinedWithItsNearestNeighbour) {
+  // A column of 1500 kN at the corner of two property lines (its footing at its +x
+  // and +y sides) with no foundation beam: alone, its eccentric moment N e lifts an
+  // edge or crushes the soil at every size up to 20 m. With the column at (5, 5)
+  // (1500 kN) it stands on one footing about their loads' centre (2.5, 2.5), kept
+  // within the lines: 3000 kN and the moments of both loads about its centre give
+  // its edge pressures, within 0 and 200 kPa.
+  Pilar({0, 0, 0}, "Colmn 1");
+  Pilar({5, 5, 0}, "Colmn 2");
+  Aponta a = Apoio({0, 0, 0});
+  a->Int[9] = a->Int[11] = 1;
+  Apoio({5, 5, 0});
+  Carga({0, 0, 3}, {0, 0, -1500});
+  Carga({5, 5, 3}, {0, 0, -1500});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  EXPECT_TRUE(m.contains("Found foundation with excentricity impossible, maximum dimension is 20m!"));
+  ASSERT_EQ(ListaSapatas.size(), 1u) << m.join('\n').toStdString();
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  EXPECT_TRUE(s.combinada);
+  EXPECT_EQ(s.pontosApoio.size(), 2u);
+  EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.15 - 1e-9);
+  EXPECT_GE(F.Pontos1.y - F.Int[8] / 2, -0.15 - 1e-9);
+  const double My = -1500 * (0 - F.Pontos1.x) - 1500 * (5 - F.Pontos1.x);
+  const double Mx = 1500 * (0 - F.Pontos1.y) + 1500 * (5 - F.Pontos1.y);
+  const auto [maxima, minima] = Bordos(3000, Mx, My, F.Int[7], F.Int[8], F.Int[9]);
+  EXPECT_NEAR(maxima, F.Int[10], 1e-6);
+  EXPECT_LE(maxima, 200 + 1e-9);
+  EXPECT_GE(minima, -1e-9);
+  EXPECT_TRUE(m.contains("Overlapping foundations combined into one: Support [1] (0.000, 0.000, 0.000), Support [2] "
+                         "(5.000, 5.000, 0.000)"))
+      << m.join('\n').toStdString();
+  EXPECT_TRUE(m.filter("overlapping other").isEmpty());
+  EXPECT_TRUE(m.filter("over the maximum").isEmpty());
+}
+
 TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) {
   // The same two columns on concrete of 0.05 MPa: no depth up to 3 m carries the
   // bending singly reinforced; the footing is named with its largest moment.
@@ -1406,7 +1444,7 @@ TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) 
   p1->Int[12] = p2->Int[12] = 0.05;
   Apoio({0, 0, 0});
   Apoio({1.8, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -900});
+  Carga({0, 0, 3}, {0, 0, -3000});
   Carga({1.8, 0, 3}, {0, 0, -900});
   Analisa();
   QStringList m;
