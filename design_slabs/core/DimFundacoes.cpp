@@ -1032,7 +1032,9 @@ class GrelhaContornos {
 };
 
 // A footing already named as impossible (a side beyond 20 m, a support without
-// bars) is left as it stands: it takes part in no combination.
+// bars): it joins no group of overlapping footings (its outline would reach every
+// footing about it); only its nearest neighbours are offered to it
+// (CombinaImpossiveis).
 bool SapataImpossivel(const SapataCalculo& s) {
   return s.F.Int[7] - (s.continua ? s.comprimento : 0.0) > LadoMaximo || s.F.Int[8] > LadoMaximo;
 }

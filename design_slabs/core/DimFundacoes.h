@@ -88,10 +88,11 @@ PressoesBordo PressoesCaso(const CasoSapata& c, double ux, double uy, double bx,
 // by their eccentricity) overlap by more than a touch.
 bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b);
 
-// Footings whose outlines overlap become one combined footing carrying all their
-// supports, case by case, centred on the load of the most loaded case, sized until
-// every case stands within the soil pressure (`solo`, kPa); repeated until no two
-// footings overlap. A group that no footing within 20 m and its property lines can
+// A footing that could not be sized alone within 20 m is first combined with the
+// nearest footing it overlaps with which it fits on one footing. Footings whose
+// outlines overlap become one combined footing carrying all their supports, case by
+// case, centred on the load of the most loaded case, sized until every case stands
+// within the soil pressure (`solo`, kPa); repeated until no two footings overlap. A group that no footing within 20 m and its property lines can
 // carry is combined in nearest pairs instead, pass by pass; a pair that cannot be
 // combined is named in `mensagens` and its footings stay as they are (the run names
 // them again as overlapping once they are final). True when any footing was combined.

@@ -103,7 +103,7 @@ TEST_F(Fundacoes, CentredAndBentFootingsSizedAndReinforcedAsByHand) {
   // n = trunc(1.874/0.25) + 2 = 9; laid from -0.965 m every 0.25 m below 1.0: 8.
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -500});
   Analisa();
   QStringList m;
   ASSERT_TRUE(Corre(m));
@@ -263,7 +263,7 @@ TEST_F(Fundacoes, RepeatedRunsCorrectTheAnalysisOnceAndReplaceTheirFootings) {
   Pilar({0, 0, 0});
   Viga({0, 0, 0}, {5, 0, 0}, "1", "Floor 0");
   Apoio({5, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -500});
   Analisa();
   const MTRZ_Type2 antes = EsforcosBarras;
   QStringList m;
@@ -327,7 +327,7 @@ TEST_F(Fundacoes, EnvelopeReactionsTakeTheLargestValueAndCorrectEveryCombination
 TEST_F(Fundacoes, LoadAtTheSupportNodeReachesTheFootingOnce) {
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -300});
   Carga({0, 0, 0}, {0, 0, -200});
   Analisa();
   QStringList m;
@@ -342,7 +342,7 @@ TEST_F(Fundacoes, LoadAtTheSupportNodeReachesTheFootingOnce) {
   ReiniciaEstadoPlacas();
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -500});
   Junta(CargaNodal({0, 0, 0}, "Q", "Live", {0, 0, -100}));
   GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
   GravaCombinacao({}, Combinacao{"C2", {"1", "1", "0", "0"}, {"Q", "", ""}});
@@ -603,7 +603,7 @@ TEST_F(Fundacoes, NoBarFitsLaysNoBarsAndSaysWhere) {
   DiametroMinimoSapata = DiametroMaximoSapata = 6;
   Pilar({0, 0, 0});
   Apoio({0, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -500});
   Analisa();
   QStringList m;
   caixas.RespondeEntrada(QStringLiteral("100000"));  // soil: the first size passes
@@ -909,7 +909,7 @@ TEST_F(Fundacoes, WindUpliftIsDesignedWithTheDeadLoadsAtOne) {
   Viga({0, 0, 3}, {6, 0, 3});
   Apoio_({0, 0, 0}, pe);
   Apoio_({6, 0, 0}, pe);
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -100});
   Carga({6, 0, 3}, {0, 0, -100});
   Junta(CargaNodal({0, 0, 3}, "W", "Wind", {300}));
   QStringList L, W, E;
@@ -988,7 +988,7 @@ TEST_F(Fundacoes, OverlappingFootingsBecomeOneCombinedFootingCarryingAllTheirCol
   Pilar({1.5, 0, 0}, "Colmn 2");
   Apoio({0, 0, 0});
   Apoio({1.5, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -900});
   Carga({1.5, 0, 3}, {0, 0, -300});
   Analisa();
   QStringList m;
@@ -1226,7 +1226,7 @@ TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLi
   p1->Int[12] = p2->Int[12] = 20;
   Apoio({0, 0, 0})->Int[9] = 1;
   Apoio({1.8, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -900});
   Carga({1.8, 0, 3}, {0, 0, -900});
   GravaCombinacao({}, Combinacao{"C1", {"1", "0", "0", "0"}, {"", "", ""}});
   ASSERT_TRUE(ExecutaRigidez());
@@ -1444,7 +1444,7 @@ TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) 
   p1->Int[12] = p2->Int[12] = 0.05;
   Apoio({0, 0, 0});
   Apoio({1.8, 0, 0});
-  Carga({0, 0, 3}, {0, 0, -3000});
+  Carga({0, 0, 3}, {0, 0, -900});
   Carga({1.8, 0, 3}, {0, 0, -900});
   Analisa();
   QStringList m;
