@@ -10,6 +10,7 @@
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Reaccoes.h"
+#include "design_frames/core/Recorte.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/TextosPlanta.h"
@@ -1998,20 +1999,7 @@ struct Rect {
 
 // Whether segment (x1, y1)-(x2, y2) meets box r (its sides included).
 bool SegmentoNaCaixa(double x1, double y1, double x2, double y2, const Rect& r) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - r.x0, r.x1 - x1, y1 - r.y0, r.y1 - y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return SegmentoEntraCaixa(r.x0, r.y0, r.x1, r.y1, {x1, y1, x2, y2});
 }
 
 // What a bar label of a plan must keep off: every outline and bar line, and the box
@@ -2140,13 +2128,15 @@ void DesenhaBarrasCombinada(FolhaDesenho& f, const SapataCalculo& s, double H, O
       return aoLongoX ? std::array<double, 4>{u0, t, u1, t} : std::array<double, 4>{t, u0, t, u1};
     };
     // The places across, a quarter of the text height apart, the preferred first; along,
-    // half a text height apart from the middle out, the label's centre on the bar.
-    const double passo = H / 4, preferido = centroT + k[3] * atraves;
+    // half a text height apart from the middle out, the label's centre on the bar (on a
+    // footing of many text heights, at most a hundred places each way).
+    const double passo = std::max(H / 4, atraves / 50), passoU = std::max(H / 2, ao / 50);
+    const double preferido = centroT + k[3] * atraves;
     std::vector<double> ts, us{centroU};
     for (double t = centroT - atraves + passo; t < centroT + atraves; t += passo) ts.push_back(t);
     std::stable_sort(ts.begin(), ts.end(),
                      [&](double p, double q) { return std::fabs(p - preferido) < std::fabs(q - preferido); });
-    for (double d = H / 2; d < 0.9 * ao; d += H / 2) {
+    for (double d = passoU; d < 0.9 * ao; d += passoU) {
       us.push_back(centroU - d);
       us.push_back(centroU + d);
     }

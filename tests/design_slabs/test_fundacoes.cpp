@@ -8,6 +8,7 @@
 #include "analysis/core/Reaccoes.h"
 #include "analysis/core/Rigidez.h"
 #include "design_frames/core/Dxf.h"
+#include "design_frames/core/Recorte.h"
 #include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "support/CalculoTeste.h"
@@ -1280,21 +1281,7 @@ int VerificaRotulosBarras(int n, const std::vector<SapataCalculo>& S, int& mal, 
     if (l->LineType == Contorno) contornos.push_back({l->Pontos.x1, -l->Pontos.y1, l->Pontos.x2, -l->Pontos.y2});
   // Segment against an axis-parallel box, its sides less a hair.
   const auto corta = [](const Segmento& g, double x0, double y0, double x1, double y1) {
-    x0 += 1e-6, y0 += 1e-6, x1 -= 1e-6, y1 -= 1e-6;
-    double t0 = 0, t1 = 1;
-    const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {g.x1 - x0, x1 - g.x1, g.y1 - y0, y1 - g.y1};
-    for (int k = 0; k < 4; ++k) {
-      if (p[k] == 0) {
-        if (q[k] < 0) return false;
-        continue;
-      }
-      const double t = q[k] / p[k];
-      if (p[k] < 0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentoEntraCaixa(x0 + 1e-6, y0 + 1e-6, x1 - 1e-6, y1 - 1e-6, {g.x1, g.y1, g.x2, g.y2});
   };
   int vistos = 0;
   for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next) {
