@@ -10,6 +10,7 @@
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/GrelhaPontos.h"
 #include "analysis/core/Reaccoes.h"
+#include "design_frames/core/Recorte.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "design_slabs/core/TextosPlanta.h"
@@ -26,6 +27,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -651,6 +653,9 @@ QString NomeApoio(const SapataCalculo& s) {
          QStringLiteral(", ") + ValorToStr(P.y) + QStringLiteral(", ") + ValorToStr(P.z) + QStringLiteral(")");
 }
 
+// The supports a footing carries, as the messages name them.
+QString NomesApoios(const SapataCalculo& s) { return s.nomesApoios.isEmpty() ? NomeApoio(s) : s.nomesApoios; }
+
 // A support pulled in some case, or pushed in none, is named with that load.
 void AvisosTraccao(const std::vector<SapataCalculo>& S, QStringList& mensagens) {
   for (const SapataCalculo& s : S) {
@@ -685,9 +690,10 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
     const Ponto C{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2, (P1.z + P2.z) / 2};
     std::vector<CasoSapata> soma(K.casos.size());
     double R1 = 0, R2 = 0, R6 = 0;
-    QString rotulos;
+    QString rotulos, nomes;
     for (size_t i : juntas) {
       const SapataCalculo& J = S[i];
+      nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + NomeApoio(J);
       const double dx = J.F.Pontos1.x - C.x, dy = J.F.Pontos1.y - C.y;
       for (size_t k = 0; k < soma.size() && k < J.casos.size(); ++k) {
         const CasoSapata& q = J.casos[k];
@@ -716,6 +722,7 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
     K.F.Int[2] = R2;
     K.F.Int[6] = R6;
     K.F.Texto[5] = rotulos.left(Strng::Max);
+    K.nomesApoios = nomes;
     K.F.Pontos1 = C;
     K.F.Pontos2 = P2;
     K.continua = true;
@@ -1025,19 +1032,31 @@ class GrelhaContornos {
   unsigned marca = 0;
 };
 
-// The groups of footings whose outlines overlap, each with two or more, its members
-// in list order.
-std::vector<std::vector<size_t>> GruposSobrepostos(const std::vector<SapataCalculo>& S) {
+// A footing already named as impossible (a side beyond 20 m, a support without
+// bars): it joins no group of overlapping footings (its outline would reach every
+// footing about it); only its nearest neighbours are offered to it
+// (CombinaImpossiveis).
+bool SapataImpossivel(const SapataCalculo& s) {
+  return s.F.Int[7] - (s.continua ? s.comprimento : 0.0) > LadoMaximo || s.F.Int[8] > LadoMaximo;
+}
+
+// The pairs of footings whose outlines overlap (i < j), but those `separados`
+// keeps apart, and the groups they join, each with two or more members in list
+// order.
+struct Sobreposicoes {
+  std::vector<std::pair<size_t, size_t>> pares;
+  std::vector<std::vector<size_t>> grupos;
+};
+template <class Separados>
+Sobreposicoes GruposSobrepostos(const std::vector<SapataCalculo>& S, Separados separados) {
   std::vector<Contorno2D> c;
   c.reserve(S.size());
   for (const SapataCalculo& s : S) {
     c.push_back(ContornoDe(s));
-    // A footing already named as impossible (a side beyond 20 m, a support without
-    // bars) is left as it stands.
-    if (s.F.Int[7] - (s.continua ? s.comprimento : 0.0) > LadoMaximo || s.F.Int[8] > LadoMaximo)
-      c.back().finito = false;
+    if (SapataImpossivel(s)) c.back().finito = false;
   }
   GrelhaContornos grelha(c);
+  Sobreposicoes r;
   std::vector<size_t> pai(S.size());
   for (size_t i = 0; i < pai.size(); ++i) pai[i] = i;
   const auto raiz = [&](size_t i) {
@@ -1046,14 +1065,15 @@ std::vector<std::vector<size_t>> GruposSobrepostos(const std::vector<SapataCalcu
   };
   for (size_t i = 0; i < S.size(); ++i)
     grelha.Sobrepostos(i, [&](size_t j) {
+      if (j < i || separados(i, j)) return;
+      r.pares.emplace_back(i, j);
       const size_t a = raiz(i), b = raiz(j);
       if (a != b) pai[std::max(a, b)] = std::min(a, b);
     });
   std::map<size_t, std::vector<size_t>> grupos;
   for (size_t i = 0; i < S.size(); ++i) grupos[raiz(i)].push_back(i);
-  std::vector<std::vector<size_t>> r;
   for (auto& [k, g] : grupos)
-    if (g.size() > 1) r.push_back(std::move(g));
+    if (g.size() > 1) r.grupos.push_back(std::move(g));
   return r;
 }
 
@@ -1168,10 +1188,12 @@ bool ArmaFlexao(const SapataCalculo& K, double bx, double by, double h, double f
 
 // One footing for the members of a group: their cases summed, each member's moments
 // carried from its own reference point (its support, or its support's middle) to
-// the new centre; sized until every case passes or a side passes 20 m, within the
-// members' property lines, and deepened until its bending is carried.
-SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size_t>& grupo, double solo, double fs,
-                           double c, QStringList& mensagens) {
+// the new centre; sized until every case passes, within the members' property
+// lines, and deepened until its bending is carried. None when no size up to 20 m
+// within the property lines takes every case: `razao` then says which of the two
+// stopped it. What it has to say of itself waits in its `avisos`.
+std::optional<SapataCalculo> CombinaGrupo(const std::vector<SapataCalculo>& S, const std::vector<size_t>& grupo,
+                                          double solo, double fs, double c, QString& razao) {
   SapataCalculo K = S[grupo[0]];
   K.continua = false;
   K.combinada = true;
@@ -1180,6 +1202,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
   K.comprimento = 0;
   K.pontosApoio.clear();
   K.cargas.clear();
+  K.avisos.clear();
   double R1 = 0, R2 = 0, R6 = 0;
   QString rotulos, nomes;
   size_t nCasos = S[grupo[0]].casos.size();
@@ -1200,7 +1223,7 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
     R2 += J.F.Int[2];
     R6 += J.F.Int[6];
     rotulos = JuntaRotulos(Strng(rotulos.left(Strng::Max)), J.F.Texto[5]);
-    nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + (J.combinada ? J.nomesApoios : NomeApoio(J));
+    nomes += (nomes.isEmpty() ? QString() : QStringLiteral(", ")) + NomesApoios(J);
   }
   // The cases about a centre C.
   const auto soma = [&](const Ponto& C) {
@@ -1271,41 +1294,37 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
   };
   Tentativa t = tenta(2 * std::max(C0.x - x0, x1 - C0.x) + std::max(K.bmin + 0.1, 0.4),
                       2 * std::max(C0.y - y0, y1 - C0.y) + std::max(K.hmin + 0.1, 0.5));
-  bool combinada = true;
   for (;;) {
-    while (combinada && !t.a.passa) {
+    // Supports spread over more than 20 m make no footing, even one that would pass.
+    for (;;) {
       if (t.bx > LadoMaximo || t.by > LadoMaximo) {
-        mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ") + nomes;
-        combinada = false;
-        break;
+        razao = QStringLiteral("Found overlapping foundations that cannot be combined within 20m: ");
+        return std::nullopt;
       }
+      if (t.a.passa) break;
       // The side whose growth by 0.1 m leaves the smaller excess over every case grows
       // (the shorter one when both do as well).
       const Tentativa tx = tenta(t.bx + 0.1, t.by), ty = tenta(t.bx, t.by + 0.1);
       if (!tx.cabe && !ty.cabe) {
-        mensagens << QStringLiteral("Found overlapping foundations that cannot be combined within their property "
-                                    "lines: ") +
-                         nomes;
-        combinada = false;
-        break;
+        razao = QStringLiteral("Found overlapping foundations that cannot be combined within their property lines: ");
+        return std::nullopt;
       }
       const bool aoLongoX = tx.a.passa != ty.a.passa       ? tx.a.passa
                             : tx.a.excesso != ty.a.excesso ? tx.a.excesso < ty.a.excesso
                                                            : t.bx <= t.by;
       t = aoLongoX ? tx : ty;
     }
-    // Its bending at this size; a deeper section where the bars cannot carry it (not
-    // for a footing already named as impossible: only its bars follow).
+    // Its bending at this size; a deeper section where the bars cannot carry it.
     K.flexaoX = MomentosSapata(K.cargas, t.C, t.bx, t.by, true);
     K.flexaoY = MomentosSapata(K.cargas, t.C, t.bx, t.by, false);
     FacesFlexao f;
     if (ArmaFlexao(K, t.bx, t.by, t.h, fs, c, f)) break;
     double h = t.h;
-    while (combinada && h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
-    if (!combinada || h > AlturaMaximaCombinada) {
+    while (h <= AlturaMaximaCombinada && !ArmaFlexao(K, t.bx, t.by, h, fs, c, f)) h += PassoAltura;
+    if (h > AlturaMaximaCombinada) {
       K.flexaoInsuficiente = true;
       const double funda = std::max(t.h, AlturaMaximaCombinada);
-      mensagens << QStringLiteral("Found combined foundation whose bars cannot carry its bending (M = ") +
+      K.avisos << QStringLiteral("Found combined foundation whose bars cannot carry its bending (M = ") +
                        ValorToStr(f.Mfalha) + QStringLiteral(" kNm) at depths up to %1m: ").arg(funda) + nomes;
       break;
     }
@@ -1325,8 +1344,8 @@ SapataCalculo CombinaGrupo(std::vector<SapataCalculo>& S, const std::vector<size
   K.F.Int[8] = t.by;
   K.F.Int[9] = t.h;
   K.F.Int[10] = t.a.maxima;
-  AvisoPesoProprio(K, t.a, mensagens);
-  if (t.a.passa) mensagens << QStringLiteral("Overlapping foundations combined into one: ") + nomes;
+  AvisoPesoProprio(K, t.a, K.avisos);
+  K.avisos << QStringLiteral("Overlapping foundations combined into one: ") + nomes;
   return K;
 }
 
@@ -1401,30 +1420,153 @@ MomentosFlexao MomentosSapata(const std::vector<CargaApoio>& cargas, const Ponto
 }
 
 bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b) {
-  return Sobrepoem(ContornoDe(a), ContornoDe(b));
+  return Sobrepoem(ContornoDe(a, true), ContornoDe(b, true));
 }
+
+namespace {
+// A footing that could not be sized alone (a column at a property line with no
+// foundation beam to take its eccentric moment) is combined with the nearest of the
+// footings it overlaps with which it fits on one footing: nearest supports first, at
+// most four tried. True when any was.
+bool CombinaImpossiveis(std::vector<SapataCalculo>& S, double solo, double fs, double c) {
+  constexpr size_t Tentativas = 4;
+  std::vector<Contorno2D> contornos;
+  contornos.reserve(S.size());
+  bool ha = false;
+  for (const SapataCalculo& s : S) {
+    contornos.push_back(ContornoDe(s));
+    ha = ha || SapataImpossivel(s);
+  }
+  if (!ha) return false;
+  GrelhaContornos grelha(contornos);
+  std::vector<bool> sai(S.size(), false), tomada(S.size(), false);
+  std::vector<std::optional<SapataCalculo>> novas(S.size());
+  for (size_t i = 0; i < S.size(); ++i) {
+    if (!SapataImpossivel(S[i]) || tomada[i] || !(S[i].F.Int[3] > 0)) continue;
+    std::vector<std::pair<double, size_t>> vizinhas;
+    grelha.Sobrepostos(i, [&](size_t j) {
+      if (!tomada[j] && !SapataImpossivel(S[j]))
+        vizinhas.emplace_back(DeterminaDistancia(S[i].F.Pontos1, S[j].F.Pontos1), j);
+    });
+    std::sort(vizinhas.begin(), vizinhas.end());
+    for (size_t k = 0; k < vizinhas.size() && k < Tentativas; ++k) {
+      const size_t j = vizinhas[k].second;
+      QString razao;
+      std::optional<SapataCalculo> K = CombinaGrupo(S, {std::min(i, j), std::max(i, j)}, solo, fs, c, razao);
+      if (!K) continue;
+      tomada[i] = tomada[j] = true;
+      sai[std::max(i, j)] = true;
+      novas[std::min(i, j)] = std::move(K);
+      break;
+    }
+  }
+  std::vector<SapataCalculo> restantes;
+  restantes.reserve(S.size());
+  bool combinou = false;
+  for (size_t i = 0; i < S.size(); ++i) {
+    if (sai[i]) continue;
+    combinou = combinou || novas[i].has_value();
+    restantes.push_back(novas[i] ? std::move(*novas[i]) : std::move(S[i]));
+  }
+  S = std::move(restantes);
+  return combinou;
+}
+}  // namespace
 
 bool CombinaSapatasSobrepostas(std::vector<SapataCalculo>& S, double solo, QStringList& mensagens, double fs,
                                double c) {
-  bool combinou = false;
-  // Each pass leaves fewer footings, so the passes end.
+  bool combinou = CombinaImpossiveis(S, solo, fs, c);
+  // Each footing of the list by a number of its own: a combined footing gets a new
+  // one. Pairs found not to combine stay apart; groups found not to combine whole
+  // are not tried whole again.
+  std::vector<long> id(S.size());
+  for (size_t i = 0; i < id.size(); ++i) id[i] = static_cast<long>(i);
+  long proximoId = static_cast<long>(S.size());
+  // A pair kept apart, with the reason it could not be combined.
+  std::map<std::pair<long, long>, QString> separados;
+  std::set<std::vector<long>> falhados;
+  const auto par = [&](size_t i, size_t j) { return std::minmax(id[i], id[j]); };
+  // Each pass combines footings (fewer are left) or keeps a pair apart for good, so
+  // the passes end.
   for (;;) {
-    const std::vector<std::vector<size_t>> grupos = GruposSobrepostos(S);
-    if (grupos.empty()) return combinou;
-    combinou = true;
+    const Sobreposicoes sob = GruposSobrepostos(S, [&](size_t i, size_t j) { return separados.count(par(i, j)) > 0; });
+    if (sob.grupos.empty()) break;
+    std::vector<std::optional<SapataCalculo>> novas(S.size());
     std::vector<bool> sai(S.size(), false);
-    for (const std::vector<size_t>& g : grupos) {
-      SapataCalculo K = CombinaGrupo(S, g, solo, fs, c, mensagens);
+    QString razao;
+    const auto combina = [&](const std::vector<size_t>& g) {
+      std::optional<SapataCalculo> K = CombinaGrupo(S, g, solo, fs, c, razao);
+      if (!K) return false;
       for (size_t i : g) sai[i] = true;
       sai[g[0]] = false;
-      S[g[0]] = std::move(K);
+      novas[g[0]] = std::move(K);
+      return true;
+    };
+    // The pairs of each group, nearest centres first.
+    std::map<size_t, size_t> grupoDe;
+    for (size_t k = 0; k < sob.grupos.size(); ++k)
+      for (size_t i : sob.grupos[k]) grupoDe[i] = k;
+    std::vector<std::vector<std::pair<double, std::pair<size_t, size_t>>>> pares(sob.grupos.size());
+    for (const auto& [i, j] : sob.pares) {
+      const Contorno2D a = ContornoDe(S[i]), b = ContornoDe(S[j]);
+      pares[grupoDe[i]].push_back({std::hypot(a.cx - b.cx, a.cy - b.cy), {i, j}});
+    }
+    for (size_t k = 0; k < sob.grupos.size(); ++k) {
+      const std::vector<size_t>& g = sob.grupos[k];
+      std::vector<long> chave;
+      for (size_t i : g) chave.push_back(id[i]);
+      std::sort(chave.begin(), chave.end());
+      if (!falhados.count(chave)) {
+        if (combina(g)) continue;
+        falhados.insert(chave);
+        if (g.size() == 2) {
+          separados[par(g[0], g[1])] = razao;
+          continue;
+        }
+      }
+      // A group that cannot stand on one footing: its nearest pairs, each footing in
+      // one pair at most, combined in twos; a pair that cannot be is kept apart.
+      std::sort(pares[k].begin(), pares[k].end());
+      std::set<size_t> tomadas;
+      for (const auto& [d, p] : pares[k]) {
+        const auto [i, j] = p;
+        if (tomadas.count(i) || tomadas.count(j)) continue;
+        tomadas.insert(i);
+        tomadas.insert(j);
+        if (!combina({i, j})) separados[par(i, j)] = razao;
+      }
     }
     std::vector<SapataCalculo> restantes;
+    std::vector<long> ids;
     restantes.reserve(S.size());
-    for (size_t i = 0; i < S.size(); ++i)
-      if (!sai[i]) restantes.push_back(std::move(S[i]));
+    for (size_t i = 0; i < S.size(); ++i) {
+      if (sai[i]) continue;
+      if (novas[i]) {
+        combinou = true;
+        restantes.push_back(std::move(*novas[i]));
+        ids.push_back(proximoId++);
+      } else {
+        restantes.push_back(std::move(S[i]));
+        ids.push_back(id[i]);
+      }
+    }
     S = std::move(restantes);
+    id = std::move(ids);
   }
+  // What the combined footings have to say, once they are final, and the pairs of
+  // final footings that could not be combined.
+  std::map<long, size_t> posicao;
+  for (size_t i = 0; i < S.size(); ++i) {
+    mensagens << S[i].avisos;
+    S[i].avisos.clear();
+    posicao[id[i]] = i;
+  }
+  for (const auto& [p, razao] : separados) {
+    const auto a = posicao.find(p.first), b = posicao.find(p.second);
+    if (a != posicao.end() && b != posicao.end())
+      mensagens << razao + NomesApoios(S[a->second]) + QStringLiteral(", ") + NomesApoios(S[b->second]);
+  }
+  return combinou;
 }
 
 namespace {
@@ -1600,6 +1742,35 @@ void NomesFinais(std::vector<SapataCalculo>& S) {
   }
 }
 
+// A footing named by its type and the supports it carries.
+QString NomeSapata(const SapataCalculo& s) {
+  return QStringLiteral("Foundation ") + s.F.Texto[2].toQString() + QStringLiteral(" on ") + NomesApoios(s);
+}
+
+// Every footing left over the soil pressure is named with its pressure, and every
+// footing that overlaps others with those it overlaps.
+void AvisosSoloESobreposicoes(const std::vector<SapataCalculo>& S, double solo, QStringList& mensagens) {
+  for (const SapataCalculo& s : S)
+    if (!(s.F.Int[10] <= solo))
+      mensagens << QStringLiteral("Found foundation with soil pressure over the maximum (t = ") +
+                       ValorToStr(s.F.Int[10]) + QStringLiteral(" kPa > ") + ValorToStr(solo) +
+                       QStringLiteral(" kPa): ") + NomeSapata(s);
+  std::vector<Contorno2D> contornos;
+  contornos.reserve(S.size());
+  for (const SapataCalculo& s : S) contornos.push_back(ContornoDe(s, true));
+  GrelhaContornos grelha(contornos);
+  for (size_t i = 0; i < S.size(); ++i) {
+    std::vector<size_t> outras;
+    grelha.Sobrepostos(i, [&](size_t j) { outras.push_back(j); });
+    if (outras.empty()) continue;
+    std::sort(outras.begin(), outras.end());
+    QString t = QStringLiteral("Found foundation overlapping other foundations: ") + NomeSapata(S[i]) +
+                QStringLiteral(" overlaps ");
+    for (size_t k = 0; k < outras.size(); ++k) t += (k ? QStringLiteral("; ") : QString()) + NomeSapata(S[outras[k]]);
+    mensagens << t;
+  }
+}
+
 // 13. The footings join the calculation list (the stage flags stay): Pontos1 and
 // Pontos2 the ends of bx, Int[2] by, Int[3] h.
 void AcrescentaAoCalculo(const std::vector<SapataCalculo>& S) {
@@ -1766,6 +1937,7 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
   NumeraSapatas(S);
   TiposApoiosContinuos(S, solo);
   NomesFinais(S);
+  AvisosSoloESobreposicoes(S, solo, mensagens);
   AcrescentaAoCalculo(S);
   BarrasSapatas(S, c, mensagens);
   DesenhaFolhasFundacoes(FolhasFundacoes, S, escala);
@@ -1816,35 +1988,222 @@ void DesenhaSapataPlanta(ListaFolhas& L, const SapataCalculo& s) {
   }
   Poligono(L, q, 4);
   TextoFolha(L, QStringLiteral("Foundation ") + F.Texto[2].toQString(), q[0].x, q[0].y);
-  if (!s.combinada) return;
-  // A combined footing shows one bar of each layer with its label: the bottom ones
-  // a quarter of the way across, the top ones three quarters.
+}
+
+// ---- The bars of combined footings on the plan ----
+
+// A box on the plan (x right, y up, as the sheet is written).
+struct Rect {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Whether segment (x1, y1)-(x2, y2) meets box r (its sides included).
+bool SegmentoNaCaixa(double x1, double y1, double x2, double y2, const Rect& r) {
+  return SegmentoEntraCaixa(r.x0, r.y0, r.x1, r.y1, {x1, y1, x2, y2});
+}
+
+// What a bar label of a plan must keep off: every outline and bar line, and the box
+// of every text, kept in square cells of the plan.
+class ObstaculosPlanta {
+ public:
+  explicit ObstaculosPlanta(double lado) : lado(lado) {}
+  void Segmento(double x1, double y1, double x2, double y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    const size_t k = segmentos.size();
+    segmentos.push_back({x1, y1, x2, y2});
+    Celulas({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}, k);
+  }
+  void Caixa(const Rect& r) {
+    if (!std::isfinite(r.x0) || !std::isfinite(r.y0) || !std::isfinite(r.x1) || !std::isfinite(r.y1)) return;
+    const size_t k = caixas.size();
+    caixas.push_back(r);
+    Celulas(r, k | BitCaixa);
+  }
+  bool Livre(const Rect& r) const {
+    bool livre = true;
+    ParaCada(r, [&](size_t k) {
+      if (k & BitCaixa) {
+        const Rect& c = caixas[k & ~BitCaixa];
+        if (c.x0 < r.x1 && r.x0 < c.x1 && c.y0 < r.y1 && r.y0 < c.y1) livre = false;
+      } else {
+        const Rect& g = segmentos[k];
+        if (SegmentoNaCaixa(g.x0, g.y0, g.x1, g.y1, r)) livre = false;
+      }
+    });
+    return livre;
+  }
+
+ private:
+  static constexpr size_t BitCaixa = size_t(1) << (sizeof(size_t) * 8 - 1);
+  long long Celula(double v) const { return static_cast<long long>(std::floor(std::clamp(v / lado, -1e9, 1e9))); }
+  static long long Chave(long long x, long long y) { return x * 4000000007LL + y; }
+  void Celulas(const Rect& r, size_t k) {
+    for (long long x = Celula(r.x0); x <= Celula(r.x1); ++x)
+      for (long long y = Celula(r.y0); y <= Celula(r.y1); ++y) celulas[Chave(x, y)].push_back(k);
+  }
+  template <class F>
+  void ParaCada(const Rect& r, F f) const {
+    for (long long x = Celula(r.x0); x <= Celula(r.x1); ++x)
+      for (long long y = Celula(r.y0); y <= Celula(r.y1); ++y) {
+        const auto it = celulas.find(Chave(x, y));
+        if (it != celulas.end())
+          for (size_t k : it->second) f(k);
+      }
+  }
+  double lado;
+  std::vector<Rect> segmentos;  // ends (x0, y0) and (x1, y1)
+  std::vector<Rect> caixas;
+  std::unordered_map<long long, std::vector<size_t>> celulas;
+};
+
+// A bar's label as the plan layout writes one: along the bar, beside it (above a bar
+// along x, left of one along y) by 0.15 of the text height, with a tenth of the
+// height kept clear around it.
+constexpr double AfastamentoRotulo = 0.15, FolgaRotulo = 0.1;
+
+// The box a written text of sheet f keeps clear: from its baseline's start along its
+// angle, the height to its left, taken square to the plan.
+Rect CaixaTextoEscrito(const LineAponta2D& l, double H) {
+  const double n = static_cast<double>(l.Texto.size()), comprimento = LarguraCaracterPlanta * H * n;
+  const double ang = l.TexAng * std::numbers::pi / 180, ux = std::cos(ang), uy = std::sin(ang);
+  const double x = l.TexPos.x, y = -l.TexPos.y, folga = FolgaRotulo * H;
+  Rect r{x, y, x, y};
+  for (const auto& [p, q] : {std::pair{comprimento, 0.0}, {0.0, H}, {comprimento, H}}) {
+    const double cx = x + p * ux - q * uy, cy = y + p * uy + q * ux;
+    r.x0 = std::min(r.x0, cx);
+    r.x1 = std::max(r.x1, cx);
+    r.y0 = std::min(r.y0, cy);
+    r.y1 = std::max(r.y1, cy);
+  }
+  return {r.x0 - folga, r.y0 - folga, r.x1 + folga, r.y1 + folga};
+}
+
+// A line appended to sheet f (not the current one): within the extents it has.
+LineApo2D LinhaNaFolha(FolhaDesenho& f, LinhaTipo t, double x1, double y1, double x2, double y2) {
+  LineApo2D& l = f.LinhaActual;
+  l->Pontos = {x1, y1, x2, y2};
+  l->LineType = t;
+  LineApo2D escrita = l;
+  NovaLinha2D(l);
+  return escrita;
+}
+
+// A combined footing shows one bar of each layer with its label: the line across
+// the footing, placed where its label, beside it, lies inside the footing and meets
+// no outline, no other bar line and no text (the bottom ones sought from a quarter
+// of the way across, the top ones from three quarters, each label from the bar's
+// middle out). Where the whole label finds no such place, the bars alone ("Dn 10 //
+// 0.250", the line's kind telling the face, as on the slab plans); where neither
+// does, the line goes without a label, the type table giving its bars.
+void DesenhaBarrasCombinada(FolhaDesenho& f, const SapataCalculo& s, double H, ObstaculosPlanta& obstaculos) {
+  const Projeccao3D& P = ProjeccaoPlanta();
+  const Apontar& F = s.F;
+  const double a = F.Int[7] / 2, b = F.Int[8] / 2;
+  const double cx = F.Pontos1.x, cy = F.Pontos1.y;
+  if (!(a > 0) || !(b > 0) || !std::isfinite(cx) || !std::isfinite(cy) || !(H > 0)) return;
   const double camadas[4][4] = {{F.Int[11], F.Int[12], 0, -0.5}, {s.DsupX, s.sSupX, 0, 0.5},
                                 {F.Int[13], F.Int[14], 1, -0.5}, {s.DsupY, s.sSupY, 1, 0.5}};
+  const double folga = FolgaRotulo * H, perto = AfastamentoRotulo * H;
+  const Rect sapata{cx - a, cy - b, cx + a, cy + b};
+  std::vector<Rect> rotulos;  // the labels of this footing placed so far
+  std::vector<std::array<double, 4>> linhas;
   for (const auto& k : camadas) {
     if (!(k[1] > 0)) continue;
     const bool aoLongoX = k[2] == 0;
-    const double meio = k[3] * (aoLongoX ? b : a);
-    Ponto G1{F.Pontos1.x, F.Pontos1.y, F.Pontos1.z}, G2 = G1;
-    if (aoLongoX) {
-      G1.x -= a * 0.9;
-      G2.x += a * 0.9;
-      G1.y += meio;
-      G2.y += meio;
-    } else {
-      G1.y -= b * 0.9;
-      G2.y += b * 0.9;
-      G1.x += meio;
-      G2.x += meio;
-    }
-    Ponto2D_1 p1, p2;
-    P.Projecta(G1, p1.x, p1.y);
-    P.Projecta(G2, p2.x, p2.y);
     const bool superior = k[3] > 0;
-    EscreveLinhaFolha(L, superior ? FlexaoLN : FlexaoLP, p1.x, p1.y, p2.x, p2.y);
-    TextoFolha(L, (superior ? QStringLiteral("Top ") : QStringLiteral("Bottom ")) + TextoBarrasSapata(k[0], k[1]),
-               (p1.x + p2.x) / 2, (p1.y + p2.y) / 2);
+    const QString barras = TextoBarrasSapata(k[0], k[1]);
+    // Along the bar (u) and across it (t): the footing's centre and half sides.
+    const double ao = aoLongoX ? a : b, atraves = aoLongoX ? b : a;
+    const double centroU = aoLongoX ? cx : cy, centroT = aoLongoX ? cy : cx;
+    const double u0 = centroU - 0.9 * ao, u1 = centroU + 0.9 * ao;  // the bar's ends
+    // The box of a label n characters long centred at u along the bar, the line at t
+    // across: above it along x, left of it along y.
+    const auto caixa = [&](double u, double t, int n) {
+      const double meioTexto = LarguraCaracterPlanta * H * n / 2 + folga;
+      const double c0 = aoLongoX ? t + perto - folga : t - perto - H - folga;
+      const double c1 = c0 + H + 2 * folga;
+      return aoLongoX ? Rect{u - meioTexto, c0, u + meioTexto, c1} : Rect{c0, u - meioTexto, c1, u + meioTexto};
+    };
+    const auto linha = [&](double t) {
+      return aoLongoX ? std::array<double, 4>{u0, t, u1, t} : std::array<double, 4>{t, u0, t, u1};
+    };
+    // The places across, a quarter of the text height apart, the preferred first; along,
+    // half a text height apart from the middle out, the label's centre on the bar (on a
+    // footing of many text heights, at most a hundred places each way).
+    const double passo = std::max(H / 4, atraves / 50), passoU = std::max(H / 2, ao / 50);
+    const double preferido = centroT + k[3] * atraves;
+    std::vector<double> ts, us{centroU};
+    for (double t = centroT - atraves + passo; t < centroT + atraves; t += passo) ts.push_back(t);
+    std::stable_sort(ts.begin(), ts.end(),
+                     [&](double p, double q) { return std::fabs(p - preferido) < std::fabs(q - preferido); });
+    for (double d = passoU; d < 0.9 * ao; d += passoU) {
+      us.push_back(centroU - d);
+      us.push_back(centroU + d);
+    }
+    double tEscolhido = preferido, uEscolhido = centroU;
+    QString texto;
+    for (const QString& t0 : {(superior ? QStringLiteral("Top ") : QStringLiteral("Bottom ")) + barras, barras}) {
+      const int n = static_cast<int>(t0.size());
+      for (double t : ts) {
+        if (!texto.isEmpty()) break;
+        // The line of this layer crosses no label of the footing already placed.
+        const std::array<double, 4> g = linha(t);
+        bool cruza = false;
+        for (const Rect& o : rotulos) cruza = cruza || SegmentoNaCaixa(g[0], g[1], g[2], g[3], o);
+        if (cruza) continue;
+        for (double u : us) {
+          const Rect r = caixa(u, t, n);
+          if (r.x0 <= sapata.x0 || r.x1 >= sapata.x1 || r.y0 <= sapata.y0 || r.y1 >= sapata.y1) continue;
+          if ((aoLongoX ? r.x0 : r.y0) < u0 || (aoLongoX ? r.x1 : r.y1) > u1) continue;  // along its bar
+          if (!obstaculos.Livre(r)) continue;
+          tEscolhido = t;
+          uEscolhido = u;
+          texto = t0;
+          break;
+        }
+      }
+      if (!texto.isEmpty()) break;
+    }
+    const std::array<double, 4> g = linha(tEscolhido);
+    linhas.push_back(g);
+    Ponto2D_1 q1, q2;
+    P.Projecta(Ponto{g[0], g[1], F.Pontos1.z}, q1.x, q1.y);
+    P.Projecta(Ponto{g[2], g[3], F.Pontos1.z}, q2.x, q2.y);
+    LineApo2D l = LinhaNaFolha(f, superior ? FlexaoLN : FlexaoLP, q1.x, q1.y, q2.x, q2.y);
+    if (texto.isEmpty()) continue;
+    const Rect r = caixa(uEscolhido, tEscolhido, static_cast<int>(texto.size()));
+    rotulos.push_back(r);
+    obstaculos.Caixa(r);
+    // The label on its line, its baseline's start on the sheet (y down): reading along
+    // x from its left end, along y upwards from its lower end.
+    const double meio = LarguraCaracterPlanta * H * static_cast<double>(texto.size()) / 2;
+    l->Texto = texto;
+    if (aoLongoX) {
+      l->TexPos = {uEscolhido - meio, -(tEscolhido + perto)};
+      l->TexAng = 0;
+    } else {
+      l->TexPos = {tEscolhido - perto, -(uEscolhido - meio)};
+      l->TexAng = 90;
+    }
   }
+  // The lines keep the labels of the footings drawn later off them.
+  for (const auto& g : linhas) obstaculos.Segmento(g[0], g[1], g[2], g[3]);
+}
+
+// The bars of the combined footings of plan sheet f, once its texts are laid out:
+// their labels keep off every outline and every text as written.
+void DesenhaBarrasCombinadas(FolhaDesenho& f, const std::vector<SapataCalculo>& sapatas,
+                             const std::vector<size_t>& combinadas) {
+  const double H = f.AlturaTexto;
+  if (combinadas.empty() || !(H > 0)) return;
+  ObstaculosPlanta obstaculos(std::max(1.0, 8 * H));
+  // The sheet's y runs down; the plan's up.
+  for (LineApo2D l = f.PrimeiraLinha; l && l->Next; l = l->Next) {
+    if (l->LineType == Contorno || l->LineType == FlexaoLN || l->LineType == FlexaoLP)
+      obstaculos.Segmento(l->Pontos.x1, -l->Pontos.y1, l->Pontos.x2, -l->Pontos.y2);
+    if (!l->Texto.isEmpty()) obstaculos.Caixa(CaixaTextoEscrito(*l, H));
+  }
+  for (size_t i : combinadas) DesenhaBarrasCombinada(f, sapatas[i], H, obstaculos);
 }
 
 // The section outline of bar r at end P, projected on the plan.
@@ -1858,7 +2217,8 @@ void ContornoSeccao(const Apontar& r, const MTX3D& E, const Ponto& P, Seccao1& s
 
 }  // namespace
 
-void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha) {
+void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha,
+                            std::map<int, std::vector<size_t>>* combinadasPorFolha) {
   // Stories having a bar with a support at one end, and the bars of each story.
   GrelhaPontos<int> apoios(0.001);
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
@@ -1886,11 +2246,13 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     // Each footing is drawn once on the plan: at the first bar of the story for the
     // footings of the story, at a bar end for the others.
     std::vector<bool> desenhada(sapatas.size(), false);
+    std::vector<size_t> combinadas;
     bool doPiso = false;
     auto sapata = [&](size_t i) {
       if (desenhada[i]) return;
       desenhada[i] = true;
       DesenhaSapataPlanta(L, sapatas[i]);
+      if (sapatas[i].combinada) combinadas.push_back(i);
     };
     // A run of bars with one label: its text at the middle of the first ends.
     QString rotulo;
@@ -1945,6 +2307,8 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
       }
     }
     fechaRotulo();
+    if (combinadasPorFolha && !combinadas.empty() && L.FolhaActual)
+      (*combinadasPorFolha)[L.FolhaActual->NumFolha] = std::move(combinadas);
     NovaFolhaFundacoes(L, nFolha);
   }
 }
@@ -2004,11 +2368,16 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
   const int primeiraPlanta = nFolha;
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
     if (e->Tipos == Elmnt) e->Texto[6] = "Not Dim";
-  DesenhaPlantaFundacoes(L, sapatas, nFolha);
+  std::map<int, std::vector<size_t>> combinadas;
+  DesenhaPlantaFundacoes(L, sapatas, nFolha, &combinadas);
   for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next)
     if (f->NumFolha >= primeiraPlanta)
-      if (LimitesFolha* lim = ProcuraLimites(L, f->NumFolha); lim && lim->XMin <= lim->XMax)
+      if (LimitesFolha* lim = ProcuraLimites(L, f->NumFolha); lim && lim->XMin <= lim->XMax) {
         ArrumaTextosPlanta(*f, *lim);
+        // The combined footings' bars once the plan's texts stand where they are written.
+        if (const auto c = combinadas.find(f->NumFolha); c != combinadas.end())
+          DesenhaBarrasCombinadas(*f, sapatas, c->second);
+      }
 
   // 4. Quantities.
   double area = 0, cofragem = 0, volume = 0, aco = 0;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <limits>
+#include <map>
 #include <vector>
 
 // One load case of a footing: N = R3, Mx = R4, My = R5 of its support (kN, kNm);
@@ -69,6 +70,7 @@ struct SapataCalculo {
   MomentosFlexao flexaoX, flexaoY;
   double DsupX = 0, sSupX = 0, DsupY = 0, sSupY = 0;
   bool flexaoInsuficiente = false;  // its bending needs more than the deepest section
+  QStringList avisos;               // what a combined footing has to say once it is final
 };
 
 // Largest and smallest edge pressure (kPa) of one case under a footing bx (along
@@ -82,15 +84,18 @@ struct PressoesBordo {
 PressoesBordo PressoesCaso(const CasoSapata& c, double ux, double uy, double bx, double by, double h,
                            double mu = 0, double mv = 0);
 
-// Whether two footings' outlines (bx along their direction, centred on the centre
-// moved by ex, ey) overlap by more than a touch.
+// Whether two footings of a run's list (ListaSapatas: their centres already moved
+// by their eccentricity) overlap by more than a touch.
 bool SapatasSobrepostas(const SapataCalculo& a, const SapataCalculo& b);
 
-// Footings whose outlines overlap become one combined footing carrying all their
-// supports, case by case, centred on the load of the most loaded case, sized until
-// every case stands within the soil pressure (`solo`, kPa); repeated until no two
-// footings overlap. One that cannot be sized within 20 m is named in `mensagens`.
-// True when any footing was combined.
+// A footing that could not be sized alone within 20 m is first combined with the
+// nearest footing it overlaps with which it fits on one footing. Footings whose
+// outlines overlap become one combined footing carrying all their supports, case by
+// case, centred on the load of the most loaded case, sized until every case stands
+// within the soil pressure (`solo`, kPa); repeated until no two footings overlap. A group that no footing within 20 m and its property lines can
+// carry is combined in nearest pairs instead, pass by pass; a pair that cannot be
+// combined is named in `mensagens` and its footings stay as they are (the run names
+// them again as overlapping once they are final). True when any footing was combined.
 // Each combined footing is designed for the bending of its soil pressure along x
 // and along y (bars of tension fs, MPa, cover c, m): its depth grows 0.05 m at a
 // time, its plan with it while the soil needs, until every section carries its
@@ -147,8 +152,12 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens);
 // an empty sheet. Marks every bar of the calculation list "Not Dim" before the plans.
 void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, double escala);
 // One plan per story having a bar with a support at an end, each followed by a new
-// sheet; `nFolha` is the number of the current sheet and grows with them.
-void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha);
+// sheet; `nFolha` is the number of the current sheet and grows with them. The
+// combined footings drawn on each plan (their indices, by sheet number) go to
+// `combinadasPorFolha` when given: their bars are drawn once the plan's texts are
+// laid out.
+void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, int& nFolha,
+                            std::map<int, std::vector<size_t>>* combinadasPorFolha = nullptr);
 
 // Back to the state before any footing design (footings, bars, saved end forces).
 void ReiniciaEstadoFundacoes();

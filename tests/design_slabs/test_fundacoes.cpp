@@ -8,6 +8,7 @@
 #include "analysis/core/Reaccoes.h"
 #include "analysis/core/Rigidez.h"
 #include "design_frames/core/Dxf.h"
+#include "design_frames/core/Recorte.h"
 #include "design_slabs/core/DimFundacoes.h"
 #include "design_slabs/core/EstadoPlacas.h"
 #include "support/CalculoTeste.h"
@@ -403,12 +404,12 @@ TEST_F(Fundacoes, EqualFootingsShareTheFirstName) {
   EXPECT_EQ(nome, "1");
 }
 
-// The texts of the sheet numbered n, in order.
+// The texts of the sheet numbered n, in order (a bar's label on its line).
 QStringList Textos(int n) {
   QStringList t;
   FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
   for (LineApo2D l = f ? f->PrimeiraLinha : nullptr; l && l->Next; l = l->Next)
-    if (l->LineType == Dados) t << l->Texto;
+    if (l->LineType == Dados || !l->Texto.isEmpty()) t << l->Texto;
   return t;
 }
 
@@ -939,30 +940,36 @@ TEST_F(Fundacoes, WindUpliftIsDesignedWithTheDeadLoadsAtOne) {
                          "0.000, 0.000): N = -125.000 kN"));
 }
 
-// Every case of every footing, from the analysis's own support reactions summed over
-// the supports the footing carries with their moments about its centre, within 0
-// and `solo` kPa; the footings of the run taken pair by pair overlap nowhere.
+// The edge pressures of footing s under state e of combination cb, from the
+// analysis's own support reactions summed over the supports the footing carries,
+// with their moments about its centre: (largest, smallest).
+std::pair<double, double> BordosReaccoes(const SapataCalculo& s, size_t cb, size_t e) {
+  const Apontar& F = s.F;
+  const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[cb][e], false);
+  double N = 0, Mx = 0, My = 0;
+  int a = 0;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != ::Apoio) continue;
+    ++a;
+    bool sob = false;
+    for (const Ponto& P : s.pontosApoio) sob = sob || DeterminaDistancia(P, r->Pontos1) < 1e-9;
+    if (!sob) continue;
+    const auto& q = R[static_cast<size_t>(a)];
+    N += q[3];
+    Mx += q[4] + q[3] * (r->Pontos1.y - F.Pontos1.y);
+    My += q[5] - q[3] * (r->Pontos1.x - F.Pontos1.x);
+  }
+  return Bordos(N, Mx, My, F.Int[7], F.Int[8], F.Int[9]);
+}
+
+// Every case of every footing within 0 and `solo` kPa; the footings of the run taken
+// pair by pair overlap nowhere.
 void VerificaSapatas(double solo, size_t combinacoes) {
   for (const SapataCalculo& s : ListaSapatas) {
     SCOPED_TRACE(s.numeroApoio);
-    const Apontar& F = s.F;
     for (size_t cb = 1; cb <= combinacoes; ++cb)
       for (size_t e = 1; e <= 2; ++e) {
-        const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosCombinacoes[cb][e], false);
-        double N = 0, Mx = 0, My = 0;
-        int a = 0;
-        for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
-          if (r->Tipos != ::Apoio) continue;
-          ++a;
-          bool sob = false;
-          for (const Ponto& P : s.pontosApoio) sob = sob || DeterminaDistancia(P, r->Pontos1) < 1e-9;
-          if (!sob) continue;
-          const auto& q = R[static_cast<size_t>(a)];
-          N += q[3];
-          Mx += q[4] + q[3] * (r->Pontos1.y - F.Pontos1.y);
-          My += q[5] - q[3] * (r->Pontos1.x - F.Pontos1.x);
-        }
-        const auto [maxima, minima] = Bordos(N, Mx, My, F.Int[7], F.Int[8], F.Int[9]);
+        const auto [maxima, minima] = BordosReaccoes(s, cb, e);
         EXPECT_LE(maxima, solo + 1e-9);
         EXPECT_GE(minima, -1e-9);
       }
@@ -1256,6 +1263,166 @@ TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLi
   EXPECT_TRUE(plano.filter(QRegularExpression("^Bottom Dn")).size() >= 2);
 }
 
+// The bar labels of the combined footings on plan sheet n, as the layout left them:
+// each must read along its bar line (the line it stands on, or the nearest of its
+// layer), lie beside it (within a text height and a half of it, along its length),
+// inside the footing that line lies in, and
+// cross no outline of the sheet. Returns the labels seen; `mal` counts those that
+// break a rule (each also reported).
+int VerificaRotulosBarras(int n, const std::vector<SapataCalculo>& S, int& mal, bool reporta = true) {
+  FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
+  if (!f) return 0;
+  const double H = f->AlturaTexto;
+  struct Segmento {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Segmento> contornos;
+  for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+    if (l->LineType == Contorno) contornos.push_back({l->Pontos.x1, -l->Pontos.y1, l->Pontos.x2, -l->Pontos.y2});
+  // Segment against an axis-parallel box, its sides less a hair.
+  const auto corta = [](const Segmento& g, double x0, double y0, double x1, double y1) {
+    return SegmentoEntraCaixa(x0 + 1e-6, y0 + 1e-6, x1 - 1e-6, y1 - 1e-6, {g.x1, g.y1, g.x2, g.y2});
+  };
+  int vistos = 0;
+  for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next) {
+    const bool naBarra = l->LineType == FlexaoLN || l->LineType == FlexaoLP;
+    if (!l->Texto.startsWith("Top ") && !l->Texto.startsWith("Bottom ") && !(naBarra && l->Texto.startsWith("Dn ")))
+      continue;
+    ++vistos;
+    // Its bar: the line it stands on, or for a text of its own the nearest bar line
+    // of its layer.
+    LineApo2D barra = l;
+    if (!naBarra) {
+      const LinhaTipo tipo = l->Texto.startsWith("Top ") ? FlexaoLN : FlexaoLP;
+      double perto = HUGE_VAL;
+      for (LineApo2D k = f->PrimeiraLinha; k && k->Next; k = k->Next) {
+        if (k->LineType != tipo) continue;
+        const double d = std::hypot((k->Pontos.x1 + k->Pontos.x2) / 2 - l->TexPos.x,
+                                    (k->Pontos.y1 + k->Pontos.y2) / 2 - l->TexPos.y);
+        if (d < perto) perto = d, barra = k;
+      }
+    }
+    const double lx1 = barra->Pontos.x1, ly1 = -barra->Pontos.y1, lx2 = barra->Pontos.x2, ly2 = -barra->Pontos.y2;
+    const bool aoLongoX = std::fabs(ly1 - ly2) < 1e-9;
+    const double ang = l->TexAng;
+    const double len = 0.9 * H * static_cast<double>(l->Texto.size());
+    // The box from the baseline's start along the text, the height to its left.
+    const double x = l->TexPos.x, y = -l->TexPos.y;
+    double x0, y0, x1, y1;
+    bool ok = true;
+    QString porque;
+    if (std::fabs(ang) < 1e-6) {
+      x0 = x, x1 = x + len, y0 = y, y1 = y + H;
+      if (!aoLongoX) ok = false, porque += " not along its bar";
+    } else if (std::fabs(ang - 90) < 1e-6) {
+      x0 = x - H, x1 = x, y0 = y, y1 = y + len;
+      if (aoLongoX) ok = false, porque += " not along its bar";
+    } else {
+      x0 = x1 = x, y0 = y1 = y;
+      ok = false, porque += " turned";
+    }
+    // Beside the line: across, within 1.5 H of it; along, within its length.
+    if (aoLongoX) {
+      const double d = std::max(std::fabs(y0 - ly1), std::fabs(y1 - ly1));
+      if (d > 1.5 * H || x0 < std::min(lx1, lx2) - 1e-9 || x1 > std::max(lx1, lx2) + 1e-9)
+        ok = false, porque += " away from its bar";
+    } else {
+      const double d = std::max(std::fabs(x0 - lx1), std::fabs(x1 - lx1));
+      if (d > 1.5 * H || y0 < std::min(ly1, ly2) - 1e-9 || y1 > std::max(ly1, ly2) + 1e-9)
+        ok = false, porque += " away from its bar";
+    }
+    // Inside the footing its line lies in.
+    bool dentro = false;
+    for (const SapataCalculo& s : S) {
+      const Apontar& F = s.F;
+      const double a = F.Int[7] / 2, b = F.Int[8] / 2, cx = F.Pontos1.x, cy = F.Pontos1.y;
+      const bool linhaDentro = std::min(lx1, lx2) >= cx - a && std::max(lx1, lx2) <= cx + a &&
+                               std::min(ly1, ly2) >= cy - b && std::max(ly1, ly2) <= cy + b;
+      if (linhaDentro && x0 >= cx - a - 1e-9 && x1 <= cx + a + 1e-9 && y0 >= cy - b - 1e-9 && y1 <= cy + b + 1e-9)
+        dentro = true;
+    }
+    if (!dentro) ok = false, porque += " outside its footing";
+    for (const Segmento& g : contornos)
+      if (corta(g, x0, y0, x1, y1)) {
+        ok = false;
+        porque += " over an outline " + QString("[%1,%2 - %3,%4]").arg(g.x1).arg(g.y1).arg(g.x2).arg(g.y2);
+        break;
+      }
+    if (!ok) {
+      ++mal;
+      if (reporta) ADD_FAILURE() << l->Texto.toStdString() << porque.toStdString() << " (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ")";
+    }
+  }
+  return vistos;
+}
+
+TEST_F(Fundacoes, BarLabelsOfAFourColumnFootingLieBesideTheirBarsInsideIt) {
+  // Four columns 1.2 m apart, 900 kN each, tied by beams: their footings overlap and
+  // become one. On the plan each of its layers shows one bar line with its label
+  // along it, beside it, inside the footing, over no column or beam outline.
+  const Ponto P[4] = {{0, 0, 0}, {1.2, 0, 0}, {0, 1.2, 0}, {1.2, 1.2, 0}};
+  for (int i = 0; i < 4; ++i) {
+    Aponta p = Pilar(P[i], "Colmn 1");
+    p->Int[12] = 20;
+    Apoio(P[i]);
+    Carga({P[i].x, P[i].y, 3}, {0, 0, -900});
+  }
+  Viga({0, 0, 3}, {1.2, 0, 3});
+  Viga({0, 1.2, 3}, {1.2, 1.2, 3});
+  Viga({0, 0, 3}, {0, 1.2, 3}, "2");
+  Viga({1.2, 0, 3}, {1.2, 1.2, 3}, "2");
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  ASSERT_TRUE(s.combinada);
+  int camadas = 0;
+  for (double e : {s.F.Int[12], s.F.Int[14], s.sSupX, s.sSupY}) camadas += e > 0;
+  EXPECT_GE(camadas, 2);
+  int mal = 0;
+  EXPECT_EQ(VerificaRotulosBarras(2, ListaSapatas, mal), camadas);
+  EXPECT_EQ(mal, 0);
+}
+
+TEST_F(Fundacoes, AFootingThatCannotStandAloneIsCombinedWithItsNearestNeighbour) {
+  // A column of 1500 kN at the corner of two property lines (its footing at its +x
+  // and +y sides) with no foundation beam: alone, its eccentric moment N e lifts an
+  // edge or crushes the soil at every size up to 20 m. With the column at (5, 5)
+  // (1500 kN) it stands on one footing about their loads' centre (2.5, 2.5), kept
+  // within the lines: 3000 kN and the moments of both loads about its centre give
+  // its edge pressures, within 0 and 200 kPa.
+  Pilar({0, 0, 0}, "Colmn 1");
+  Pilar({5, 5, 0}, "Colmn 2");
+  Aponta a = Apoio({0, 0, 0});
+  a->Int[9] = a->Int[11] = 1;
+  Apoio({5, 5, 0});
+  Carga({0, 0, 3}, {0, 0, -1500});
+  Carga({5, 5, 3}, {0, 0, -1500});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  EXPECT_TRUE(m.contains("Found foundation with excentricity impossible, maximum dimension is 20m!"));
+  ASSERT_EQ(ListaSapatas.size(), 1u) << m.join('\n').toStdString();
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  EXPECT_TRUE(s.combinada);
+  EXPECT_EQ(s.pontosApoio.size(), 2u);
+  EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.15 - 1e-9);
+  EXPECT_GE(F.Pontos1.y - F.Int[8] / 2, -0.15 - 1e-9);
+  const double My = -1500 * (0 - F.Pontos1.x) - 1500 * (5 - F.Pontos1.x);
+  const double Mx = 1500 * (0 - F.Pontos1.y) + 1500 * (5 - F.Pontos1.y);
+  const auto [maxima, minima] = Bordos(3000, Mx, My, F.Int[7], F.Int[8], F.Int[9]);
+  EXPECT_NEAR(maxima, F.Int[10], 1e-6);
+  EXPECT_LE(maxima, 200 + 1e-9);
+  EXPECT_GE(minima, -1e-9);
+  EXPECT_TRUE(m.contains("Overlapping foundations combined into one: Support [1] (0.000, 0.000, 0.000), Support [2] "
+                         "(5.000, 5.000, 0.000)"))
+      << m.join('\n').toStdString();
+  EXPECT_TRUE(m.filter("overlapping other").isEmpty());
+  EXPECT_TRUE(m.filter("over the maximum").isEmpty());
+}
+
 TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) {
   // The same two columns on concrete of 0.05 MPa: no depth up to 3 m carries the
   // bending singly reinforced; the footing is named with its largest moment.
@@ -1283,45 +1450,152 @@ TEST_F(Fundacoes, CombinedFootingThatCannotCarryItsBendingIsNamedWithItsMoment) 
 // What the generated buildings showed.
 struct ResumoEdificios {
   int edificios = 0, arrancados = 0, combinadas = 0, insuficientes = 0, naLinha = 0;
+  // Buildings with clustered columns; pairs of footings named as not combined; footings
+  // named as overlapping others; footings named as over the soil pressure.
+  int densos = 0, naoCombinadas = 0, sobrepostas = 0, sobreSolo = 0;
+  // Bar lines of combined footings on the plans; their labels; those out of place.
+  int linhasBarras = 0, rotulos = 0, rotulosMal = 0;
   long cortes = 0;
-  double pior = 0;  // largest M / Mrd of a cut
+  double pior = 0;         // largest M / Mrd of a cut
+  double piorSolo = 0;     // largest edge pressure / soil of a footing not named
 };
+
+// A footing as the run's messages name it: its type and the supports it carries.
+QString NomeSapataMensagem(const SapataCalculo& s) {
+  QString apoios = s.nomesApoios;
+  if (apoios.isEmpty()) {
+    const Ponto P = s.apoio->Pontos1;
+    apoios = "Support [" + QString::number(s.numeroApoio) + "] (" + ValorToStr(P.x) + ", " + ValorToStr(P.y) + ", " +
+             ValorToStr(P.z) + ")";
+  }
+  return "Foundation " + s.F.Texto[2].toQString() + " on " + apoios;
+}
 
 // A generated building (bays 3-8 m, 1-3 stories, extra columns 1.0-1.2 m from a
 // column so that their footings combine, property lines along x = 0 or y = 0,
 // strong wind both ways) through the analysis and the footing design: every
 // combined footing carries its bending with the bars on its tension face, or is
-// named; every footing of a property line stays inside it.
+// named; every footing of a property line stays inside it. One building in three
+// is dense: 3 stories of rows 4-6 m apart whose columns stand alone, in pairs 0.9 m
+// apart or in threes 1.0 m apart, 4-6 m between them, walls of 8 kN/m on every
+// beam, a fifth of the wind, property lines along both x = 0 and y = 0, on soil of 150 kPa: groups
+// whose footings cannot all be combined. In every building each support stands on
+// one footing, no footing is over the soil pressure (by its own figure and by the
+// analysis's reactions) and none overlaps another, unless the messages name it.
 class EdificiosGerados : public Fundacoes {
  protected:
   void Recomeca() {
     TearDown();
     SetUp();
   }
+  Aponta Barra(Ponto a, Ponto b, bool pilar, int piso) {
+    Aponta e = AcrescentaBarra(Fim(), a, b, pilar ? 0.09 : 0.15, pilar ? 0.000675 : 0.003125,
+                               pilar ? 0.000675 : 0.001125, pilar ? 0.00114 : 0.0016)
+                   ->Last;
+    e->Texto[2] = pilar ? "RC Column" : "RC Beam";
+    e->Int[2] = 0.3;
+    e->Int[3] = pilar ? 0.3 : 0.5;
+    e->Int[11] = 400;
+    e->Int[12] = 20;
+    e->Texto[4] = QString::number(piso);
+    e->Texto[5] = pilar ? "Colmn 1" : "1";
+    return e;
+  }
+  // One run on soil `solo`: ratio 1.5 for all, bar stress default.
+  bool CorreSolo(QStringList& m, double solo) {
+    caixas.RespondeEntrada(QString::number(solo));
+    caixas.RespondePergunta(RespostaCaixa::Cancel);
+    caixas.RespondeEntrada(std::nullopt);
+    return DimensionaFundacoes(150, m);
+  }
+  // The checks every run passes whatever its footings: each support on one footing;
+  // a footing over the soil pressure named with it, the others within it under every
+  // combination by the analysis's reactions; every pair that overlaps named from
+  // both sides.
+  void VerificaSoloESobreposicoes(const QStringList& m, double solo, size_t combinacoes, ResumoEdificios& r) {
+    for (Aponta a = ListaCalculo; a && a->Next; a = a->Next) {
+      if (a->Tipos != ::Apoio) continue;
+      int sob = 0;
+      for (const SapataCalculo& s : ListaSapatas)
+        for (const Ponto& P : s.pontosApoio) sob += DeterminaDistancia(P, a->Pontos1) < 1e-9;
+      EXPECT_EQ(sob, 1) << a->Pontos1.x << ", " << a->Pontos1.y;
+    }
+    for (const SapataCalculo& s : ListaSapatas) {
+      const Apontar& F = s.F;
+      const QString nome = NomeSapataMensagem(s);
+      if (F.Int[10] > solo) {
+        ++r.sobreSolo;
+        EXPECT_FALSE(s.combinada) << "a combined footing is kept only where it fits";
+        EXPECT_TRUE(m.contains("Found foundation with soil pressure over the maximum (t = " + ValorToStr(F.Int[10]) +
+                               " kPa > " + ValorToStr(solo) + " kPa): " + nome))
+            << nome.toStdString() << "\n" << m.join('\n').toStdString();
+        continue;
+      }
+      for (size_t cb = 1; cb <= combinacoes; ++cb)
+        for (size_t e = 1; e <= 2; ++e) {
+          const double maxima = BordosReaccoes(s, cb, e).first;
+          r.piorSolo = std::max(r.piorSolo, maxima / solo);
+          EXPECT_LE(maxima, solo * (1 + 1e-9)) << nome.toStdString() << " combination " << cb;
+        }
+    }
+    for (size_t i = 0; i < ListaSapatas.size(); ++i) {
+      const QString prefixo = "Found foundation overlapping other foundations: " +
+                              NomeSapataMensagem(ListaSapatas[i]) + " overlaps ";
+      const QStringList dela = m.filter(prefixo);
+      bool sobreposta = false;
+      for (size_t j = 0; j < ListaSapatas.size(); ++j) {
+        if (j == i || !SapatasSobrepostas(ListaSapatas[i], ListaSapatas[j])) continue;
+        sobreposta = true;
+        ASSERT_EQ(dela.size(), 1) << prefixo.toStdString() << "\n" << m.join('\n').toStdString();
+        EXPECT_TRUE(dela[0].startsWith(prefixo));
+        EXPECT_TRUE(dela[0].mid(prefixo.size()).split("; ").contains(NomeSapataMensagem(ListaSapatas[j])))
+            << dela[0].toStdString();
+      }
+      r.sobrepostas += sobreposta;
+      if (!sobreposta) {
+        EXPECT_TRUE(dela.isEmpty()) << dela.join('\n').toStdString();
+      }
+    }
+    r.naoCombinadas += static_cast<int>(m.filter("that cannot be combined").size());
+  }
   void Edificio(unsigned semente, ResumoEdificios& r) {
     SCOPED_TRACE(semente);
     std::mt19937 g(semente);
     const auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
     const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
-    const int nx = I(1, 3), ny = I(1, 2), andares = I(1, 3);
+    // Dense or not from a stream of its own: the other buildings stay as they were.
+    std::mt19937 gd(semente * 2654435761u + 17u);
+    const bool denso = std::uniform_int_distribution<int>(0, 2)(gd) == 0;
+    int nx = I(1, 3), ny = I(1, 2), andares = I(1, 3);
     std::vector<double> xs{0}, ys{0};
     for (int i = 0; i < nx; ++i) xs.push_back(xs.back() + std::round(U(3, 8) * 10) / 10);
     for (int j = 0; j < ny; ++j) ys.push_back(ys.back() + std::round(U(3, 8) * 10) / 10);
-    const bool linhaY = I(0, 1) == 1, linhaX = I(0, 1) == 1;
-    const double vento[2] = {U(10, 50), U(10, 50)};
+    bool linhaY = I(0, 1) == 1, linhaX = I(0, 1) == 1;
+    double vento[2] = {U(10, 50), U(10, 50)};
+    if (denso) {
+      // Wind a fifth as strong: the columns 0.9 m apart would take it as a couple.
+      vento[0] /= 5;
+      vento[1] /= 5;
+      ++r.densos;
+      andares = 3;
+      linhaX = linhaY = true;
+      ys = {0};
+      for (int j = I(1, 3); j > 0; --j) ys.push_back(ys.back() + std::round(U(4, 6) * 10) / 10);
+      xs.clear();
+      double x = 0;
+      for (int k = I(3, 5); k > 0; --k) {
+        const int n = I(1, 3);
+        for (int i = 0; i < n; ++i) xs.push_back(x + i * (n == 2 ? 0.9 : 1.0));
+        x = xs.back() + std::round(U(4, 6) * 10) / 10;
+      }
+      nx = static_cast<int>(xs.size()) - 1;
+      ny = static_cast<int>(ys.size()) - 1;
+    }
+    const double solo = denso ? 150 : 200;
     const auto barra = [&](Ponto a, Ponto b, bool pilar, int piso) {
-      Aponta e = AcrescentaBarra(Fim(), a, b, pilar ? 0.09 : 0.15, pilar ? 0.000675 : 0.003125,
-                                 pilar ? 0.000675 : 0.001125, pilar ? 0.00114 : 0.0016)
-                     ->Last;
-      e->Texto[2] = pilar ? "RC Column" : "RC Beam";
-      e->Int[2] = 0.3;
-      e->Int[3] = pilar ? 0.3 : 0.5;
-      e->Int[11] = 400;
-      e->Int[12] = 20;
-      e->Texto[4] = QString::number(piso);
-      e->Texto[5] = pilar ? "Colmn 1" : "1";
+      Barra(a, b, pilar, piso);
       if (!pilar) {
-        const double q = U(20, 40), v = U(10, 20);
+        const double q = denso ? 8 + U(15, 25) : U(20, 40), v = denso ? U(5, 10) : U(10, 20);
         Junta(CargaDistribuida(a, b, "G", "Dead", {q, q}));
         Junta(CargaDistribuida(a, b, "Q", "Live", {v, v}));
       }
@@ -1346,7 +1620,7 @@ class EdificiosGerados : public Fundacoes {
     for (double y : ys)
       for (double x : xs) apoio({x, y, 0});
     // Columns 1.0-1.2 m from a column of the grid, one story high, tied to it.
-    for (int k = I(1, 2); k > 0; --k) {
+    for (int k = denso ? 0 : I(1, 2); k > 0; --k) {
       const double x = xs[static_cast<size_t>(I(0, nx))], y = ys[static_cast<size_t>(I(0, ny))];
       const double d = U(1.0, 1.2);
       const bool porX = I(0, 1) == 1;
@@ -1368,9 +1642,18 @@ class EdificiosGerados : public Fundacoes {
     ASSERT_TRUE(ExecutaRigidez());
     ASSERT_EQ(Envolvente(), 4);
     QStringList m;
-    ASSERT_TRUE(Corre(m));
+    ASSERT_TRUE(CorreSolo(m, solo));
     ++r.edificios;
     if (!m.filter("negative load or zero").isEmpty()) ++r.arrancados;
+    VerificaSoloESobreposicoes(m, solo, 4, r);
+    // The plans (sheets 2 up to the quantities): every bar label in its place.
+    const int folhas = static_cast<int>(FolhasListadas(FolhasFundacoes).size());
+    for (int n = 2; n < folhas; ++n) {
+      r.rotulos += VerificaRotulosBarras(n, ListaSapatas, r.rotulosMal);
+      FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
+      for (LineApo2D l = f ? f->PrimeiraLinha : nullptr; l && l->Next; l = l->Next)
+        r.linhasBarras += l->LineType == FlexaoLN || l->LineType == FlexaoLP;
+    }
     for (const SapataCalculo& s : ListaSapatas) {
       const Apontar& F = s.F;
       for (const Ponto& P : s.pontosApoio) {
@@ -1385,6 +1668,8 @@ class EdificiosGerados : public Fundacoes {
       }
       if (!s.combinada) continue;
       ++r.combinadas;
+      EXPECT_LE(F.Int[7], 20.0) << s.nomesApoios.toStdString();
+      EXPECT_LE(F.Int[8], 20.0) << s.nomesApoios.toStdString();
       if (s.flexaoInsuficiente) {
         ++r.insuficientes;
         EXPECT_EQ(m.filter("cannot carry its bending").filter(s.nomesApoios).size(), 1) << m.join('\n').toStdString();
@@ -1397,25 +1682,106 @@ class EdificiosGerados : public Fundacoes {
 
 TEST_F(EdificiosGerados, CombinedFootingsCarryTheirBendingAndKeepThePropertyLines) {
   ResumoEdificios r;
-  for (unsigned semente : {1u, 2u, 3u, 4u}) {
+  for (unsigned semente : {1u, 2u, 3u, 4u, 5u, 6u}) {
     Recomeca();
     Edificio(semente, r);
   }
   EXPECT_GE(r.combinadas, 4);
   EXPECT_GT(r.naLinha, 0);
+  EXPECT_GE(r.densos, 1);
   EXPECT_LE(r.pior, 1.0);
-  // TRELIX_SOAK_FUNDACOES=n runs n further buildings and prints what they showed.
+  // TRELIX_SOAK_FUNDACOES=n runs n further buildings and prints what they showed
+  // (TRELIX_SOAK_FUNDACOES_DE: the first seed, 1000 unless given).
   const int n = qEnvironmentVariableIntValue("TRELIX_SOAK_FUNDACOES");
+  const unsigned de = qEnvironmentVariableIsSet("TRELIX_SOAK_FUNDACOES_DE")
+                          ? static_cast<unsigned>(qEnvironmentVariableIntValue("TRELIX_SOAK_FUNDACOES_DE"))
+                          : 1000u;
   ResumoEdificios soak;
   for (int k = 0; k < n; ++k) {
     Recomeca();
-    Edificio(1000u + static_cast<unsigned>(k), soak);
+    Edificio(de + static_cast<unsigned>(k), soak);
   }
   if (n > 0)
-    std::printf("soak: %d buildings (%d with uplift), %d combined footings (%d named as not carrying their "
-                "bending), %ld cuts, largest M/Mrd %.4f, %d supports on property lines\n",
-                soak.edificios, soak.arrancados, soak.combinadas, soak.insuficientes, soak.cortes, soak.pior,
-                soak.naLinha);
+    std::printf("soak: %d buildings (%d with uplift, %d dense), %d combined footings (%d named as not carrying their "
+                "bending), %ld cuts, largest M/Mrd %.4f, %d supports on property lines; named: %d pairs not "
+                "combined, %d footings overlapping others, %d over the soil; largest pressure/soil of the others "
+                "%.4f; %d bar lines, %d labels, %d out of place\n",
+                soak.edificios, soak.arrancados, soak.densos, soak.combinadas, soak.insuficientes, soak.cortes,
+                soak.pior, soak.naLinha, soak.naoCombinadas, soak.sobrepostas, soak.sobreSolo, soak.piorSolo,
+                soak.linhasBarras, soak.rotulos, soak.rotulosMal);
+}
+
+TEST_F(EdificiosGerados, ColumnsInClustersWhoseFootingsCannotAllBeCombinedAreNamed) {
+  // Three stories on rows 5 m apart, columns in pairs 0.9 m apart and in threes
+  // 1.0 m apart along the rows; walls of 8 kN/m and floors of 20 kN/m dead and 10
+  // live on every beam (1.35 x 28 + 1.5 x 10 = 52.8 kN/m); property lines along the
+  // row y = 0 and the column line x = 0; soil 150 kPa.
+  // - 11.9 m long: the footings of the first two rows cannot be combined within
+  //   20 m, but those of the whole building can: one footing carries all 21
+  //   columns, 3 x 105.7 m of beams x 52.8 = 16742.88 kN, within the soil.
+  // - 22.9 m long: no footing within 20 m carries the building. Its footings are
+  //   combined as far as they can be, none is left over the soil pressure or longer
+  //   than 20 m, and those that still overlap are named with the supports they carry.
+  struct Caso {
+    std::vector<double> xs;
+    size_t sapatas;  // 0: as many as it takes
+  };
+  const Caso casos[] = {{{0, 0.9, 5, 6, 7, 11, 11.9}, 1},
+                        {{0, 0.9, 5, 6, 7, 11, 11.9, 16, 17, 18, 22, 22.9}, 0}};
+  const std::vector<double> ys{0, 5, 10};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.xs.size());
+    Recomeca();
+    const std::vector<double>& xs = caso.xs;
+    for (int k = 1; k <= 3; ++k) {
+      const double z0 = 3.0 * (k - 1), z1 = 3.0 * k;
+      const auto viga = [&](Ponto a, Ponto b) {
+        Barra(a, b, false, k);
+        Junta(CargaDistribuida(a, b, "G", "Dead", {8 + 20, 8 + 20}));
+        Junta(CargaDistribuida(a, b, "Q", "Live", {10, 10}));
+      };
+      for (double y : ys)
+        for (double x : xs) Barra({x, y, z0}, {x, y, z1}, true, k);
+      for (double y : ys)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) viga({xs[i], y, z1}, {xs[i + 1], y, z1});
+      for (double x : xs)
+        for (size_t j = 0; j + 1 < ys.size(); ++j) viga({x, ys[j], z1}, {x, ys[j + 1], z1});
+    }
+    for (double y : ys)
+      for (double x : xs) {
+        Aponta a = Apoio({x, y, 0});
+        if (y == 0) a->Int[11] = 1;
+        if (x == 0) a->Int[9] = 1;
+      }
+    GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+    ASSERT_TRUE(ExecutaRigidez());
+    ASSERT_EQ(Envolvente(), 1);
+    QStringList m;
+    ASSERT_TRUE(CorreSolo(m, 150));
+    ResumoEdificios r;
+    VerificaSoloESobreposicoes(m, 150, 1, r);
+    EXPECT_EQ(r.sobreSolo, 0);
+    for (const SapataCalculo& s : ListaSapatas) {
+      EXPECT_LE(s.F.Int[7], 20);
+      EXPECT_LE(s.F.Int[8], 20);
+    }
+    if (caso.sapatas == 1) {
+      ASSERT_EQ(ListaSapatas.size(), 1u) << m.join('\n').toStdString();
+      const SapataCalculo& s = ListaSapatas[0];
+      EXPECT_NEAR(s.F.Int[3], 3 * (3 * 11.9 + 7 * 10) * 52.8, 1e-6);
+      EXPECT_EQ(s.pontosApoio.size(), 21u);
+      EXPECT_TRUE(m.filter("cannot be combined").isEmpty()) << m.join('\n').toStdString();
+      EXPECT_TRUE(m.filter("overlapping other").isEmpty());
+      long cortes = 0;
+      EXPECT_LE(VerificaFlexao(s, 20, 1, cortes), 1.0);
+    } else {
+      EXPECT_GE(r.sobrepostas, 2);
+      EXPECT_GE(r.naoCombinadas, 1);
+      const QStringList razoes =
+          m.filter("Found overlapping foundations that cannot be combined within 20m: Support [");
+      EXPECT_EQ(razoes.size(), r.naoCombinadas) << m.join('\n').toStdString();
+    }
+  }
 }
 
 }  // namespace
