@@ -104,15 +104,12 @@ class PorticosAleatorios : public CalculoTeste {
         return a;
       }
       const VerificacaoArmaduras v = VerificaArmaduras();
-      // A face whose member the design names as short of section holds the most
-      // steel that fits and may carry less than asked; any other is a finding.
+      // A face that carries less than its sample asks is named short of section,
+      // and holds the most steel that fits: no room for another bar there.
       const QStringList& avisos = EstadoJanelaDim.ListBox1;
       for (const AmostraCurta& c : v.curtas) {
-        const bool faceB = c.face[1] == '3';
-        const QString curta = QStringLiteral("The element, ") + NomeMembroDimensionamento(c.barra) +
-                              (faceB ? QStringLiteral(", at face b") : QStringLiteral(", at face h")) +
-                              QStringLiteral(", with not enought section!");
-        if (!avisos.contains(curta)) a.Junta("short steel", nome + ": " + c.Texto());
+        if (!FaceCurtaNomeada(c, avisos)) a.Junta("short steel unnamed", nome + ": " + c.Texto());
+        if (c.cabeMais) a.Junta("short steel with room", nome + ": " + c.Texto());
       }
       const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
       a.Junta("outside the concrete", geo.foraDoBetao, nome);
@@ -236,7 +233,7 @@ TEST_F(PorticosAleatorios, OneFrameDrawnTwoWaysGetsTheSameBars) {
 
 // The kinds of finding that hold on every building today; the soak run reports
 // every kind.
-const char* const Garantidos[] = {"analysis",          "refused",          "short steel",          "outside the concrete",
+const char* const Garantidos[] = {"analysis",          "refused",          "short steel unnamed",  "outside the concrete",
                                   "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
                                   "first hoop off the face", "hoops too far apart", "runs through one member",
                                   "bars on one another", "bars too close", "hook short of anchorage",
