@@ -126,6 +126,24 @@ void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y
 // its point, centred across, 0.05 m high and LarguraTextoFolha wide.
 void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde = nullptr);
 
+// A box of a sheet, in sheet metres.
+struct CaixaFolha {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+// The box a frame sheet's title takes in its file: written from the origin, 0.1 m
+// high, a character taken 0.09 m wide (a file viewer's font may take 0.9 of the
+// height); empty (x1 = x0) for a sheet without a title.
+CaixaFolha CaixaTituloFolha(const FolhaDesenho& f);
+// The box a frame sheet text may take in its file, whatever the font: it is
+// written from a little left of its point and may run 0.9 of its 0.05 m height a
+// character: from half its LarguraTextoFolha left of its point to 0.035 m a
+// character right of it, 0.05 m up from its point.
+CaixaFolha CaixaTextoFicheiro(const QString& Texto, double x, double y);
+// A frame sheet of the current list (and its extents record) whose drawing
+// reaches into its title's box, a line or a text, has the whole drawing moved down
+// until its top stands 0.05 m below the title; true when it moved.
+bool AfastaDoTituloFolha(FolhaDesenho& f, LimitesFolha* Limites);
+
 // First sheet numbered n, or the last sheet when none is; null for an empty list.
 FolhaDesenho* ProcuraFolha(const ListaFolhas& L, int n);
 // Extents record of sheet n among the records before the last one; null when none.
