@@ -77,9 +77,10 @@ class ArmaduraSuficiente : public CalculoTeste {
   }
   // The sheets of the last press show what is laid: every section its bars, the
   // schedules every hoop, every beam a section, no two texts of a sheet
-  // overlapping; and the beam numbers and column groups, member by member, and
-  // every text of the group sheet where it stands (to the cm), are those of the
-  // first order checked (kept in `rotulos`).
+  // overlapping, nothing over a sheet's title and no text over a line; and the
+  // beam numbers and column groups, member by member, and every text of the group
+  // sheet where it stands (to the cm), are those of the first order checked (kept
+  // in `rotulos`).
   static void Folhas(const char* nome, std::vector<std::string>& rotulos) {
     const auto primeiras = [](const std::vector<QString>& v) {
       QStringList l;
@@ -92,6 +93,8 @@ class ArmaduraSuficiente : public CalculoTeste {
     EXPECT_GT(fo.estribosLaidos, 100) << nome;
     EXPECT_TRUE(fo.erros.empty()) << nome << ": " << primeiras(fo.erros).toStdString();
     EXPECT_TRUE(fo.vigasSemSeccao.empty()) << nome << ": " << primeiras(fo.vigasSemSeccao).toStdString();
+    EXPECT_TRUE(fo.sobreTitulo.empty()) << nome << ": " << primeiras(fo.sobreTitulo).toStdString();
+    EXPECT_TRUE(fo.textosSobreLinhas.empty()) << nome << ": " << primeiras(fo.textosSobreLinhas).toStdString();
     std::vector<QString> sobrepostos;
     int folhas = 0;
     for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next, ++folhas) {
