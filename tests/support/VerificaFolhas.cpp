@@ -18,6 +18,12 @@
 #include <set>
 #include <unordered_map>
 
+namespace {
+// The overlap a sheet allows a text (1 mm, as the layout places them), with a
+// margin for the rounding of coordinates that stand exactly that far in.
+constexpr double FolgaFolha = 0.001 + 1e-6;
+}  // namespace
+
 std::vector<TextoFolha> TextosFolha(const FolhaDesenho& folha, ConvencaoFolha c) {
   std::vector<TextoFolha> r;
   for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
@@ -33,7 +39,7 @@ std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha
   std::sort(t.begin(), t.end(), [](const TextoFolha& a, const TextoFolha& b) { return a.x0 < b.x0; });
   std::vector<QString> r;
   std::vector<const TextoFolha*> activos;
-  constexpr double folga = 0.001;
+  constexpr double folga = FolgaFolha;
   for (const TextoFolha& a : t) {
     std::erase_if(activos, [&](const TextoFolha* b) { return b->x1 <= a.x0 + folga; });
     for (const TextoFolha* b : activos)
@@ -47,7 +53,7 @@ std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha
 std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha c) {
   std::vector<TextoFolha> t = TextosFolha(folha, c);
   std::vector<QString> r;
-  constexpr double folga = 0.001;
+  constexpr double folga = FolgaFolha;
   // Whether the segment p-q enters the box shrunk by the slack (Liang-Barsky clip).
   const auto corta = [&](const TextoFolha& b, double px, double py, double qx, double qy) {
     const double x0 = b.x0 + folga, x1 = b.x1 - folga, y0 = b.y0 + folga, y1 = b.y1 - folga;
@@ -100,7 +106,7 @@ std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha
 std::vector<QString> SobreTituloFolha(const FolhaDesenho& folha, ConvencaoFolha c) {
   std::vector<QString> r;
   if (folha.Titulo.isEmpty()) return r;
-  constexpr double folga = 0.001;
+  constexpr double folga = FolgaFolha;
   const double tx0 = 0, ty0 = 0, tx1 = 0.09 * double(folha.Titulo.size()), ty1 = 0.1;
   const auto onde = [&](const QString& o) {
     return QStringLiteral("sheet %1 \"%2\": %3").arg(folha.NumFolha).arg(folha.Titulo, o);
