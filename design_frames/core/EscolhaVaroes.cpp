@@ -529,8 +529,22 @@ bool VerificaAcoColocado(const PontoDimensionamento* Primeiro, const std::vector
     const double ta = escalar(menos(a->P1, base), e1), tb = escalar(menos(a->P2, base), e1);
     if (!(std::fabs(tb - ta) >= 0.999 * L)) continue;
     const double Dm = a->Dn / 1000.0;
-    barras.push_back({std::min(ta, tb), std::max(ta, tb), a->P1,
-                      {d.x / (tb - ta), d.y / (tb - ta), d.z / (tb - ta)}, AreaVarao(Dm) * 10000, Dm / 2});
+    Barra x{std::min(ta, tb), std::max(ta, tb), a->P1,
+            {d.x / (tb - ta), d.y / (tb - ta), d.z / (tb - ta)}, AreaVarao(Dm) * 10000, Dm / 2};
+    // An anchorage that goes on along the bar's line before it turns is the bar
+    // going on.
+    const Ponto u{d.x / L, d.y / L, d.z / L};
+    for (Amarracao cadeia : {a->AmarrarP1, a->AmarrarP2})
+      for (Amarracao c = cadeia; c && c->Next; c = c->Next) {
+        const Ponto q = menos(c->P, a->P1);
+        const double t = escalar(q, u);
+        const Ponto fora{q.x - t * u.x, q.y - t * u.y, q.z - t * u.z};
+        if (!(escalar(fora, fora) < 1e-6) || !std::isfinite(t)) break;
+        const double tr = escalar(menos(c->P, base), e1);
+        x.t0 = std::min(x.t0, tr);
+        x.t1 = std::max(x.t1, tr);
+      }
+    barras.push_back(x);
   }
   std::sort(barras.begin(), barras.end(), [](const Barra& x, const Barra& y) { return x.t0 < y.t0; });
   const double k = c + dst / 1000.0, tolerancia = 0.003;

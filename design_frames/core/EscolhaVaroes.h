@@ -161,7 +161,8 @@ std::vector<AreasFaces> AreasPedidas(const PontoDimensionamento* Primeiro);
 // The steel laid for a run against what its samples ask: at the middle of every
 // sample's stretch, the run's longitudinal bars of list Lista whose surface lies on
 // the inner line of the hoop (cover c, m, and hoop dst, mm; 3 mm tolerance) of a
-// face, corner bars on both their faces. A member with a sample whose face holds
+// face, corner bars on both their faces (a bar with the legs of its anchorage that
+// go on along its line). A member with a sample whose face holds
 // less than Pedidas asks there (aligned with the samples) is named once per face
 // kind, "The element, " n " (Story[" storey "]), at face b" (or h) ", with not
 // enought section!", n the member the sample lies on (the run's nB when the sample

@@ -242,7 +242,7 @@ const char* const Garantidos[] = {"analysis",          "refused",          "shor
                                   "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
                                   "first hoop off the face", "hoops too far apart", "runs through one member",
                                   "bars on one another", "bars too close", "hook short of anchorage",
-                                  "bars differ from storey by storey", "sheet", "over a sheet title",
+                                  "bars differ from storey by storey", "short steel with room", "sheet", "over a sheet title",
                                   "text over a line", "text over text"};
 
 TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDrawingOrder) {

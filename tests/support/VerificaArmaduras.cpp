@@ -49,8 +49,9 @@ struct Faces {
   }
 };
 
-// The run's own longitudinal bars through M, on the faces of bar C (section b x h
-// about C's axis line moved by its Db and Dh), in cm2. A bar is on a face when its
+// The run's own longitudinal bars through M (with the legs of their anchorage that
+// go on along their line), on the faces of bar C (section b x h about C's axis
+// line moved by its Db and Dh), in cm2. A bar is on a face when its
 // surface lies within 3 mm of the inner line of the run's largest hoop (dst, mm);
 // bars of the other faces are further in by a bar and a clear spacing.
 Faces Colocada(const Apontar& C, const Ponto& M, int nRun, int dst) {
@@ -66,8 +67,19 @@ Faces Colocada(const Apontar& C, const Ponto& M, int nRun, int dst) {
     if (!(L > 1e-6)) continue;
     const Ponto u{d.x / L, d.y / L, d.z / L};
     if (std::fabs(Escalar(u, e1)) < 0.999) continue;
+    // The straight part, with the legs of its anchorage that go on along its line.
+    double t0 = 0, t1 = L;
+    for (Amarracao cadeia : {a->AmarrarP1, a->AmarrarP2})
+      for (Amarracao c = cadeia; c && c->Next; c = c->Next) {
+        const Ponto q = Menos(c->P, a->P1);
+        const double s = Escalar(q, u);
+        const Ponto fora{q.x - s * u.x, q.y - s * u.y, q.z - s * u.z};
+        if (!(Comprimento(fora) < 0.001)) break;
+        t0 = std::min(t0, s);
+        t1 = std::max(t1, s);
+      }
     const double t = Escalar(Menos(M, a->P1), u);
-    if (t < -1e-3 || t > L + 1e-3) continue;
+    if (t < t0 - 1e-3 || t > t1 + 1e-3) continue;
     const Ponto X{a->P1.x + t * u.x - M.x, a->P1.y + t * u.y - M.y, a->P1.z + t * u.z - M.z};
     const double v = Escalar(X, e2) - C.Int[13], w = Escalar(X, e3) - C.Int[14];
     if (std::fabs(v) > b / 2 || std::fabs(w) > h / 2) continue;
