@@ -120,8 +120,9 @@ void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y
 
 // Moves each text of a frame sheet from Desde on (the head's successor when null)
 // that lies over a line of the drawing (outline, bar, hoop, steel member, the
-// square of a cut bar's circle) or over a text before it to the nearest place
-// that is clear of both, at most 3 m across and 0.6 m up or down; a text with no
+// square of a cut bar's circle), over a text before it or, in its file, over the
+// sheet's title (CaixaTextoFicheiro, CaixaTituloFolha) to the nearest place that
+// is clear of all three, at most 3 m across and 0.6 m up or down; a text with no
 // clear place, and every text already clear, stays where it is. A text stands on
 // its point, centred across, 0.05 m high and LarguraTextoFolha wide.
 void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde = nullptr);
@@ -139,9 +140,9 @@ CaixaFolha CaixaTituloFolha(const FolhaDesenho& f);
 // character: from half its LarguraTextoFolha left of its point to 0.035 m a
 // character right of it, 0.05 m up from its point.
 CaixaFolha CaixaTextoFicheiro(const QString& Texto, double x, double y);
-// A frame sheet of the current list (and its extents record) whose drawing
-// reaches into its title's box, a line or a text, has the whole drawing moved down
-// until its top stands 0.05 m below the title; true when it moved.
+// A frame sheet whose drawing reaches into its title's box, a line or a text (as
+// its file may show it), has the whole drawing moved down until its top stands
+// 0.05 m below the title, and its extents record with it; true when it moved.
 bool AfastaDoTituloFolha(FolhaDesenho& f, LimitesFolha* Limites);
 
 // First sheet numbered n, or the last sheet when none is; null for an empty list.
