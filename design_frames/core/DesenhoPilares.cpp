@@ -354,6 +354,17 @@ QStringList LinhasRotulo(const QStringList& pecas) {
 void TextosAbaixo(ListaFolhas& L, const QStringList& linhas, double x, double y) {
   for (int i = 0; i < linhas.size(); ++i) Texto(L, linhas[i], x, y - 0.07 * i);
 }
+
+// The height of a text on the sheet and the least gap between texts one above the
+// other, m; the gap between an outline and the texts above and below it.
+constexpr double AlturaTexto = 0.05, FolgaTextos = 0.05, FolgaContorno = 0.01;
+// How far below a section's centre its bars label starts: 0.7 h, or lower where
+// the label would reach the outline, whose bottom stands h/2 - Dh below the centre
+// (a section less than 0.25 m deep, or moved down by its offset).
+double DescidaRotulo(double h, double Dh) { return std::max(0.7 * h, h / 2 - Dh + AlturaTexto + FolgaContorno); }
+// How far above the centre the name stands: 0.7 h, or higher, clear of the
+// outline's top (h/2 + Dh above the centre).
+double SubidaNome(double h, double Dh) { return std::max(0.7 * h, h / 2 + Dh + FolgaContorno); }
 }  // namespace
 
 QStringList RotuloBarrasCortadas(const BarrasCortadas& c) {
@@ -466,8 +477,8 @@ void DesenhaSeccaoMaisAco(Armadura Lista, const Apontar& M, const MTX3D& E, doub
     Linha(L, Contorno, ao.ox + p[0], ao.Y + ao.oy + p[1], ao.ox + q[0], ao.Y + ao.oy + q[1], true);
   }
   const double x = ao.ox, y = ao.Y + ao.oy;
-  TextosAbaixo(L, RotuloBarrasCortadas(c), x, y - 0.7 * h);
-  Texto(L, em, x, y + 0.7 * h);
+  TextosAbaixo(L, RotuloBarrasCortadas(c), x, y - DescidaRotulo(h, Dh));
+  Texto(L, em, x, y + SubidaNome(h, Dh));
 }
 }  // namespace
 
@@ -507,8 +518,9 @@ double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, boo
   // Labels, from the section's own placement.
   const double x = pos.ox, y = Y + pos.oy;
   const QStringList rotulo = RotuloBarrasCortadas(c);
-  if (rotulo.isEmpty()) Texto(L, QString(), x, y - 0.7 * h);
-  TextosAbaixo(L, rotulo, x, y - 0.7 * h);
+  const double descida = DescidaRotulo(h, Dh);
+  if (rotulo.isEmpty()) Texto(L, QString(), x, y - descida);
+  TextosAbaixo(L, rotulo, x, y - descida);
   const QString textoEstribo =
       QStringLiteral("E ") + QString::number(estribo->Dn) + QStringLiteral("//") + TextoValor(estribo->SarmT);
   // b to the right, or further when the text would reach back over the outline.
@@ -523,10 +535,10 @@ double DesenhaPilar(const Ponto& P, int Grupo, Armadura Lista, bool ComPiso, boo
     nome += QStringLiteral(" (") + QString::number(n) + QStringLiteral(")") + QStringLiteral("Story[") +
             (ok ? QString::number(piso) : QString()) + QStringLiteral("]");
   }
-  Texto(L, nome, x, y + 0.7 * h);
+  Texto(L, nome, x, y + SubidaNome(h, Dh));
   // The dimensions under the bars label, however many lines it took.
   const QString medidas = QStringLiteral("%1 x %2").arg(b, 4, 'f', 2).arg(h, 4, 'f', 2);
-  Texto(L, medidas, x, std::min(y - 0.95 * h, y - 0.7 * h - 0.07 * double(rotulo.size())));
+  Texto(L, medidas, x, std::min(y - 0.95 * h, y - descida - 0.07 * double(rotulo.size())));
   // The right edge of the section's outline and texts.
   double direita = std::max({Db + b / 2, xEstribo + LarguraTextoFolha(textoEstribo) / 2, LarguraTextoFolha(nome) / 2,
                              LarguraTextoFolha(medidas) / 2});
@@ -541,7 +553,7 @@ double DescidaTextosPilar(Armadura Lista, const Apontar& M, const MTX3D& E) {
   const double comprimento = Distancia(M.Pontos1, M.Pontos2);
   if (!std::isfinite(comprimento) || !std::isfinite(h)) return 0;
   const qsizetype linhas = RotuloBarrasCortadas(ContaCortadas(Lista, M, E, comprimento / 2)).size();
-  return std::max(0.0, 0.7 * h + 0.07 * double(linhas) - 0.95 * h);
+  return std::max(0.0, DescidaRotulo(h, M.Int[14]) + 0.07 * double(linhas) - 0.95 * h);
 }
 
 namespace {
@@ -551,8 +563,6 @@ double FundoTextosPilar(Armadura Lista, const Apontar& M, const MTX3D& E) {
   const double h = M.Int[3];
   return 0.95 * h + DescidaTextosPilar(Lista, M, E);
 }
-// The height of a text on the sheet and the least gap between texts one above the other, m.
-constexpr double AlturaTexto = 0.05, FolgaTextos = 0.05;
 }  // namespace
 
 void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhado, int&, int& GruposContados,
@@ -626,7 +636,7 @@ void DesenhaPilares(Aponta Barra, const MTX3D& E, Armadura Lista, bool& Desenhad
         if (GruposDesenhados.size() <= std::size_t(GruposContados)) GruposDesenhados.resize(GruposContados + 1, 0);
         GruposDesenhados[GruposContados] = k;
       }
-      topoTextos = Y + 0.7 * peca->Int[3] + AlturaTexto;
+      topoTextos = Y + SubidaNome(peca->Int[3], peca->Int[14]) + AlturaTexto;
       Y += peca->Int[3] + 0.5;
     }
     ultimo = peca->Texto[1];

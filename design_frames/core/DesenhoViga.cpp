@@ -585,6 +585,8 @@ void DesenhaViga(const Apontar& B, const Ponto& Fim, int nB, Armadura barras, do
   EscalaEstribos(A, barras);
   // Cross-sections of the bars along the run.
   SeccoesViga(B, EB, barras);
-  // No text of the run's drawing over its lines or over another text.
+  // The drawing clear of the sheet's title, which the file writes at the origin;
+  // then no text of it over its lines, over another text or over the title.
+  AfastaDoTituloFolha(*F.FolhaActual, F.LimitesActuais);
   AfastaTextosFolha(*F.FolhaActual);
 }

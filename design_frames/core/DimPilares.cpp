@@ -116,6 +116,8 @@ struct Corrida {
   double b = 0, h = 0, c = 0, dst = 0;
   int nBarras = 0, D = 0;                 // corner bars of every face
   int ni[4] = {}, D2[4] = {};             // face bars of T_P3, T_N3, T_P2, T_N2
+  std::vector<AreasFaces> pedidas;        // what the samples ask, before any raise
+  qsizetype linhasAntes = 0;              // the design window's messages before the run's bars
 };
 
 // Samples, extremes and clean-up of a run (steps common to both passes).
@@ -151,6 +153,8 @@ bool Amostra(Corrida& r, const QString& semSeccao, const QString& erroBarra, boo
     SuavizaEsforcoTransverso(r.primeiro, ultimaAmostra());
   }
   if (insuficiente) AvisaSeccaoCurta(curtas, r.B, semSeccao);
+  r.pedidas = AreasPedidas(r.primeiro);
+  r.linhasAntes = EstadoJanelaDim.ListBox1.size();
   IndiceDim& indice = Indice();
   if (grupo) {
     // Each sample near a bar end is raised to its group's provided steel less 0.3 cm2.
@@ -524,6 +528,7 @@ void ArmaPilar(Aponta& Barra, Armadura& Lista, Armadura& Fim, int&, FolhaDesenho
   AmarracaoVaroes(PA, PB, CN1, CN2, r.h, r.b, Dh, Db, Distancia(PA, PB), fsyd, fcd, r.n, r.al.Eixos);
   JuntaBarrasAmarradas();
   VerificaFolgaBarras(r.primeiro, ListaArmadurasCorrente, r.n);
+  VerificaAcoColocado(r.primeiro, r.pedidas, ListaArmadurasCorrente, r.al.Eixos, r.c, int(r.dst), r.n, r.linhasAntes);
   // (The stirrup demand was smoothed after the sampling.)
   const double nb = std::max(r.ni[0], r.ni[1]), nh = std::max(r.ni[2], r.ni[3]);
   DimensionaEstribos(r.al.Eixos, r.primeiro, ListaArmadurasCorrente, Dh, Db, r.c, r.dst, fcd, fsyd, r.b, r.h, true,

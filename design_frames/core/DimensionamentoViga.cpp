@@ -372,6 +372,10 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
                               " with diferent angle at same aligment, not designed!");
     }
   }
+  // What the samples ask, before side bars raise it, and the messages from here
+  // on: the steel laid is checked against both once the bars are anchored.
+  const std::vector<AreasFaces> pedidas = AreasPedidas(ListaPontosDimensionamento);
+  const qsizetype linhasAntes = EstadoJanelaDim.ListBox1.size();
   const Ponto P2 = ultima->PontoFim;
   const double Lr = Distancia(ListaPontosDimensionamento->PontoSeccao, P2);
   // 6. Diagrams.
@@ -448,6 +452,7 @@ void DimensionaViga(Aponta Barra, Armadura& FimListaArmaduras, Armadura& ListaAr
   AmarracaoVaroes(B->Pontos1, P2, CN1, CN2, h, b, Dh, Db, Lr, fsyd, fcd, nB, E);
   JuntaBarrasAmarradas();
   VerificaFolgaBarras(ListaPontosDimensionamento, ListaArmadurasCorrente, nB);
+  VerificaAcoColocado(ListaPontosDimensionamento, pedidas, ListaArmadurasCorrente, E, c, dst, nB, linhasAntes);
   // 13. The stirrup demand was smoothed after the sampling.
   // 14. Stirrups, between the faces of the columns along the run and of what
   // meets its ends.

@@ -498,3 +498,99 @@ bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, i
   }
   return folga;
 }
+
+std::vector<AreasFaces> AreasPedidas(const PontoDimensionamento* Primeiro) {
+  std::vector<AreasFaces> r;
+  for (const PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next)
+    r.push_back({s->AsP3, s->AsN3, s->AsP2, s->AsN2});
+  return r;
+}
+
+bool VerificaAcoColocado(const PontoDimensionamento* Primeiro, const std::vector<AreasFaces>& Pedidas,
+                         Armadura Lista, const MTX3D& Eixos, double c, int dst, int nB, qsizetype DesdeLinha) {
+  if (!Primeiro) return true;
+  const Ponto e1{Eixos[1][1], Eixos[1][2], Eixos[1][3]}, e2{Eixos[2][1], Eixos[2][2], Eixos[2][3]},
+      e3{Eixos[3][1], Eixos[3][2], Eixos[3][3]};
+  const auto escalar = [](const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  const auto menos = [](const Ponto& a, const Ponto& b) { return Ponto{a.x - b.x, a.y - b.y, a.z - b.z}; };
+  const Ponto base = Primeiro->PontoSeccao;
+  // The longitudinal bars along the run, by where they start along it.
+  struct Barra {
+    double t0, t1;  // along the run from the base, m
+    Ponto A, d;     // first end, and P2 - P1 per metre along the run
+    double area, r;  // cm2, m
+  };
+  std::vector<Barra> barras;
+  for (Armadura a = Lista; a && a->Next; a = a->Next) {
+    if (a->Tipo1 == T_T) continue;
+    const Ponto d = menos(a->P2, a->P1);
+    const double L = std::sqrt(escalar(d, d));
+    if (!(L > 1e-6) || !std::isfinite(L)) continue;
+    const double ta = escalar(menos(a->P1, base), e1), tb = escalar(menos(a->P2, base), e1);
+    if (!(std::fabs(tb - ta) >= 0.999 * L)) continue;
+    const double Dm = a->Dn / 1000.0;
+    Barra x{std::min(ta, tb), std::max(ta, tb), a->P1,
+            {d.x / (tb - ta), d.y / (tb - ta), d.z / (tb - ta)}, AreaVarao(Dm) * 10000, Dm / 2};
+    // An anchorage that goes on along the bar's line before it turns is the bar
+    // going on.
+    const Ponto u{d.x / L, d.y / L, d.z / L};
+    for (Amarracao cadeia : {a->AmarrarP1, a->AmarrarP2})
+      for (Amarracao c = cadeia; c && c->Next; c = c->Next) {
+        const Ponto q = menos(c->P, a->P1);
+        const double t = escalar(q, u);
+        const Ponto fora{q.x - t * u.x, q.y - t * u.y, q.z - t * u.z};
+        if (!(escalar(fora, fora) < 1e-6) || !std::isfinite(t)) break;
+        const double tr = escalar(menos(c->P, base), e1);
+        x.t0 = std::min(x.t0, tr);
+        x.t1 = std::max(x.t1, tr);
+      }
+    barras.push_back(x);
+  }
+  std::sort(barras.begin(), barras.end(), [](const Barra& x, const Barra& y) { return x.t0 < y.t0; });
+  const double k = c + dst / 1000.0, tolerancia = 0.003;
+  const QStringList& linhas = EstadoJanelaDim.ListBox1;
+  std::vector<QString> nomeados;
+  // The run from 1 mm before its first sample to the end of its last; bars end the
+  // cover short of a free end, so the steel is read at least the cover inside.
+  double fim = 0;
+  for (const PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next)
+    fim = std::max(fim, escalar(menos(s->PontoFim, base), e1));
+  std::vector<const Barra*> activas;
+  std::size_t proxima = 0, i = 0;
+  bool chega = true;
+  for (const PontoDimensionamento* s = Primeiro; s && s->Next && i < Pedidas.size(); s = s->Next, ++i) {
+    const Ponto meio{(s->PontoSeccao.x + s->PontoFim.x) / 2, (s->PontoSeccao.y + s->PontoFim.y) / 2,
+                     (s->PontoSeccao.z + s->PontoFim.z) / 2};
+    const double tm = std::clamp(escalar(menos(meio, base), e1), -0.001 + c, std::max(-0.001 + c, fim - c));
+    if (!std::isfinite(tm)) continue;
+    const Ponto M{base.x + tm * e1.x, base.y + tm * e1.y, base.z + tm * e1.z};
+    while (proxima < barras.size() && barras[proxima].t0 - 1e-3 <= tm) activas.push_back(&barras[proxima++]);
+    std::erase_if(activas, [&](const Barra* b) { return b->t1 + 1e-3 < tm; });
+    const double b = s->BBarra, h = s->HBarra;
+    AreasFaces tem{};
+    for (const Barra* x : activas) {
+      const double t = tm - escalar(menos(x->A, base), e1);
+      const Ponto X{x->A.x + t * x->d.x - M.x, x->A.y + t * x->d.y - M.y, x->A.z + t * x->d.z - M.z};
+      const double v = escalar(X, e2) - s->DbBarra, w = escalar(X, e3) - s->DhBarra;
+      if (std::fabs(v) > b / 2 || std::fabs(w) > h / 2) continue;
+      if (h / 2 - w - x->r < k + tolerancia) tem[0] += x->area;
+      if (h / 2 + w - x->r < k + tolerancia) tem[1] += x->area;
+      if (b / 2 + v - x->r < k + tolerancia) tem[2] += x->area;
+      if (b / 2 - v - x->r < k + tolerancia) tem[3] += x->area;
+    }
+    for (int f = 0; f < 4; ++f) {
+      const double pedida = std::isfinite(Pedidas[i][f]) ? std::fabs(Pedidas[i][f]) : 0.0;
+      if (!(tem[f] + 1e-6 < pedida)) continue;
+      chega = false;
+      const QString texto = QStringLiteral("The element, ") + MembroDaAmostra(s, nB) +
+                            (f < 2 ? QStringLiteral(", at face b") : QStringLiteral(", at face h")) +
+                            QStringLiteral(", with not enought section!");
+      if (std::find(nomeados.begin(), nomeados.end(), texto) != nomeados.end()) continue;
+      nomeados.push_back(texto);
+      bool dito = false;
+      for (qsizetype l = std::max<qsizetype>(0, DesdeLinha); l < linhas.size() && !dito; ++l) dito = linhas[l] == texto;
+      if (!dito) MensagemDimensionamento(texto);
+    }
+  }
+  return chega;
+}

@@ -6,7 +6,9 @@
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "libraries/Desenho.h"
 
+#include <array>
 #include <span>
+#include <vector>
 
 // Bar diameters offered, mm, ascending.
 inline constexpr int DiametrosVaroes[] = {6, 8, 10, 12, 16, 20, 25, 32};
@@ -150,3 +152,21 @@ void VerificaFaceH_Varoes2(int Lado, PontoDimensionamento* S, PontoDimensionamen
 // the design window's messages ("The element, " n " (Story[" storey "]), with bars
 // not fitting its section!", n its view number). True when every cut has room.
 bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, int nB);
+
+// The areas each sample of a run asks, cm2, on its faces in the run's axes (P3, N3,
+// P2, N2), as the section design gave them: taken before the areas are raised for
+// side bars, symmetry, node minima or a column group.
+using AreasFaces = std::array<double, 4>;
+std::vector<AreasFaces> AreasPedidas(const PontoDimensionamento* Primeiro);
+// The steel laid for a run against what its samples ask: at the middle of every
+// sample's stretch, the run's longitudinal bars of list Lista whose surface lies on
+// the inner line of the hoop (cover c, m, and hoop dst, mm; 3 mm tolerance) of a
+// face, corner bars on both their faces (a bar with the legs of its anchorage that
+// go on along its line). A member with a sample whose face holds
+// less than Pedidas asks there (aligned with the samples) is named once per face
+// kind, "The element, " n " (Story[" storey "]), at face b" (or h) ", with not
+// enought section!", n the member the sample lies on (the run's nB when the sample
+// knows none), unless the lines from DesdeLinha of the design window's messages
+// already name it so. True when nothing is short.
+bool VerificaAcoColocado(const PontoDimensionamento* Primeiro, const std::vector<AreasFaces>& Pedidas,
+                         Armadura Lista, const MTX3D& Eixos, double c, int dst, int nB, qsizetype DesdeLinha);

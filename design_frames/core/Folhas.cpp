@@ -270,6 +270,8 @@ void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde) {
     });
     return d;
   }();
+  // The title, at the origin of the file, as the file may show it and each text.
+  const CaixaFolha titulo = CaixaTituloFolha(f);
   for (LineApo2D l : textos) {
     const double w = LarguraTextoFolha(l->Texto);
     const auto caixa = [&](double x, double y) {
@@ -277,12 +279,89 @@ void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde) {
     };
     const double x = l->TexPos.x, y = l->TexPos.y;
     if (!std::isfinite(x) || !std::isfinite(y)) continue;
+    const auto foraDoTitulo = [&](double px, double py) {
+      if (!(titulo.x1 > titulo.x0)) return true;
+      const CaixaFolha c = CaixaTextoFicheiro(l->Texto, px, py);
+      return !(c.x0 < titulo.x1 + folga && c.x1 > titulo.x0 - folga && c.y0 < titulo.y1 + folga &&
+               c.y1 > titulo.y0 - folga);
+    };
     for (const auto& [dx, dy] : desvios)
-      if (grelha.Livre(caixa(x + dx, y + dy))) {
+      if (grelha.Livre(caixa(x + dx, y + dy)) && foraDoTitulo(x + dx, y + dy)) {
         l->TexPos.x = x + dx;
         l->TexPos.y = y + dy;
         break;
       }
     grelha.Junta(CaixaTexto{l->TexPos.x - w / 2, l->TexPos.y, l->TexPos.x + w / 2, l->TexPos.y + altura});
   }
+}
+
+CaixaFolha CaixaTituloFolha(const FolhaDesenho& f) {
+  if (f.Titulo.isEmpty()) return {};
+  return {0, 0, 0.09 * double(f.Titulo.size()), 0.1};
+}
+
+CaixaFolha CaixaTextoFicheiro(const QString& Texto, double x, double y) {
+  return {x - LarguraTextoFolha(Texto) / 2, y, x + 0.035 * double(Texto.size()), y + 0.05};
+}
+
+bool AfastaDoTituloFolha(FolhaDesenho& f, LimitesFolha* Limites) {
+  const CaixaFolha t = CaixaTituloFolha(f);
+  if (!(t.x1 > t.x0) || !f.PrimeiraLinha) return false;
+  const auto corta = [](const CaixaFolha& c, double px, double py, double qx, double qy) {
+    // Liang-Barsky clip of the segment against the box.
+    double t0 = 0, t1 = 1;
+    const double dx = qx - px, dy = qy - py;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {px - c.x0, c.x1 - px, py - c.y0, c.y1 - py};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double r = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, r);
+      else t1 = std::min(t1, r);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  const auto vazia = [](const Ponto2D& p) { return p.x1 == 0 && p.y1 == 0 && p.x2 == 0 && p.y2 == 0; };
+  bool toca = false;
+  double topo = -1e300;
+  for (LineApo2D l = f.PrimeiraLinha->Next; l && l->Next; l = l->Next) {
+    const Ponto2D& p = l->Pontos;
+    if (l->LineType == CFlex) {
+      // A cut bar stands for the sheet point (-x1, -y1).
+      const double x = -p.x1, y = -p.y1, m = l->Dn_CFlex / 2000.0;
+      if (!std::isfinite(x) || !std::isfinite(y)) continue;
+      topo = std::max(topo, y + m);
+      toca = toca || corta(t, x - m, y - m, x + m, y + m) || corta(t, x - m, y + m, x + m, y - m);
+    } else if (!vazia(p) && l->LineType != Dados) {
+      if (!std::isfinite(p.x1 + p.y1 + p.x2 + p.y2)) continue;
+      topo = std::max({topo, p.y1, p.y2});
+      toca = toca || corta(t, p.x1, p.y1, p.x2, p.y2);
+    }
+    if (!l->Texto.isEmpty() && std::isfinite(l->TexPos.x) && std::isfinite(l->TexPos.y)) {
+      const CaixaFolha c = CaixaTextoFicheiro(l->Texto, l->TexPos.x, l->TexPos.y);
+      topo = std::max(topo, c.y1);
+      toca = toca || (c.x0 < t.x1 && c.x1 > t.x0 && c.y0 < t.y1 && c.y1 > t.y0);
+    }
+  }
+  if (!toca) return false;
+  const double dy = t.y0 - 0.05 - topo;
+  for (LineApo2D l = f.PrimeiraLinha->Next; l && l->Next; l = l->Next) {
+    Ponto2D& p = l->Pontos;
+    if (l->LineType == CFlex) {
+      p.y1 -= dy;
+    } else if (!vazia(p)) {
+      p.y1 += dy;
+      p.y2 += dy;
+    }
+    l->TexPos.y += dy;
+  }
+  // Frame sheet extents keep -y.
+  if (Limites && Limites->YMin <= Limites->YMax) {
+    Limites->YMin -= dy;
+    Limites->YMax -= dy;
+  }
+  return true;
 }

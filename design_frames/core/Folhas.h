@@ -128,11 +128,30 @@ void EscreveTextoQuadro(ListaFolhas& L, const QString& texto, double x, double y
 
 // Moves each text of a frame sheet from Desde on (the head's successor when null)
 // that lies over a line of the drawing (outline, bar, hoop, steel member, the
-// square of a cut bar's circle) or over a text before it to the nearest place
-// that is clear of both, at most 3 m across and 0.6 m up or down; a text with no
+// square of a cut bar's circle), over a text before it or, in its file, over the
+// sheet's title (CaixaTextoFicheiro, CaixaTituloFolha) to the nearest place that
+// is clear of all three, at most 3 m across and 0.6 m up or down; a text with no
 // clear place, and every text already clear, stays where it is. A text stands on
 // its point, centred across, 0.05 m high and LarguraTextoFolha wide.
 void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde = nullptr);
+
+// A box of a sheet, in sheet metres.
+struct CaixaFolha {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+// The box a frame sheet's title takes in its file: written from the origin, 0.1 m
+// high, a character taken 0.09 m wide (a file viewer's font may take 0.9 of the
+// height); empty (x1 = x0) for a sheet without a title.
+CaixaFolha CaixaTituloFolha(const FolhaDesenho& f);
+// The box a frame sheet text may take in its file, whatever the font: it is
+// written from a little left of its point and may run 0.9 of its 0.05 m height a
+// character: from half its LarguraTextoFolha left of its point to 0.035 m a
+// character right of it, 0.05 m up from its point.
+CaixaFolha CaixaTextoFicheiro(const QString& Texto, double x, double y);
+// A frame sheet whose drawing reaches into its title's box, a line or a text (as
+// its file may show it), has the whole drawing moved down until its top stands
+// 0.05 m below the title, and its extents record with it; true when it moved.
+bool AfastaDoTituloFolha(FolhaDesenho& f, LimitesFolha* Limites);
 
 // First sheet numbered n, or the last sheet when none is; null for an empty list.
 FolhaDesenho* ProcuraFolha(const ListaFolhas& L, int n);

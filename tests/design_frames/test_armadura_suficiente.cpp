@@ -1,6 +1,8 @@
 // The longitudinal steel a design press lays is never short of the area its own
 // section design asks: small runs that once fell short, and whole generated frames
 // checked at every sample of every beam and column run, face by face.
+#include "analysis/core/CombinacoesCarga.h"
+#include "analysis/core/Envolvente.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
@@ -75,9 +77,10 @@ class ArmaduraSuficiente : public CalculoTeste {
   }
   // The sheets of the last press show what is laid: every section its bars, the
   // schedules every hoop, every beam a section, no two texts of a sheet
-  // overlapping; and the beam numbers and column groups, member by member, and
-  // every text of the group sheet where it stands (to the cm), are those of the
-  // first order checked (kept in `rotulos`).
+  // overlapping, nothing over a sheet's title and no text over a line; and the
+  // beam numbers and column groups, member by member, and every text of the group
+  // sheet where it stands (to the cm), are those of the first order checked (kept
+  // in `rotulos`).
   static void Folhas(const char* nome, std::vector<std::string>& rotulos) {
     const auto primeiras = [](const std::vector<QString>& v) {
       QStringList l;
@@ -90,6 +93,8 @@ class ArmaduraSuficiente : public CalculoTeste {
     EXPECT_GT(fo.estribosLaidos, 100) << nome;
     EXPECT_TRUE(fo.erros.empty()) << nome << ": " << primeiras(fo.erros).toStdString();
     EXPECT_TRUE(fo.vigasSemSeccao.empty()) << nome << ": " << primeiras(fo.vigasSemSeccao).toStdString();
+    EXPECT_TRUE(fo.sobreTitulo.empty()) << nome << ": " << primeiras(fo.sobreTitulo).toStdString();
+    EXPECT_TRUE(fo.textosSobreLinhas.empty()) << nome << ": " << primeiras(fo.textosSobreLinhas).toStdString();
     std::vector<QString> sobrepostos;
     int folhas = 0;
     for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next, ++folhas) {
@@ -224,6 +229,58 @@ TEST_F(ArmaduraSuficiente, ACompressedBraceIsCheckedAsAColumnAndItsBarsKeepTheir
   EXPECT_TRUE(geo.sobrepostas.empty()) << todas(geo.sobrepostas);
   for (const QString& m : geo.membrosApertados)
     EXPECT_TRUE(EstadoJanelaDim.ListBox1.contains(m)) << m.toStdString() << ": " << todas(geo.juntas);
+}
+
+// A transfer beam under a planted column, designed for the envelope of 1.35 D +
+// 1.5 L and D + L: two frames 6 m apart, bays of 5 m to x = 20 m, three storeys
+// of 3.5 m; columns 0.5 x 0.6, beams 0.3 x 0.6 and 0.3 x 0.5 across, 50 kN/m on
+// every beam. The column line at x = 5 m stops at level 2, where the beams along x
+// are 0.5 x 1.1 and carry the planted column above, with 200 kN down at its foot
+// and at its head. The level-2 line asks more steel at the planted column and at
+// the next column than a 0.5 m face holds: every member whose laid steel falls
+// short of a sample's need is named short of section on that face (the run names
+// each, not only the member with its largest demand), and a short face is full.
+TEST_F(ArmaduraSuficiente, EveryMemberOfATransferBeamShortOfSteelIsNamedShort) {
+  ReiniciaEstadoWorkspace();
+  PastaTemporaria = dir.path() + "/";
+  const double xs[] = {0, 5, 10, 15, 20}, ys[] = {0, 6}, zs[] = {0, 3.5, 7, 10.5};
+  const auto membro = [](const char* funcao, Ponto a, Ponto c, double b, double h, int andar) {
+    Membro(funcao, a, c, b, h)->Texto[4] = Strng(QString::number(andar));
+  };
+  for (int k = 1; k <= 3; ++k) {
+    for (double y : ys)
+      for (double x : xs)
+        if (x != 5 || k == 3) membro("RC Column", {x, y, zs[k - 1]}, {x, y, zs[k]}, 0.5, 0.6, k);
+    for (double y : ys)
+      for (int i = 0; i < 4; ++i)
+        membro("RC Beam", {xs[i], y, zs[k]}, {xs[i + 1], y, zs[k]}, k == 2 ? 0.5 : 0.3, k == 2 ? 1.1 : 0.6, k);
+    for (double x : xs) membro("RC Beam", {x, 0, zs[k]}, {x, 6, zs[k]}, 0.3, 0.5, k);
+  }
+  Aponta fim = FimDaLista(ListaCalculo);
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt && e->Texto[2] == "RC Beam")
+      fim = AcrescentaNoFim(fim, CargaDistribuida(e->Pontos1, e->Pontos2, "L1", "Live", {50, 50, 0, 0}, 90, 90));
+  for (double y : ys)
+    for (double z : {zs[2], zs[3]}) fim = AcrescentaNoFim(fim, CargaNodal({5, y, z}, "L1", "Live", {0, 0, -200, 0, 0, 0}));
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  for (double y : ys)
+    for (double x : xs)
+      if (x != 5) fim = AcrescentaApoio(fim, {x, y, 0}, fixo);
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"L1", "", ""}});
+  GravaCombinacao({}, Combinacao{"C2", {"1.0", "1.0", "0", "0"}, {"L1", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_EQ(Envolvente(), 2);
+  const VerificacaoArmaduras v = Dimensiona();
+  std::set<QString> curtos;
+  for (const AmostraCurta& c : v.curtas) {
+    curtos.insert(NomeMembroDimensionamento(c.barraAmostra));
+    EXPECT_TRUE(FaceCurtaNomeada(c, EstadoJanelaDim.ListBox1)) << c.Texto().toStdString();
+    EXPECT_FALSE(c.cabeMais) << c.Texto().toStdString();
+  }
+  // Both frames' transfer line, each on both sides of the planted column (and the
+  // 10 m beams below it, which the missing column leaves unsupported too).
+  EXPECT_GE(std::count_if(curtos.begin(), curtos.end(), [](const QString& m) { return m.endsWith("(Story[2])"); }), 4)
+      << Curtas(v).toStdString();
 }
 
 TEST_F(ArmaduraSuficiente, RoofHooksAndCantileverEndsKeepTheCover) {

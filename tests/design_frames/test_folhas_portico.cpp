@@ -12,7 +12,11 @@
 #include "design_frames/core/NumeracaoVigas.h"
 #include "design_frames/core/Plantas.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/Dxf.h"
+#include "design_frames/ui/JanelaDimensionamento.h"
 #include "support/CalculoTeste.h"
+#include "support/LeitorDxf.h"
+#include "support/TextosSobrepostosDxf.h"
 #include "support/VerificaFolhas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -281,6 +285,95 @@ TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLine
   const VerificacaoFolhas fo = VerificaFolhasPortico();
   EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
   EXPECT_TRUE(fo.vigasSemSeccao.empty()) << Juntos(fo.vigasSemSeccao).toStdString();
+}
+
+// The title the file writes at the origin of a beam sheet (0.1 m high, up to 0.09
+// m a character) and each sheet's sections: two frames 5 m apart of a 2.4 m and a
+// 5 m bay, two storeys of 3.5 m, columns and beams 0.5 x 0.6, 20 kN/m on the
+// beams. The section of the short bay's beam lands at the sheet's origin (its
+// middle 2.4 / 2 = 1.2 m = 2 h along the run), and the ground storey's columns
+// rise from the origin of the elevation: nothing of a sheet, text or line, lies
+// in its title's box, in the sheet or in its file, and every section's texts
+// stay off its outline.
+TEST_F(FolhasPortico, NothingOfASheetLiesOverItsTitle) {
+  const double xs[] = {0, 2.4, 7.4}, ys[] = {0, 5}, zs[] = {0, 3.5, 7};
+  for (int k = 1; k <= 2; ++k) {
+    const char* piso = k == 1 ? "1" : "2";
+    for (double y : ys)
+      for (double x : xs) Membro("RC Column", {x, y, zs[k - 1]}, {x, y, zs[k]}, 0.5, 0.6, piso);
+    for (double y : ys)
+      for (int i = 0; i < 2; ++i) Membro("RC Beam", {xs[i], y, zs[k]}, {xs[i + 1], y, zs[k]}, 0.5, 0.6, piso);
+    for (double x : xs) Membro("RC Beam", {x, 0, zs[k]}, {x, 5, zs[k]}, 0.5, 0.6, piso);
+  }
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt && e->Texto[2] == "RC Beam")
+      AcrescentaNoFim(FimDaLista(ListaCalculo), CargaDistribuida(e->Pontos1, e->Pontos2, "L1", "Live", {20, 20, 0, 0}));
+  for (double y : ys)
+    for (double x : xs) Fixo({x, y, 0});
+  Dimensiona();
+  std::vector<QString> sobre;
+  int titulos = 0;
+  for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f && f->Next; f = f->Next) {
+    if (!f->PrimeiraLinha) continue;
+    for (const auto& v : {SobreTituloFolha(*f), TextosSobreLinhas(*f), TextosSobrepostos(*f)})
+      sobre.insert(sobre.end(), v.begin(), v.end());
+    // The file: its first text is the title; no other text's box reaches it.
+    QString camada;
+    int omitidas = 0;
+    const std::vector<CaixaTextoDxf> textos =
+        CaixasTextosDxf(LeDxf(DxfFolha(*f, JanelaDxf::Portico, camada, LarguraTextoDxfJanela, omitidas)));
+    if (f->Titulo.isEmpty() || textos.empty()) continue;
+    ++titulos;
+    EXPECT_EQ(QString::fromStdString(textos[0].texto), f->Titulo);
+    for (std::size_t i = 1; i < textos.size(); ++i)
+      if (CaixasSobrepostas(textos[0], textos[i]))
+        sobre.push_back(QStringLiteral("file of sheet %1 \"%2\": \"%3\" at (%4, %5)")
+                            .arg(f->NumFolha)
+                            .arg(f->Titulo)
+                            .arg(QString::fromStdString(textos[i].texto))
+                            .arg(textos[i].x, 0, 'f', 3)
+                            .arg(textos[i].y, 0, 'f', 3));
+  }
+  EXPECT_GE(titulos, 10);
+  EXPECT_TRUE(sobre.empty()) << Juntos(sobre).toStdString();
+  const VerificacaoFolhas fo = VerificaFolhasPortico();
+  EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
+}
+
+// Short heavy bays: 2.5 m bays in both directions, two storeys of 3 m, columns
+// 0.2 x 0.2, beams 0.2 x 0.35 with 60 kN/m. A column section only 0.2 m deep has
+// its bars label, 0.7 h = 0.14 m below its centre and 0.05 m high, reaching 0.01 m
+// into the outline's bottom edge (0.1 m below the centre): the label goes under
+// the outline instead, and every label counts the bars the section cuts.
+TEST_F(FolhasPortico, SectionLabelsOfShallowSectionsStayOffTheirOutline) {
+  for (int k = 1; k <= 2; ++k) {
+    const char* piso = k == 1 ? "1" : "2";
+    const double z0 = 3.0 * (k - 1), z1 = 3.0 * k;
+    for (double y : {0.0, 2.5})
+      for (double x : {0.0, 2.5, 5.0}) Membro("RC Column", {x, y, z0}, {x, y, z1}, 0.2, 0.2, piso);
+    for (double y : {0.0, 2.5})
+      for (double x : {0.0, 2.5}) Membro("RC Beam", {x, y, z1}, {x + 2.5, y, z1}, 0.2, 0.35, piso);
+    for (double x : {0.0, 2.5, 5.0}) Membro("RC Beam", {x, 0, z1}, {x, 2.5, z1}, 0.2, 0.35, piso);
+  }
+  for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
+    if (e->Tipos == Elmnt && e->Texto[2] == "RC Beam")
+      AcrescentaNoFim(FimDaLista(ListaCalculo), CargaDistribuida(e->Pontos1, e->Pontos2, "L1", "Live", {60, 60, 0, 0}));
+  for (double y : {0.0, 2.5})
+    for (double x : {0.0, 2.5, 5.0}) Fixo({x, y, 0});
+  Dimensiona();
+  std::vector<QString> sobre;
+  int folhas = 0;
+  for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f && f->Next; f = f->Next) {
+    if (!f->PrimeiraLinha) continue;
+    ++folhas;
+    for (const auto& v : {TextosSobreLinhas(*f), TextosSobrepostos(*f), SobreTituloFolha(*f)})
+      sobre.insert(sobre.end(), v.begin(), v.end());
+  }
+  EXPECT_GT(folhas, 10);
+  EXPECT_TRUE(sobre.empty()) << Juntos(sobre).toStdString();
+  const VerificacaoFolhas fo = VerificaFolhasPortico();
+  EXPECT_GT(fo.seccoes, 20);
+  EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Random buildings (spans, storeys, sections, missing beams, X-braces, band beams,
 // cantilevers, rolled columns) designed in three drawing orders: the steel carries
-// every sample, every bar point keeps the cover inside the concrete, hooks anchor their
+// every sample (or its member is named short of section, with no room for another
+// bar), every bar point keeps the cover inside the concrete, hooks anchor their
 // length, bars keep their clear spacing, ties wrap bars, hoops start at the faces,
-// sheets show what is laid, and every order lays the very same bars.
+// sheets show what is laid with no text over their title, a line or another text,
+// and every order lays the very same bars.
 // TRELIX_SOAK_PORTICOS=N runs seeds 1..N
 // of larger buildings (TRELIX_SOAK_DESDE=k: seeds k..k+N-1) and prints the
 // findings per kind; TRELIX_SOAK_ENVOLVENTE=1 designs them for the envelope of two
@@ -104,15 +106,12 @@ class PorticosAleatorios : public CalculoTeste {
         return a;
       }
       const VerificacaoArmaduras v = VerificaArmaduras();
-      // A face whose member the design names as short of section holds the most
-      // steel that fits and may carry less than asked; any other is a finding.
+      // A face that carries less than its sample asks is named short of section,
+      // and holds the most steel that fits: no room for another bar there.
       const QStringList& avisos = EstadoJanelaDim.ListBox1;
       for (const AmostraCurta& c : v.curtas) {
-        const bool faceB = c.face[1] == '3';
-        const QString curta = QStringLiteral("The element, ") + NomeMembroDimensionamento(c.barra) +
-                              (faceB ? QStringLiteral(", at face b") : QStringLiteral(", at face h")) +
-                              QStringLiteral(", with not enought section!");
-        if (!avisos.contains(curta)) a.Junta("short steel", nome + ": " + c.Texto());
+        if (!FaceCurtaNomeada(c, avisos)) a.Junta("short steel unnamed", nome + ": " + c.Texto());
+        if (c.cabeMais) a.Junta("short steel with room", nome + ": " + c.Texto());
       }
       const GeometriaArmaduras geo = VerificaGeometriaArmaduras();
       a.Junta("outside the concrete", geo.foraDoBetao, nome);
@@ -132,6 +131,9 @@ class PorticosAleatorios : public CalculoTeste {
       const VerificacaoFolhas fo = VerificaFolhasPortico();
       a.Junta("sheet", fo.erros, nome);
       a.Junta("beam without a section", fo.vigasSemSeccao, nome);
+      a.Junta("over a sheet title", fo.sobreTitulo, nome);
+      a.Junta("text over a line", fo.textosSobreLinhas, nome);
+      a.Junta("text over text", fo.textosSobrepostos, nome);
       // Every order lays the very same bars, to 1e-9 m.
       const std::vector<std::vector<double>> barras = BarrasEmNumeros();
       if (referencia.empty()) {
@@ -236,11 +238,12 @@ TEST_F(PorticosAleatorios, OneFrameDrawnTwoWaysGetsTheSameBars) {
 
 // The kinds of finding that hold on every building today; the soak run reports
 // every kind.
-const char* const Garantidos[] = {"analysis",          "refused",          "short steel",          "outside the concrete",
+const char* const Garantidos[] = {"analysis",          "refused",          "short steel unnamed",  "outside the concrete",
                                   "tie leg at no bar", "bar outside its hoop", "hoop in the cover",
                                   "first hoop off the face", "hoops too far apart", "runs through one member",
                                   "bars on one another", "bars too close", "hook short of anchorage",
-                                  "bars differ from storey by storey"};
+                                  "bars differ from storey by storey", "short steel with room", "sheet", "over a sheet title",
+                                  "text over a line", "text over text"};
 
 TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDrawingOrder) {
   // Seed 11: rolled columns and cantilevers; 18: X-braced bays; 21: band beams with

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -625,6 +626,40 @@ TEST_F(VigasTeste, AbsurdNumbersEndTheDesignQuickly) {
     const bool caixa = !caixas.Mensagens().filter("with not enought section").isEmpty();
     EXPECT_EQ(lista || caixa, c.curta);
   }
+}
+
+// A run of two 5 m beams 0.3 x 0.5 (fsyd 400, fcd 20) under a hogging moment falling
+// from 1000 kNm at its start to 850 at its end. Even 850 kNm asks more than
+// M / (d fsyd) = 850 / (0.4565 x 400000) = 46.5 cm2 on the tension face, while the
+// face's clear 0.3 - 2 (0.025 + 0.006) = 0.238 m holds at most nine 25 mm bars
+// side by side, 44.2 cm2. Both members are short of steel along their whole
+// length, and each is named short of section, not only the one holding the run's
+// largest demand.
+TEST_F(VigasTeste, EveryMemberOfARunShortOfSteelIsNamedShort) {
+  Aponta a = Junta(Viga({0, 0, 3}, {5, 0, 3}));
+  Junta(Viga({5, 0, 3}, {10, 0, 3}));
+  Resultados();
+  TabelaEquacoes[1][1][1].Flector.Dir3 = {};
+  TabelaEquacoes[1][1][1].Flector.Dir3.c = -1000;
+  TabelaEquacoes[1][1][1].Flector.Dir3.a1 = 15;
+  TabelaEquacoes[1][1][2].Flector.Dir3 = {};
+  TabelaEquacoes[1][1][2].Flector.Dir3.c = -925;
+  TabelaEquacoes[1][1][2].Flector.Dir3.a1 = 15;
+  Prepara();
+  Desenha(a);
+  const VerificacaoArmaduras v = VerificaArmaduras();
+  std::set<int> curtas;
+  for (const AmostraCurta& c : v.curtas) {
+    curtas.insert(c.barraAmostra);
+    EXPECT_GT(c.requerida, 46.5) << c.Texto().toStdString();
+    EXPECT_LE(c.colocada, 9 * std::numbers::pi * 2.5 * 2.5 / 4 + 1e-9) << c.Texto().toStdString();
+    EXPECT_FALSE(c.cabeMais) << c.Texto().toStdString();
+    EXPECT_TRUE(FaceCurtaNomeada(c, EstadoJanelaDim.ListBox1)) << c.Texto().toStdString();
+  }
+  EXPECT_EQ(curtas, (std::set<int>{1, 2}));
+  for (const char* linha : {"The element, 1 (Story[]), at face b, with not enought section!",
+                            "The element, 2 (Story[]), at face b, with not enought section!"})
+    EXPECT_EQ(EstadoJanelaDim.ListBox1.count(linha), 1) << linha;
 }
 
 // Two humps of moment (at 2 and 3 m) over a dip at 2.5 m: the added bars of the

@@ -38,10 +38,20 @@ int Numero(const Apontar* r) {
 
 struct Faces {
   double P3 = 0, N3 = 0, P2 = 0, N2 = 0;
+  // Per face (P3, N3, P2, N2): the bars on it, the sum and the largest of their diameters (m).
+  int n[4] = {};
+  double somaD[4] = {}, maiorD[4] = {};
+  void Junta(int f, double A, double D) {
+    (f == 0 ? P3 : f == 1 ? N3 : f == 2 ? P2 : N2) += A;
+    ++n[f];
+    somaD[f] += D;
+    maiorD[f] = std::max(maiorD[f], D);
+  }
 };
 
-// The run's own longitudinal bars through M, on the faces of bar C (section b x h
-// about C's axis line moved by its Db and Dh), in cm2. A bar is on a face when its
+// The run's own longitudinal bars through M (with the legs of their anchorage that
+// go on along their line), on the faces of bar C (section b x h about C's axis
+// line moved by its Db and Dh), in cm2. A bar is on a face when its
 // surface lies within 3 mm of the inner line of the run's largest hoop (dst, mm);
 // bars of the other faces are further in by a bar and a clear spacing.
 Faces Colocada(const Apontar& C, const Ponto& M, int nRun, int dst) {
@@ -57,23 +67,34 @@ Faces Colocada(const Apontar& C, const Ponto& M, int nRun, int dst) {
     if (!(L > 1e-6)) continue;
     const Ponto u{d.x / L, d.y / L, d.z / L};
     if (std::fabs(Escalar(u, e1)) < 0.999) continue;
+    // The straight part, with the legs of its anchorage that go on along its line.
+    double t0 = 0, t1 = L;
+    for (Amarracao cadeia : {a->AmarrarP1, a->AmarrarP2})
+      for (Amarracao c = cadeia; c && c->Next; c = c->Next) {
+        const Ponto q = Menos(c->P, a->P1);
+        const double s = Escalar(q, u);
+        const Ponto fora{q.x - s * u.x, q.y - s * u.y, q.z - s * u.z};
+        if (!(Comprimento(fora) < 0.001)) break;
+        t0 = std::min(t0, s);
+        t1 = std::max(t1, s);
+      }
     const double t = Escalar(Menos(M, a->P1), u);
-    if (t < -1e-3 || t > L + 1e-3) continue;
+    if (t < t0 - 1e-3 || t > t1 + 1e-3) continue;
     const Ponto X{a->P1.x + t * u.x - M.x, a->P1.y + t * u.y - M.y, a->P1.z + t * u.z - M.z};
     const double v = Escalar(X, e2) - C.Int[13], w = Escalar(X, e3) - C.Int[14];
     if (std::fabs(v) > b / 2 || std::fabs(w) > h / 2) continue;
     const double A = std::numbers::pi * (a->Dn / 10.0) * (a->Dn / 10.0) / 4;
-    const double r = a->Dn / 2000.0, tol = 0.003;
-    if (h / 2 - w - r < k + tol) f.P3 += A;
-    if (h / 2 + w - r < k + tol) f.N3 += A;
-    if (b / 2 + v - r < k + tol) f.P2 += A;
-    if (b / 2 - v - r < k + tol) f.N2 += A;
+    const double r = a->Dn / 2000.0, tol = 0.003, D = a->Dn / 1000.0;
+    if (h / 2 - w - r < k + tol) f.Junta(0, A, D);
+    if (h / 2 + w - r < k + tol) f.Junta(1, A, D);
+    if (b / 2 + v - r < k + tol) f.Junta(2, A, D);
+    if (b / 2 - v - r < k + tol) f.Junta(3, A, D);
   }
   return f;
 }
 
 void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, int dst, const Ponto& inicio,
-                   VerificacaoArmaduras& r) {
+                   int barraAmostra, VerificacaoArmaduras& r) {
   Aponta C = nullptr;
   if (!ProcuraElementoParalelo(ListaCalculo, P, C, dir.x, dir.y, dir.z) || !C) return;
   const int n = Numero(C);
@@ -85,14 +106,21 @@ void VerificaPonto(const Ponto& P, const Ponto& M, const Ponto& dir, int nRun, i
   EnvolventePilarDir3(n, *C, x, req.N2, req.P2, w, insuficiente);
   r.insuficiente = r.insuficiente || insuficiente;
   const Faces tem = Colocada(*C, M, nRun, dst);
-  const auto compara = [&](const char* face, double pedida, double laid) {
+  const double livre[4] = {C->Int[2], C->Int[2], C->Int[3], C->Int[3]};
+  const auto compara = [&](int f, const char* face, double pedida, double laid) {
     pedida = std::isfinite(pedida) ? std::fabs(pedida) : 0.0;
-    if (laid + 1e-6 < pedida) r.curtas.push_back({n, inicio, face, pedida, laid});
+    if (!(laid + 1e-6 < pedida)) return;
+    // Room for one more bar of the face's largest diameter: n + 1 bars and n gaps
+    // of max(D, 20 mm) between the inner faces of the hoop's legs.
+    const double D = tem.maiorD[f];
+    const double largura = livre[f] - 2 * (Recobrimento + dst) / 1000.0;
+    const bool cabe = D > 0 && tem.somaD[f] + D + tem.n[f] * (std::max(D, 0.02) + 1e-4) < largura;
+    r.curtas.push_back({n, barraAmostra, inicio, face, pedida, laid, cabe});
   };
-  compara("P3", req.P3, tem.P3);
-  compara("N3", req.N3, tem.N3);
-  compara("P2", req.P2, tem.P2);
-  compara("N2", req.N2, tem.N2);
+  compara(0, "P3", req.P3, tem.P3);
+  compara(1, "N3", req.N3, tem.N3);
+  compara(2, "P2", req.P2, tem.P2);
+  compara(3, "N2", req.N2, tem.N2);
 }
 
 // The largest hoop laid on each bar (by bar number), mm.
@@ -123,23 +151,35 @@ void VerificaCorrida(const InicioCorrida& inicio, const std::map<int, int>& aros
     ++r.amostras;
     const Ponto M{(s->PontoSeccao.x + s->PontoFim.x) / 2, (s->PontoSeccao.y + s->PontoFim.y) / 2,
                   (s->PontoSeccao.z + s->PontoFim.z) / 2};
-    VerificaPonto(s->PontoSeccao, M, dir, nRun, dst, s->PontoSeccao, r);
+    VerificaPonto(s->PontoSeccao, M, dir, nRun, dst, s->PontoSeccao, s->NumBarra, r);
     const bool ultima = !s->Next->Next;
-    if (!ultima) VerificaPonto(s->PontoFim, M, dir, nRun, dst, s->PontoSeccao, r);
+    if (!ultima) VerificaPonto(s->PontoFim, M, dir, nRun, dst, s->PontoSeccao, s->NumBarra, r);
   }
 }
 
 }  // namespace
 
 QString AmostraCurta::Texto() const {
-  return QStringLiteral("bar %1 at (%2, %3, %4) face %5: %6 of %7 cm2")
+  return QStringLiteral("bar %1 at (%2, %3, %4) face %5: %6 of %7 cm2%8")
       .arg(barra)
       .arg(ponto.x)
       .arg(ponto.y)
       .arg(ponto.z)
       .arg(QLatin1String(face))
       .arg(colocada, 0, 'f', 3)
-      .arg(requerida, 0, 'f', 3);
+      .arg(requerida, 0, 'f', 3)
+      .arg(cabeMais ? QStringLiteral(", room for another bar") : QString());
+}
+
+QString AvisoFaceCurta(int barra, const char* face) {
+  return QStringLiteral("The element, ") + NomeMembroDimensionamento(barra) +
+         (face[1] == '3' ? QStringLiteral(", at face b") : QStringLiteral(", at face h")) +
+         QStringLiteral(", with not enought section!");
+}
+
+bool FaceCurtaNomeada(const AmostraCurta& c, const QStringList& mensagens) {
+  return mensagens.contains(AvisoFaceCurta(c.barra, c.face)) ||
+         (c.barraAmostra > 0 && mensagens.contains(AvisoFaceCurta(c.barraAmostra, c.face)));
 }
 
 double VerificacaoArmaduras::PiorRazao() const {

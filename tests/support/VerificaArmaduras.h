@@ -12,12 +12,22 @@
 
 // One face of one sample with less steel laid than it needs (areas in cm2).
 struct AmostraCurta {
-  int barra = 0;        // number of the bar under the sample
+  int barra = 0;        // number of the bar the requirement was read on (at the sample's start or end)
+  int barraAmostra = 0;  // number of the bar the sample lies on (under its start)
   Ponto ponto{};        // start of the sample's stretch
   const char* face = "";  // "P3", "N3", "P2", "N2", in the axes of that bar
   double requerida = 0, colocada = 0;
+  // One more bar of the largest diameter laid on the face keeps the clear spacing
+  // (max(D, 20 mm)) between the hoop's legs: the face was not full.
+  bool cabeMais = false;
   QString Texto() const;
 };
+// The line a design names a face short of section with: "The element, n (Story[k]),
+// at face b" (faces P3, N3) or "at face h" (P2, N2) ", with not enought section!".
+QString AvisoFaceCurta(int barra, const char* face);
+// Whether the design window's messages name the short face c: on the bar the
+// requirement was read on or on the bar the sample lies on.
+bool FaceCurtaNomeada(const AmostraCurta& c, const QStringList& mensagens);
 
 struct VerificacaoArmaduras {
   int amostras = 0;      // samples checked (each on four faces)

@@ -18,6 +18,12 @@
 #include <set>
 #include <unordered_map>
 
+namespace {
+// The overlap a sheet allows a text (1 mm, as the layout places them), with a
+// margin for the rounding of coordinates that stand exactly that far in.
+constexpr double FolgaFolha = 0.001 + 1e-6;
+}  // namespace
+
 std::vector<TextoFolha> TextosFolha(const FolhaDesenho& folha, ConvencaoFolha c) {
   std::vector<TextoFolha> r;
   for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
@@ -33,7 +39,7 @@ std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha
   std::sort(t.begin(), t.end(), [](const TextoFolha& a, const TextoFolha& b) { return a.x0 < b.x0; });
   std::vector<QString> r;
   std::vector<const TextoFolha*> activos;
-  constexpr double folga = 0.001;
+  constexpr double folga = FolgaFolha;
   for (const TextoFolha& a : t) {
     std::erase_if(activos, [&](const TextoFolha* b) { return b->x1 <= a.x0 + folga; });
     for (const TextoFolha* b : activos)
@@ -47,7 +53,7 @@ std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha
 std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha c) {
   std::vector<TextoFolha> t = TextosFolha(folha, c);
   std::vector<QString> r;
-  constexpr double folga = 0.001;
+  constexpr double folga = FolgaFolha;
   // Whether the segment p-q enters the box shrunk by the slack (Liang-Barsky clip).
   const auto corta = [&](const TextoFolha& b, double px, double py, double qx, double qy) {
     const double x0 = b.x0 + folga, x1 = b.x1 - folga, y0 = b.y0 + folga, y1 = b.y1 - folga;
@@ -93,6 +99,63 @@ std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha
                           .arg(s[3], 0, 'f', 3));
           break;
         }
+  }
+  return r;
+}
+
+std::vector<QString> SobreTituloFolha(const FolhaDesenho& folha, ConvencaoFolha c) {
+  std::vector<QString> r;
+  if (folha.Titulo.isEmpty()) return r;
+  constexpr double folga = FolgaFolha;
+  const double tx0 = 0, ty0 = 0, tx1 = 0.09 * double(folha.Titulo.size()), ty1 = 0.1;
+  const auto onde = [&](const QString& o) {
+    return QStringLiteral("sheet %1 \"%2\": %3").arg(folha.NumFolha).arg(folha.Titulo, o);
+  };
+  // Whether the segment p-q enters the title's box shrunk by the slack (Liang-Barsky clip).
+  const auto corta = [&](double px, double py, double qx, double qy) {
+    const double x0 = tx0 + folga, x1 = tx1 - folga, y0 = ty0 + folga, y1 = ty1 - folga;
+    double t0 = 0, t1 = 1;
+    const double dx = qx - px, dy = qy - py;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {px - x0, x1 - px, py - y0, y1 - py};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double s = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, s);
+      else t1 = std::min(t1, s);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
+    if (!l->Texto.isEmpty() && l->Texto.size() <= 99) {
+      const double n = double(l->Texto.size());
+      const double x0 = l->TexPos.x - 0.0175 * n, x1 = l->TexPos.x + 0.035 * n;
+      const double y0 = l->TexPos.y, y1 = l->TexPos.y + 0.05;
+      if (std::min(x1, tx1) - std::max(x0, tx0) > folga && std::min(y1, ty1) - std::max(y0, ty0) > folga)
+        r.push_back(onde(QStringLiteral("text \"%1\" at (%2, %3)").arg(l->Texto).arg(l->TexPos.x, 0, 'f', 3).arg(
+            l->TexPos.y, 0, 'f', 3)));
+    }
+    if (l->LineType != Contorno && l->LineType != Transv && l->LineType != CFlex && l->LineType != Flexao &&
+        l->LineType != Metalico)
+      continue;
+    const Ponto2D& p = l->Pontos;
+    if (l->LineType == CFlex) {
+      const double x = -p.x1, y = -p.y1, m = l->Dn_CFlex / 2000.0;
+      if (corta(x - m, y - m, x + m, y + m) || corta(x - m, y + m, x + m, y - m))
+        r.push_back(onde(QStringLiteral("a cut bar at (%1, %2)").arg(x, 0, 'f', 3).arg(y, 0, 'f', 3)));
+      continue;
+    }
+    if (p.x1 == 0 && p.y1 == 0 && p.x2 == 0 && p.y2 == 0) continue;
+    if (corta(p.x1, p.y1, p.x2, p.y2))
+      r.push_back(onde(QStringLiteral("line %1 (%2, %3)-(%4, %5)")
+                           .arg(int(l->LineType))
+                           .arg(p.x1, 0, 'f', 3)
+                           .arg(p.y1, 0, 'f', 3)
+                           .arg(p.x2, 0, 'f', 3)
+                           .arg(p.y2, 0, 'f', 3)));
   }
   return r;
 }
@@ -198,8 +261,16 @@ VerificacaoFolhas VerificaFolhasPortico() {
   Contagem listados;
   std::set<const Apontar*> comSeccao;
 
+  const auto folhaLida = [&](const FolhaDesenho& f) {
+    for (auto [de, para] : {std::pair{SobreTituloFolha(f), &v.sobreTitulo},
+                            std::pair{TextosSobreLinhas(f), &v.textosSobreLinhas},
+                            std::pair{TextosSobrepostos(f), &v.textosSobrepostos}})
+      para->insert(para->end(), de.begin(), de.end());
+  };
+  if (FolhaPilares && FolhaPilares->PrimeiraLinha) folhaLida(*FolhaPilares);
   for (FolhaDesenho* f = FolhasDimensionamento.PrimeiraFolha; f; f = f->Next) {
     if (!f->PrimeiraLinha) continue;
+    if (f != FolhaPilares) folhaLida(*f);
     const bool vigas = f->Titulo.contains(QStringLiteral("RC Beam"));
     Contagem circulos;
     QStringList textos;

@@ -27,6 +27,14 @@ std::vector<QString> TextosSobrepostos(const FolhaDesenho& folha, ConvencaoFolha
 // (a circle taken as its square); the ruling of tables and dimension lines aside.
 std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha c = ConvencaoFolha::Portico);
 
+// What of a sheet lies in its title's box as the file writes it (at the origin,
+// 0.1 m high, a character 0.09 m wide): each text whose box in the file (from
+// half its sheet width left of its point to 0.035 m a character right of it, 0.05
+// m high) overlaps the title's by more than 1 mm both ways, and each drawn line
+// (as TextosSobreLinhas takes them) entering it by more than 1 mm, with the sheet
+// number and the title.
+std::vector<QString> SobreTituloFolha(const FolhaDesenho& folha, ConvencaoFolha c = ConvencaoFolha::Portico);
+
 // The sections and schedules of the frame design's sheets (FolhasDimensionamento)
 // against the design bar list ListaArmaduras.
 struct VerificacaoFolhas {
@@ -35,6 +43,9 @@ struct VerificacaoFolhas {
   int estribosLaidos = 0, estribosListados = 0;  // hoops of the beams, and listed
   std::vector<QString> erros;
   std::vector<QString> vigasSemSeccao;  // beam bars with no section on any sheet
+  // Of every sheet (the group sheet too): what lies over its title, the texts over
+  // the drawing's lines and the texts over one another.
+  std::vector<QString> sobreTitulo, textosSobreLinhas, textosSobrepostos;
   // Every concrete beam and column as "ends|label" (ends in mm in a fixed order,
   // label its Texto[5]), sorted: the same building numbers and groups the same.
   std::vector<std::string> rotulos;
