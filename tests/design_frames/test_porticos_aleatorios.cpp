@@ -258,11 +258,13 @@ TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDra
       {11, {}},
       {18, {}},
       {21, {}},
-      // Set back from storey 3 over a transfer beam at level 3, cantilevers, rolled
-      // columns; secondary beams on beams beside a bay of 1.5-2.5 m next to one of
-      // 8-9 m.
+      // Set back from storey 3 over a transfer beam at level 3, a bay of 2 m beside
+      // one of 9 m along y, cantilevers, rolled columns; secondary beams on beams in
+      // a short bay beside a long one; set back along y from storey 2, secondary
+      // beams, band beams and cantilevers.
       {23, {}},
       {140, {}},
+      {190, {}},
       // Of the larger buildings: a beam's two end samples at its end column asked
       // areas 3e-14 cm2 apart across a billionth of a cm2, and the top bar there
       // ended at x = 18.500 drawn storey by storey, at 18.501 shuffled; a brace's
@@ -305,10 +307,10 @@ TEST_F(PorticosAleatorios, Soak) {
     if (a.Soma() == 0) ++limpos;
     else
       std::printf("seed %d, %s:\n%s", k, qPrintable(s.Texto()), a.Texto().c_str());
-    const std::pair<const char*, bool> desenhadas[] = {{"set back", s.recuo > 0},
+    const std::pair<const char*, bool> desenhadas[] = {{"set back", s.recuo > 0 || s.recuoY > 0},
                                                        {"secondary beams", s.secundarias > 0},
                                                        {"transfer beam", s.transicao > 0},
-                                                       {"short bay beside a long one", s.vaoCurto}};
+                                                       {"short bay beside a long one", s.vaoCurto || s.vaoCurtoY}};
     for (const auto& [forma, sim] : desenhadas)
       if (sim) ++formas[forma].first, formas[forma].second += a.Soma() == 0;
     std::fflush(stdout);

@@ -49,7 +49,9 @@ QString PorticoSorteado::Texto() const {
   if (recuo) formas += QStringLiteral(", set back from storey %1").arg(recuo);
   if (secundarias) formas += QStringLiteral(", %1 secondary beams").arg(secundarias);
   if (transicao) formas += QStringLiteral(", transfer beam at level %1").arg(transicao);
+  if (recuoY) formas += QStringLiteral(", set back along y from storey %1").arg(recuoY);
   if (vaoCurto) formas += QStringLiteral(", a short bay beside a long one");
+  if (vaoCurtoY) formas += QStringLiteral(", a short bay beside a long one along y");
   return QStringLiteral("%1 x %2 bays, %3 storeys, %4 bars, %5 beams left out, %6 braces, %7 cantilevers%8%9")
              .arg(nx)
              .arg(ny)
@@ -92,7 +94,8 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
 
   // A short bay beside a long one; the upper storeys set back by the last bay along
   // x; beams along y carried at mid-span of the beams of one bay along x; an
-  // interior column stopped at a transfer level, its beams there deep.
+  // interior column stopped at a transfer level, the beams of its two lines there
+  // deep (girders, so that no shallow beam goes on from a transfer beam).
   const int nx = s.nx;
   if (sorte2(0.15) && nx >= 2) {
     s.vaoCurto = true;
@@ -109,15 +112,37 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
   int transI = -1, transJ = -1;
   if (sorte2(0.15) && nx >= 2) {
     transI = inteiro2(1, nx - 1), transJ = inteiro2(0, s.ny);
-    s.transicao = inteiro2(std::max(1, s.andares - 2), s.andares - 1);
+    s.transicao = s.andares - 1;
   }
-  const auto recuado = [&](int i, int k) { return s.recuo && k >= s.recuo && i == nx; };
-  // The column of storey k at (i, j); the beams of level k along x in bay i and
-  // along y at column line i.
-  const auto temPilar = [&](int i, int j, int k) {
-    return !recuado(i, k) && !(i == transI && j == transJ && k <= s.transicao);
+  // The same along y: a short bay beside a long one, the last bay set back, beams
+  // along x carried at mid-span of the beams along y of one bay (not the bay whose
+  // secondary beam runs along y: the two would cross with no node).
+  const int ny = s.ny;
+  if (sorte2(0.1) && ny >= 2) {
+    s.vaoCurtoY = true;
+    const int curto = inteiro2(0, ny - 1), longo = curto + 1 < ny ? curto + 1 : curto - 1;
+    std::vector<double> vaos;
+    for (int j = 0; j < ny; ++j) vaos.push_back(ys[std::size_t(j + 1)] - ys[std::size_t(j)]);
+    vaos[std::size_t(curto)] = Arredonda(real2(1.5, 2.5), 0.5);
+    vaos[std::size_t(longo)] = Arredonda(real2(8, 9), 0.5);
+    for (int j = 0; j < ny; ++j) ys[std::size_t(j + 1)] = ys[std::size_t(j)] + vaos[std::size_t(j)];
+  }
+  if (sorte2(0.1) && ny >= 2 && s.andares >= 3) s.recuoY = inteiro2(2, s.andares);
+  int secXI = -1, secXJ = -1;
+  if (sorte2(0.1)) {
+    secXI = inteiro2(0, nx - 1), secXJ = inteiro2(0, ny - 1);
+    if (secXI == secI && secXJ == secJ) secXI = secXJ = -1;
+  }
+  const auto recuado = [&](int i, int j, int k) {
+    return (s.recuo && k >= s.recuo && i == nx) || (s.recuoY && k >= s.recuoY && j == ny);
   };
-  const auto temVigaX = [&](int i, int k) { return !recuado(i + 1, k); };
+  // The column of storey k at (i, j); the beams of level k along x in bay i at line
+  // j, and along y in bay j at column line i.
+  const auto temPilar = [&](int i, int j, int k) {
+    return !recuado(i, j, k) && !(i == transI && j == transJ && k <= s.transicao);
+  };
+  const auto temVigaX = [&](int i, int j, int k) { return !recuado(i, j, k) && !recuado(i + 1, j, k); };
+  const auto temVigaY = [&](int i, int j, int k) { return !recuado(i, j, k) && !recuado(i, j + 1, k); };
   const auto noTransicao = [&](int i, int j, int k) { return k <= s.transicao && i == transI && j == transJ; };
 
   // Column sections per column line, smaller above a storey of change.
@@ -131,7 +156,7 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
   const auto viga = [&](double vao) {
     return std::pair{sorte(0.5) ? 0.25 : 0.3, std::clamp(Arredonda(vao / 10, 0.05), 0.4, 0.7)};
   };
-  const std::pair<double, double> seccaoTransicao{0.5, 1.0};
+  const std::pair<double, double> seccaoTransicao{0.5, 1.1};
 
   std::vector<Membro> membros;
   for (int k = 1; k <= s.andares; ++k) {
@@ -145,7 +170,7 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
     for (std::size_t j = 0; j < ys.size(); ++j) {
       const bool banda = s.faixa && int(j) == linhaFaixa;
       for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        if (!temVigaX(int(i), k)) continue;
+        if (!temVigaX(int(i), int(j), k)) continue;
         // A beam carrying a secondary beam or a planted column is never left out.
         const bool carrega = (int(i) == secI && (int(j) == secJ || int(j) == secJ + 1)) ||
                              noTransicao(int(i), int(j), k) || noTransicao(int(i + 1), int(j), k);
@@ -154,8 +179,7 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
           continue;
         }
         auto [b, h] = banda ? std::pair{0.6, 0.3} : viga(xs[i + 1] - xs[i]);
-        if (k == s.transicao && (noTransicao(int(i), int(j), k) || noTransicao(int(i + 1), int(j), k)))
-          std::tie(b, h) = seccaoTransicao;
+        if (k == s.transicao && int(j) == transJ) std::tie(b, h) = seccaoTransicao;
         if (int(i) == secI && (int(j) == secJ || int(j) == secJ + 1)) {
           const double xm = (xs[i] + xs[i + 1]) / 2;
           membros.push_back({{xs[i], ys[j], z1}, {xm, ys[j], z1}, b, h, 0, 1, k, true});
@@ -164,7 +188,7 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
           membros.push_back({{xs[i], ys[j], z1}, {xs[i + 1], ys[j], z1}, b, h, 0, 1, k, true});
         }
       }
-      if (consola && !recuado(nx, k)) {
+      if (consola && !recuado(nx, int(j), k)) {
         const auto [b, h] = banda ? std::pair{0.6, 0.3} : std::pair{0.25, 0.4};
         membros.push_back({{xs.back(), ys[j], z1}, {xs.back() + 1.5, ys[j], z1}, b, h, 0, 1, k, true});
         ++s.consolas;
@@ -172,17 +196,24 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
     }
     for (std::size_t i = 0; i < xs.size(); ++i)
       for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-        if (recuado(int(i), k)) continue;
-        const bool carrega = noTransicao(int(i), int(j), k) || noTransicao(int(i), int(j + 1), k);
-        if (sorte(0.1) && !carrega) {
+        if (!temVigaY(int(i), int(j), k)) continue;
+        const bool transfere = noTransicao(int(i), int(j), k) || noTransicao(int(i), int(j + 1), k);
+        const bool secundaria = int(j) == secXJ && (int(i) == secXI || int(i) == secXI + 1);
+        if (sorte(0.1) && !transfere && !secundaria) {
           ++s.vigasRetiradas;
           continue;
         }
         auto [b, h] = viga(ys[j + 1] - ys[j]);
-        if (k == s.transicao && carrega) std::tie(b, h) = seccaoTransicao;
-        membros.push_back({{xs[i], ys[j], z1}, {xs[i], ys[j + 1], z1}, b, h, 0, 2, k, true});
+        if (k == s.transicao && int(i) == transI) std::tie(b, h) = seccaoTransicao;
+        if (secundaria) {
+          const double ym = (ys[j] + ys[j + 1]) / 2;
+          membros.push_back({{xs[i], ys[j], z1}, {xs[i], ym, z1}, b, h, 0, 2, k, true});
+          membros.push_back({{xs[i], ym, z1}, {xs[i], ys[j + 1], z1}, b, h, 0, 2, k, true});
+        } else {
+          membros.push_back({{xs[i], ys[j], z1}, {xs[i], ys[j + 1], z1}, b, h, 0, 2, k, true});
+        }
       }
-    if (secI >= 0 && temVigaX(secI, k)) {
+    if (secI >= 0 && temVigaX(secI, secJ, k) && temVigaX(secI, secJ + 1, k)) {
       // On band beams the secondary beam is no deeper than they are.
       const bool banda = s.faixa && (linhaFaixa == secJ || linhaFaixa == secJ + 1);
       const double xm = (xs[std::size_t(secI)] + xs[std::size_t(secI + 1)]) / 2;
@@ -190,7 +221,13 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
                          0, 2, k, true});
       ++s.secundarias;
     }
-    if (travado && !recuado(vaoTravado + 1, k)) {
+    if (secXI >= 0 && temVigaY(secXI, secXJ, k) && temVigaY(secXI + 1, secXJ, k)) {
+      const double ym = (ys[std::size_t(secXJ)] + ys[std::size_t(secXJ + 1)]) / 2;
+      membros.push_back({{xs[std::size_t(secXI)], ym, z1}, {xs[std::size_t(secXI + 1)], ym, z1}, 0.25, 0.4, 0, 1, k,
+                         true});
+      ++s.secundarias;
+    }
+    if (travado) {
       const double x0 = xs[std::size_t(vaoTravado)], x1 = xs[std::size_t(vaoTravado + 1)];
       const double y = ys[std::size_t(linhaTravada)];
       if (temPilar(vaoTravado, linhaTravada, k) && temPilar(vaoTravado + 1, linhaTravada, k)) {

@@ -27,9 +27,11 @@ struct PorticoSorteado {
   int barras = 0, vigasRetiradas = 0, travamentos = 0, consolas = 0;
   bool rodados = false, faixa = false;
   int recuo = 0;            // the storey from which the last bay along x is gone (0: none)
-  int secundarias = 0;      // beams along y carried at mid-span of two beams along x
-  int transicao = 0;        // the level of the transfer beam under a planted column (0: none)
+  int secundarias = 0;      // beams carried at mid-span of two beams (either way)
+  int transicao = 0;        // the level of the transfer girders under a planted top storey (0: none)
   bool vaoCurto = false;    // a bay along x of 1.5-2.5 m beside one of 8-9 m
+  int recuoY = 0;           // the same along y
+  bool vaoCurtoY = false;
   QString Texto() const;
 };
 
