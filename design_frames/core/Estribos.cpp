@@ -422,7 +422,11 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
       for (const TrocoEstribo& o : trocos)
         if (o.x0 < depois - 1e-9 && o.x1 > antes + 1e-9) d = std::max(d, o.d);
       a.d = d;
-      fim->n = t.n;
+      // The hoop is of the bar under the sample it stands in: a zone of one spacing
+      // may run on over a node into the run's next bar.
+      const auto aqui = std::upper_bound(trocos.begin(), trocos.end(), O,
+                                         [](double x, const TrocoEstribo& z) { return x < z.x1; });
+      fim->n = aqui == trocos.end() ? trocos.back().n : aqui->n;
       fim->Tipo1 = T_T;
       fim->Tipo2 = T_Calculo;
       fim->Dn = d;

@@ -145,6 +145,25 @@ TEST_F(Estribos, HoopsFollowTheStretchesAndSitAtTheCornerOffsets) {
   EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
 }
 
+TEST_F(Estribos, AHoopIsOfTheBarItStandsIn) {
+  // A run 0 .. 0.7 of two bars that meet at 0.4 with nothing else there (a beam
+  // drawn in two pieces): one zone of 6 mm at 0.25 m, hoops at 0.05, 0.25, 0.45 and
+  // 0.65 (0.6 m in three spacings of 0.2). The two past 0.4 are of the second bar;
+  // they were all given the first, and the second bar had no hoop of its own.
+  PontoDimensionamento* p = Amostras(7, 1e-6);
+  int k = 0;
+  for (PontoDimensionamento* s = p; s && s->Next; s = s->Next) s->NumBarra = k++ < 4 ? 7 : 8;
+  DimensionaEstribos(Vertical(), p, ListaArmadurasCorrente, 0, 0, 0.025, 6, 13.3, 348, 0.3, 0.5, false, 0, 0, 16);
+  const auto aros = Aros();
+  ASSERT_EQ(aros.size(), 4u);
+  const double z[] = {0.05, 0.25, 0.45, 0.65};
+  const int n[] = {7, 7, 8, 8};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(aros[std::size_t(i)]->P1.z, z[i], 1e-12) << i;
+    EXPECT_EQ(aros[std::size_t(i)]->n, n[i]) << i;
+  }
+}
+
 TEST_F(Estribos, AnImpossibleSampleEndsTheHoopsAndAShortRunStillGetsOne) {
   PontoDimensionamento* p = Amostras(5, 1e-6);
   // The fourth sample needs more than 20 mm at 0.075 m: the hoops end at 0.3,

@@ -198,6 +198,9 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
       for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
         if (!temVigaY(int(i), int(j), k)) continue;
         const bool transfere = noTransicao(int(i), int(j), k) || noTransicao(int(i), int(j + 1), k);
+        // Split where a secondary beam meets it; above a setback that took the
+        // secondary beam's other support, the beam stays in two pieces with a node
+        // that nothing else meets (as a user may draw one).
         const bool secundaria = int(j) == secXJ && (int(i) == secXI || int(i) == secXI + 1);
         if (sorte(0.1) && !transfere && !secundaria) {
           ++s.vigasRetiradas;
