@@ -274,6 +274,10 @@ TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDra
       {320, maiores},
       {582, maiores},
       {49, maiores},
+      // A beam drawn in two pieces with nothing at the joint (a secondary beam's
+      // support above a setback that took the secondary beam): every hoop went to
+      // the first piece.
+      {179, maiores},
   };
   for (const auto& c : casos) {
     PorticoSorteado s;
