@@ -225,6 +225,16 @@ TEST_F(Estribos, HoopsReachEveryFaceWithTheSpacingAskedThere) {
   EXPECT_NEAR(curto[0], 0.43, 1e-12);
   EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.075}, 0, 1, true, false, 0.045).front(), 0.045, 1e-12);
   EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.075}, 0, 1, true, false, 0.045).back(), 1.0, 1e-12);
+  // A face on the end of a stretch, 0.075 m up to 0.3 and 0.1 m past it, as one
+  // drawing order or another rounds it: the hoops past the face are at 0.1 m, the
+  // first 0.05 m off it either way (it stood 0.0375 off when the face fell a
+  // rounding short of 0.3), and so at the end face a rounding past 0.3.
+  for (double face : {std::nextafter(0.3, 0.0), 0.3, std::nextafter(0.3, 1.0)}) {
+    const auto x = PosicoesEstribos({{0, 0.3}, {0.3, 0.6}}, {0.075, 0.1}, face, 0.6, true, true, 0.025);
+    EXPECT_NEAR(x.front(), 0.35, 1e-12) << face - 0.3;
+    const auto y = PosicoesEstribos({{0, 0.3}, {0.3, 0.6}}, {0.1, 0.075}, 0.0, face, true, true, 0.025);
+    EXPECT_NEAR(y.back(), 0.25, 1e-12) << face - 0.3;
+  }
 }
 
 TEST_F(Estribos, HoopsGiveTheSteelAskedUnderThemAndNoGapWiderThanTheirSpacing) {

@@ -278,6 +278,10 @@ TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDra
       // support above a setback that took the secondary beam): every hoop went to
       // the first piece.
       {179, maiores},
+      // A column face 0.3 m along a beam from the node, on the end of a sample,
+      // read a rounding short of it in one drawing order: its first hoop stood
+      // 37.5 mm off the face, 50 mm in the other order.
+      {1076, maiores},
   };
   for (const auto& c : casos) {
     PorticoSorteado s;
