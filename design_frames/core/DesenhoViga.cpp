@@ -305,9 +305,10 @@ void DesenhaSeccaoViga(const Apontar& E, const MTX3D& EB, Armadura barras) {
 }
 
 // Cross-sections of the bars met along the run: a probe starts at the middle of B
-// and jumps from each bar found to 1.1 times its length (2 m for a bar under 1 m)
-// from its end nearer the run's start along B, whichever sense the bar was drawn
-// in; every bar met, except the one drawn last, is drawn.
+// and goes from each bar found to the bar in line just past it, else jumps to 1.1
+// times its length (2 m for a bar under 1 m) from its end nearer the run's start
+// along B, whichever sense the bar was drawn in; every bar met, except the one
+// drawn last, is drawn.
 void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
   const Ponto e1 = Linha(EB, 1);
   Ponto sonda = Mais(B.Pontos1, e1, Distancia(B.Pontos1, B.Pontos2) / 2);
@@ -328,7 +329,15 @@ void SeccoesViga(const Apontar& B, const MTX3D& EB, Armadura barras) {
     }
     const double t = 1.1 * L < 1.1 ? 2.0 : 1.1 * L;
     const bool invertida = Escalar(E->Pontos2, e1) < Escalar(E->Pontos1, e1);
-    sonda = Mais(invertida ? E->Pontos2 : E->Pontos1, e1, t);
+    // The bar in line just past this one comes next, however short: the jump
+    // would pass a piece under a tenth of the bar's length (2 m past a bar under
+    // 1 m), and that piece had no section on any sheet. Where none is in line, the
+    // jump looks on.
+    const Ponto seguinte = Mais(invertida ? E->Pontos1 : E->Pontos2, e1, 0.01);
+    Aponta N = nullptr;
+    sonda = ProcuraElementoParalelo(ListaCalculo, seguinte, N, e1.x, e1.y, e1.z) && N != E
+                ? seguinte
+                : Mais(invertida ? E->Pontos2 : E->Pontos1, e1, t);
     const double a = Escalar(sonda, e1);
     if (!(a > avanco)) break;  // a bar across the run: the probe would not move on
     avanco = a;

@@ -311,7 +311,11 @@ std::vector<double> PosicoesEstribos(const std::vector<std::pair<double, double>
   // The first hoop stands off a face by half its spacing, at most 50 mm, and never
   // nearer than the cover.
   const auto afasta = [&](double s) { return std::max(std::min(0.05, s / 2), c); };
-  const double a = Inicio + (FaceInicio ? afasta(Espacamentos[em(Inicio)]) : 0.0);
+  // Each face reads the spacing of the stretch the hoops lie in, a nanometre inside
+  // it: a face on a sample's end (a column face 0.3 m from the node, the samples
+  // every 0.1 m) lies a rounding either side of it, and the rounding differs with
+  // the order the building was drawn in.
+  const double a = Inicio + (FaceInicio ? afasta(Espacamentos[em(Inicio + 1e-9)]) : 0.0);
   const double b = Fim - (FaceFim ? afasta(Espacamentos[em(Fim - 1e-9)]) : 0.0);
   const auto junta = [&](double x, std::size_t k) {
     xs.push_back(x);
@@ -422,7 +426,11 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
       for (const TrocoEstribo& o : trocos)
         if (o.x0 < depois - 1e-9 && o.x1 > antes + 1e-9) d = std::max(d, o.d);
       a.d = d;
-      fim->n = t.n;
+      // The hoop is of the bar under the sample it stands in: a zone of one spacing
+      // may run on over a node into the run's next bar.
+      const auto aqui = std::upper_bound(trocos.begin(), trocos.end(), O,
+                                         [](double x, const TrocoEstribo& z) { return x < z.x1; });
+      fim->n = aqui == trocos.end() ? trocos.back().n : aqui->n;
       fim->Tipo1 = T_T;
       fim->Tipo2 = T_Calculo;
       fim->Dn = d;

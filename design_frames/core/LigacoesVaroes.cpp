@@ -856,14 +856,18 @@ void Junta() {
         case Juncao::RetiraQ:
           retira(q, melhor);
           break;
+        // The end moves to the end of q farther from p's other end, so that p grows
+        // over q: a piece overlapping p's end by a millimetre and running back into
+        // p (the last sample of a run, which starts past the run's end) has its
+        // nearer end outside p.
         case Juncao::EstendeP1:
-          p->P1 = d11 <= d21 ? q->P2 : q->P1;
+          p->P1 = d12 > d22 ? q->P1 : q->P2;
           p->As_Calc_Efc1 = q->As_Calc_Efc2;
           retira(q, melhor);
           indice.Junta(np);
           break;
         case Juncao::EstendeP2:
-          if (d12 <= d22) {
+          if (d21 >= d11) {
             p->P2 = q->P2;
             p->As_Calc_Efc2 = q->As_Calc_Efc2;
           } else {

@@ -492,40 +492,42 @@ void MarcaExtremosArea(PontoDimensionamento* Primeiro, PontoDimensionamento*& Ul
   Ultimo = amostras.empty() ? nullptr : amostras.back();
   const std::size_t K = amostras.size();
 
-  // The areas are compared to a billionth of a cm2: two samples on a plateau of the
-  // demand differ only by the analysis' rounding, which another drawing order of
-  // the same building rounds otherwise, and would mark other extremes.
-  const auto area = [](double a) {
-    const double v = Numero(a);
-    return std::fabs(v) < 1e6 ? std::round(v * 1e9) / 1e9 : v;
+  // Two areas closer than a ten-millionth of a cm2 (relative, above 1 cm2) are one
+  // area: samples on a plateau of the demand differ only by the analysis' rounding,
+  // which another drawing order of the same building rounds otherwise. A tolerance,
+  // not a rounding to a grid: two such areas on either side of a grid line would
+  // still round apart.
+  const auto diferenca = [](double a, double b) {
+    const double d = a - b;
+    return std::fabs(d) <= 1e-7 * std::max({1.0, std::fabs(a), std::fabs(b)}) ? 0.0 : d;
   };
   const auto marca = [&](double PontoDimensionamento::*campo, bool PontoDimensionamento::*mMax,
                          bool PontoDimensionamento::*mMin) {
     double maior = 0, D = 0;
     for (std::size_t k = 0; k < K; ++k) {
       PontoDimensionamento& s = *amostras[k];
-      const double v = area(s.*campo);
-      const double seguinte = k + 1 < K ? area(amostras[k + 1]->*campo) : 0.0;
+      const double v = Numero(s.*campo);
+      const double seguinte = k + 1 < K ? Numero(amostras[k + 1]->*campo) : 0.0;
       bool max = false, min = false;
       if (k == 0) {
-        max = std::fabs(v) > std::fabs(seguinte);
+        max = diferenca(std::fabs(v), std::fabs(seguinte)) > 0;
         min = !max || std::fabs(v) < 1e-5;
-        D = seguinte - v;
+        D = diferenca(seguinte, v);
       } else if (k + 1 == K) {
         max = D > 0;
         min = !max || std::fabs(v) < 1e-5;
       } else {
-        const double D1 = std::fabs(seguinte) - std::fabs(v);
+        const double D1 = diferenca(std::fabs(seguinte), std::fabs(v));
         if (D1 * D <= 0) {
-          const double anterior = std::fabs(area(amostras[k - 1]->*campo));
-          min = std::fabs(v) <= std::min(anterior, std::fabs(seguinte));
-          max = std::fabs(v) >= std::max(anterior, std::fabs(seguinte));
+          const double anterior = std::fabs(Numero(amostras[k - 1]->*campo));
+          min = diferenca(std::fabs(v), std::min(anterior, std::fabs(seguinte))) <= 0;
+          max = diferenca(std::fabs(v), std::max(anterior, std::fabs(seguinte))) >= 0;
         }
         D = D1;
       }
       s.*mMax = max;
       s.*mMin = min;
-      if (std::fabs(v) > std::fabs(maior)) maior = v;
+      if (diferenca(std::fabs(v), std::fabs(maior)) > 0) maior = v;
     }
     return maior;
   };

@@ -145,6 +145,25 @@ TEST_F(Estribos, HoopsFollowTheStretchesAndSitAtTheCornerOffsets) {
   EXPECT_TRUE(EstadoJanelaDim.ListBox1.isEmpty());
 }
 
+TEST_F(Estribos, AHoopIsOfTheBarItStandsIn) {
+  // A run 0 .. 0.7 of two bars that meet at 0.4 with nothing else there (a beam
+  // drawn in two pieces): one zone of 6 mm at 0.25 m, hoops at 0.05, 0.25, 0.45 and
+  // 0.65 (0.6 m in three spacings of 0.2). The two past 0.4 are of the second bar;
+  // they were all given the first, and the second bar had no hoop of its own.
+  PontoDimensionamento* p = Amostras(7, 1e-6);
+  int k = 0;
+  for (PontoDimensionamento* s = p; s && s->Next; s = s->Next) s->NumBarra = k++ < 4 ? 7 : 8;
+  DimensionaEstribos(Vertical(), p, ListaArmadurasCorrente, 0, 0, 0.025, 6, 13.3, 348, 0.3, 0.5, false, 0, 0, 16);
+  const auto aros = Aros();
+  ASSERT_EQ(aros.size(), 4u);
+  const double z[] = {0.05, 0.25, 0.45, 0.65};
+  const int n[] = {7, 7, 8, 8};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(aros[std::size_t(i)]->P1.z, z[i], 1e-12) << i;
+    EXPECT_EQ(aros[std::size_t(i)]->n, n[i]) << i;
+  }
+}
+
 TEST_F(Estribos, AnImpossibleSampleEndsTheHoopsAndAShortRunStillGetsOne) {
   PontoDimensionamento* p = Amostras(5, 1e-6);
   // The fourth sample needs more than 20 mm at 0.075 m: the hoops end at 0.3,
@@ -206,6 +225,16 @@ TEST_F(Estribos, HoopsReachEveryFaceWithTheSpacingAskedThere) {
   EXPECT_NEAR(curto[0], 0.43, 1e-12);
   EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.075}, 0, 1, true, false, 0.045).front(), 0.045, 1e-12);
   EXPECT_NEAR(PosicoesEstribos({{0, 1}}, {0.075}, 0, 1, true, false, 0.045).back(), 1.0, 1e-12);
+  // A face on the end of a stretch, 0.075 m up to 0.3 and 0.1 m past it, as one
+  // drawing order or another rounds it: the hoops past the face are at 0.1 m, the
+  // first 0.05 m off it either way (it stood 0.0375 off when the face fell a
+  // rounding short of 0.3), and so at the end face a rounding past 0.3.
+  for (double face : {std::nextafter(0.3, 0.0), 0.3, std::nextafter(0.3, 1.0)}) {
+    const auto x = PosicoesEstribos({{0, 0.3}, {0.3, 0.6}}, {0.075, 0.1}, face, 0.6, true, true, 0.025);
+    EXPECT_NEAR(x.front(), 0.35, 1e-12) << face - 0.3;
+    const auto y = PosicoesEstribos({{0, 0.3}, {0.3, 0.6}}, {0.1, 0.075}, 0.0, face, true, true, 0.025);
+    EXPECT_NEAR(y.back(), 0.25, 1e-12) << face - 0.3;
+  }
 }
 
 TEST_F(Estribos, HoopsGiveTheSteelAskedUnderThemAndNoGapWiderThanTheirSpacing) {

@@ -187,6 +187,33 @@ TEST_F(FolhasPortico, EachDiagonalOfAnXBraceShowsItsOwnSection) {
   }
 }
 
+// A beam line on columns at x = 0, 1.5, 9.5 and 13 m, drawn in pieces: 0-0.75-1.5
+// (a short bay halved where a secondary beam would sit), 1.5-9.5, 9.5-10.1-13.
+// Every piece shows its section on the run's sheet: the probe that jumped 2 m past
+// a piece under 1 m, and 1.1 times a bar's length from its start, passed the
+// second 0.75 m piece and the 0.6 m one beyond the 8 m span.
+TEST_F(FolhasPortico, EveryPieceOfARunShowsItsSectionHoweverShort) {
+  const double xs[] = {0, 0.75, 1.5, 9.5, 10.1, 13};
+  std::vector<Aponta> pecas;
+  for (int k = 0; k + 1 < 6; ++k) pecas.push_back(Membro("RC Beam", {xs[k], 0, 3}, {xs[k + 1], 0, 3}, 0.3, 0.6, "1"));
+  for (double x : {0.0, 1.5, 9.5, 13.0}) {
+    Membro("RC Column", {x, 0, 0}, {x, 0, 3}, 0.3, 0.3);
+    Fixo({x, 0, 0});
+  }
+  for (int k = 0; k + 1 < 6; ++k)
+    AcrescentaNoFim(FimDaLista(ListaCalculo),
+                    CargaDistribuida({xs[k], 0, 3}, {xs[k + 1], 0, 3}, "L1", "Live", {-15, -15}));
+  Dimensiona();
+  const VerificacaoFolhas fo = VerificaFolhasPortico();
+  EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
+  EXPECT_TRUE(fo.vigasSemSeccao.empty()) << Juntos(fo.vigasSemSeccao).toStdString();
+  const QStringList t = TextosDasFolhas();
+  for (Aponta p : pecas) {
+    const QString nome = QStringLiteral("Beam %1 (%2)Story[1]").arg(p->Texto[5].toQString()).arg(NumeroVistaDimensionamento(p));
+    EXPECT_EQ(t.count(nome), 1) << nome.toStdString();
+  }
+}
+
 // A beam 4 m long cut at 2 m: a bar through the cut (16 mm), a bar that stops at
 // the cut (12 mm), and two 20 mm bars meeting end to end at the cut. The section
 // shows what crosses it: the 16 and one 20, whatever the sense of the pair.

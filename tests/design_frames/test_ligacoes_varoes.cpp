@@ -118,6 +118,27 @@ TEST_F(LigacoesVaroes, FirstEndOnTheOtherBarTakesItsFarEnd) {
   EXPECT_DOUBLE_EQ(p->As_Calc_Efc2, 0.3);
 }
 
+TEST_F(LigacoesVaroes, APieceOverlappingAnEndByAMillimetreLengthensTheBar) {
+  // A run's last sample starts 1 mm past its end and the face walk lays it back:
+  // 2.001 -> 1.92 over the end of 0-2. p's second end lies on it and goes to 2.001,
+  // the piece's end farther from p's first end (taking its first ratio), not to
+  // 1.92, the end farther from p's second end, which cut 80 mm of steel off a
+  // brace's last sample. The same on p's first end: -0.001 -> 0.08 makes 0-2 on a line
+  // 1 m aside start at -0.001.
+  Armadura cabeca = Barra({9, 9, 9}, {9, 9, 10});
+  Armadura p = Barra({0, 0, 0}, {2, 0, 0}, 0.5, 0.6);
+  Barra({2.001, 0, 0}, {1.92, 0, 0}, 0.7, 0.8);
+  Armadura p2 = Barra({0, 1, 0}, {2, 1, 0}, 0.5, 0.6);
+  Barra({-0.001, 1, 0}, {0.08, 1, 0}, 0.7, 0.8);
+  JuntaBarrasColineares();
+  ASSERT_EQ(Barras(), (std::vector<Armadura>{cabeca, p, p2}));
+  PontoIgual(p->P1, 0, 0, 0);
+  PontoIgual(p->P2, 2.001, 0, 0);
+  EXPECT_DOUBLE_EQ(p->As_Calc_Efc2, 0.7);
+  PontoIgual(p2->P1, -0.001, 1, 0);
+  PontoIgual(p2->P2, 2, 1, 0);
+}
+
 TEST_F(LigacoesVaroes, ABarInsideALongerOneGoesAndTheHeadCanGo) {
   // The head 1-2 lies inside 0-3: the head goes and the list starts at the long bar.
   Armadura curta = Barra({1, 0, 0}, {2, 0, 0});
@@ -216,12 +237,12 @@ void JuntaReferencia(std::vector<BarraRef>& v) {
       } else if (std::fabs(Lp - d11 - d12) < 1e-5 && std::fabs(Lp - d21 - d22) < 1e-5) {
         q.viva = false;
       } else if (e1 < 1e-4) {
-        p.P1 = d11 <= d21 ? q.P2 : q.P1;
+        p.P1 = d12 > d22 ? q.P1 : q.P2;
         p.r1 = q.r2;
         q.viva = false;
       } else if (e2 < 1e-4) {
-        p.P2 = d12 <= d22 ? q.P2 : q.P1;
-        p.r2 = d12 <= d22 ? q.r2 : q.r1;
+        p.P2 = d21 >= d11 ? q.P2 : q.P1;
+        p.r2 = d21 >= d11 ? q.r2 : q.r1;
         q.viva = false;
       } else {
         continue;

@@ -352,6 +352,12 @@ TEST(ExtremosArea, APlateauIsMarkedAlikeWhateverItsRounding) {
   } casos[] = {
       {"plateau at the run's end", {4.2467, 4.6253, 5.0249, 5.4463, 5.4463}, 4, {false, false, false, true, false}},
       {"plateau inside the run", {1, 2, 2, 2, 1}, 2, {false, true, true, true, false}},
+      // A beam's top face at its end column, as the analysis of one drawing order
+      // gave it: the two end samples read the same section 3e-14 cm2 apart, on either
+      // side of a billionth of a cm2 (2.6550764265); rounded to billionths they
+      // differed and the last one was marked, in another order the one before.
+      {"plateau across a billionth", {1.8935400022787281, 2.2656968459285922, 2.6550764264999822, 2.6550764265000102},
+       3, {false, false, true, false}},
   };
   for (const Caso& c : casos)
     for (double ruido : {0.0, 4e-15, -4e-15}) {

@@ -1,14 +1,16 @@
 // Random buildings (spans, storeys, sections, missing beams, X-braces, band beams,
-// cantilevers, rolled columns) designed in three drawing orders: the steel carries
-// every sample (or its member is named short of section, with no room for another
-// bar), every bar point keeps the cover inside the concrete, hooks anchor their
-// length, bars keep their clear spacing, ties wrap bars, hoops start at the faces,
+// cantilevers, rolled columns, setbacks, secondary beams on beams, a transfer beam
+// under a planted column, short bays beside long ones) designed in three drawing
+// orders: the steel carries every sample (or its member is named short of section,
+// with no room for another bar), every bar point keeps the cover inside the concrete,
+// hooks anchor their length, bars keep their clear spacing, ties wrap bars, hoops start at the faces,
 // sheets show what is laid with no text over their title, a line or another text,
 // and every order lays the very same bars.
 // TRELIX_SOAK_PORTICOS=N runs seeds 1..N
 // of larger buildings (TRELIX_SOAK_DESDE=k: seeds k..k+N-1) and prints the
 // findings per kind; TRELIX_SOAK_ENVOLVENTE=1 designs them for the envelope of two
-// combinations of the load (1.35 + 1.5 and 1.0 + 1.0 times it).
+// combinations of the load (1.35 + 1.5 and 1.0 + 1.0 times it). The soak also says
+// how many buildings drew each of the later shapes and how many of those were clean.
 #include "analysis/core/CombinacoesCarga.h"
 #include "analysis/core/Envolvente.h"
 #include "analysis/core/Esforcos.h"
@@ -246,14 +248,50 @@ const char* const Garantidos[] = {"analysis",          "refused",          "shor
                                   "text over a line", "text over text"};
 
 TEST_F(PorticosAleatorios, BarsInsideTheConcreteTiesAtBarsHoopsAtFacesInEveryDrawingOrder) {
-  // Seed 11: rolled columns and cantilevers; 18: X-braced bays; 21: band beams with
-  // a cantilever bay, beams running through them.
-  for (unsigned semente : {11u, 18u, 21u}) {
+  LimitesPortico maiores;
+  maiores.maxVaosX = 4;
+  maiores.maxVaosY = 3;
+  maiores.maxAndares = 6;
+  const struct {
+    unsigned semente;
+    LimitesPortico limites;
+  } casos[] = {
+      // Rolled columns and cantilevers; band beams; band beams with a cantilever bay,
+      // beams running through them.
+      {11, {}},
+      {18, {}},
+      {21, {}},
+      // Set back from storey 3 over a transfer beam at level 3, a bay of 2 m beside
+      // one of 9 m along y, cantilevers, rolled columns; secondary beams on beams in
+      // a short bay beside a long one; set back along y from storey 2, secondary
+      // beams, band beams and cantilevers.
+      {23, {}},
+      {140, {}},
+      {190, {}},
+      // Of the larger buildings: a beam's two end samples at its end column asked
+      // areas 3e-14 cm2 apart across a billionth of a cm2, and the top bar there
+      // ended at x = 18.500 drawn storey by storey, at 18.501 shuffled; a brace's
+      // last sample, laid back from 1 mm past its end, lost 80 mm of its face bar
+      // in the join (1.571 of 1.850 cm2); secondary beams whose hoops stand on a
+      // half micrometre (the bars of two orders are paired by their numbers).
+      {320, maiores},
+      {582, maiores},
+      {49, maiores},
+      // A beam drawn in two pieces with nothing at the joint (a secondary beam's
+      // support above a setback that took the secondary beam): every hoop went to
+      // the first piece.
+      {179, maiores},
+      // A column face 0.3 m along a beam from the node, on the end of a sample,
+      // read a rounding short of it in one drawing order: its first hoop stood
+      // 37.5 mm off the face, 50 mm in the other order.
+      {1076, maiores},
+  };
+  for (const auto& c : casos) {
     PorticoSorteado s;
-    const Achados a = Verifica(semente, {}, s);
+    const Achados a = Verifica(c.semente, c.limites, s);
     for (const char* tipo : Garantidos)
       EXPECT_EQ(a.total.count(tipo) ? a.total.at(tipo) : 0, 0)
-          << "seed " << semente << ", " << s.Texto().toStdString() << ", " << tipo << ":\n"
+          << "seed " << c.semente << ", " << s.Texto().toStdString() << ", " << tipo << ":\n"
           << (a.exemplos.count(tipo) ? a.exemplos.at(tipo).join('\n').toStdString() : std::string());
   }
 }
@@ -270,6 +308,8 @@ TEST_F(PorticosAleatorios, Soak) {
   limites.maxVaosY = 3;
   limites.maxAndares = 6;
   std::map<std::string, int> total;
+  // The buildings that drew each of the later shapes, and how many of them were clean.
+  std::map<std::string, std::pair<int, int>> formas;
   int limpos = 0;
   for (int k = primeira; k < primeira + sementes; ++k) {
     PorticoSorteado s;
@@ -278,10 +318,17 @@ TEST_F(PorticosAleatorios, Soak) {
     if (a.Soma() == 0) ++limpos;
     else
       std::printf("seed %d, %s:\n%s", k, qPrintable(s.Texto()), a.Texto().c_str());
+    const std::pair<const char*, bool> desenhadas[] = {{"set back", s.recuo > 0 || s.recuoY > 0},
+                                                       {"secondary beams", s.secundarias > 0},
+                                                       {"transfer beam", s.transicao > 0},
+                                                       {"short bay beside a long one", s.vaoCurto || s.vaoCurtoY}};
+    for (const auto& [forma, sim] : desenhadas)
+      if (sim) ++formas[forma].first, formas[forma].second += a.Soma() == 0;
     std::fflush(stdout);
   }
   std::printf("%d of %d buildings without a finding\n", limpos, sementes);
   for (const auto& [tipo, m] : total) std::printf("  %s: %d\n", tipo.c_str(), m);
+  for (const auto& [forma, n] : formas) std::printf("  %s: %d buildings, %d clean\n", forma.c_str(), n.first, n.second);
   EXPECT_EQ(limpos, sementes);
 }
 

@@ -6,8 +6,11 @@
 #include "workspace/core/VistaRegistos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -42,16 +45,24 @@ double RoloInvertido(const Membro& m) {
 }  // namespace
 
 QString PorticoSorteado::Texto() const {
+  QString formas;
+  if (recuo) formas += QStringLiteral(", set back from storey %1").arg(recuo);
+  if (secundarias) formas += QStringLiteral(", %1 secondary beams").arg(secundarias);
+  if (transicao) formas += QStringLiteral(", transfer beam at level %1").arg(transicao);
+  if (recuoY) formas += QStringLiteral(", set back along y from storey %1").arg(recuoY);
+  if (vaoCurto) formas += QStringLiteral(", a short bay beside a long one");
+  if (vaoCurtoY) formas += QStringLiteral(", a short bay beside a long one along y");
   return QStringLiteral("%1 x %2 bays, %3 storeys, %4 bars, %5 beams left out, %6 braces, %7 cantilevers%8%9")
-      .arg(nx)
-      .arg(ny)
-      .arg(andares)
-      .arg(barras)
-      .arg(vigasRetiradas)
-      .arg(travamentos)
-      .arg(consolas)
-      .arg(rodados ? QStringLiteral(", columns rolled") : QString())
-      .arg(faixa ? QStringLiteral(", band beams") : QString());
+             .arg(nx)
+             .arg(ny)
+             .arg(andares)
+             .arg(barras)
+             .arg(vigasRetiradas)
+             .arg(travamentos)
+             .arg(consolas)
+             .arg(rodados ? QStringLiteral(", columns rolled") : QString())
+             .arg(faixa ? QStringLiteral(", band beams") : QString()) +
+         formas;
 }
 
 PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const LimitesPortico& limites) {
@@ -59,6 +70,11 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
   const auto inteiro = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
   const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
   const auto sorte = [&](double p) { return real(0, 1) < p; };
+  // The later shapes, from a generator of their own.
+  std::mt19937 gerador2(semente * 2654435761u + 97u);
+  const auto inteiro2 = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador2); };
+  const auto real2 = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador2); };
+  const auto sorte2 = [&](double p) { return limites.formasIrregulares && real2(0, 1) < p; };
 
   PorticoSorteado s;
   s.nx = inteiro(1, std::max(1, limites.maxVaosX));
@@ -75,6 +91,60 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
   const bool travado = sorte(0.4);
   const int vaoTravado = inteiro(0, s.nx - 1), linhaTravada = inteiro(0, s.ny);
   const double rolo = s.rodados ? 30 : 0;
+
+  // A short bay beside a long one; the upper storeys set back by the last bay along
+  // x; beams along y carried at mid-span of the beams of one bay along x; an
+  // interior column stopped at a transfer level, the beams of its two lines there
+  // deep (girders, so that no shallow beam goes on from a transfer beam).
+  const int nx = s.nx;
+  if (sorte2(0.15) && nx >= 2) {
+    s.vaoCurto = true;
+    const int curto = inteiro2(0, nx - 1), longo = curto + 1 < nx ? curto + 1 : curto - 1;
+    std::vector<double> vaos;
+    for (int i = 0; i < nx; ++i) vaos.push_back(xs[std::size_t(i + 1)] - xs[std::size_t(i)]);
+    vaos[std::size_t(curto)] = Arredonda(real2(1.5, 2.5), 0.5);
+    vaos[std::size_t(longo)] = Arredonda(real2(8, 9), 0.5);
+    for (int i = 0; i < nx; ++i) xs[std::size_t(i + 1)] = xs[std::size_t(i)] + vaos[std::size_t(i)];
+  }
+  if (sorte2(0.15) && nx >= 2 && s.andares >= 3) s.recuo = inteiro2(2, s.andares);
+  int secI = -1, secJ = -1;
+  if (sorte2(0.15)) secI = inteiro2(0, nx - 1), secJ = inteiro2(0, s.ny - 1);
+  int transI = -1, transJ = -1;
+  if (sorte2(0.15) && nx >= 2) {
+    transI = inteiro2(1, nx - 1), transJ = inteiro2(0, s.ny);
+    s.transicao = s.andares - 1;
+  }
+  // The same along y: a short bay beside a long one, the last bay set back, beams
+  // along x carried at mid-span of the beams along y of one bay (not the bay whose
+  // secondary beam runs along y: the two would cross with no node).
+  const int ny = s.ny;
+  if (sorte2(0.1) && ny >= 2) {
+    s.vaoCurtoY = true;
+    const int curto = inteiro2(0, ny - 1), longo = curto + 1 < ny ? curto + 1 : curto - 1;
+    std::vector<double> vaos;
+    for (int j = 0; j < ny; ++j) vaos.push_back(ys[std::size_t(j + 1)] - ys[std::size_t(j)]);
+    vaos[std::size_t(curto)] = Arredonda(real2(1.5, 2.5), 0.5);
+    vaos[std::size_t(longo)] = Arredonda(real2(8, 9), 0.5);
+    for (int j = 0; j < ny; ++j) ys[std::size_t(j + 1)] = ys[std::size_t(j)] + vaos[std::size_t(j)];
+  }
+  if (sorte2(0.1) && ny >= 2 && s.andares >= 3) s.recuoY = inteiro2(2, s.andares);
+  int secXI = -1, secXJ = -1;
+  if (sorte2(0.1)) {
+    secXI = inteiro2(0, nx - 1), secXJ = inteiro2(0, ny - 1);
+    if (secXI == secI && secXJ == secJ) secXI = secXJ = -1;
+  }
+  const auto recuado = [&](int i, int j, int k) {
+    return (s.recuo && k >= s.recuo && i == nx) || (s.recuoY && k >= s.recuoY && j == ny);
+  };
+  // The column of storey k at (i, j); the beams of level k along x in bay i at line
+  // j, and along y in bay j at column line i.
+  const auto temPilar = [&](int i, int j, int k) {
+    return !recuado(i, j, k) && !(i == transI && j == transJ && k <= s.transicao);
+  };
+  const auto temVigaX = [&](int i, int j, int k) { return !recuado(i, j, k) && !recuado(i + 1, j, k); };
+  const auto temVigaY = [&](int i, int j, int k) { return !recuado(i, j, k) && !recuado(i, j + 1, k); };
+  const auto noTransicao = [&](int i, int j, int k) { return k <= s.transicao && i == transI && j == transJ; };
+
   // Column sections per column line, smaller above a storey of change.
   const double larguras[] = {0.25, 0.3, 0.35, 0.4}, alturas[] = {0.3, 0.4, 0.5, 0.6, 0.7};
   std::vector<std::vector<std::pair<double, double>>> seccao(xs.size(), std::vector<std::pair<double, double>>(ys.size()));
@@ -86,6 +156,7 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
   const auto viga = [&](double vao) {
     return std::pair{sorte(0.5) ? 0.25 : 0.3, std::clamp(Arredonda(vao / 10, 0.05), 0.4, 0.7)};
   };
+  const std::pair<double, double> seccaoTransicao{0.5, 1.1};
 
   std::vector<Membro> membros;
   for (int k = 1; k <= s.andares; ++k) {
@@ -94,19 +165,30 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
       for (std::size_t i = 0; i < xs.size(); ++i) {
         auto [b, h] = seccao[i][j];
         if (k >= troca[i][j]) h = std::max(0.3, h - 0.1), b = std::max(0.25, b - 0.05);
-        membros.push_back({{xs[i], ys[j], z0}, {xs[i], ys[j], z1}, b, h, rolo, 0, k});
+        if (temPilar(int(i), int(j), k)) membros.push_back({{xs[i], ys[j], z0}, {xs[i], ys[j], z1}, b, h, rolo, 0, k});
       }
     for (std::size_t j = 0; j < ys.size(); ++j) {
       const bool banda = s.faixa && int(j) == linhaFaixa;
       for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        if (!banda && sorte(0.1)) {
+        if (!temVigaX(int(i), int(j), k)) continue;
+        // A beam carrying a secondary beam or a planted column is never left out.
+        const bool carrega = (int(i) == secI && (int(j) == secJ || int(j) == secJ + 1)) ||
+                             noTransicao(int(i), int(j), k) || noTransicao(int(i + 1), int(j), k);
+        if (!banda && sorte(0.1) && !carrega) {
           ++s.vigasRetiradas;
           continue;
         }
-        const auto [b, h] = banda ? std::pair{0.6, 0.3} : viga(xs[i + 1] - xs[i]);
-        membros.push_back({{xs[i], ys[j], z1}, {xs[i + 1], ys[j], z1}, b, h, 0, 1, k, true});
+        auto [b, h] = banda ? std::pair{0.6, 0.3} : viga(xs[i + 1] - xs[i]);
+        if (k == s.transicao && int(j) == transJ) std::tie(b, h) = seccaoTransicao;
+        if (int(i) == secI && (int(j) == secJ || int(j) == secJ + 1)) {
+          const double xm = (xs[i] + xs[i + 1]) / 2;
+          membros.push_back({{xs[i], ys[j], z1}, {xm, ys[j], z1}, b, h, 0, 1, k, true});
+          membros.push_back({{xm, ys[j], z1}, {xs[i + 1], ys[j], z1}, b, h, 0, 1, k, true});
+        } else {
+          membros.push_back({{xs[i], ys[j], z1}, {xs[i + 1], ys[j], z1}, b, h, 0, 1, k, true});
+        }
       }
-      if (consola) {
+      if (consola && !recuado(nx, int(j), k)) {
         const auto [b, h] = banda ? std::pair{0.6, 0.3} : std::pair{0.25, 0.4};
         membros.push_back({{xs.back(), ys[j], z1}, {xs.back() + 1.5, ys[j], z1}, b, h, 0, 1, k, true});
         ++s.consolas;
@@ -114,19 +196,48 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
     }
     for (std::size_t i = 0; i < xs.size(); ++i)
       for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-        if (sorte(0.1)) {
+        if (!temVigaY(int(i), int(j), k)) continue;
+        const bool transfere = noTransicao(int(i), int(j), k) || noTransicao(int(i), int(j + 1), k);
+        // Split where a secondary beam meets it; above a setback that took the
+        // secondary beam's other support, the beam stays in two pieces with a node
+        // that nothing else meets (as a user may draw one).
+        const bool secundaria = int(j) == secXJ && (int(i) == secXI || int(i) == secXI + 1);
+        if (sorte(0.1) && !transfere && !secundaria) {
           ++s.vigasRetiradas;
           continue;
         }
-        const auto [b, h] = viga(ys[j + 1] - ys[j]);
-        membros.push_back({{xs[i], ys[j], z1}, {xs[i], ys[j + 1], z1}, b, h, 0, 2, k, true});
+        auto [b, h] = viga(ys[j + 1] - ys[j]);
+        if (k == s.transicao && int(i) == transI) std::tie(b, h) = seccaoTransicao;
+        if (secundaria) {
+          const double ym = (ys[j] + ys[j + 1]) / 2;
+          membros.push_back({{xs[i], ys[j], z1}, {xs[i], ym, z1}, b, h, 0, 2, k, true});
+          membros.push_back({{xs[i], ym, z1}, {xs[i], ys[j + 1], z1}, b, h, 0, 2, k, true});
+        } else {
+          membros.push_back({{xs[i], ys[j], z1}, {xs[i], ys[j + 1], z1}, b, h, 0, 2, k, true});
+        }
       }
+    if (secI >= 0 && temVigaX(secI, secJ, k) && temVigaX(secI, secJ + 1, k)) {
+      // On band beams the secondary beam is no deeper than they are.
+      const bool banda = s.faixa && (linhaFaixa == secJ || linhaFaixa == secJ + 1);
+      const double xm = (xs[std::size_t(secI)] + xs[std::size_t(secI + 1)]) / 2;
+      membros.push_back({{xm, ys[std::size_t(secJ)], z1}, {xm, ys[std::size_t(secJ + 1)], z1}, 0.25, banda ? 0.3 : 0.4,
+                         0, 2, k, true});
+      ++s.secundarias;
+    }
+    if (secXI >= 0 && temVigaY(secXI, secXJ, k) && temVigaY(secXI + 1, secXJ, k)) {
+      const double ym = (ys[std::size_t(secXJ)] + ys[std::size_t(secXJ + 1)]) / 2;
+      membros.push_back({{xs[std::size_t(secXI)], ym, z1}, {xs[std::size_t(secXI + 1)], ym, z1}, 0.25, 0.4, 0, 1, k,
+                         true});
+      ++s.secundarias;
+    }
     if (travado) {
       const double x0 = xs[std::size_t(vaoTravado)], x1 = xs[std::size_t(vaoTravado + 1)];
       const double y = ys[std::size_t(linhaTravada)];
-      membros.push_back({{x0, y, z0}, {x1, y, z1}, 0.25, 0.3, 0, 3, k});
-      membros.push_back({{x1, y, z0}, {x0, y, z1}, 0.25, 0.3, 0, 3, k});
-      s.travamentos += 2;
+      if (temPilar(vaoTravado, linhaTravada, k) && temPilar(vaoTravado + 1, linhaTravada, k)) {
+        membros.push_back({{x0, y, z0}, {x1, y, z1}, 0.25, 0.3, 0, 3, k});
+        membros.push_back({{x1, y, z0}, {x0, y, z1}, 0.25, 0.3, 0, 3, k});
+        s.travamentos += 2;
+      }
     }
   }
 
@@ -161,11 +272,20 @@ PorticoSorteado GeraPorticoAleatorio(unsigned semente, OrdemDesenho ordem, const
   s.barras = int(membros.size());
   for (const Membro& m : membros)
     if (m.carga) fim = AcrescentaNoFim(fim, CargaDistribuida(m.a, m.b, "L1", "Live", {q, q, 0, 0}, 90, 90));
+  // The nodes the bars reach, to the millimetre.
+  const auto chave = [](const Ponto& p) {
+    return std::array<long long, 3>{std::llround(p.x * 1000), std::llround(p.y * 1000), std::llround(p.z * 1000)};
+  };
+  std::set<std::array<long long, 3>> nos;
+  for (const Membro& m : membros) nos.insert(chave(m.a)), nos.insert(chave(m.b));
   for (std::size_t k = 1; k < zs.size(); ++k)
     for (double y : ys)
-      for (double x : xs) fim = AcrescentaNoFim(fim, CargaNodal({x, y, zs[k]}, "L1", "Live", {f, f, 0, 0, 0, 0}));
+      for (double x : xs)
+        if (nos.count(chave({x, y, zs[k]})))
+          fim = AcrescentaNoFim(fim, CargaNodal({x, y, zs[k]}, "L1", "Live", {f, f, 0, 0, 0, 0}));
   const double fixo[6] = {1, 1, 1, 1, 1, 1};
   for (double y : ys)
-    for (double x : xs) fim = AcrescentaApoio(fim, {x, y, 0.0}, fixo);
+    for (double x : xs)
+      if (nos.count(chave({x, y, 0.0}))) fim = AcrescentaApoio(fim, {x, y, 0.0}, fixo);
   return s;
 }

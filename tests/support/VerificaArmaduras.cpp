@@ -13,6 +13,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -575,9 +576,15 @@ void VerificaPernas(const std::vector<Prisma>& prismas, const std::map<const Pri
 
 std::vector<std::vector<double>> BarrasEmNumeros() {
   std::vector<std::vector<double>> r;
-  const auto mm = [](const Ponto& p) { return std::tuple{Mm(p.z), Mm(p.x), Mm(p.y)}; };
+  // The lower end by z, x, y, each told apart beyond a micrometre: the two ends of a
+  // level bar may differ in z by the rounding of the order it was drawn in.
+  const auto abaixo = [](const Ponto& p, const Ponto& q) {
+    if (std::fabs(p.z - q.z) > 1e-6) return p.z < q.z;
+    if (std::fabs(p.x - q.x) > 1e-6) return p.x < q.x;
+    return p.y < q.y;
+  };
   for (Armadura a = ListaArmaduras; a && a->Next; a = a->Next) {
-    const bool troca = mm(a->P2) < mm(a->P1);
+    const bool troca = abaixo(a->P2, a->P1);
     std::vector<double> v{double(a->Tipo1), double(a->Tipo2), double(a->Dn)};
     const auto ponto = [&](const Ponto& p) { v.insert(v.end(), {p.x, p.y, p.z}); };
     const auto cadeia = [&](Amarracao c) {
@@ -613,20 +620,40 @@ DiferencaBarras ComparaBarras(const std::vector<std::vector<double>>& a, const s
     }
     return t;
   };
-  DiferencaBarras d;
-  std::size_t i = 0, j = 0;
-  const auto so = [&](std::size_t& n, std::string& primeira, const std::vector<double>& x) {
-    if (n++ == 0) primeira = texto(x);
+  // The bars are paired by their numbers, not by their places in the sorted lists: two
+  // bars equal within the tolerance may sort apart (a coordinate on a half
+  // micrometre). Each bar of b is filed under its kind, origin, diameter and the
+  // millimetre cell of its first point; a bar of a looks in the cells around its own.
+  using Celula = std::array<long long, 6>;
+  const auto celula = [](const std::vector<double>& x, int di, int dj, int dk) {
+    Celula c{};
+    for (std::size_t k = 0; k < 3 && k < x.size(); ++k) c[k] = std::llround(x[k]);
+    const int d[3] = {di, dj, dk};
+    for (std::size_t k = 3; k < 6 && k < x.size(); ++k)
+      c[k] = (std::isfinite(x[k]) ? static_cast<long long>(std::floor(x[k] * 1000)) : 0) + d[k - 3];
+    return c;
   };
-  while (i < a.size() || j < b.size()) {
-    if (i < a.size() && j < b.size() && iguais(a[i], b[j])) {
-      ++i, ++j;
-    } else if (j == b.size() || (i < a.size() && ChaveMicrometros(a[i]) < ChaveMicrometros(b[j]))) {
-      so(d.so1, d.primeira1, a[i++]);
-    } else {
-      so(d.so2, d.primeira2, b[j++]);
-    }
+  std::map<Celula, std::vector<std::size_t>> arquivo;
+  for (std::size_t j = 0; j < b.size(); ++j) arquivo[celula(b[j], 0, 0, 0)].push_back(j);
+  std::vector<bool> usado(b.size(), false);
+  DiferencaBarras d;
+  for (const std::vector<double>& x : a) {
+    bool achado = false;
+    for (int di = -1; di <= 1 && !achado; ++di)
+      for (int dj = -1; dj <= 1 && !achado; ++dj)
+        for (int dk = -1; dk <= 1 && !achado; ++dk) {
+          const auto it = arquivo.find(celula(x, di, dj, dk));
+          if (it == arquivo.end()) continue;
+          for (std::size_t j : it->second)
+            if (!usado[j] && iguais(x, b[j])) {
+              usado[j] = achado = true;
+              break;
+            }
+        }
+    if (!achado && d.so1++ == 0) d.primeira1 = texto(x);
   }
+  for (std::size_t j = 0; j < b.size(); ++j)
+    if (!usado[j] && d.so2++ == 0) d.primeira2 = texto(b[j]);
   return d;
 }
 
