@@ -308,21 +308,7 @@ bool AfastaDoTituloFolha(FolhaDesenho& f, LimitesFolha* Limites) {
   const CaixaFolha t = CaixaTituloFolha(f);
   if (!(t.x1 > t.x0) || !f.PrimeiraLinha) return false;
   const auto corta = [](const CaixaFolha& c, double px, double py, double qx, double qy) {
-    // Liang-Barsky clip of the segment against the box.
-    double t0 = 0, t1 = 1;
-    const double dx = qx - px, dy = qy - py;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {px - c.x0, c.x1 - px, py - c.y0, c.y1 - py};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return false;
-        continue;
-      }
-      const double r = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentoEntraCaixa(c.x0, c.y0, c.x1, c.y1, {px, py, qx, qy});
   };
   const auto vazia = [](const Ponto2D& p) { return p.x1 == 0 && p.y1 == 0 && p.x2 == 0 && p.y2 == 0; };
   bool toca = false;

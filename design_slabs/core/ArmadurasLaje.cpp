@@ -653,6 +653,18 @@ bool PernaRecta(Armadura a, bool emP1, const Ponto& d, const Ponto& Q, double& a
 }
 }  // namespace
 
+bool DireccaoBarraLaje(Armadura a, Ponto& d) {
+  if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) return false;
+  d = Menos(a->P2, a->P1);
+  const double L = std::sqrt(Escalar(d, d));
+  if (!(L > 1e-6) || !std::isfinite(L)) return false;
+  d = Vezes(d, 1 / L);
+  // One sense per direction: the first non-nil component positive.
+  const double lider = std::fabs(d.x) > 1e-9 ? d.x : std::fabs(d.y) > 1e-9 ? d.y : d.z;
+  if (lider < 0) d = Vezes(d, -1);
+  return true;
+}
+
 int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal) {
   struct Linha {
     Armadura a;
@@ -661,14 +673,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
   };
   std::vector<Linha> v;
   for (Armadura a = Primeira; a && a->Next; a = a->Next) {
-    if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) continue;
-    Ponto d = Menos(a->P2, a->P1);
-    const double L = std::sqrt(Escalar(d, d));
-    if (!(L > 1e-6) || !std::isfinite(L)) continue;
-    d = Vezes(d, 1 / L);
-    // One sense per direction: the first non-nil component positive.
-    const double lider = std::fabs(d.x) > 1e-9 ? d.x : std::fabs(d.y) > 1e-9 ? d.y : d.z;
-    if (lider < 0) d = Vezes(d, -1);
+    Ponto d;
+    if (!DireccaoBarraLaje(a, d)) continue;
     const double t1 = Escalar(a->P1, d), t2 = Escalar(a->P2, d);
     Linha l{a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)};
     // A straight anchorage that runs on along the bar's line is part of the bar here.

@@ -129,6 +129,11 @@ int CompletaFaceFaixa(const QString& Nome, PontoDimensionamento* Primeiro, const
 // others; bars laid side by side in a layer are never joined.
 void JuntaBarrasFaixa(const MTX3D& A);
 
+// The unit direction of a slab strip bar (bottom or top, of a diameter, not of nil
+// length), one sense per direction: its first non-nil component positive. False for
+// any other bar.
+bool DireccaoBarraLaje(Armadura a, Ponto& d);
+
 // Bars of the slab-wide list from Primeira that lie one on the other: the same face,
 // on one line (their axes closer than the smaller diameter), overlapping or meeting
 // end to end along it, as the bars of two strips that end at one support and run on

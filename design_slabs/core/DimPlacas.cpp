@@ -450,13 +450,8 @@ int AfastaBarrasEngrossadas(Armadura Primeira, const std::unordered_map<const Ar
   // Bars by kind and direction (one sense per direction), each group sorted across.
   std::map<std::tuple<int, long, long, long>, std::vector<Linha>> grupos;
   for (Armadura a = Primeira; a && a->Next; a = a->Next) {
-    if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) continue;
-    Ponto d = Menos(a->P2, a->P1);
-    const double L = std::sqrt(Escalar(d, d));
-    if (!(L > 1e-6) || !std::isfinite(L)) continue;
-    d = Vezes(d, 1 / L);
-    const double lider = std::fabs(d.x) > 1e-9 ? d.x : std::fabs(d.y) > 1e-9 ? d.y : d.z;
-    if (lider < 0) d = Vezes(d, -1);
+    Ponto d;
+    if (!DireccaoBarraLaje(a, d)) continue;
     // Across: level where the bar is not upright.
     Ponto e{d.y, -d.x, 0};
     if (Escalar(e, e) < 0.01) e = {0, d.z, -d.y};

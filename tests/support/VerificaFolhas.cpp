@@ -2,6 +2,8 @@
 // drawn sections and hoop schedules against the laid bars.
 #include "support/VerificaFolhas.h"
 
+#include "design_frames/core/Recorte.h"
+
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/PontosDimensionamento.h"
@@ -54,23 +56,9 @@ std::vector<QString> TextosSobreLinhas(const FolhaDesenho& folha, ConvencaoFolha
   std::vector<TextoFolha> t = TextosFolha(folha, c);
   std::vector<QString> r;
   constexpr double folga = FolgaFolha;
-  // Whether the segment p-q enters the box shrunk by the slack (Liang-Barsky clip).
+  // Whether the segment p-q enters the box shrunk by the slack.
   const auto corta = [&](const TextoFolha& b, double px, double py, double qx, double qy) {
-    const double x0 = b.x0 + folga, x1 = b.x1 - folga, y0 = b.y0 + folga, y1 = b.y1 - folga;
-    double t0 = 0, t1 = 1;
-    const double dx = qx - px, dy = qy - py;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {px - x0, x1 - px, py - y0, y1 - py};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return false;
-        continue;
-      }
-      const double s = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, s);
-      else t1 = std::min(t1, s);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentoEntraCaixa(b.x0 + folga, b.y0 + folga, b.x1 - folga, b.y1 - folga, {px, py, qx, qy});
   };
   for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
     if (l->LineType != Contorno && l->LineType != Transv && l->LineType != CFlex && l->LineType != Flexao &&
@@ -111,23 +99,9 @@ std::vector<QString> SobreTituloFolha(const FolhaDesenho& folha, ConvencaoFolha 
   const auto onde = [&](const QString& o) {
     return QStringLiteral("sheet %1 \"%2\": %3").arg(folha.NumFolha).arg(folha.Titulo, o);
   };
-  // Whether the segment p-q enters the title's box shrunk by the slack (Liang-Barsky clip).
+  // Whether the segment p-q enters the title's box shrunk by the slack.
   const auto corta = [&](double px, double py, double qx, double qy) {
-    const double x0 = tx0 + folga, x1 = tx1 - folga, y0 = ty0 + folga, y1 = ty1 - folga;
-    double t0 = 0, t1 = 1;
-    const double dx = qx - px, dy = qy - py;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {px - x0, x1 - px, py - y0, y1 - py};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return false;
-        continue;
-      }
-      const double s = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, s);
-      else t1 = std::min(t1, s);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentoEntraCaixa(tx0 + folga, ty0 + folga, tx1 - folga, ty1 - folga, {px, py, qx, qy});
   };
   for (LineApo2D l = PrimeiraLinhaDesenhada(folha, c); l && l->Next; l = l->Next) {
     if (!l->Texto.isEmpty() && l->Texto.size() <= 99) {
