@@ -447,11 +447,17 @@ class Regioes {
     }
   }
   bool Vazio() const { return regioes.empty(); }
-  // The first floor that holds (x, y); -1 when none does.
-  int De(double x, double y) const {
-    for (std::size_t k = 0; k < regioes.size(); ++k)
-      if (Dentro(regioes[k], x, y)) return static_cast<int>(k);
-    return -1;
+  // Whether a floor that holds (x, y) holds box c wholly: 1 when one does, 0 when
+  // floors hold the point and none the box, -1 when no floor holds the point (floors
+  // drawn over each other each count).
+  int Guarda(double x, double y, const Caixa& c) const {
+    int r = -1;
+    for (std::size_t k = 0; k < regioes.size(); ++k) {
+      if (!Dentro(regioes[k], x, y)) continue;
+      if (Contem(static_cast<int>(k), c)) return 1;
+      r = 0;
+    }
+    return r;
   }
   // True when box c lies wholly inside floor k: its corners inside, no edge across it.
   bool Contem(int k, const Caixa& c) const {
@@ -701,8 +707,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   // The longest labels first, where there is most room.
   std::sort(corridas.begin(), corridas.end(), [](const std::vector<Barra>& a, const std::vector<Barra>& b) {
     return a.front().L > b.front().L;
-  });
-  // Places along a bar, from its middle towards its ends and on past them by half
+  });  // Places along a bar, from its middle towards its ends and on past them by half
   // its length; beside it, then line by line further off: eight lines each side,
   // and where a crowded corner (a column with bars of four floors around it) has
   // none free, on out to forty lines before the label is left off.
@@ -723,7 +728,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   // lines. Only a label that finds no such place (a corner crowded with the labels
   // of short bars) is written as if the outlines were not there, and counted,
   // rather than left off.
-  enum Fase { Ao, Alem, Longe, Qualquer };
+  enum Fase { Ao, Alem, Longe, Dentro, Qualquer };
   struct Etapa {
     Fase fase;
     std::size_t a0, a1;
@@ -735,6 +740,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     etapas.push_back({Ao, 0, 16});
     etapas.push_back({Alem, 0, 16});
     etapas.push_back({Longe, 16, afastamentos.size()});
+    etapas.push_back({Dentro, 0, 16});
     etapas.push_back({Qualquer, 0, afastamentos.size()});
   }
   std::vector<std::pair<double, double>> tapados;
@@ -776,19 +782,38 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
           // Past its ends a short bar's label also starts right at an end, in line
           // with the bar: a bar shorter than its label across a beam has its label
           // nowhere else in a floor.
-          fs = fraccoes;
-          if (e.fase == Alem && d > 1e-9) {
+          const double meia = LarguraCaracterPlanta * H * n / 2 + folga;
+          // A bar shorter than its label: far off its label is still slid along it or
+          // past its ends, where a place in line with its middle would cross the beam
+          // it spans.
+          const bool curta = d > 1e-9 && d < 2 * meia;
+          const bool fora = d > 1e-9 && (e.fase == Alem || e.fase == Dentro || (e.fase == Longe && curta));
+          if (fora && e.fase == Longe)
+            fs.clear();
+          else
+            fs = fraccoes;
+          if (fora) {
+            // Slid along the bar: the label starts on the bar and runs on past one of
+            // its ends, into the floor there, still beside the bar (a top bar across a
+            // beam is shorter than its label, and the beam's band is in its middle).
+            // Its near end from the bar's far end towards the end it runs past, both
+            // ways in turn.
+            const double lo = std::max(b.s0, b.s1 - 2 * meia), hi = std::min(b.s1, b.s0 + 2 * meia);
+            for (int k = 0; k <= 8; ++k) {
+              const double inicio = lo + (b.s1 - lo) * k / 8, fim = hi - (hi - b.s0) * k / 8;
+              if (inicio + meia > b.s1 + 1e-9) fs.push_back((inicio + meia - b.s0) / d);
+              if (fim - meia < b.s0 - 1e-9) fs.push_back((fim - meia - b.s0) / d);
+            }
             // Starting at the end, then a quarter of the label further at a time, up
             // to a label's length off.
-            const double meia = LarguraCaracterPlanta * H * n / 2 + folga;
             for (int k = 0; k <= 4; ++k) {
               const double alem = (meia + 0.5 * H + 0.5 * meia * k) / d;
               fs.push_back(1 + alem);
               fs.push_back(-alem);
             }
           }
-          const double fa = a >= 16 ? 0.25 : e.fase == Ao ? 0.0 : *std::min_element(fs.begin(), fs.end());
-          const double fb = a >= 16 ? 0.75 : e.fase == Ao ? 1.0 : *std::max_element(fs.begin(), fs.end());
+          const double fa = fora ? *std::min_element(fs.begin(), fs.end()) : a >= 16 ? 0.25 : e.fase == Ao ? 0.0 : -0.5;
+          const double fb = fora ? *std::max_element(fs.begin(), fs.end()) : a >= 16 ? 0.75 : e.fase == Ao ? 1.0 : 1.5;
           const Caixa base =
               CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
           const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
@@ -819,18 +844,17 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
             if (regras) {
               // Over no outline, and with the bar: from the bar's point across from
               // the label (its nearest end for a place past it).
-              if (!linhasApoio.Livre(cx)) continue;
+              if (e.fase != Dentro && !linhasApoio.Livre(cx)) continue;
               // A millimetre in from the bar's ends, which often lie on a floor's edge.
               const double dentro = std::min(0.5 * (b.s1 - b.s0), 1e-3);
               const double sb = std::clamp(s, b.s0 + dentro, b.s1 - dentro);
               const double px = x1 + (sb - p1) * b.ux, py = y1 + (sb - p1) * b.uy;
               // Inside the floor that holds that point of the bar; on a plan that
               // names no floors, on the bar's side of every outline.
-              const int k = regioes.Vazio() ? -1 : regioes.De(px, py);
-              if (k >= 0 ? !regioes.Contem(k, cx) : contornos.Cruza(px, py, cx.cx, cx.cy)) continue;
-            } else if (!contornos.Vazio()) {
-              ++r.sobreContornos;
+              const int k = regioes.Vazio() ? -1 : regioes.Guarda(px, py, cx);
+              if (k >= 0 ? k == 0 : contornos.Cruza(px, py, cx.cx, cx.cy)) continue;
             }
+            if (!contornos.Vazio() && (e.fase == Dentro || e.fase == Qualquer)) ++r.sobreContornos;
             ocupado.Junta(cx);
             b.l->Texto = texto;
             Coloca(*b.l, cx, H, folga);
