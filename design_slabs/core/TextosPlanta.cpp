@@ -724,10 +724,11 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   // The places are tried in stages, the nearest to the bar first, each on its bar's
   // side of every support outline and over none: along the bar (its middle within
   // the bar) on the eight lines each side; then past its ends on those lines (a top
-  // bar over a beam is often shorter on each side than its label); then the far
-  // lines. Only a label that finds no such place (a corner crowded with the labels
-  // of short bars) is written as if the outlines were not there, and counted,
-  // rather than left off.
+  // bar over a beam is often shorter on each side than its label, and its label
+  // slides along it into a floor); then the far lines. Only a label that finds no
+  // such place (a corner crowded with the labels of short bars) is written over the
+  // outlines, and counted: inside its floor where it can, else anywhere, rather than
+  // left off.
   enum Fase { Ao, Alem, Longe, Dentro, Qualquer };
   struct Etapa {
     Fase fase;
@@ -740,7 +741,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     etapas.push_back({Ao, 0, 16});
     etapas.push_back({Alem, 0, 16});
     etapas.push_back({Longe, 16, afastamentos.size()});
-    etapas.push_back({Dentro, 0, 16});
+    etapas.push_back({Dentro, 0, afastamentos.size()});
     etapas.push_back({Qualquer, 0, afastamentos.size()});
   }
   std::vector<std::pair<double, double>> tapados;
