@@ -445,6 +445,23 @@ class Regioes {
       }
       if (r.arestas.size() >= 3) regioes.push_back(std::move(r));
     }
+    // The floors under square cells of about a floor's size: a point is looked up
+    // among the few floors about it, however many the plan has.
+    double soma = 0;
+    for (const Regiao& r : regioes) soma += std::max(r.x1 - r.x0, r.y1 - r.y0);
+    if (regioes.empty() || !(soma > 0) || !std::isfinite(soma)) return;
+    lado = soma / double(regioes.size());
+    for (std::size_t k = 0; k < regioes.size(); ++k) {
+      const Regiao& r = regioes[k];
+      const long long i0 = Celula(r.x0), i1 = Celula(r.x1), j0 = Celula(r.y0), j1 = Celula(r.y1);
+      // A floor over very many cells (a thin floor among large ones) is kept apart.
+      if (double(i1 - i0 + 1) * double(j1 - j0 + 1) > 64) {
+        grandes.push_back(static_cast<std::uint32_t>(k));
+        continue;
+      }
+      for (long long i = i0; i <= i1; ++i)
+        for (long long j = j0; j <= j1; ++j) celulas[i * 4000000007LL + j].push_back(static_cast<std::uint32_t>(k));
+    }
   }
   bool Vazio() const { return regioes.empty(); }
   // Whether a floor that holds (x, y) holds box c wholly: 1 when one does, 0 when
@@ -452,11 +469,24 @@ class Regioes {
   // drawn over each other each count).
   int Guarda(double x, double y, const Caixa& c) const {
     int r = -1;
-    for (std::size_t k = 0; k < regioes.size(); ++k) {
-      if (!Dentro(regioes[k], x, y)) continue;
-      if (Contem(static_cast<int>(k), c)) return 1;
+    const auto olha = [&](std::uint32_t k) {
+      if (!Dentro(regioes[k], x, y)) return false;
+      if (Contem(static_cast<int>(k), c)) return true;
       r = 0;
+      return false;
+    };
+    if (!(lado > 0)) {
+      for (std::size_t k = 0; k < regioes.size(); ++k)
+        if (olha(static_cast<std::uint32_t>(k))) return 1;
+      return r;
     }
+    for (std::uint32_t k : grandes)
+      if (olha(k)) return 1;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e12 || std::fabs(y) > 1e12) return r;
+    const auto i = celulas.find(Celula(x) * 4000000007LL + Celula(y));
+    if (i != celulas.end())
+      for (std::uint32_t k : i->second)
+        if (olha(k)) return 1;
     return r;
   }
   // True when box c lies wholly inside floor k: its corners inside, no edge across it.
@@ -502,7 +532,11 @@ class Regioes {
     const double d3 = lado(x1, y1, x2, y2, p.x1, p.y1), d4 = lado(x1, y1, x2, y2, p.x2, p.y2);
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
   }
+  long long Celula(double v) const { return static_cast<long long>(std::floor(v / lado)); }
   std::vector<Regiao> regioes;
+  double lado = 0;
+  std::vector<std::uint32_t> grandes;
+  std::unordered_map<long long, std::vector<std::uint32_t>> celulas;
 };
 
 // A sheet line with a text: a bar's label (the line is the bar) or a text of no length.
@@ -741,7 +775,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     etapas.push_back({Ao, 0, 16});
     etapas.push_back({Alem, 0, 16});
     etapas.push_back({Longe, 16, afastamentos.size()});
-    etapas.push_back({Dentro, 0, afastamentos.size()});
+    etapas.push_back({Dentro, 0, 16});
     etapas.push_back({Qualquer, 0, afastamentos.size()});
   }
   std::vector<std::pair<double, double>> tapados;
@@ -800,14 +834,16 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
             // Its near end from the bar's far end towards the end it runs past, both
             // ways in turn.
             const double lo = std::max(b.s0, b.s1 - 2 * meia), hi = std::min(b.s1, b.s0 + 2 * meia);
-            for (int k = 0; k <= 8; ++k) {
+            // On the far lines, tried for the middle bar alone, fewer of them.
+            const int passo = e.fase == Longe ? 4 : 1;
+            for (int k = 0; k <= 8; k += passo) {
               const double inicio = lo + (b.s1 - lo) * k / 8, fim = hi - (hi - b.s0) * k / 8;
               if (inicio + meia > b.s1 + 1e-9) fs.push_back((inicio + meia - b.s0) / d);
               if (fim - meia < b.s0 - 1e-9) fs.push_back((fim - meia - b.s0) / d);
             }
             // Starting at the end, then a quarter of the label further at a time, up
             // to a label's length off.
-            for (int k = 0; k <= 4; ++k) {
+            for (int k = 0; k <= 4; k += passo) {
               const double alem = (meia + 0.5 * H + 0.5 * meia * k) / d;
               fs.push_back(1 + alem);
               fs.push_back(-alem);
