@@ -780,7 +780,14 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   }
   std::vector<std::pair<double, double>> tapados;
   std::vector<std::uint64_t> linha;
-  std::vector<double> fs;
+  // The places along one bar of a run for the stage being tried, as fractions of its
+  // length, and their span.
+  struct Lugares {
+    int fase = -1;
+    std::vector<double> fs;
+    double fa = 0, fb = 0;
+  };
+  std::vector<Lugares> lugares;
   long long primeira = 0;
   for (std::vector<Barra>& c : corridas) {
     QString texto = c.front().l->Texto;
@@ -788,6 +795,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     r.agrupados += static_cast<int>(c.size()) - 1;
     for (const Barra& b : c) b.l->Texto.clear();
     const int n = static_cast<int>(texto.size());
+    if (lugares.size() < c.size()) lugares.resize(c.size());
     // The bars from the middle outwards; along each, from its middle towards its ends.
     std::vector<size_t> ordem;
     const size_t meio = c.size() / 2;
@@ -797,6 +805,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
       if (k <= meio) ordem.push_back(meio - k);
     }
     bool posto = false;
+    for (std::size_t k = 0; k < c.size(); ++k) lugares[k].fase = -1;
     for (const Etapa& e : etapas) {
       const bool regras = e.fase != Qualquer;
       for (size_t a = e.a0; a < e.a1 && !posto; ++a) {
@@ -823,11 +832,13 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
           // it spans.
           const bool curta = d > 1e-9 && d < 2 * meia;
           const bool fora = d > 1e-9 && (e.fase == Alem || e.fase == Dentro || (e.fase == Longe && curta));
-          if (fora && e.fase == Longe)
-            fs.clear();
-          else
-            fs = fraccoes;
-          if (fora) {
+          // The places off the bar's stretch depend on the bar and the stage alone:
+          // found once for all the lines of the stage.
+          Lugares& lg = lugares[i];
+          if (fora && lg.fase != int(e.fase)) {
+            lg.fase = int(e.fase);
+            lg.fs.clear();
+            if (e.fase != Longe) lg.fs = fraccoes;
             // Slid along the bar: the label starts on the bar and runs on past one of
             // its ends, into the floor there, still beside the bar (a top bar across a
             // beam is shorter than its label, and the beam's band is in its middle).
@@ -838,19 +849,22 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
             const int passo = e.fase == Longe ? 4 : 1;
             for (int k = 0; k <= 8; k += passo) {
               const double inicio = lo + (b.s1 - lo) * k / 8, fim = hi - (hi - b.s0) * k / 8;
-              if (inicio + meia > b.s1 + 1e-9) fs.push_back((inicio + meia - b.s0) / d);
-              if (fim - meia < b.s0 - 1e-9) fs.push_back((fim - meia - b.s0) / d);
+              if (inicio + meia > b.s1 + 1e-9) lg.fs.push_back((inicio + meia - b.s0) / d);
+              if (fim - meia < b.s0 - 1e-9) lg.fs.push_back((fim - meia - b.s0) / d);
             }
             // Starting at the end, then a quarter of the label further at a time, up
             // to a label's length off.
             for (int k = 0; k <= 4; k += passo) {
               const double alem = (meia + 0.5 * H + 0.5 * meia * k) / d;
-              fs.push_back(1 + alem);
-              fs.push_back(-alem);
+              lg.fs.push_back(1 + alem);
+              lg.fs.push_back(-alem);
             }
+            lg.fa = *std::min_element(lg.fs.begin(), lg.fs.end());
+            lg.fb = *std::max_element(lg.fs.begin(), lg.fs.end());
           }
-          const double fa = fora ? *std::min_element(fs.begin(), fs.end()) : a >= 16 ? 0.25 : e.fase == Ao ? 0.0 : -0.5;
-          const double fb = fora ? *std::max_element(fs.begin(), fs.end()) : a >= 16 ? 0.75 : e.fase == Ao ? 1.0 : 1.5;
+          const std::vector<double>& fs = fora ? lg.fs : fraccoes;
+          const double fa = fora ? lg.fa : a >= 16 ? 0.25 : e.fase == Ao ? 0.0 : -0.5;
+          const double fb = fora ? lg.fb : a >= 16 ? 0.75 : e.fase == Ao ? 1.0 : 1.5;
           const Caixa base =
               CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
           const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
