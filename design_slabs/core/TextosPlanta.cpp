@@ -845,16 +845,14 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
             // Its near end from the bar's far end towards the end it runs past, both
             // ways in turn.
             const double lo = std::max(b.s0, b.s1 - 2 * meia), hi = std::min(b.s1, b.s0 + 2 * meia);
-            // On the far lines, tried for the middle bar alone, fewer of them.
-            const int passo = e.fase == Longe ? 4 : 1;
-            for (int k = 0; k <= 8; k += passo) {
+            for (int k = 0; k <= 8; ++k) {
               const double inicio = lo + (b.s1 - lo) * k / 8, fim = hi - (hi - b.s0) * k / 8;
               if (inicio + meia > b.s1 + 1e-9) lg.fs.push_back((inicio + meia - b.s0) / d);
               if (fim - meia < b.s0 - 1e-9) lg.fs.push_back((fim - meia - b.s0) / d);
             }
             // Starting at the end, then a quarter of the label further at a time, up
             // to a label's length off.
-            for (int k = 0; k <= 4; k += passo) {
+            for (int k = 0; k <= 4; ++k) {
               const double alem = (meia + 0.5 * H + 0.5 * meia * k) / d;
               lg.fs.push_back(1 + alem);
               lg.fs.push_back(-alem);
