@@ -789,11 +789,32 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   };
   std::vector<Lugares> lugares;
   long long primeira = 0;
-  for (std::vector<Barra>& c : corridas) {
-    QString texto = c.front().l->Texto;
-    if (c.size() > 1 && texto.contains(contagem)) texto.replace(contagem, QString::number(c.size()) + QStringLiteral("f"));
+  // Each run's label, counting its bars.
+  std::vector<QString> textos(corridas.size());
+  for (std::size_t ic = 0; ic < corridas.size(); ++ic) {
+    std::vector<Barra>& c = corridas[ic];
+    textos[ic] = c.front().l->Texto;
+    if (c.size() > 1 && textos[ic].contains(contagem))
+      textos[ic].replace(contagem, QString::number(c.size()) + QStringLiteral("f"));
     r.agrupados += static_cast<int>(c.size()) - 1;
     for (const Barra& b : c) b.l->Texto.clear();
+  }
+  // The stages in two rounds over all the labels: every label is tried on the lines
+  // beside its bar before any goes on to the far lines or over the outlines, so that
+  // a label crowded out of its near lines takes none from the labels after it.
+  std::vector<std::vector<Etapa>> rodadas;
+  for (const Etapa& e : etapas) {
+    if (rodadas.empty() || (rodadas.size() < 2 && (e.fase == Longe || e.fase == Qualquer))) rodadas.emplace_back();
+    rodadas.back().push_back(e);
+  }
+  std::vector<char> postas(corridas.size(), 0);
+  // Each round goes over every run not yet placed.
+  for (std::size_t vez = 0; vez < rodadas.size() * corridas.size(); ++vez) {
+    const std::vector<Etapa>& rodada = rodadas[vez / corridas.size()];
+    const std::size_t ic = vez % corridas.size();
+    if (postas[ic]) continue;
+    const std::vector<Barra>& c = corridas[ic];
+    const QString& texto = textos[ic];
     const int n = static_cast<int>(texto.size());
     if (lugares.size() < c.size()) lugares.resize(c.size());
     // The bars from the middle outwards; along each, from its middle towards its ends.
@@ -806,7 +827,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     }
     bool posto = false;
     for (std::size_t k = 0; k < c.size(); ++k) lugares[k].fase = -1;
-    for (const Etapa& e : etapas) {
+    for (const Etapa& e : rodada) {
       const bool regras = e.fase != Qualquer;
       for (size_t a = e.a0; a < e.a1 && !posto; ++a) {
         const double acima = afastamentos[a];
@@ -889,20 +910,21 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
             const double s = b.s0 + f0 * (b.s1 - b.s0);
             const double x = x1 + (s - p1) * b.ux, y = y1 + (s - p1) * b.uy;
             const Caixa cx = CaixaTexto(x, y, b.ux, b.uy, n, H, acima, folga);
-            if (!ocupado.Livre(cx)) continue;
             if (regras) {
-              // Over no outline, and with the bar: from the bar's point across from
-              // the label (its nearest end for a place past it).
-              if (e.fase != Dentro && !linhasApoio.Livre(cx)) continue;
-              // A millimetre in from the bar's ends, which often lie on a floor's edge.
+              // Inside the floor that holds the bar's point across from the label (its
+              // nearest end for a place past it), a millimetre in from the bar's ends,
+              // which often lie on a floor's edge; on a plan that names no floors, on
+              // the bar's side of every outline. Asked first: a place off the floor is
+              // turned down by the floor's box alone.
               const double dentro = std::min(0.5 * (b.s1 - b.s0), 1e-3);
               const double sb = std::clamp(s, b.s0 + dentro, b.s1 - dentro);
               const double px = x1 + (sb - p1) * b.ux, py = y1 + (sb - p1) * b.uy;
-              // Inside the floor that holds that point of the bar; on a plan that
-              // names no floors, on the bar's side of every outline.
               const int k = regioes.Vazio() ? -1 : regioes.Guarda(px, py, cx);
               if (k >= 0 ? k == 0 : contornos.Cruza(px, py, cx.cx, cx.cy)) continue;
             }
+            if (!ocupado.Livre(cx)) continue;
+            // Over no outline.
+            if (regras && e.fase != Dentro && !linhasApoio.Livre(cx)) continue;
             if (!contornos.Vazio() && (e.fase == Dentro || e.fase == Qualquer)) ++r.sobreContornos;
             ocupado.Junta(cx);
             b.l->Texto = texto;
@@ -914,8 +936,9 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
       }
       if (posto) break;
     }
-    if (!posto) ++r.semLugar;
+    postas[ic] = posto;
   }
+  for (char p : postas) r.semLugar += !p;
   r.caixasTestadas = ocupado.Testadas() + linhasApoio.Testadas();
   return r;
 }
