@@ -338,4 +338,62 @@ TEST(TextosPlanta, ShortBarsLabelSlidesAlongItIntoItsFloor) {
   LibertaFolhas(L);
 }
 
+// A floor crowded by other texts but for one lane, 0.06 m above a 2 m bar B (its
+// label's place beside it) and 1.04 m above an 8 m bar A, whose label, laid out
+// first, finds no place on the lines beside A: the lane is B's, and A's label goes
+// further off, where the texts leave room, not into B's one place.
+TEST(TextosPlanta, LabelsBesideTheirBarsComeBeforeLabelsSentFurtherOff) {
+  ListaFolhas L;
+  L.Convencao = ConvencaoFolha::Placas;
+  NovaFolha(L, 1, QString());
+  LimitesFolha lim;
+  lim.XMin = lim.YMin = -2;
+  lim.XMax = lim.YMax = 13;  // a 15 m plan: texts 0.10 m high
+  const double H = 0.1;
+  const std::vector<std::pair<double, double>> laje{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  std::vector<Ponto2D> arestas;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto [ax, ay] = laje[i];
+    const auto [bx, by] = laje[(i + 1) % 4];
+    arestas.push_back({ax, ay, bx, by});
+    const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
+    for (double s : {-0.15, 0.15}) {
+      L.FolhaActual->LinhaActual->Apoio = true;
+      Linha(L, ax - 0.15 * ux - s * uy, ay - 0.15 * uy + s * ux, bx + 0.15 * ux - s * uy, by + 0.15 * uy + s * ux,
+            Contorno, QString());
+    }
+  }
+  L.PrimeiraFolha->Lajes.push_back(arestas);
+  // Sheet y down: B at y = 3.96, A at y = 5; the lane just above B.
+  const double yA = 5, yB = 3.96;
+  Linha(L, 1, yA, 9, yA, FlexaoLP, QStringLiteral("1f8 L(Lt)=8.000(8.470)"), 5, yA);
+  Linha(L, 4, yB, 6, yB, FlexaoLP, QStringLiteral("1f8 L(Lt)=2.000(2.470)"), 5, yB);
+  Enche(L, H, {0.2, 2.5, 9.8, 7.5}, {{3.9, yB - 0.16, 6.1, yB}});
+  const ArranjoTextos r = ArrumaTextosPlanta(*L.PrimeiraFolha, lim);
+  ASSERT_DOUBLE_EQ(L.PrimeiraFolha->AlturaTexto, H);
+  EXPECT_EQ(r.semLugar, 0);
+  EXPECT_EQ(r.sobreContornos, 0);
+  int escritos = 0;
+  for (LineApo2D l = L.PrimeiraFolha->PrimeiraLinha; l && l->Next; l = l->Next) {
+    if (l->LineType != FlexaoLP || l->Texto.isEmpty()) continue;
+    ++escritos;
+    SCOPED_TRACE(l->Texto.toStdString());
+    const double c = LarguraCaracterPlanta * H * l->Texto.size(), x0 = l->TexPos.x, y0 = l->TexPos.y;
+    for (double x : {x0, x0 + c})
+      for (double y : {y0, y0 - H}) EXPECT_TRUE(DentroPoligono(laje, x, y)) << x << ", " << y;
+    if (l->Pontos.y1 == yB) {
+      // Beside B, over its stretch.
+      EXPECT_LE(std::fabs(y0 - yB), 2.6 * H);
+      EXPECT_GE(x0 + c / 2, 4.0);
+      EXPECT_LE(x0 + c / 2, 6.0);
+    } else {
+      // A's label on a far line, out of B's lane.
+      EXPECT_GT(std::fabs(y0 - yA), 8 * 1.3 * H);
+      EXPECT_GT(std::fabs(y0 - yB), 2.6 * H);
+    }
+  }
+  EXPECT_EQ(escritos, 2);
+  LibertaFolhas(L);
+}
+
 }  // namespace
