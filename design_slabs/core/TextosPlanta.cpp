@@ -808,6 +808,13 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     rodadas.back().push_back(e);
   }
   std::vector<char> postas(corridas.size(), 0);
+  // The lines the raster showed with no room for a label over the widest stretch
+  // tried on them: texts only join the sheet, so such a line has none later over the
+  // same stretch or a part of it. Per run, the near lines of each bar, tried past the
+  // ends in the first round and again in the second; per try, the far lines of its
+  // middle bar.
+  std::vector<std::vector<char>> cheias(corridas.size());
+  std::vector<char> cheiasLonge(afastamentos.size());
   // Each round goes over every run not yet placed.
   for (std::size_t vez = 0; vez < rodadas.size() * corridas.size(); ++vez) {
     const std::vector<Etapa>& rodada = rodadas[vez / corridas.size()];
@@ -827,6 +834,9 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     }
     bool posto = false;
     for (std::size_t k = 0; k < c.size(); ++k) lugares[k].fase = -1;
+    std::vector<char>& cheia = cheias[ic];
+    if (cheia.empty()) cheia.assign(16 * c.size(), 0);
+    std::fill(cheiasLonge.begin(), cheiasLonge.end(), 0);
     for (const Etapa& e : rodada) {
       const bool regras = e.fase != Qualquer;
       for (size_t a = e.a0; a < e.a1 && !posto; ++a) {
@@ -889,9 +899,17 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
           const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
           const double sBase = mapa ? mapa->S(base.cx, base.cy) : 0;
           if (mapa) {
+            // Past the ends the stretch holds those of the places over the outlines; on
+            // the far lines, that of the places anywhere.
+            char* semLugar = a < 16 ? &cheia[a * c.size() + i] : &cheiasLonge[a];
+            const bool larga = a < 16 ? e.fase == Alem : e.fase == Longe;
+            if (*semLugar && !larga) continue;
             const double sA = sBase + fa * d - base.a, sB = sBase + fb * d + base.a;
             mapa->Linha(mapa->T(base.cx, base.cy), base.b, sA, sB, linha, primeira);
-            if (!mapa->CabeAlguma(linha, primeira, sA, sB, 2 * base.a)) continue;
+            if (!mapa->CabeAlguma(linha, primeira, sA, sB, 2 * base.a)) {
+              if (larga) *semLugar = 1;
+              continue;
+            }
           }
           // The placed boxes that surely cover a place are found once for the line,
           // when a place is first not turned down by the raster.
