@@ -445,13 +445,49 @@ class Regioes {
       }
       if (r.arestas.size() >= 3) regioes.push_back(std::move(r));
     }
+    // The floors under square cells of about a floor's size: a point is looked up
+    // among the few floors about it, however many the plan has.
+    double soma = 0;
+    for (const Regiao& r : regioes) soma += std::max(r.x1 - r.x0, r.y1 - r.y0);
+    if (regioes.empty() || !(soma > 0) || !std::isfinite(soma)) return;
+    lado = soma / double(regioes.size());
+    for (std::size_t k = 0; k < regioes.size(); ++k) {
+      const Regiao& r = regioes[k];
+      const long long i0 = Celula(r.x0), i1 = Celula(r.x1), j0 = Celula(r.y0), j1 = Celula(r.y1);
+      // A floor over very many cells (a thin floor among large ones) is kept apart.
+      if (double(i1 - i0 + 1) * double(j1 - j0 + 1) > 64) {
+        grandes.push_back(static_cast<std::uint32_t>(k));
+        continue;
+      }
+      for (long long i = i0; i <= i1; ++i)
+        for (long long j = j0; j <= j1; ++j) celulas[i * 4000000007LL + j].push_back(static_cast<std::uint32_t>(k));
+    }
   }
   bool Vazio() const { return regioes.empty(); }
-  // The first floor that holds (x, y); -1 when none does.
-  int De(double x, double y) const {
-    for (std::size_t k = 0; k < regioes.size(); ++k)
-      if (Dentro(regioes[k], x, y)) return static_cast<int>(k);
-    return -1;
+  // Whether a floor that holds (x, y) holds box c wholly: 1 when one does, 0 when
+  // floors hold the point and none the box, -1 when no floor holds the point (floors
+  // drawn over each other each count).
+  int Guarda(double x, double y, const Caixa& c) const {
+    int r = -1;
+    const auto olha = [&](std::uint32_t k) {
+      if (!Dentro(regioes[k], x, y)) return false;
+      if (Contem(static_cast<int>(k), c)) return true;
+      r = 0;
+      return false;
+    };
+    if (!(lado > 0)) {
+      for (std::size_t k = 0; k < regioes.size(); ++k)
+        if (olha(static_cast<std::uint32_t>(k))) return 1;
+      return r;
+    }
+    for (std::uint32_t k : grandes)
+      if (olha(k)) return 1;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e12 || std::fabs(y) > 1e12) return r;
+    const auto i = celulas.find(Celula(x) * 4000000007LL + Celula(y));
+    if (i != celulas.end())
+      for (std::uint32_t k : i->second)
+        if (olha(k)) return 1;
+    return r;
   }
   // True when box c lies wholly inside floor k: its corners inside, no edge across it.
   bool Contem(int k, const Caixa& c) const {
@@ -496,7 +532,11 @@ class Regioes {
     const double d3 = lado(x1, y1, x2, y2, p.x1, p.y1), d4 = lado(x1, y1, x2, y2, p.x2, p.y2);
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
   }
+  long long Celula(double v) const { return static_cast<long long>(std::floor(v / lado)); }
   std::vector<Regiao> regioes;
+  double lado = 0;
+  std::vector<std::uint32_t> grandes;
+  std::unordered_map<long long, std::vector<std::uint32_t>> celulas;
 };
 
 // A sheet line with a text: a bar's label (the line is the bar) or a text of no length.
@@ -701,8 +741,7 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   // The longest labels first, where there is most room.
   std::sort(corridas.begin(), corridas.end(), [](const std::vector<Barra>& a, const std::vector<Barra>& b) {
     return a.front().L > b.front().L;
-  });
-  // Places along a bar, from its middle towards its ends and on past them by half
+  });  // Places along a bar, from its middle towards its ends and on past them by half
   // its length; beside it, then line by line further off: eight lines each side,
   // and where a crowded corner (a column with bars of four floors around it) has
   // none free, on out to forty lines before the label is left off.
@@ -719,11 +758,12 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
   // The places are tried in stages, the nearest to the bar first, each on its bar's
   // side of every support outline and over none: along the bar (its middle within
   // the bar) on the eight lines each side; then past its ends on those lines (a top
-  // bar over a beam is often shorter on each side than its label); then the far
-  // lines. Only a label that finds no such place (a corner crowded with the labels
-  // of short bars) is written as if the outlines were not there, and counted,
-  // rather than left off.
-  enum Fase { Ao, Alem, Longe, Qualquer };
+  // bar over a beam is often shorter on each side than its label, and its label
+  // slides along it into a floor); then the far lines. Only a label that finds no
+  // such place (a corner crowded with the labels of short bars) is written over the
+  // outlines, and counted: inside its floor where it can, else anywhere, rather than
+  // left off.
+  enum Fase { Ao, Alem, Longe, Dentro, Qualquer };
   struct Etapa {
     Fase fase;
     std::size_t a0, a1;
@@ -735,18 +775,55 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
     etapas.push_back({Ao, 0, 16});
     etapas.push_back({Alem, 0, 16});
     etapas.push_back({Longe, 16, afastamentos.size()});
+    etapas.push_back({Dentro, 0, 16});
     etapas.push_back({Qualquer, 0, afastamentos.size()});
   }
   std::vector<std::pair<double, double>> tapados;
   std::vector<std::uint64_t> linha;
-  std::vector<double> fs;
+  // The places along one bar of a run for the stage being tried, as fractions of its
+  // length, and their span.
+  struct Lugares {
+    int fase = -1;
+    std::vector<double> fs;
+    double fa = 0, fb = 0;
+  };
+  std::vector<Lugares> lugares;
   long long primeira = 0;
-  for (std::vector<Barra>& c : corridas) {
-    QString texto = c.front().l->Texto;
-    if (c.size() > 1 && texto.contains(contagem)) texto.replace(contagem, QString::number(c.size()) + QStringLiteral("f"));
+  // Each run's label, counting its bars.
+  std::vector<QString> textos(corridas.size());
+  for (std::size_t ic = 0; ic < corridas.size(); ++ic) {
+    std::vector<Barra>& c = corridas[ic];
+    textos[ic] = c.front().l->Texto;
+    if (c.size() > 1 && textos[ic].contains(contagem))
+      textos[ic].replace(contagem, QString::number(c.size()) + QStringLiteral("f"));
     r.agrupados += static_cast<int>(c.size()) - 1;
     for (const Barra& b : c) b.l->Texto.clear();
+  }
+  // The stages in two rounds over all the labels: every label is tried on the lines
+  // beside its bar before any goes on to the far lines or over the outlines, so that
+  // a label crowded out of its near lines takes none from the labels after it.
+  std::vector<std::vector<Etapa>> rodadas;
+  for (const Etapa& e : etapas) {
+    if (rodadas.empty() || (rodadas.size() < 2 && (e.fase == Longe || e.fase == Qualquer))) rodadas.emplace_back();
+    rodadas.back().push_back(e);
+  }
+  std::vector<char> postas(corridas.size(), 0);
+  // The lines the raster showed with no room for a label over the widest stretch
+  // tried on them: texts only join the sheet, so such a line has none later over the
+  // same stretch or a part of it. Per run, the near lines of each bar, tried past the
+  // ends in the first round and again in the second; per try, the far lines of its
+  // middle bar.
+  std::vector<std::vector<char>> cheias(corridas.size());
+  std::vector<char> cheiasLonge(afastamentos.size());
+  // Each round goes over every run not yet placed.
+  for (std::size_t vez = 0; vez < rodadas.size() * corridas.size(); ++vez) {
+    const std::vector<Etapa>& rodada = rodadas[vez / corridas.size()];
+    const std::size_t ic = vez % corridas.size();
+    if (postas[ic]) continue;
+    const std::vector<Barra>& c = corridas[ic];
+    const QString& texto = textos[ic];
     const int n = static_cast<int>(texto.size());
+    if (lugares.size() < c.size()) lugares.resize(c.size());
     // The bars from the middle outwards; along each, from its middle towards its ends.
     std::vector<size_t> ordem;
     const size_t meio = c.size() / 2;
@@ -756,7 +833,11 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
       if (k <= meio) ordem.push_back(meio - k);
     }
     bool posto = false;
-    for (const Etapa& e : etapas) {
+    for (std::size_t k = 0; k < c.size(); ++k) lugares[k].fase = -1;
+    std::vector<char>& cheia = cheias[ic];
+    if (cheia.empty()) cheia.assign(16 * c.size(), 0);
+    std::fill(cheiasLonge.begin(), cheiasLonge.end(), 0);
+    for (const Etapa& e : rodada) {
       const bool regras = e.fase != Qualquer;
       for (size_t a = e.a0; a < e.a1 && !posto; ++a) {
         const double acima = afastamentos[a];
@@ -776,27 +857,59 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
           // Past its ends a short bar's label also starts right at an end, in line
           // with the bar: a bar shorter than its label across a beam has its label
           // nowhere else in a floor.
-          fs = fraccoes;
-          if (e.fase == Alem && d > 1e-9) {
+          const double meia = LarguraCaracterPlanta * H * n / 2 + folga;
+          // A bar shorter than its label: far off its label is still slid along it or
+          // past its ends, where a place in line with its middle would cross the beam
+          // it spans.
+          const bool curta = d > 1e-9 && d < 2 * meia;
+          const bool fora = d > 1e-9 && (e.fase == Alem || e.fase == Dentro || (e.fase == Longe && curta));
+          // The places off the bar's stretch depend on the bar and the stage alone:
+          // found once for all the lines of the stage.
+          Lugares& lg = lugares[i];
+          if (fora && lg.fase != int(e.fase)) {
+            lg.fase = int(e.fase);
+            lg.fs.clear();
+            if (e.fase != Longe) lg.fs = fraccoes;
+            // Slid along the bar: the label starts on the bar and runs on past one of
+            // its ends, into the floor there, still beside the bar (a top bar across a
+            // beam is shorter than its label, and the beam's band is in its middle).
+            // Its near end from the bar's far end towards the end it runs past, both
+            // ways in turn.
+            const double lo = std::max(b.s0, b.s1 - 2 * meia), hi = std::min(b.s1, b.s0 + 2 * meia);
+            for (int k = 0; k <= 8; ++k) {
+              const double inicio = lo + (b.s1 - lo) * k / 8, fim = hi - (hi - b.s0) * k / 8;
+              if (inicio + meia > b.s1 + 1e-9) lg.fs.push_back((inicio + meia - b.s0) / d);
+              if (fim - meia < b.s0 - 1e-9) lg.fs.push_back((fim - meia - b.s0) / d);
+            }
             // Starting at the end, then a quarter of the label further at a time, up
             // to a label's length off.
-            const double meia = LarguraCaracterPlanta * H * n / 2 + folga;
             for (int k = 0; k <= 4; ++k) {
               const double alem = (meia + 0.5 * H + 0.5 * meia * k) / d;
-              fs.push_back(1 + alem);
-              fs.push_back(-alem);
+              lg.fs.push_back(1 + alem);
+              lg.fs.push_back(-alem);
             }
+            lg.fa = *std::min_element(lg.fs.begin(), lg.fs.end());
+            lg.fb = *std::max_element(lg.fs.begin(), lg.fs.end());
           }
-          const double fa = a >= 16 ? 0.25 : e.fase == Ao ? 0.0 : *std::min_element(fs.begin(), fs.end());
-          const double fb = a >= 16 ? 0.75 : e.fase == Ao ? 1.0 : *std::max_element(fs.begin(), fs.end());
+          const std::vector<double>& fs = fora ? lg.fs : fraccoes;
+          const double fa = fora ? lg.fa : a >= 16 ? 0.25 : e.fase == Ao ? 0.0 : -0.5;
+          const double fb = fora ? lg.fb : a >= 16 ? 0.75 : e.fase == Ao ? 1.0 : 1.5;
           const Caixa base =
               CaixaTexto(x1 + (b.s0 - p1) * b.ux, y1 + (b.s0 - p1) * b.uy, b.ux, b.uy, n, H, acima, folga);
           const MapaCheio* mapa = comMapa ? ocupado.Mapa(b.ux, b.uy) : nullptr;
           const double sBase = mapa ? mapa->S(base.cx, base.cy) : 0;
           if (mapa) {
+            // Past the ends the stretch holds those of the places over the outlines; on
+            // the far lines, that of the places anywhere.
+            char* semLugar = a < 16 ? &cheia[a * c.size() + i] : &cheiasLonge[a];
+            const bool larga = a < 16 ? e.fase == Alem : e.fase == Longe;
+            if (*semLugar && !larga) continue;
             const double sA = sBase + fa * d - base.a, sB = sBase + fb * d + base.a;
             mapa->Linha(mapa->T(base.cx, base.cy), base.b, sA, sB, linha, primeira);
-            if (!mapa->CabeAlguma(linha, primeira, sA, sB, 2 * base.a)) continue;
+            if (!mapa->CabeAlguma(linha, primeira, sA, sB, 2 * base.a)) {
+              if (larga) *semLugar = 1;
+              continue;
+            }
           }
           // The placed boxes that surely cover a place are found once for the line,
           // when a place is first not turned down by the raster.
@@ -815,22 +928,22 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
             const double s = b.s0 + f0 * (b.s1 - b.s0);
             const double x = x1 + (s - p1) * b.ux, y = y1 + (s - p1) * b.uy;
             const Caixa cx = CaixaTexto(x, y, b.ux, b.uy, n, H, acima, folga);
-            if (!ocupado.Livre(cx)) continue;
             if (regras) {
-              // Over no outline, and with the bar: from the bar's point across from
-              // the label (its nearest end for a place past it).
-              if (!linhasApoio.Livre(cx)) continue;
-              // A millimetre in from the bar's ends, which often lie on a floor's edge.
+              // Inside the floor that holds the bar's point across from the label (its
+              // nearest end for a place past it), a millimetre in from the bar's ends,
+              // which often lie on a floor's edge; on a plan that names no floors, on
+              // the bar's side of every outline. Asked first: a place off the floor is
+              // turned down by the floor's box alone.
               const double dentro = std::min(0.5 * (b.s1 - b.s0), 1e-3);
               const double sb = std::clamp(s, b.s0 + dentro, b.s1 - dentro);
               const double px = x1 + (sb - p1) * b.ux, py = y1 + (sb - p1) * b.uy;
-              // Inside the floor that holds that point of the bar; on a plan that
-              // names no floors, on the bar's side of every outline.
-              const int k = regioes.Vazio() ? -1 : regioes.De(px, py);
-              if (k >= 0 ? !regioes.Contem(k, cx) : contornos.Cruza(px, py, cx.cx, cx.cy)) continue;
-            } else if (!contornos.Vazio()) {
-              ++r.sobreContornos;
+              const int k = regioes.Vazio() ? -1 : regioes.Guarda(px, py, cx);
+              if (k >= 0 ? k == 0 : contornos.Cruza(px, py, cx.cx, cx.cy)) continue;
             }
+            if (!ocupado.Livre(cx)) continue;
+            // Over no outline.
+            if (regras && e.fase != Dentro && !linhasApoio.Livre(cx)) continue;
+            if (!contornos.Vazio() && (e.fase == Dentro || e.fase == Qualquer)) ++r.sobreContornos;
             ocupado.Junta(cx);
             b.l->Texto = texto;
             Coloca(*b.l, cx, H, folga);
@@ -841,8 +954,9 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
       }
       if (posto) break;
     }
-    if (!posto) ++r.semLugar;
+    postas[ic] = posto;
   }
+  for (char p : postas) r.semLugar += !p;
   r.caixasTestadas = ocupado.Testadas() + linhasApoio.Testadas();
   return r;
 }

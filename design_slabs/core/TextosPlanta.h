@@ -29,8 +29,10 @@ struct ArranjoTextos {
 // other text, else along another of them, else up to forty lines off them; a label
 // with no free place is left off. A label lies over no support outline (a line marked
 // Apoio) and on its bar's side of each, so inside the floor its bar is in, along the
-// bar before past its ends; only a label with no such place is written as if the
-// outlines were not there (counted), rather than left off.
+// bar before past its ends (a bar shorter than its label has it slid along it, from
+// the bar on into a floor), every label on the lines beside its bar before any on
+// lines further off; only a label with no such place is written over the outlines
+// (counted), inside its floor where it can, rather than left off.
 // Gives the sheet its text height; the extents grow to hold every text. The places
 // along a bar are first looked up in rasters of the cells that placed texts fill;
 // without them (`comMapa` false) every place is tested against the placed boxes,

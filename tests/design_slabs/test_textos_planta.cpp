@@ -272,4 +272,128 @@ TEST(TextosPlanta, LabelsLieBesideTheirBarsInsideTheirFloor) {
   }
 }
 
+// Two floors side by side over a shared beam (band 4.85-5.15) and a top bar across it,
+// 0.5 m one side and 0.6 m the other, its label 2.07 m long; the left floor and the
+// right one from 7.35 m on crowded by other texts. Centred on the bar or just past
+// its ends the label crosses the band or meets those texts: slid along the bar, it
+// starts on the bar's right part, clear of the band, and runs on into the right floor.
+TEST(TextosPlanta, ShortBarsLabelSlidesAlongItIntoItsFloor) {
+  ListaFolhas L;
+  L.Convencao = ConvencaoFolha::Placas;
+  NovaFolha(L, 1, QString());
+  LimitesFolha lim;
+  lim.XMin = lim.YMin = -2;
+  lim.XMax = lim.YMax = 13;  // a 15 m plan: texts 0.10 m high
+  const double H = 0.1;
+  const std::vector<std::pair<double, double>> esquerda{{0, 0}, {5, 0}, {5, 6}, {0, 6}},
+      direita{{5, 0}, {10, 0}, {10, 6}, {5, 6}};
+  std::vector<std::array<double, 4>> bandas;
+  for (const auto* laje : {&esquerda, &direita}) {
+    std::vector<Ponto2D> arestas;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto [ax, ay] = (*laje)[i];
+      const auto [bx, by] = (*laje)[(i + 1) % 4];
+      arestas.push_back({ax, ay, bx, by});
+      const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
+      for (double s : {-0.15, 0.15}) {
+        const std::array<double, 4> b{ax - 0.15 * ux - s * uy, ay - 0.15 * uy + s * ux, bx + 0.15 * ux - s * uy,
+                                      by + 0.15 * uy + s * ux};
+        bandas.push_back(b);
+        L.FolhaActual->LinhaActual->Apoio = true;
+        Linha(L, b[0], b[1], b[2], b[3], Contorno, QString());
+      }
+    }
+    L.PrimeiraFolha->Lajes.push_back(arestas);
+  }
+  const QString rotulo = QStringLiteral("1f10 L(Lt)=1.100(1.420)");
+  Linha(L, 4.5, 3, 5.6, 3, FlexaoLP, rotulo, 5.05, 3);
+  Enche(L, H, {0.15, 1.8, 4.8, 4.2}, {});
+  Enche(L, H, {7.35, 1.8, 9.85, 4.2}, {});
+  const ArranjoTextos r = ArrumaTextosPlanta(*L.PrimeiraFolha, lim);
+  ASSERT_DOUBLE_EQ(L.PrimeiraFolha->AlturaTexto, H);
+  EXPECT_EQ(r.semLugar, 0);
+  EXPECT_EQ(r.sobreContornos, 0);
+  int escritos = 0;
+  for (LineApo2D l = L.PrimeiraFolha->PrimeiraLinha; l && l->Next; l = l->Next) {
+    if (l->LineType != FlexaoLP || l->Texto.isEmpty()) continue;
+    ++escritos;
+    EXPECT_EQ(l->Texto, rotulo);
+    EXPECT_DOUBLE_EQ(l->TexAng, 0.0);
+    // Its box (y down: the text's up is -y): along the bar, starting on its right
+    // part, clear of the band, and wholly inside the right floor.
+    const double c = LarguraCaracterPlanta * H * l->Texto.size(), x0 = l->TexPos.x, y0 = l->TexPos.y;
+    const double cantos[4][2] = {{x0, y0}, {x0 + c, y0}, {x0 + c, y0 - H}, {x0, y0 - H}};
+    EXPECT_GT(x0, 5.15);
+    EXPECT_LT(x0, 5.6);
+    EXPECT_LE(std::fabs(y0 - 3), 2.6 * H);
+    for (const auto& p : cantos) EXPECT_TRUE(DentroPoligono(direita, p[0], p[1])) << p[0] << ", " << p[1];
+    int cruzadas = 0;
+    for (const auto& b : bandas)
+      for (int k = 0; k < 4; ++k)
+        cruzadas += Cortam(b[0], b[1], b[2], b[3], cantos[k][0], cantos[k][1], cantos[(k + 1) % 4][0],
+                           cantos[(k + 1) % 4][1]);
+    EXPECT_EQ(cruzadas, 0);
+  }
+  EXPECT_EQ(escritos, 1);
+  LibertaFolhas(L);
+}
+
+// A floor crowded by other texts but for one lane, 0.06 m above a 2 m bar B (its
+// label's place beside it) and 1.04 m above an 8 m bar A, whose label, laid out
+// first, finds no place on the lines beside A: the lane is B's, and A's label goes
+// further off, where the texts leave room, not into B's one place.
+TEST(TextosPlanta, LabelsBesideTheirBarsComeBeforeLabelsSentFurtherOff) {
+  ListaFolhas L;
+  L.Convencao = ConvencaoFolha::Placas;
+  NovaFolha(L, 1, QString());
+  LimitesFolha lim;
+  lim.XMin = lim.YMin = -2;
+  lim.XMax = lim.YMax = 13;  // a 15 m plan: texts 0.10 m high
+  const double H = 0.1;
+  const std::vector<std::pair<double, double>> laje{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  std::vector<Ponto2D> arestas;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto [ax, ay] = laje[i];
+    const auto [bx, by] = laje[(i + 1) % 4];
+    arestas.push_back({ax, ay, bx, by});
+    const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
+    for (double s : {-0.15, 0.15}) {
+      L.FolhaActual->LinhaActual->Apoio = true;
+      Linha(L, ax - 0.15 * ux - s * uy, ay - 0.15 * uy + s * ux, bx + 0.15 * ux - s * uy, by + 0.15 * uy + s * ux,
+            Contorno, QString());
+    }
+  }
+  L.PrimeiraFolha->Lajes.push_back(arestas);
+  // Sheet y down: B at y = 3.96, A at y = 5; the lane just above B.
+  const double yA = 5, yB = 3.96;
+  Linha(L, 1, yA, 9, yA, FlexaoLP, QStringLiteral("1f8 L(Lt)=8.000(8.470)"), 5, yA);
+  Linha(L, 4, yB, 6, yB, FlexaoLP, QStringLiteral("1f8 L(Lt)=2.000(2.470)"), 5, yB);
+  Enche(L, H, {0.2, 2.5, 9.8, 7.5}, {{3.9, yB - 0.16, 6.1, yB}});
+  const ArranjoTextos r = ArrumaTextosPlanta(*L.PrimeiraFolha, lim);
+  ASSERT_DOUBLE_EQ(L.PrimeiraFolha->AlturaTexto, H);
+  EXPECT_EQ(r.semLugar, 0);
+  EXPECT_EQ(r.sobreContornos, 0);
+  int escritos = 0;
+  for (LineApo2D l = L.PrimeiraFolha->PrimeiraLinha; l && l->Next; l = l->Next) {
+    if (l->LineType != FlexaoLP || l->Texto.isEmpty()) continue;
+    ++escritos;
+    SCOPED_TRACE(l->Texto.toStdString());
+    const double c = LarguraCaracterPlanta * H * l->Texto.size(), x0 = l->TexPos.x, y0 = l->TexPos.y;
+    for (double x : {x0, x0 + c})
+      for (double y : {y0, y0 - H}) EXPECT_TRUE(DentroPoligono(laje, x, y)) << x << ", " << y;
+    if (l->Pontos.y1 == yB) {
+      // Beside B, over its stretch.
+      EXPECT_LE(std::fabs(y0 - yB), 2.6 * H);
+      EXPECT_GE(x0 + c / 2, 4.0);
+      EXPECT_LE(x0 + c / 2, 6.0);
+    } else {
+      // A's label on a far line, out of B's lane.
+      EXPECT_GT(std::fabs(y0 - yA), 8 * 1.3 * H);
+      EXPECT_GT(std::fabs(y0 - yB), 2.6 * H);
+    }
+  }
+  EXPECT_EQ(escritos, 2);
+  LibertaFolhas(L);
+}
+
 }  // namespace
