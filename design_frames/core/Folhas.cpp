@@ -260,11 +260,13 @@ void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde) {
       grelha.Junta(std::array<double, 4>{p.x1, p.y1, p.x2, p.y2});
     }
   }
-  // The places tried, nearest first: 0.05 m steps across, 0.035 m up and down.
+  // The places tried, nearest first: 0.05 m steps across, 0.035 m up and down, up
+  // to 3 m across and 1.4 m up and down (past the depth of a deep beam's elevation,
+  // whose hoops leave no room for a text between them).
   static const std::vector<std::pair<double, double>> desvios = [] {
     std::vector<std::pair<double, double>> d;
     for (int i = -60; i <= 60; ++i)
-      for (int j = -17; j <= 17; ++j) d.push_back({0.05 * i, 0.035 * j});
+      for (int j = -40; j <= 40; ++j) d.push_back({0.05 * i, 0.035 * j});
     std::stable_sort(d.begin(), d.end(), [](const auto& a, const auto& b) {
       return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
     });

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -293,4 +294,25 @@ TEST(Folhas, FrameSheetTextsStandOnTheirPointAsInTheFile) {
   EXPECT_NEAR(t.bottom(), 300, 1);
   EXPECT_GE(t.height(), 36);
   EXPECT_NEAR(t.left(), 100, 6);
+}
+
+// A stirrup note on a hoop of a 1.1 m deep beam's elevation: hoops every 0.25 m over
+// 3.5 m either side (a 0.35 m text fits between none of them), the outline 17.95 to
+// 19.05 with bars along it, and lines 0.04 m apart for 0.16 m above and below it
+// (the room of no text). The nearest clear place is more than 0.6 m off the hoop's
+// middle, beyond where the search once reached, when the note stayed on the hoop.
+TEST(Folhas, ANoteOnADeepBeamsHoopMovesClearOfItsElevation) {
+  Folhas f(ConvencaoFolha::Portico);
+  NovaFolha(f.L, 1, QStringLiteral("1 RC Beam 7"));
+  for (int k = -14; k <= 14; ++k) f.Linha(Flexao, {-3.2 + 0.25 * k, 17.978, -3.2 + 0.25 * k, 19.022});
+  for (int k = 0; k <= 4; ++k)
+    for (double y : {17.95 - 0.04 * k, 19.05 + 0.04 * k}) f.Linha(Contorno, {-7, y, 1, y});
+  for (double y : {18.0, 19.0}) f.Linha(Flexao, {-6.9, y, 0.9, y});
+  LineApo2D nota = f.Linha(Transv, {-3.2, 18.5, -3.2, 18.5}, QStringLiteral("6 at 0.250"), {-3.2, 18.5});
+  AfastaTextosFolha(*f.L.FolhaActual);
+  const double w = LarguraTextoFolha(nota->Texto), x = nota->TexPos.x, y = nota->TexPos.y;
+  // Clear of the elevation: wholly above its top outline or below its bottom one.
+  EXPECT_TRUE(y > 19.21 || y + 0.05 < 17.79) << x << ", " << y;
+  EXPECT_LT(std::fabs(y - 18.5), 1.4);
+  EXPECT_LT(std::fabs(x + 3.2), 3.0 + w);
 }
