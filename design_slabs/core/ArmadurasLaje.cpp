@@ -697,6 +697,19 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
   };
   std::map<decltype(chave(v.front(), 0, 0, 0)), std::vector<std::size_t>> celulas;
   for (std::size_t i = 0; i < v.size(); ++i) celulas[chave(v[i], 0, 0, 0)].push_back(i);
+  // Calls f(j) for every bar j in the cells about bar i's, until f says stop (true);
+  // returns whether it stopped.
+  const auto vizinhas = [&](std::size_t i, auto&& f) {
+    for (int a = -1; a <= 1; ++a)
+      for (int b = -1; b <= 1; ++b)
+        for (int c = -1; c <= 1; ++c) {
+          const auto it = celulas.find(chave(v[i], a, b, c));
+          if (it == celulas.end()) continue;
+          for (std::size_t j : it->second)
+            if (f(j)) return true;
+        }
+    return false;
+  };
   // Bars of different strips that run on into each other beside one another, closer
   // than bars of a layer may lie (the clear distance below the larger of their
   // diameters and 20 mm), as two floors' bars over their common support laid each on
@@ -716,32 +729,27 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
     };
     bool junto = false;
     for (std::size_t i = 0; i < v.size(); ++i)
-      for (int a = -1; a <= 1; ++a)
-        for (int b = -1; b <= 1; ++b)
-          for (int c = -1; c <= 1; ++c) {
-            const auto it = celulas.find(chave(v[i], a, b, c));
-            if (it == celulas.end()) continue;
-            for (std::size_t j : it->second) {
-              if (j >= i || v[j].a->n == v[i].a->n || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6 || !sobrepostas(i, j))
-                continue;
-              const Ponto e = Menos(v[i].Q, v[j].Q);
-              const double afastado = std::sqrt(Escalar(e, e));
-              const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
-              if (afastado < std::min(Di, Dj) / 1000.0) continue;  // on one line already
-              if (afastado - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) continue;
-              const std::size_t gi = raizG(i), gj = raizG(j);
-              if (gi == gj) continue;
-              bool mesmaFaixa = false;
-              for (std::size_t p : membros[gi])
-                for (std::size_t q : membros[gj]) mesmaFaixa = mesmaFaixa || (v[p].a->n == v[q].a->n && sobrepostas(p, q));
-              if (mesmaFaixa) continue;
-              const std::size_t fica = membros[gi].size() >= membros[gj].size() ? gi : gj, sai = fica == gi ? gj : gi;
-              grupo[sai] = fica;
-              membros[fica].insert(membros[fica].end(), membros[sai].begin(), membros[sai].end());
-              membros[sai].clear();
-              junto = true;
-            }
-          }
+      vizinhas(i, [&](std::size_t j) {
+        if (j >= i || v[j].a->n == v[i].a->n || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6 || !sobrepostas(i, j))
+          return false;
+        const Ponto e = Menos(v[i].Q, v[j].Q);
+        const double afastado = std::sqrt(Escalar(e, e));
+        const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
+        if (afastado < std::min(Di, Dj) / 1000.0) return false;  // on one line already
+        if (afastado - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) return false;
+        const std::size_t gi = raizG(i), gj = raizG(j);
+        if (gi == gj) return false;
+        bool mesmaFaixa = false;
+        for (std::size_t p : membros[gi])
+          for (std::size_t q : membros[gj]) mesmaFaixa = mesmaFaixa || (v[p].a->n == v[q].a->n && sobrepostas(p, q));
+        if (mesmaFaixa) return false;
+        const std::size_t fica = membros[gi].size() >= membros[gj].size() ? gi : gj, sai = fica == gi ? gj : gi;
+        grupo[sai] = fica;
+        membros[fica].insert(membros[fica].end(), membros[sai].begin(), membros[sai].end());
+        membros[sai].clear();
+        junto = true;
+        return false;
+      });
     if (junto) {
       // Across the layer, less the part through the slab's thickness when it is known.
       const auto atraves = [&](const Ponto& e, const Ponto* n) { return n ? Menos(e, Vezes(*n, Escalar(e, *n))) : e; };
@@ -761,22 +769,15 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
         double s0 = v[ordem.front()].s0, s1 = v[ordem.front()].s1;
         for (std::size_t m : ordem) s0 = std::min(s0, v[m].s0), s1 = std::max(s1, v[m].s1);
         const auto livre = [&](std::size_t c) {
-          for (int a = -1; a <= 1; ++a)
-            for (int b = -1; b <= 1; ++b)
-              for (int k = -1; k <= 1; ++k) {
-                const auto it = celulas.find(chave(v[c], a, b, k));
-                if (it == celulas.end()) continue;
-                for (std::size_t o : it->second) {
-                  if (raizG(o) == g || std::fabs(Escalar(v[o].d, v[c].d)) < 1 - 1e-6) continue;
-                  if (!(std::min(s1, v[o].s1) - std::max(s0, v[o].s0) > Toca)) continue;
-                  const Ponto e = atraves(Menos(v[o].Q, v[c].Q), comNormal ? &normal : nullptr);
-                  const double afastado = std::sqrt(Escalar(e, e));
-                  const int Do = v[o].a->Dn;
-                  if (afastado < std::min(Dmax, Do) / 1000.0) continue;  // joined below
-                  if (afastado - (Dmax + Do) / 2000.0 < std::max({Dmax, Do, 20}) / 1000.0 - 1e-9) return false;
-                }
-              }
-          return true;
+          return !vizinhas(c, [&](std::size_t o) {
+            if (raizG(o) == g || std::fabs(Escalar(v[o].d, v[c].d)) < 1 - 1e-6) return false;
+            if (!(std::min(s1, v[o].s1) - std::max(s0, v[o].s0) > Toca)) return false;
+            const Ponto e = atraves(Menos(v[o].Q, v[c].Q), comNormal ? &normal : nullptr);
+            const double afastado = std::sqrt(Escalar(e, e));
+            const int Do = v[o].a->Dn;
+            if (afastado < std::min(Dmax, Do) / 1000.0) return false;  // joined below
+            return afastado - (Dmax + Do) / 2000.0 < std::max({Dmax, Do, 20}) / 1000.0 - 1e-9;
+          });
         };
         std::size_t t = ordem.front();
         if (comNormal && !livre(t))
@@ -811,21 +812,15 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
     return i;
   };
   for (std::size_t i = 0; i < v.size(); ++i)
-    for (int a = -1; a <= 1; ++a)
-      for (int b = -1; b <= 1; ++b)
-        for (int c = -1; c <= 1; ++c) {
-          const auto it = celulas.find(chave(v[i], a, b, c));
-          if (it == celulas.end()) continue;
-          for (std::size_t j : it->second) {
-            if (j >= i || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6) continue;
-            const Ponto e = Menos(v[i].Q, v[j].Q);
-            const double afastado = std::sqrt(Escalar(e, e)), junto = std::min(v[i].s1, v[j].s1) - std::max(v[i].s0, v[j].s0);
-            const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
-            // On one line, overlapping or end to end.
-            if (!(afastado < std::min(Di, Dj) / 1000.0 && junto >= -Toca)) continue;
-            pai[raiz(i)] = raiz(j);
-          }
-        }
+    vizinhas(i, [&](std::size_t j) {
+      if (j >= i || std::fabs(Escalar(v[i].d, v[j].d)) < 1 - 1e-6) return false;
+      const Ponto e = Menos(v[i].Q, v[j].Q);
+      const double afastado = std::sqrt(Escalar(e, e)), junto = std::min(v[i].s1, v[j].s1) - std::max(v[i].s0, v[j].s0);
+      const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
+      // On one line, overlapping or end to end.
+      if (afastado < std::min(Di, Dj) / 1000.0 && junto >= -Toca) pai[raiz(i)] = raiz(j);
+      return false;
+    });
   std::map<std::size_t, std::vector<std::size_t>> cadeias;
   for (std::size_t i = 0; i < v.size(); ++i) cadeias[raiz(i)].push_back(i);
   // The end of a bar at the low or the high side of its line: point, chain, ratio.
