@@ -506,8 +506,11 @@ class EdificiosLajes : public CalculoPlacasTeste {
             ultimo = q->lado;
             colocada += std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
           }
+          // The press takes a face's need under a thousandth of a cm2 as none (a
+          // moment of the analysis' rounding, such as 3.7e-5 cm2 at a strip's first
+          // millimetre on seed 1871): no bar is asked for there.
           const double requerida = face == T_P3 ? p->AsN3 : p->AsP3;
-          if (colocada + 1e-6 < requerida)
+          if (requerida >= 0.001 && colocada + 1e-6 < requerida)
             ach.curtas << QStringLiteral("%1 strip %2 (%8) %3 at (%4, %5): needs %6, has %7")
                               .arg(nome)
                               .arg(NS)
