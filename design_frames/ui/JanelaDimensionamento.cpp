@@ -13,7 +13,6 @@
 #include "workspace/ui/ListaMensagens.h"
 #include "workspace/ui/VistaDesenho.h"
 
-#include <QFontMetricsF>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -439,8 +438,7 @@ void JanelaDimensionamento::DxfButtonClick() {
   const ListaFolhas* L = Folhas();
   if (!cfg.dxf || !L) return;
   QStringList mensagens;
-  ComandoDxf(*cfg.dxf, ListaCalculo, *L, LarguraTextoDxfJanela, mensagens);
+  ComandoDxf(*cfg.dxf, ListaCalculo, *L, LarguraTextoDxfPadrao, mensagens);
   if (ListBox1) ListBox1->addItems(mensagens);
 }
 
-double LarguraTextoDxfJanela(const QString& texto) { return LarguraTextoDxfPadrao(texto); }

@@ -166,6 +166,3 @@ class JanelaDimensionamento : public QWidget {
   bool emPrensa_ = false;
 };
 
-// Width in pixels of a text in the default font at 5 points, on a 640 x 480
-// scratch picture: the measure the DXF texts are placed by.
-double LarguraTextoDxfJanela(const QString& texto);

@@ -13,7 +13,6 @@
 #include "design_frames/core/Plantas.h"
 #include "design_frames/core/PontosDimensionamento.h"
 #include "design_frames/core/Dxf.h"
-#include "design_frames/ui/JanelaDimensionamento.h"
 #include "support/CalculoTeste.h"
 #include "support/LeitorDxf.h"
 #include "support/TextosSobrepostosDxf.h"
@@ -348,7 +347,7 @@ TEST_F(FolhasPortico, NothingOfASheetLiesOverItsTitle) {
     QString camada;
     int omitidas = 0;
     const std::vector<CaixaTextoDxf> textos =
-        CaixasTextosDxf(LeDxf(DxfFolha(*f, JanelaDxf::Portico, camada, LarguraTextoDxfJanela, omitidas)));
+        CaixasTextosDxf(LeDxf(DxfFolha(*f, JanelaDxf::Portico, camada, LarguraTextoDxfPadrao, omitidas)));
     if (f->Titulo.isEmpty() || textos.empty()) continue;
     ++titulos;
     EXPECT_EQ(QString::fromStdString(textos[0].texto), f->Titulo);

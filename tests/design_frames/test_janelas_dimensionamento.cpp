@@ -3,6 +3,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/Rigidez.h"
+#include "design_frames/core/Dxf.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/ui/Dim_Betao.h"
 #include "design_slabs/core/DimFundacoes.h"
@@ -373,7 +374,7 @@ TEST_F(JanelasDimensionamento, DxfButtonWritesTheStructureAndTheSheets) {
   EXPECT_EQ(Form10->ListBox1->item(0)->text(), "Written: " + PastaTemporaria + "FileProject01_3D.dxf");
   EXPECT_EQ(Form10->ListBox1->item(1)->text(), "Written: " + PastaTemporaria + "FileProject01_2D_1.dxf");
   // The window's text measure grows with the text.
-  EXPECT_GT(LarguraTextoDxfJanela(QStringLiteral("WWWW")), LarguraTextoDxfJanela(QStringLiteral("W")));
+  EXPECT_GT(LarguraTextoDxfPadrao(QStringLiteral("WWWW")), LarguraTextoDxfPadrao(QStringLiteral("W")));
 }
 
 // Whether the list shows its last line, its whole height.
