@@ -5,6 +5,19 @@
 #include <cstddef>
 #include <new>
 
+// 1 in a build with AddressSanitizer: g++ defines __SANITIZE_ADDRESS__, clang
+// answers __has_feature(address_sanitizer) only.
+#if defined(__SANITIZE_ADDRESS__)
+#define TRELIX_SOB_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRELIX_SOB_ASAN 1
+#endif
+#endif
+#ifndef TRELIX_SOB_ASAN
+#define TRELIX_SOB_ASAN 0
+#endif
+
 class ArmazemFixo {
  public:
   // Records of `tamanho` bytes (a multiple of their alignment, which a page holds).
@@ -23,13 +36,9 @@ class ArmazemFixo {
     else ::operator delete(p);
   }
   // Off under AddressSanitizer: each record is then its own allocation, so that
-  // misuse is caught; Toma and Devolve must not be called.
-  static constexpr bool Activo =
-#if defined(__SANITIZE_ADDRESS__)
-      false;
-#else
-      true;
-#endif
+  // misuse is caught and the leak check reads what the records point to;
+  // Toma and Devolve must not be called.
+  static constexpr bool Activo = !TRELIX_SOB_ASAN;
 
  private:
   struct Livre {
