@@ -1,8 +1,8 @@
-# Checks that no core includes a header of a core above it. The layers, bottom up:
+# Checks that no core includes a header of a layer above it. The layers, bottom up:
 # libraries < workspace/core < properties/core < analysis/core < design_frames/core
-# < design_slabs/core. Windows (ui/, app/) may include any core.
+# < design_slabs/core < the windows (every */ui and app). Windows may include any core.
 # Run as: cmake -DRAIZ=<source dir> -P camadas.cmake
-set(camadas libraries workspace/core properties/core analysis/core design_frames/core design_slabs/core)
+set(camadas libraries workspace/core properties/core analysis/core design_frames/core design_slabs/core janelas)
 
 function(nivel caminho saida)
   set(n -1)
@@ -10,6 +10,10 @@ function(nivel caminho saida)
   foreach(c IN LISTS camadas)
     if(c STREQUAL "libraries")
       if(caminho MATCHES "^libraries/[^/]+$")
+        set(n ${i})
+      endif()
+    elseif(c STREQUAL "janelas")
+      if(caminho MATCHES "^[^/]+/ui/" OR caminho MATCHES "^app/")
         set(n ${i})
       endif()
     elseif(caminho MATCHES "^${c}/")
