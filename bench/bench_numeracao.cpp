@@ -1,4 +1,4 @@
-// Numbering plus fixed-end forces at about 36,000 bars (a 24 x 24 bay frame of 20 stories with a load on
+// Numbering plus fixed-end forces at 36,500 bars (a 24 x 24 bay frame of 20 stories with a load on
 // every bar) and 20,000 appends to the model through the insertion routine: neither may grow faster than
 // the number of records.
 #include "../tests/support/GeraPortico.h"
