@@ -222,6 +222,22 @@ TEST(Folhas, SlabBarsShowOnlyWithTheirBoxes) {
   }
 }
 
+// Sheets kept to the end of the program, as a design window keeps its own. Under
+// AddressSanitizer (g++'s or clang's) every line is then its own allocation, so the
+// leak check at exit reads the texts the lines hold: lines taken from the store's
+// blocks, which it does not read, would have their texts reported as leaked.
+ListaFolhas FolhasAteAoFim;
+
+TEST(Folhas, SheetLinesKeptToTheEndKeepTheirTexts) {
+  NovaFolha(FolhasAteAoFim, 1, QStringLiteral("Beam 1"));
+  for (int i = 0; i < 200; ++i)
+    EscreveTextoFolha(FolhasAteAoFim, QStringLiteral("2f16 L(Lt)=%1 on a heap of its own").arg(i), 0.1 * i, 0);
+  int n = 0;
+  for (LineApo2D l = FolhasAteAoFim.FolhaActual->PrimeiraLinha; l && l->Next; l = l->Next)
+    n += l->Texto.endsWith(QLatin1String("on a heap of its own"));
+  EXPECT_EQ(n, 200);
+}
+
 }  // namespace
 
 namespace {
