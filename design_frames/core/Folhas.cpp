@@ -49,7 +49,7 @@ void NovaFolha(ListaFolhas& L, int n, const QString& titulo) {
   auto* f = new FolhaDesenho();
   f->NumFolha = n;
   f->Titulo = titulo;
-  f->PrimeiraLinha = f->LinhaActual = new LineAponta2D();
+  f->PrimeiraLinha = f->LinhaActual = new LineAponta2D;
   f->Last = L.FolhaActual;
   if (L.FolhaActual) L.FolhaActual->Next = f;
   else L.PrimeiraFolha = f;
@@ -64,7 +64,7 @@ void NovaFolha(ListaFolhas& L, int n, const QString& titulo) {
 }
 
 void NovaLinha2D(LineApo2D& linha) {
-  auto* n = new LineAponta2D();
+  auto* n = new LineAponta2D;  // every member has its initialiser: no zeroing first
   n->Last = linha;
   if (linha) linha->Next = n;
   linha = n;
@@ -160,15 +160,18 @@ namespace {
 struct CaixaTexto {
   double x0, y0, x1, y1;
 };
-// Lines and texts of a sheet by cells of 0.5 m.
+// Lines and texts of a sheet by cells of 0.5 m: a line or a text is looked at for a
+// box when they share a cell. The lines, all given before the first question, are
+// laid out once over the cells of their extent (or, over a far-flung sheet, sorted
+// by cell); the texts placed one by one go to a map of cells.
 class GrelhaFolha {
  public:
   static constexpr double Celula = 0.5;
   void Junta(const std::array<double, 4>& s) {
-    const int n = int(segmentos.size());
-    segmentos.push_back(s);
-    Celulas(std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3]),
-            [&](std::uint64_t c) { linhas[c].push_back(n); });
+    Linha l{s, std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3]), {}};
+    if (!Faixa(l.x0, l.y0, l.x1, l.y1, l.c)) return;  // in no cell: never looked at
+    linhas.push_back(l);
+    arrumadas = false;
   }
   void Junta(const CaixaTexto& b) {
     const int n = int(caixas.size());
@@ -176,21 +179,46 @@ class GrelhaFolha {
     Celulas(b.x0, b.y0, b.x1, b.y1, [&](std::uint64_t c) { textos[c].push_back(n); });
   }
   bool Livre(const CaixaTexto& b) {
+    std::array<std::int64_t, 4> f;
+    if (!Faixa(b.x0, b.y0, b.x1, b.y1, f)) return true;
+    if (!arrumadas) Arruma();
     ++volta;
-    vistoL.resize(segmentos.size(), 0);
+    vistoL.resize(linhas.size(), 0);
     vistoT.resize(caixas.size(), 0);
+    const auto cortaLinhas = [&](const int* p, const int* fim) {
+      for (; p != fim; ++p) {
+        const std::size_t n = std::size_t(*p);
+        if (vistoL[n] == volta) continue;
+        vistoL[n] = volta;
+        const Linha& l = linhas[n];
+        // Apart by more than the clip's rounding (coordinates within 1e6 m): the clip
+        // would find no crossing.
+        if (l.x1 < b.x0 - 1e-7 || l.x0 > b.x1 + 1e-7 || l.y1 < b.y0 - 1e-7 || l.y0 > b.y1 + 1e-7) continue;
+        if (SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, l.s)) return true;
+      }
+      return false;
+    };
+    if (densa) {
+      const std::int64_t i0 = std::max(f[0], I0), i1 = std::min(f[1], I0 + NX - 1);
+      const std::int64_t j0 = std::max(f[2], J0), j1 = std::min(f[3], J0 + NY - 1);
+      for (std::int64_t i = i0; i <= i1; ++i)
+        for (std::int64_t j = j0; j <= j1; ++j) {
+          const std::size_t c = std::size_t((i - I0) * NY + (j - J0));
+          if (cortaLinhas(indices.data() + inicio[c], indices.data() + inicio[c + 1])) return false;
+        }
+    } else {
+      for (std::int64_t i = f[0]; i <= f[1]; ++i)
+        for (std::int64_t j = f[2]; j <= f[3]; ++j) {
+          const std::uint64_t k = Chave(i, j);
+          auto it = std::lower_bound(chaves.begin(), chaves.end(), k);
+          if (it == chaves.end() || *it != k) continue;
+          const std::size_t c = std::size_t(it - chaves.begin());
+          if (cortaLinhas(indices.data() + inicio[c], indices.data() + inicio[c + 1])) return false;
+        }
+    }
     bool livre = true;
     Celulas(b.x0, b.y0, b.x1, b.y1, [&](std::uint64_t c) {
       if (!livre) return;
-      if (const auto it = linhas.find(c); it != linhas.end())
-        for (int n : it->second) {
-          if (vistoL[std::size_t(n)] == volta) continue;
-          vistoL[std::size_t(n)] = volta;
-          if (Corta(b, segmentos[std::size_t(n)])) {
-            livre = false;
-            return;
-          }
-        }
       if (const auto it = textos.find(c); it != textos.end())
         for (int n : it->second) {
           if (vistoT[std::size_t(n)] == volta) continue;
@@ -206,21 +234,98 @@ class GrelhaFolha {
   }
 
  private:
-  template <class F>
-  static void Celulas(double x0, double y0, double x1, double y1, F f) {
+  struct Linha {
+    std::array<double, 4> s;
+    double x0, y0, x1, y1;             // its extent
+    std::array<std::int64_t, 4> c;     // its cells: i0, i1, j0, j1
+  };
+  // The cells of a box; none for a box not finite, past 1e6 m or of more than 1e5 m2.
+  static bool Faixa(double x0, double y0, double x1, double y1, std::array<std::int64_t, 4>& f) {
     if (!std::isfinite(x0 + y0 + x1 + y1) || std::fabs(x0) > 1e6 || std::fabs(x1) > 1e6 || std::fabs(y0) > 1e6 ||
         std::fabs(y1) > 1e6 || (x1 - x0) * (y1 - y0) > 1e5)
-      return;
+      return false;
     const auto k = [](double v) { return std::int64_t(std::floor(v / Celula)); };
-    for (std::int64_t i = k(x0); i <= k(x1); ++i)
-      for (std::int64_t j = k(y0); j <= k(y1); ++j) f((std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu));
+    f = {k(x0), k(x1), k(y0), k(y1)};
+    return f[0] <= f[1] && f[2] <= f[3];
   }
-  static bool Corta(const CaixaTexto& b, const std::array<double, 4>& s) {
-    return SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, s);
+  static std::uint64_t Chave(std::int64_t i, std::int64_t j) {
+    return (std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu);
   }
-  std::vector<std::array<double, 4>> segmentos;
+  template <class F>
+  static void Celulas(double x0, double y0, double x1, double y1, F f) {
+    std::array<std::int64_t, 4> c;
+    if (!Faixa(x0, y0, x1, y1, c)) return;
+    for (std::int64_t i = c[0]; i <= c[1]; ++i)
+      for (std::int64_t j = c[2]; j <= c[3]; ++j) f(Chave(i, j));
+  }
+  // The lines by cell: a count per cell, then each line's number in its cells.
+  void Arruma() {
+    arrumadas = true;
+    indices.clear();
+    inicio.clear();
+    chaves.clear();
+    densa = false;
+    if (linhas.empty()) {
+      densa = true;
+      I0 = J0 = 0;
+      NX = NY = 0;
+      inicio.assign(1, 0);
+      return;
+    }
+    std::int64_t i1 = linhas[0].c[1], j1 = linhas[0].c[3], entradas = 0;
+    I0 = linhas[0].c[0];
+    J0 = linhas[0].c[2];
+    for (const Linha& l : linhas) {
+      I0 = std::min(I0, l.c[0]);
+      i1 = std::max(i1, l.c[1]);
+      J0 = std::min(J0, l.c[2]);
+      j1 = std::max(j1, l.c[3]);
+      entradas += (l.c[1] - l.c[0] + 1) * (l.c[3] - l.c[2] + 1);
+    }
+    NX = i1 - I0 + 1;
+    NY = j1 - J0 + 1;
+    densa = NX * NY <= std::max<std::int64_t>(1 << 16, 8 * entradas);
+    if (densa) {
+      inicio.assign(std::size_t(NX * NY) + 1, 0);
+      for (const Linha& l : linhas)
+        for (std::int64_t i = l.c[0]; i <= l.c[1]; ++i)
+          for (std::int64_t j = l.c[2]; j <= l.c[3]; ++j) ++inicio[std::size_t((i - I0) * NY + (j - J0)) + 1];
+      for (std::size_t c = 1; c < inicio.size(); ++c) inicio[c] += inicio[c - 1];
+      indices.resize(std::size_t(entradas));
+      std::vector<std::size_t> proximo(inicio.begin(), inicio.end() - 1);
+      for (std::size_t n = 0; n < linhas.size(); ++n) {
+        const Linha& l = linhas[n];
+        for (std::int64_t i = l.c[0]; i <= l.c[1]; ++i)
+          for (std::int64_t j = l.c[2]; j <= l.c[3]; ++j)
+            indices[proximo[std::size_t((i - I0) * NY + (j - J0))]++] = int(n);
+      }
+      return;
+    }
+    std::vector<std::pair<std::uint64_t, int>> pares;
+    pares.reserve(std::size_t(entradas));
+    for (std::size_t n = 0; n < linhas.size(); ++n) {
+      const Linha& l = linhas[n];
+      for (std::int64_t i = l.c[0]; i <= l.c[1]; ++i)
+        for (std::int64_t j = l.c[2]; j <= l.c[3]; ++j) pares.push_back({Chave(i, j), int(n)});
+    }
+    std::sort(pares.begin(), pares.end());
+    for (std::size_t k = 0; k < pares.size(); ++k) {
+      if (k == 0 || pares[k].first != pares[k - 1].first) {
+        chaves.push_back(pares[k].first);
+        inicio.push_back(k);
+      }
+      indices.push_back(pares[k].second);
+    }
+    inicio.push_back(pares.size());
+  }
+  std::vector<Linha> linhas;
+  bool arrumadas = false, densa = false;
+  std::int64_t I0 = 0, J0 = 0, NX = 0, NY = 0;
+  std::vector<std::size_t> inicio;
+  std::vector<int> indices;
+  std::vector<std::uint64_t> chaves;
   std::vector<CaixaTexto> caixas;
-  std::unordered_map<std::uint64_t, std::vector<int>> linhas, textos;
+  std::unordered_map<std::uint64_t, std::vector<int>> textos;
   std::vector<std::uint32_t> vistoL, vistoT;
   std::uint32_t volta = 0;
 };
