@@ -446,7 +446,9 @@ bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, i
     double L, r;     // length, diameter (m)
     double lo, hi;   // where it may cross a cut, along the run (see below)
   };
-  std::vector<Barra> barras;
+  // Kept from call to call (a press makes thousands): their room serves again.
+  static thread_local std::vector<Barra> barras;
+  barras.clear();
   for (Armadura a = Lista; a && a->Next; a = a->Next) {
     if (a->Tipo1 == T_T) continue;
     const Ponto d{a->P2.x - a->P1.x, a->P2.y - a->P1.y, a->P2.z - a->P1.z};
@@ -460,7 +462,8 @@ bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, i
     double v;  // along the run
     bool apertado;
   };
-  std::vector<Corte> cortes;
+  static thread_local std::vector<Corte> cortes;
+  cortes.clear();
   for (const PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next) {
     const Ponto P = s->PontoSeccao, Q = s->PontoFim;
     const Ponto d{Q.x - P.x, Q.y - P.y, Q.z - P.z};
@@ -502,16 +505,18 @@ bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, i
   }
   // The cuts in order along r, the bars by where they start: a sweep keeps the bars
   // that span the cut's place.
-  std::vector<std::size_t> ordemCortes(cortes.size()), ordemBarras(barras.size());
+  static thread_local std::vector<std::size_t> ordemCortes, ordemBarras, activas;
+  ordemCortes.resize(cortes.size());
+  ordemBarras.resize(barras.size());
+  activas.clear();
   for (std::size_t i = 0; i < cortes.size(); ++i) ordemCortes[i] = i;
   for (std::size_t i = 0; i < barras.size(); ++i) ordemBarras[i] = i;
   if (!todas) {
     std::sort(ordemCortes.begin(), ordemCortes.end(), [&](std::size_t a, std::size_t b) { return cortes[a].v < cortes[b].v; });
     std::sort(ordemBarras.begin(), ordemBarras.end(), [&](std::size_t a, std::size_t b) { return barras[a].lo < barras[b].lo; });
   }
-  std::vector<std::size_t> activas;
   std::size_t proxima = 0;
-  std::vector<std::pair<Ponto, double>> corte;
+  static thread_local std::vector<std::pair<Ponto, double>> corte;
   for (std::size_t k : ordemCortes) {
     Corte& c = cortes[k];
     if (todas) activas = ordemBarras;

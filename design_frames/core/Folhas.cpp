@@ -162,8 +162,9 @@ struct CaixaTexto {
 };
 // Lines and texts of a sheet by cells of 0.5 m: a line or a text is looked at for a
 // box when they share a cell. The lines, all given before the first question, are
-// laid out once over the cells of their extent (or, over a far-flung sheet, sorted
-// by cell); the texts placed one by one go to a map of cells.
+// laid out once in flat arrays over blocks of 2^k x 2^k cells, k the least that keeps
+// the blocks of the sheet's extent about as many as its lines; the texts placed one
+// by one go to a map of cells.
 class GrelhaFolha {
  public:
   static constexpr double Celula = 0.5;
@@ -185,35 +186,23 @@ class GrelhaFolha {
     ++volta;
     vistoL.resize(linhas.size(), 0);
     vistoT.resize(caixas.size(), 0);
-    const auto cortaLinhas = [&](const int* p, const int* fim) {
-      for (; p != fim; ++p) {
-        const std::size_t n = std::size_t(*p);
-        if (vistoL[n] == volta) continue;
-        vistoL[n] = volta;
-        const Linha& l = linhas[n];
-        // Apart by more than the clip's rounding (coordinates within 1e6 m): the clip
-        // would find no crossing.
-        if (l.x1 < b.x0 - 1e-7 || l.x0 > b.x1 + 1e-7 || l.y1 < b.y0 - 1e-7 || l.y0 > b.y1 + 1e-7) continue;
-        if (SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, l.s)) return true;
-      }
-      return false;
-    };
-    if (densa) {
-      const std::int64_t i0 = std::max(f[0], I0), i1 = std::min(f[1], I0 + NX - 1);
-      const std::int64_t j0 = std::max(f[2], J0), j1 = std::min(f[3], J0 + NY - 1);
+    if (!linhas.empty()) {
+      const std::int64_t i0 = std::max(f[0] >> k, I0), i1 = std::min(f[1] >> k, I0 + NX - 1);
+      const std::int64_t j0 = std::max(f[2] >> k, J0), j1 = std::min(f[3] >> k, J0 + NY - 1);
       for (std::int64_t i = i0; i <= i1; ++i)
         for (std::int64_t j = j0; j <= j1; ++j) {
           const std::size_t c = std::size_t((i - I0) * NY + (j - J0));
-          if (cortaLinhas(indices.data() + inicio[c], indices.data() + inicio[c + 1])) return false;
-        }
-    } else {
-      for (std::int64_t i = f[0]; i <= f[1]; ++i)
-        for (std::int64_t j = f[2]; j <= f[3]; ++j) {
-          const std::uint64_t k = Chave(i, j);
-          auto it = std::lower_bound(chaves.begin(), chaves.end(), k);
-          if (it == chaves.end() || *it != k) continue;
-          const std::size_t c = std::size_t(it - chaves.begin());
-          if (cortaLinhas(indices.data() + inicio[c], indices.data() + inicio[c + 1])) return false;
+          for (std::uint32_t e = inicio[c]; e < inicio[c + 1]; ++e) {
+            const std::size_t n = indices[e];
+            if (vistoL[n] == volta) continue;
+            vistoL[n] = volta;
+            const Linha& l = linhas[n];
+            // Only a line sharing a cell with the box; and one apart from it by more
+            // than the clip's rounding (coordinates within 1e6 m) has no crossing.
+            if (l.c[0] > f[1] || l.c[1] < f[0] || l.c[2] > f[3] || l.c[3] < f[2]) continue;
+            if (l.x1 < b.x0 - 1e-7 || l.x0 > b.x1 + 1e-7 || l.y1 < b.y0 - 1e-7 || l.y0 > b.y1 + 1e-7) continue;
+            if (SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, l.s)) return false;
+          }
         }
     }
     bool livre = true;
@@ -236,8 +225,8 @@ class GrelhaFolha {
  private:
   struct Linha {
     std::array<double, 4> s;
-    double x0, y0, x1, y1;             // its extent
-    std::array<std::int64_t, 4> c;     // its cells: i0, i1, j0, j1
+    double x0, y0, x1, y1;          // its extent
+    std::array<std::int64_t, 4> c;  // its cells: i0, i1, j0, j1
   };
   // The cells of a box; none for a box not finite, past 1e6 m or of more than 1e5 m2.
   static bool Faixa(double x0, double y0, double x1, double y1, std::array<std::int64_t, 4>& f) {
@@ -248,82 +237,50 @@ class GrelhaFolha {
     f = {k(x0), k(x1), k(y0), k(y1)};
     return f[0] <= f[1] && f[2] <= f[3];
   }
-  static std::uint64_t Chave(std::int64_t i, std::int64_t j) {
-    return (std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu);
-  }
   template <class F>
   static void Celulas(double x0, double y0, double x1, double y1, F f) {
     std::array<std::int64_t, 4> c;
     if (!Faixa(x0, y0, x1, y1, c)) return;
     for (std::int64_t i = c[0]; i <= c[1]; ++i)
-      for (std::int64_t j = c[2]; j <= c[3]; ++j) f(Chave(i, j));
+      for (std::int64_t j = c[2]; j <= c[3]; ++j) f((std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu));
   }
-  // The lines by cell: a count per cell, then each line's number in its cells.
+  // The lines by block: a count per block, then each line's number in its blocks.
   void Arruma() {
     arrumadas = true;
-    indices.clear();
-    inicio.clear();
-    chaves.clear();
-    densa = false;
-    if (linhas.empty()) {
-      densa = true;
-      I0 = J0 = 0;
-      NX = NY = 0;
-      inicio.assign(1, 0);
-      return;
-    }
-    std::int64_t i1 = linhas[0].c[1], j1 = linhas[0].c[3], entradas = 0;
-    I0 = linhas[0].c[0];
-    J0 = linhas[0].c[2];
+    if (linhas.empty()) return;
+    std::int64_t a0 = linhas[0].c[0], a1 = linhas[0].c[1], b0 = linhas[0].c[2], b1 = linhas[0].c[3];
     for (const Linha& l : linhas) {
-      I0 = std::min(I0, l.c[0]);
-      i1 = std::max(i1, l.c[1]);
-      J0 = std::min(J0, l.c[2]);
-      j1 = std::max(j1, l.c[3]);
-      entradas += (l.c[1] - l.c[0] + 1) * (l.c[3] - l.c[2] + 1);
+      a0 = std::min(a0, l.c[0]);
+      a1 = std::max(a1, l.c[1]);
+      b0 = std::min(b0, l.c[2]);
+      b1 = std::max(b1, l.c[3]);
     }
-    NX = i1 - I0 + 1;
-    NY = j1 - J0 + 1;
-    densa = NX * NY <= std::max<std::int64_t>(1 << 16, 8 * entradas);
-    if (densa) {
-      inicio.assign(std::size_t(NX * NY) + 1, 0);
-      for (const Linha& l : linhas)
-        for (std::int64_t i = l.c[0]; i <= l.c[1]; ++i)
-          for (std::int64_t j = l.c[2]; j <= l.c[3]; ++j) ++inicio[std::size_t((i - I0) * NY + (j - J0)) + 1];
-      for (std::size_t c = 1; c < inicio.size(); ++c) inicio[c] += inicio[c - 1];
-      indices.resize(std::size_t(entradas));
-      std::vector<std::size_t> proximo(inicio.begin(), inicio.end() - 1);
-      for (std::size_t n = 0; n < linhas.size(); ++n) {
-        const Linha& l = linhas[n];
-        for (std::int64_t i = l.c[0]; i <= l.c[1]; ++i)
-          for (std::int64_t j = l.c[2]; j <= l.c[3]; ++j)
-            indices[proximo[std::size_t((i - I0) * NY + (j - J0))]++] = int(n);
-      }
-      return;
+    const std::int64_t maximo = std::max<std::int64_t>(1024, 2 * std::int64_t(linhas.size()));
+    for (k = 0; ((a1 >> k) - (a0 >> k) + 1) * ((b1 >> k) - (b0 >> k) + 1) > maximo; ++k) {
     }
-    std::vector<std::pair<std::uint64_t, int>> pares;
-    pares.reserve(std::size_t(entradas));
-    for (std::size_t n = 0; n < linhas.size(); ++n) {
+    I0 = a0 >> k;
+    J0 = b0 >> k;
+    NX = (a1 >> k) - I0 + 1;
+    NY = (b1 >> k) - J0 + 1;
+    const auto bloco = [&](std::int64_t i, std::int64_t j) { return std::size_t((i - I0) * NY + (j - J0)); };
+    inicio.assign(std::size_t(NX * NY) + 1, 0);
+    for (const Linha& l : linhas)
+      for (std::int64_t i = l.c[0] >> k; i <= l.c[1] >> k; ++i)
+        for (std::int64_t j = l.c[2] >> k; j <= l.c[3] >> k; ++j) ++inicio[bloco(i, j)];
+    for (std::size_t c = 1; c < inicio.size(); ++c) inicio[c] += inicio[c - 1];
+    indices.resize(inicio.back());
+    // Filled from the end of each block back to its start.
+    for (std::size_t n = linhas.size(); n-- > 0;) {
       const Linha& l = linhas[n];
-      for (std::int64_t i = l.c[0]; i <= l.c[1]; ++i)
-        for (std::int64_t j = l.c[2]; j <= l.c[3]; ++j) pares.push_back({Chave(i, j), int(n)});
+      for (std::int64_t i = l.c[0] >> k; i <= l.c[1] >> k; ++i)
+        for (std::int64_t j = l.c[2] >> k; j <= l.c[3] >> k; ++j) indices[--inicio[bloco(i, j)]] = std::uint32_t(n);
     }
-    std::sort(pares.begin(), pares.end());
-    for (std::size_t k = 0; k < pares.size(); ++k) {
-      if (k == 0 || pares[k].first != pares[k - 1].first) {
-        chaves.push_back(pares[k].first);
-        inicio.push_back(k);
-      }
-      indices.push_back(pares[k].second);
-    }
-    inicio.push_back(pares.size());
   }
   std::vector<Linha> linhas;
-  bool arrumadas = false, densa = false;
+  bool arrumadas = false;
+  int k = 0;
   std::int64_t I0 = 0, J0 = 0, NX = 0, NY = 0;
-  std::vector<std::size_t> inicio;
-  std::vector<int> indices;
-  std::vector<std::uint64_t> chaves;
+  std::vector<std::uint32_t> inicio, indices;
   std::vector<CaixaTexto> caixas;
   std::unordered_map<std::uint64_t, std::vector<int>> textos;
   std::vector<std::uint32_t> vistoL, vistoT;
