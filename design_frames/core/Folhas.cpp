@@ -168,6 +168,18 @@ struct CaixaTexto {
 class GrelhaFolha {
  public:
   static constexpr double Celula = 0.5;
+  // Empty again, its room kept for the next sheet.
+  void Limpa() {
+    linhas.clear();
+    arrumadas = false;
+    inicio.clear();
+    indices.clear();
+    caixas.clear();
+    textos.clear();
+    vistoL.clear();
+    vistoT.clear();
+    volta = 0;
+  }
   void Junta(const std::array<double, 4>& s) {
     Linha l{s, std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3]), {}};
     if (!Faixa(l.x0, l.y0, l.x1, l.y1, l.c)) return;  // in no cell: never looked at
@@ -292,8 +304,11 @@ void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde) {
   if (!f.PrimeiraLinha) return;
   if (!Desde) Desde = f.PrimeiraLinha->Next;
   constexpr double altura = 0.05, folga = 0.001;
-  GrelhaFolha grelha;
-  std::vector<LineApo2D> textos;
+  // One grid for every sheet of the run of the program: a press lays out hundreds.
+  static thread_local GrelhaFolha grelha;
+  grelha.Limpa();
+  static thread_local std::vector<LineApo2D> textos;
+  textos.clear();
   bool dentro = false;
   for (LineApo2D l = f.PrimeiraLinha; l && l->Next; l = l->Next) {
     dentro = dentro || l == Desde;
