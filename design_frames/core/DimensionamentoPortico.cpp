@@ -6,6 +6,7 @@
 #include "analysis/core/Progresso.h"
 #include "design_frames/core/DesenhoPilares.h"
 #include "design_frames/core/DimPilares.h"
+#include "design_frames/core/Estribos.h"
 #include "design_frames/core/IndicesDimensionamento.h"
 #include "design_frames/core/NumeracaoVigas.h"
 #include "design_frames/core/Plantas.h"
@@ -110,12 +111,15 @@ ResultadoDimensionamentoPortico DimensionaPortico(JanelaPortico& janela) {
   ListaArmaduras = FimListaArmaduras = NovaArmadura();
   // 9-10. Column bars.
   MarcaNaoDimensionados(ListaCalculo);
-  for (Aponta r = ListaCalculo; r && r->Next && !prog.Parado(); r = r->Next, prog.Passo())
-    if (pilarPorDimensionar(*r)) {
-      Aponta barra = r;
-      FolhaDesenho* folha = F.FolhaActual;
-      ArmaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha, janela.ImagemVista, &janela.Vista);
-    }
+  {
+    const IndiceResultadosPilares resultados;  // the column results are complete now
+    for (Aponta r = ListaCalculo; r && r->Next && !prog.Parado(); r = r->Next, prog.Passo())
+      if (pilarPorDimensionar(*r)) {
+        Aponta barra = r;
+        FolhaDesenho* folha = F.FolhaActual;
+        ArmaPilar(barra, ListaArmaduras, FimListaArmaduras, contador, folha, janela.ImagemVista, &janela.Vista);
+      }
+  }
   if (prog.Parado()) return Parada(res);
   // 11-13. Column drawings; the group sheet replaces the empty current sheet when
   // it holds a section, and a new sheet follows it.

@@ -443,58 +443,129 @@ bool VerificaFolgaBarras(const PontoDimensionamento* Primeiro, Armadura Lista, i
   (void)nB;
   struct Barra {
     Ponto A, u;
-    double L, r;  // length, diameter (m)
+    double L, r;     // length, diameter (m)
+    double lo, hi;   // where it may cross a cut, along the run (see below)
   };
-  std::vector<Barra> barras;
+  // Kept from call to call (a press makes thousands): their room serves again.
+  static thread_local std::vector<Barra> barras;
+  barras.clear();
   for (Armadura a = Lista; a && a->Next; a = a->Next) {
     if (a->Tipo1 == T_T) continue;
     const Ponto d{a->P2.x - a->P1.x, a->P2.y - a->P1.y, a->P2.z - a->P1.z};
     const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     if (!(L > 0.001) || !std::isfinite(L)) continue;
-    barras.push_back({a->P1, {d.x / L, d.y / L, d.z / L}, L, a->Dn / 1000.0});
+    barras.push_back({a->P1, {d.x / L, d.y / L, d.z / L}, L, a->Dn / 1000.0, 0, 0});
   }
-  bool folga = true;
-  std::vector<const Apontar*> nomeados;
-  std::vector<std::pair<Ponto, double>> corte;
+  // The cuts, four along every sample's stretch, across the sample's direction.
+  struct Corte {
+    Ponto M, u;
+    double v;  // along the run
+    bool apertado;
+  };
+  static thread_local std::vector<Corte> cortes;
+  cortes.clear();
   for (const PontoDimensionamento* s = Primeiro; s && s->Next; s = s->Next) {
     const Ponto P = s->PontoSeccao, Q = s->PontoFim;
     const Ponto d{Q.x - P.x, Q.y - P.y, Q.z - P.z};
     const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     if (!(L > 1e-6) || !std::isfinite(L)) continue;
     const Ponto u{d.x / L, d.y / L, d.z / L};
-    for (double f : {0.125, 0.375, 0.625, 0.875}) {
-      const Ponto M{P.x + f * d.x, P.y + f * d.y, P.z + f * d.z};
-      corte.clear();
-      for (const Barra& b : barras) {
-        const double cosseno = b.u.x * u.x + b.u.y * u.y + b.u.z * u.z;
-        if (std::fabs(cosseno) < 0.999) continue;
-        // Where the bar crosses the plane through M across the run.
-        const double t = ((M.x - b.A.x) * u.x + (M.y - b.A.y) * u.y + (M.z - b.A.z) * u.z) / cosseno;
-        if (t < 0.01 || t > b.L - 0.01) continue;
-        corte.push_back({{b.A.x + t * b.u.x, b.A.y + t * b.u.y, b.A.z + t * b.u.z}, b.r});
-      }
-      bool apertado = false;
-      for (std::size_t i = 0; i < corte.size() && !apertado; ++i)
-        for (std::size_t j = i + 1; j < corte.size() && !apertado; ++j) {
-          const Ponto& X = corte[i].first;
-          const Ponto& Y = corte[j].first;
-          const double dist = std::sqrt((X.x - Y.x) * (X.x - Y.x) + (X.y - Y.y) * (X.y - Y.y) + (X.z - Y.z) * (X.z - Y.z));
-          const double livre = dist - (corte[i].second + corte[j].second) / 2;
-          apertado = livre < std::max({corte[i].second, corte[j].second, 0.02}) - 1e-6;
-        }
-      if (!apertado) continue;
-      folga = false;
-      // The member under the cut, named once with its storey.
-      Aponta C = nullptr;
-      if (!ProcuraElementoParalelo(ListaCalculo, M, C, u.x, u.y, u.z) || !C) continue;
-      if (std::find(nomeados.begin(), nomeados.end(), C) != nomeados.end()) continue;
-      nomeados.push_back(C);
-      bool ok = false;
-      const int piso = C->Texto[4].toQString().trimmed().toInt(&ok);
-      MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(C)) +
-                              QStringLiteral(" (Story[") + (ok ? QString::number(piso) : QString()) +
-                              QStringLiteral("]), with bars not fitting its section!"));
+    for (double f : {0.125, 0.375, 0.625, 0.875})
+      cortes.push_back({{P.x + f * d.x, P.y + f * d.y, P.z + f * d.z}, u, 0, false});
+  }
+  if (cortes.empty()) return true;
+  // A run is long and its bars many: each cut looks only at the bars that may reach
+  // it. A bar crossing a cut's plane inside its length (the test below) crosses it at
+  // a point X of the bar with (X - M).u = 0 (rounding apart); along the first cut's
+  // direction r, X.r and M.r then differ by at most (M - X).(r -+ u) (samples may run
+  // either way), so a bar whose span along r, widened by that bound, misses M.r
+  // cannot cross the cut.
+  const Ponto r = cortes.front().u;
+  const auto escalar = [](const Ponto& a, const Ponto& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  const auto maior = [](const Ponto& a) { return std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}); };
+  double X = 0, e = 0;
+  for (const Barra& b : barras)
+    X = std::max({X, maior(b.A), maior({b.A.x + b.L * b.u.x, b.A.y + b.L * b.u.y, b.A.z + b.L * b.u.z})});
+  for (const Corte& c : cortes) {
+    X = std::max(X, maior(c.M));
+    e = std::max(e, std::min(std::fabs(r.x - c.u.x) + std::fabs(r.y - c.u.y) + std::fabs(r.z - c.u.z),
+                             std::fabs(r.x + c.u.x) + std::fabs(r.y + c.u.y) + std::fabs(r.z + c.u.z)));
+  }
+  const double folgaR = 2.02 * X * e + 1e-9 * (1 + X);
+  bool todas = !std::isfinite(folgaR);
+  for (Barra& b : barras) {
+    const double p = escalar(b.A, r), q = escalar({b.A.x + b.L * b.u.x, b.A.y + b.L * b.u.y, b.A.z + b.L * b.u.z}, r);
+    b.lo = std::min(p, q) - folgaR;
+    b.hi = std::max(p, q) + folgaR;
+    todas = todas || !std::isfinite(b.lo) || !std::isfinite(b.hi);
+  }
+  for (Corte& c : cortes) {
+    c.v = escalar(c.M, r);
+    todas = todas || !std::isfinite(c.v);
+  }
+  // The cuts in order along r, the bars by where they start: a sweep keeps the bars
+  // that span the cut's place.
+  static thread_local std::vector<std::size_t> ordemCortes, ordemBarras, activas;
+  ordemCortes.resize(cortes.size());
+  ordemBarras.resize(barras.size());
+  activas.clear();
+  for (std::size_t i = 0; i < cortes.size(); ++i) ordemCortes[i] = i;
+  for (std::size_t i = 0; i < barras.size(); ++i) ordemBarras[i] = i;
+  if (!todas) {
+    std::sort(ordemCortes.begin(), ordemCortes.end(), [&](std::size_t a, std::size_t b) { return cortes[a].v < cortes[b].v; });
+    std::sort(ordemBarras.begin(), ordemBarras.end(), [&](std::size_t a, std::size_t b) { return barras[a].lo < barras[b].lo; });
+  }
+  std::size_t proxima = 0;
+  static thread_local std::vector<std::pair<Ponto, double>> corte;
+  for (std::size_t k : ordemCortes) {
+    Corte& c = cortes[k];
+    if (todas) activas = ordemBarras;
+    else {
+      while (proxima < ordemBarras.size() && barras[ordemBarras[proxima]].lo <= c.v) activas.push_back(ordemBarras[proxima++]);
+      activas.erase(std::remove_if(activas.begin(), activas.end(), [&](std::size_t i) { return barras[i].hi < c.v; }),
+                    activas.end());
     }
+    const Ponto &M = c.M, &u = c.u;
+    corte.clear();
+    for (std::size_t i : activas) {
+      const Barra& b = barras[i];
+      const double cosseno = b.u.x * u.x + b.u.y * u.y + b.u.z * u.z;
+      if (std::fabs(cosseno) < 0.999) continue;
+      // Where the bar crosses the plane through M across the run.
+      const double t = ((M.x - b.A.x) * u.x + (M.y - b.A.y) * u.y + (M.z - b.A.z) * u.z) / cosseno;
+      if (t < 0.01 || t > b.L - 0.01) continue;
+      corte.push_back({{b.A.x + t * b.u.x, b.A.y + t * b.u.y, b.A.z + t * b.u.z}, b.r});
+    }
+    bool apertado = false;
+    for (std::size_t i = 0; i < corte.size() && !apertado; ++i)
+      for (std::size_t j = i + 1; j < corte.size() && !apertado; ++j) {
+        const Ponto& A = corte[i].first;
+        const Ponto& B = corte[j].first;
+        const double minimo = std::max({corte[i].second, corte[j].second, 0.02});
+        const double d2 = (A.x - B.x) * (A.x - B.x) + (A.y - B.y) * (A.y - B.y) + (A.z - B.z) * (A.z - B.z);
+        // Clearly apart: no need of the square root.
+        const double limite = minimo + (corte[i].second + corte[j].second) / 2;
+        if (d2 > limite * limite * 1.0001) continue;
+        const double livre = std::sqrt(d2) - (corte[i].second + corte[j].second) / 2;
+        apertado = livre < minimo - 1e-6;
+      }
+    c.apertado = apertado;
+  }
+  bool folga = true;
+  std::vector<const Apontar*> nomeados;
+  for (const Corte& c : cortes) {
+    if (!c.apertado) continue;
+    folga = false;
+    // The member under the cut, named once with its storey.
+    Aponta C = nullptr;
+    if (!ProcuraElementoParalelo(ListaCalculo, c.M, C, c.u.x, c.u.y, c.u.z) || !C) continue;
+    if (std::find(nomeados.begin(), nomeados.end(), C) != nomeados.end()) continue;
+    nomeados.push_back(C);
+    bool ok = false;
+    const int piso = C->Texto[4].toQString().trimmed().toInt(&ok);
+    MensagemDimensionamento(QStringLiteral("The element, ") + QString::number(NumeroVistaDimensionamento(C)) +
+                            QStringLiteral(" (Story[") + (ok ? QString::number(piso) : QString()) +
+                            QStringLiteral("]), with bars not fitting its section!"));
   }
   return folga;
 }

@@ -5,10 +5,29 @@
 #include "workspace/core/Auxiliares.h"
 #include "workspace/core/Configuracao.h"
 
+#include "workspace/core/CelulaGrelha.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+// The column results by the cells (0.1 m) of their two ends while an index lives.
+struct ResultadosPorLugar {
+  static constexpr double Celula = 0.1;
+  std::unordered_map<CelulaGrelha, std::vector<std::pair<int, const ApontarS*>>, DispersaoCelula> celulas;
+  std::vector<std::pair<int, const ApontarS*>> sempre;  // ends too far out for the grid
+  static bool Cela(const Ponto& p, CelulaGrelha& c) {
+    if (!(std::fabs(p.x) < 1e12 && std::fabs(p.y) < 1e12 && std::fabs(p.z) < 1e12)) return false;
+    c = {std::int64_t(std::floor(p.x / Celula)), std::int64_t(std::floor(p.y / Celula)),
+         std::int64_t(std::floor(p.z / Celula))};
+    return true;
+  }
+};
 
 namespace {
 
@@ -154,16 +173,42 @@ std::vector<BarraFace> BarrasDasFaces(const Aro& a, Armadura Lista, double O, do
 
 // The run's column result: the last one starting at P along u, its bar drawn
 // either way (from P along u, or ending at P against it).
+bool ResultadoServe(const ApontarS& r, const Ponto& P, const Ponto& u) {
+  const double L = std::max(Distancia(r.Pontos1, r.Pontos2), 0.0001);
+  const double cosseno = ((r.Pontos2.x - r.Pontos1.x) * u.x + (r.Pontos2.y - r.Pontos1.y) * u.y +
+                          (r.Pontos2.z - r.Pontos1.z) * u.z) / L;
+  const bool frente = cosseno > 0.999 && Distancia(r.Pontos1, P) < 0.0999;
+  const bool tras = cosseno < -0.999 && Distancia(r.Pontos2, P) < 0.0999;
+  return frente || tras;
+}
+
+ResultadosPorLugar* ResultadosIndexados = nullptr;
+
 const ApontarS* ResultadoDoTroco(const Ponto& P, const Ponto& u) {
   const ApontarS* achado = nullptr;
-  for (const ApontarS* r = ListaResultadosPilares; r && r->Next; r = r->Next) {
-    const double L = std::max(Distancia(r->Pontos1, r->Pontos2), 0.0001);
-    const double cosseno = ((r->Pontos2.x - r->Pontos1.x) * u.x + (r->Pontos2.y - r->Pontos1.y) * u.y +
-                            (r->Pontos2.z - r->Pontos1.z) * u.z) / L;
-    const bool frente = cosseno > 0.999 && Distancia(r->Pontos1, P) < 0.0999;
-    const bool tras = cosseno < -0.999 && Distancia(r->Pontos2, P) < 0.0999;
-    if (frente || tras) achado = r;
+  if (!ResultadosIndexados) {
+    for (const ApontarS* r = ListaResultadosPilares; r && r->Next; r = r->Next)
+      if (ResultadoServe(*r, P, u)) achado = r;
+    return achado;
   }
+  // An end within 0.0999 m of P lies in P's cell or one beside it.
+  int ultimo = -1;
+  const auto tenta = [&](const std::pair<int, const ApontarS*>& e) {
+    if (e.first > ultimo && ResultadoServe(*e.second, P, u)) {
+      ultimo = e.first;
+      achado = e.second;
+    }
+  };
+  for (const auto& e : ResultadosIndexados->sempre) tenta(e);
+  CelulaGrelha c;
+  if (!ResultadosPorLugar::Cela(P, c)) return achado;
+  for (std::int64_t i = -1; i <= 1; ++i)
+    for (std::int64_t j = -1; j <= 1; ++j)
+      for (std::int64_t k = -1; k <= 1; ++k) {
+        const auto it = ResultadosIndexados->celulas.find(CelulaGrelha{c.x + i, c.y + j, c.z + k});
+        if (it != ResultadosIndexados->celulas.end())
+          for (const auto& e : it->second) tenta(e);
+      }
   return achado;
 }
 
@@ -465,3 +510,21 @@ void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Arma
   }
   if (Lista == ListaArmadurasCorrente) FimListaArmadurasCorrente = fim;
 }
+
+IndiceResultadosPilares::IndiceResultadosPilares() : indice(std::make_unique<ResultadosPorLugar>()) {
+  ResultadosPorLugar* ind = indice.get();
+  int n = 0;
+  for (const ApontarS* r = ListaResultadosPilares; r && r->Next; r = r->Next, ++n) {
+    CelulaGrelha a, b;
+    if (!ResultadosPorLugar::Cela(r->Pontos1, a) || !ResultadosPorLugar::Cela(r->Pontos2, b)) {
+      ind->sempre.push_back({n, r});
+      continue;
+    }
+    ind->celulas[a].push_back({n, r});
+    if (!(b == a)) ind->celulas[b].push_back({n, r});
+  }
+  anterior = ResultadosIndexados;
+  ResultadosIndexados = ind;
+}
+
+IndiceResultadosPilares::~IndiceResultadosPilares() { ResultadosIndexados = anterior; }

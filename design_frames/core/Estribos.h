@@ -6,6 +6,7 @@
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "libraries/Desenho.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -56,3 +57,19 @@ std::vector<double> PosicoesEstribos(const std::vector<std::pair<double, double>
 void DimensionaEstribos(const MTX3D& Eixos, PontoDimensionamento* Primeiro, Armadura Lista, double Dh, double Db,
                         double c, double Ost, double fcd, double fsyd, double b, double h, bool Pilar, double nb,
                         double nh, int OL, const std::vector<std::pair<double, double>>& Vaos = {});
+
+// While one lives, the column hoops find the press's column results
+// (ListaResultadosPilares, which must not change meanwhile) by the place of their
+// ends instead of walking the list; the same result as the walk.
+struct ResultadosPorLugar;
+class IndiceResultadosPilares {
+ public:
+  IndiceResultadosPilares();
+  ~IndiceResultadosPilares();
+  IndiceResultadosPilares(const IndiceResultadosPilares&) = delete;
+  IndiceResultadosPilares& operator=(const IndiceResultadosPilares&) = delete;
+
+ private:
+  std::unique_ptr<ResultadosPorLugar> indice;
+  ResultadosPorLugar* anterior = nullptr;
+};

@@ -49,7 +49,7 @@ void NovaFolha(ListaFolhas& L, int n, const QString& titulo) {
   auto* f = new FolhaDesenho();
   f->NumFolha = n;
   f->Titulo = titulo;
-  f->PrimeiraLinha = f->LinhaActual = new LineAponta2D();
+  f->PrimeiraLinha = f->LinhaActual = new LineAponta2D;
   f->Last = L.FolhaActual;
   if (L.FolhaActual) L.FolhaActual->Next = f;
   else L.PrimeiraFolha = f;
@@ -64,7 +64,7 @@ void NovaFolha(ListaFolhas& L, int n, const QString& titulo) {
 }
 
 void NovaLinha2D(LineApo2D& linha) {
-  auto* n = new LineAponta2D();
+  auto* n = new LineAponta2D;  // every member has its initialiser: no zeroing first
   n->Last = linha;
   if (linha) linha->Next = n;
   linha = n;
@@ -160,15 +160,31 @@ namespace {
 struct CaixaTexto {
   double x0, y0, x1, y1;
 };
-// Lines and texts of a sheet by cells of 0.5 m.
+// Lines and texts of a sheet by cells of 0.5 m: a line or a text is looked at for a
+// box when they share a cell. The lines, all given before the first question, are
+// laid out once in flat arrays over blocks of 2^k x 2^k cells, k the least that keeps
+// the blocks of the sheet's extent about as many as its lines; the texts placed one
+// by one go to a map of cells.
 class GrelhaFolha {
  public:
   static constexpr double Celula = 0.5;
+  // Empty again, its room kept for the next sheet.
+  void Limpa() {
+    linhas.clear();
+    arrumadas = false;
+    inicio.clear();
+    indices.clear();
+    caixas.clear();
+    textos.clear();
+    vistoL.clear();
+    vistoT.clear();
+    volta = 0;
+  }
   void Junta(const std::array<double, 4>& s) {
-    const int n = int(segmentos.size());
-    segmentos.push_back(s);
-    Celulas(std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3]),
-            [&](std::uint64_t c) { linhas[c].push_back(n); });
+    Linha l{s, std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3]), {}};
+    if (!Faixa(l.x0, l.y0, l.x1, l.y1, l.c)) return;  // in no cell: never looked at
+    linhas.push_back(l);
+    arrumadas = false;
   }
   void Junta(const CaixaTexto& b) {
     const int n = int(caixas.size());
@@ -176,21 +192,34 @@ class GrelhaFolha {
     Celulas(b.x0, b.y0, b.x1, b.y1, [&](std::uint64_t c) { textos[c].push_back(n); });
   }
   bool Livre(const CaixaTexto& b) {
+    std::array<std::int64_t, 4> f;
+    if (!Faixa(b.x0, b.y0, b.x1, b.y1, f)) return true;
+    if (!arrumadas) Arruma();
     ++volta;
-    vistoL.resize(segmentos.size(), 0);
+    vistoL.resize(linhas.size(), 0);
     vistoT.resize(caixas.size(), 0);
+    if (!linhas.empty()) {
+      const std::int64_t i0 = std::max(f[0] >> k, I0), i1 = std::min(f[1] >> k, I0 + NX - 1);
+      const std::int64_t j0 = std::max(f[2] >> k, J0), j1 = std::min(f[3] >> k, J0 + NY - 1);
+      for (std::int64_t i = i0; i <= i1; ++i)
+        for (std::int64_t j = j0; j <= j1; ++j) {
+          const std::size_t c = std::size_t((i - I0) * NY + (j - J0));
+          for (std::uint32_t e = inicio[c]; e < inicio[c + 1]; ++e) {
+            const std::size_t n = indices[e];
+            if (vistoL[n] == volta) continue;
+            vistoL[n] = volta;
+            const Linha& l = linhas[n];
+            // Only a line sharing a cell with the box; and one apart from it by more
+            // than the clip's rounding (coordinates within 1e6 m) has no crossing.
+            if (l.c[0] > f[1] || l.c[1] < f[0] || l.c[2] > f[3] || l.c[3] < f[2]) continue;
+            if (l.x1 < b.x0 - 1e-7 || l.x0 > b.x1 + 1e-7 || l.y1 < b.y0 - 1e-7 || l.y0 > b.y1 + 1e-7) continue;
+            if (SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, l.s)) return false;
+          }
+        }
+    }
     bool livre = true;
     Celulas(b.x0, b.y0, b.x1, b.y1, [&](std::uint64_t c) {
       if (!livre) return;
-      if (const auto it = linhas.find(c); it != linhas.end())
-        for (int n : it->second) {
-          if (vistoL[std::size_t(n)] == volta) continue;
-          vistoL[std::size_t(n)] = volta;
-          if (Corta(b, segmentos[std::size_t(n)])) {
-            livre = false;
-            return;
-          }
-        }
       if (const auto it = textos.find(c); it != textos.end())
         for (int n : it->second) {
           if (vistoT[std::size_t(n)] == volta) continue;
@@ -206,21 +235,66 @@ class GrelhaFolha {
   }
 
  private:
-  template <class F>
-  static void Celulas(double x0, double y0, double x1, double y1, F f) {
+  struct Linha {
+    std::array<double, 4> s;
+    double x0, y0, x1, y1;          // its extent
+    std::array<std::int64_t, 4> c;  // its cells: i0, i1, j0, j1
+  };
+  // The cells of a box; none for a box not finite, past 1e6 m or of more than 1e5 m2.
+  static bool Faixa(double x0, double y0, double x1, double y1, std::array<std::int64_t, 4>& f) {
     if (!std::isfinite(x0 + y0 + x1 + y1) || std::fabs(x0) > 1e6 || std::fabs(x1) > 1e6 || std::fabs(y0) > 1e6 ||
         std::fabs(y1) > 1e6 || (x1 - x0) * (y1 - y0) > 1e5)
-      return;
+      return false;
     const auto k = [](double v) { return std::int64_t(std::floor(v / Celula)); };
-    for (std::int64_t i = k(x0); i <= k(x1); ++i)
-      for (std::int64_t j = k(y0); j <= k(y1); ++j) f((std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu));
+    f = {k(x0), k(x1), k(y0), k(y1)};
+    return f[0] <= f[1] && f[2] <= f[3];
   }
-  static bool Corta(const CaixaTexto& b, const std::array<double, 4>& s) {
-    return SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, s);
+  template <class F>
+  static void Celulas(double x0, double y0, double x1, double y1, F f) {
+    std::array<std::int64_t, 4> c;
+    if (!Faixa(x0, y0, x1, y1, c)) return;
+    for (std::int64_t i = c[0]; i <= c[1]; ++i)
+      for (std::int64_t j = c[2]; j <= c[3]; ++j) f((std::uint64_t(i) << 32) ^ (std::uint64_t(j) & 0xffffffffu));
   }
-  std::vector<std::array<double, 4>> segmentos;
+  // The lines by block: a count per block, then each line's number in its blocks.
+  void Arruma() {
+    arrumadas = true;
+    if (linhas.empty()) return;
+    std::int64_t a0 = linhas[0].c[0], a1 = linhas[0].c[1], b0 = linhas[0].c[2], b1 = linhas[0].c[3];
+    for (const Linha& l : linhas) {
+      a0 = std::min(a0, l.c[0]);
+      a1 = std::max(a1, l.c[1]);
+      b0 = std::min(b0, l.c[2]);
+      b1 = std::max(b1, l.c[3]);
+    }
+    const std::int64_t maximo = std::max<std::int64_t>(1024, 2 * std::int64_t(linhas.size()));
+    for (k = 0; ((a1 >> k) - (a0 >> k) + 1) * ((b1 >> k) - (b0 >> k) + 1) > maximo; ++k) {
+    }
+    I0 = a0 >> k;
+    J0 = b0 >> k;
+    NX = (a1 >> k) - I0 + 1;
+    NY = (b1 >> k) - J0 + 1;
+    const auto bloco = [&](std::int64_t i, std::int64_t j) { return std::size_t((i - I0) * NY + (j - J0)); };
+    inicio.assign(std::size_t(NX * NY) + 1, 0);
+    for (const Linha& l : linhas)
+      for (std::int64_t i = l.c[0] >> k; i <= l.c[1] >> k; ++i)
+        for (std::int64_t j = l.c[2] >> k; j <= l.c[3] >> k; ++j) ++inicio[bloco(i, j)];
+    for (std::size_t c = 1; c < inicio.size(); ++c) inicio[c] += inicio[c - 1];
+    indices.resize(inicio.back());
+    // Filled from the end of each block back to its start.
+    for (std::size_t n = linhas.size(); n-- > 0;) {
+      const Linha& l = linhas[n];
+      for (std::int64_t i = l.c[0] >> k; i <= l.c[1] >> k; ++i)
+        for (std::int64_t j = l.c[2] >> k; j <= l.c[3] >> k; ++j) indices[--inicio[bloco(i, j)]] = std::uint32_t(n);
+    }
+  }
+  std::vector<Linha> linhas;
+  bool arrumadas = false;
+  int k = 0;
+  std::int64_t I0 = 0, J0 = 0, NX = 0, NY = 0;
+  std::vector<std::uint32_t> inicio, indices;
   std::vector<CaixaTexto> caixas;
-  std::unordered_map<std::uint64_t, std::vector<int>> linhas, textos;
+  std::unordered_map<std::uint64_t, std::vector<int>> textos;
   std::vector<std::uint32_t> vistoL, vistoT;
   std::uint32_t volta = 0;
 };
@@ -230,8 +304,11 @@ void AfastaTextosFolha(FolhaDesenho& f, LineApo2D Desde) {
   if (!f.PrimeiraLinha) return;
   if (!Desde) Desde = f.PrimeiraLinha->Next;
   constexpr double altura = 0.05, folga = 0.001;
-  GrelhaFolha grelha;
-  std::vector<LineApo2D> textos;
+  // One grid for every sheet of the run of the program: a press lays out hundreds.
+  static thread_local GrelhaFolha grelha;
+  grelha.Limpa();
+  static thread_local std::vector<LineApo2D> textos;
+  textos.clear();
   bool dentro = false;
   for (LineApo2D l = f.PrimeiraLinha; l && l->Next; l = l->Next) {
     dentro = dentro || l == Desde;

@@ -400,8 +400,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
     const double x = PosicaoNaBarra(*C, S->PontoSeccao);
     double W2 = 0, W3 = 0;
     bool t = false, curtaAqui = false;
-    EnvolventePilarDir2(n, *C, x, S->AsN3, S->AsP3, W2, t, curtaAqui);
-    EnvolventePilarDir3(n, *C, x, S->AsN2, S->AsP2, W3, curtaAqui);
+    EnvolventePilar(n, *C, x, S->AsN3, S->AsP3, W2, t, S->AsN2, S->AsP2, W3, curtaAqui);
     semSeccao(C, curtaAqui);
     if (C != barraFaces) {
       barraFaces = C;
@@ -446,8 +445,7 @@ void CalculaPontosSeccao(Aponta E0, PontoDimensionamento*& Sentinela, const MTX3
         const double x = PosicaoNaBarra(*barra, S->PontoFim);
         double N3 = 0, P3 = 0, N2 = 0, P2 = 0, V2 = 0, V3 = 0;
         bool tb = false, curtaAli = false;
-        EnvolventePilarDir2(nb, *barra, x, N3, P3, V2, tb, curtaAli);
-        EnvolventePilarDir3(nb, *barra, x, N2, P2, V3, curtaAli);
+        EnvolventePilar(nb, *barra, x, N3, P3, V2, tb, N2, P2, V3, curtaAli);
         semSeccao(barra, curtaAli);
         FacesDaCorrida(A, eixosBarra, N3, P3, N2, P2);
         if (tb && !traccao) traccao = nb;

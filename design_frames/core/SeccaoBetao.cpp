@@ -150,29 +150,35 @@ void PercorreCasosBarra(int n, F&& f) {
   }
 }
 
-// Extremes over every case and column of bar n; a bar outside the store, or no
-// case, reads as zero efforts.
-Extremos ExtremosBarra(int n, double x, bool Dir2) {
-  Extremos e;
-  if (!std::isfinite(x)) return e;
+// Extremes over every case and column of bar n, in both directions at once (Dir2:
+// bending in the local 1-3 plane, Dir3: in the 1-2 plane); a bar outside the store,
+// or no case, reads as zero efforts.
+void ExtremosBarra(int n, double x, Extremos& e2, Extremos& e3) {
+  e2 = e3 = Extremos{};
+  if (!std::isfinite(x)) return;
   PercorreCasosBarra(n, [&](const Equacoes& q) {
-    const double M = Momento(Dir2 ? q.Flector.Dir3 : q.Flector.Dir2, x);
     const double N = Esforco(q.Axial, x);
-    const double V = Esforco(Dir2 ? q.Transv.Dir3 : q.Transv.Dir2, x);
     const double T = Esforco(q.Torcao, x);
-    Junta(M, e.Mmax, e.Mmin);
-    Junta(N, e.Nmax, e.Nmin);
-    Junta(V, e.Vmax, e.Vmin);
-    Junta(T, e.Tmax, e.Tmin);
+    Junta(Momento(q.Flector.Dir3, x), e2.Mmax, e2.Mmin);
+    Junta(Esforco(q.Transv.Dir3, x), e2.Vmax, e2.Vmin);
+    Junta(Momento(q.Flector.Dir2, x), e3.Mmax, e3.Mmin);
+    Junta(Esforco(q.Transv.Dir2, x), e3.Vmax, e3.Vmin);
+    Junta(N, e2.Nmax, e2.Nmin);
+    Junta(T, e2.Tmax, e2.Tmin);
   });
-  return e;
+  e3.Nmax = e2.Nmax;
+  e3.Nmin = e2.Nmin;
+  e3.Tmax = e2.Tmax;
+  e3.Tmin = e2.Tmin;
 }
+
+void SeccaoPilar(const Apontar& Barra, bool Pilar, double& As, double& Asc, double M, double N, double b, double h,
+                 bool& Insuficiente);
 
 // Steps shared by both directions: (b, h) of the section, Dir2 or Dir3; Face1
 // receives max(A1, C2), Face2 max(C1, A2), both in cm2 with the torsion steel.
-void Envolvente(int n, const Apontar& Barra, double x, bool Dir2, double& Face1, double& Face2, double& Asw,
+void Envolvente(const Extremos& e, const Apontar& Barra, bool Dir2, double& Face1, double& Face2, double& Asw,
                 bool& Traccao, bool& Insuficiente) {
-  const Extremos e = ExtremosBarra(n, x, Dir2);
   const double b = Dir2 ? Barra.Int[2] : Barra.Int[3];
   const double h = Dir2 ? Barra.Int[3] : Barra.Int[2];
   // Each moment extreme with no axial force and with the whole of each axial
@@ -180,12 +186,13 @@ void Envolvente(int n, const Apontar& Barra, double x, bool Dir2, double& Face1,
   double A1 = 0, C1 = 0, A2 = 0, C2 = 0;
   Traccao = false;
   const double axiais[3] = {0.0, e.Nmax, e.Nmin};
+  const bool pilar = Barra.Texto[2] == "RC Column";
   for (int k = 0; k < 3; ++k) {
     const double N = axiais[k];
     if (k > 0 && N == 0) continue;
     bool marca = false;
-    DimensionaSeccaoPilar(Barra, A1, C1, e.Mmax, N, b, h, marca);
-    DimensionaSeccaoPilar(Barra, A2, C2, e.Mmin, N, b, h, marca);
+    SeccaoPilar(Barra, pilar, A1, C1, e.Mmax, N, b, h, marca);
+    SeccaoPilar(Barra, pilar, A2, C2, e.Mmin, N, b, h, marca);
     if (marca && N > 0) Traccao = true;
     if (marca) Insuficiente = true;
   }
@@ -221,6 +228,12 @@ double EsforcoEm(const Polinomio& p, double x) { return Esforco(p, x); }
 
 void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double M, double N, double b, double h,
                            bool& Insuficiente) {
+  SeccaoPilar(Barra, Barra.Texto[2] == "RC Column", As, Asc, M, N, b, h, Insuficiente);
+}
+
+namespace {
+void SeccaoPilar(const Apontar& Barra, bool Pilar, double& As, double& Asc, double M, double N, double b, double h,
+                 bool& Insuficiente) {
   double a = 0, c = 0;
   bool sobrecarga = false;
   if (!AreasSeccao(M, N, b, h, RecobrimentoMecanico(), Barra.Int[12], Barra.Int[11], a, c, sobrecarga)) {
@@ -228,13 +241,14 @@ void DimensionaSeccaoPilar(const Apontar& Barra, double& As, double& Asc, double
     return;
   }
   if (sobrecarga) Insuficiente = true;
-  if (Barra.Texto[2] == "RC Column") {
+  if (Pilar) {
     ArredondaArmaduraPilar(a, b, h);
     ArredondaArmaduraPilar(c, h, b);
   }
   ElevaSeMaior(As, a);
   ElevaSeMaior(Asc, c);
 }
+}  // namespace
 
 void ArredondaArmaduraPilar(double& Area, double P, double Q) {
   if (!std::isfinite(Area) || !Positivo(P) || !Positivo(Q)) return;
@@ -276,11 +290,24 @@ void ArmaduraFlexaoComposta(const Apontar& Barra, double& As, double& Asc, doubl
 
 void EnvolventePilarDir2(int n, const Apontar& Barra, double x, double& AsN3, double& AsP3, double& Asw,
                          bool& Traccao, bool& Insuficiente) {
-  Envolvente(n, Barra, x, true, AsP3, AsN3, Asw, Traccao, Insuficiente);
+  Extremos e2, e3;
+  ExtremosBarra(n, x, e2, e3);
+  Envolvente(e2, Barra, true, AsP3, AsN3, Asw, Traccao, Insuficiente);
 }
 
 void EnvolventePilarDir3(int n, const Apontar& Barra, double x, double& AsN2, double& AsP2, double& Asw,
                          bool& Insuficiente) {
+  Extremos e2, e3;
+  ExtremosBarra(n, x, e2, e3);
   bool traccao = false;
-  Envolvente(n, Barra, x, false, AsN2, AsP2, Asw, traccao, Insuficiente);
+  Envolvente(e3, Barra, false, AsN2, AsP2, Asw, traccao, Insuficiente);
+}
+
+void EnvolventePilar(int n, const Apontar& Barra, double x, double& AsN3, double& AsP3, double& Asw2, bool& Traccao,
+                     double& AsN2, double& AsP2, double& Asw3, bool& Insuficiente) {
+  Extremos e2, e3;
+  ExtremosBarra(n, x, e2, e3);
+  Envolvente(e2, Barra, true, AsP3, AsN3, Asw2, Traccao, Insuficiente);
+  bool traccao = false;
+  Envolvente(e3, Barra, false, AsN2, AsP2, Asw3, traccao, Insuficiente);
 }

@@ -52,6 +52,9 @@ void EnvolventePilarDir2(int n, const Apontar& Barra, double x, double& AsN3, do
                          bool& Traccao, bool& Insuficiente);
 void EnvolventePilarDir3(int n, const Apontar& Barra, double x, double& AsN2, double& AsP2, double& Asw,
                          bool& Insuficiente);
+// Both of them, the cases read once: Dir2's results, then Dir3's.
+void EnvolventePilar(int n, const Apontar& Barra, double x, double& AsN3, double& AsP3, double& Asw2, bool& Traccao,
+                     double& AsN2, double& AsP2, double& Asw3, bool& Insuficiente);
 
 // Slab strip variants: b, h from the strip bar, d = h - RecobrimentoMecanicoLaje();
 // no mark, no rounding; the shear

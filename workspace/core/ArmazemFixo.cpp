@@ -1,6 +1,8 @@
 // The store of records of one size (see ArmazemFixo.h).
 #include "workspace/core/ArmazemFixo.h"
 
+#include "libraries/PaginasGrandes.h"
+
 #include <new>
 
 #include <sys/mman.h>
@@ -34,8 +36,15 @@ void ArmazemFixo::Devolve(void* p) noexcept {
 }
 
 bool ArmazemFixo::NovoBloco() {
-  void* b = mmap(nullptr, Bloco, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (b == MAP_FAILED) return false;
+  // On a 2 MB boundary in a huge page where the system gives one (one fault and one
+  // translation for the block), its memory handed over at once either way.
+  void* b = MapeiaPaginasGrandes(Bloco);
+  if (b && ::madvise(b, Bloco, MADV_POPULATE_WRITE) != 0) {
+    LibertaPaginasGrandes(b, Bloco);
+    b = nullptr;
+  }
+  if (!b) b = mmap(nullptr, Bloco, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (b == MAP_FAILED || !b) return false;
   proximo = static_cast<char*>(b);
   restam = Bloco / tamanho;
   return true;
