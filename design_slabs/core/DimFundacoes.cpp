@@ -150,13 +150,14 @@ void Excentricidade(const DadosExcentricidade& d, double bx, double by, double& 
 constexpr double ToleranciaCantos = 1e-9;
 
 // The plan corners of the sections of the members standing on support point P: every
-// bar with an end there that rises or falls from it (a column, upright or leaning),
-// but the floor grillage's; its section b along its local axis 2 and h along axis 3,
-// offset by Db and Dh, as the plans draw it.
+// bar with an end there that rises or falls from it at least as steeply as it runs
+// along the plan (a column, upright or leaning), but the floor grillage's; its section
+// b along its local axis 2 and h along axis 3, offset by Db and Dh, as the plans draw it.
 void CantosPilares(const std::vector<const Apontar*>& barras, const Ponto& P, std::vector<Ponto>& cantos) {
   for (const Apontar* b : barras) {
     if (b->Texto[3] == "Contorno" || b->Texto[3] == "N Contorno") continue;
-    if (!(std::fabs(b->Pontos2.z - b->Pontos1.z) > 0.001)) continue;
+    const double dz = std::fabs(b->Pontos2.z - b->Pontos1.z);
+    if (!(dz > 0.001) || !(dz >= std::hypot(b->Pontos2.x - b->Pontos1.x, b->Pontos2.y - b->Pontos1.y))) continue;
     MTX3D E;
     try {
       E = EixosLocais(*b);

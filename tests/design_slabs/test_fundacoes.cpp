@@ -1921,6 +1921,7 @@ TEST_F(EdificiosGerados, CombinedFootingsCarryTheirBendingAndKeepThePropertyLine
   EXPECT_GE(r.combinadas, 4);
   EXPECT_GT(r.naLinha, 0);
   EXPECT_GE(r.densos, 1);
+  EXPECT_GE(r.pilaresRodados, 1);
   EXPECT_LE(r.pior, 1.0);
   // TRELIX_SOAK_FUNDACOES=n runs n further buildings and prints what they showed
   // (TRELIX_SOAK_FUNDACOES_DE: the first seed, 1000 unless given).
