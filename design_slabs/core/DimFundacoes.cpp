@@ -143,6 +143,112 @@ void Excentricidade(const DadosExcentricidade& d, double bx, double by, double& 
   ey = ExcentricidadeDireccao(d, d.f11, d.f12, by, d.a2y, d.a3y);
 }
 
+// ---- The columns' sections on a footing ----
+
+// A corner this close outside a footing's side, or a footing's side this close
+// beyond a property line, is on it (m).
+constexpr double ToleranciaCantos = 1e-9;
+
+// The plan corners of the sections of the members standing on support point P: every
+// bar with an end there that rises or falls from it at least as steeply as it runs
+// along the plan (a column, upright or leaning), but the floor grillage's; its section
+// b along its local axis 2 and h along axis 3, offset by Db and Dh, as the plans draw it.
+void CantosPilares(const std::vector<const Apontar*>& barras, const Ponto& P, std::vector<Ponto>& cantos) {
+  for (const Apontar* b : barras) {
+    if (b->Texto[3] == "Contorno" || b->Texto[3] == "N Contorno") continue;
+    const double dz = std::fabs(b->Pontos2.z - b->Pontos1.z);
+    if (!(dz > 0.001) || !(dz >= std::hypot(b->Pontos2.x - b->Pontos1.x, b->Pontos2.y - b->Pontos1.y))) continue;
+    MTX3D E;
+    try {
+      E = EixosLocais(*b);
+    } catch (const FalhaNumerica&) {
+      continue;
+    }
+    const double B = Finito(b->Int[2]), H = Finito(b->Int[3]), Db = Finito(b->Int[13]), Dh = Finito(b->Int[14]);
+    std::array<Ponto, 4> q;
+    bool finitos = true;
+    size_t k = 0;
+    for (const double sb : {-1.0, 1.0})
+      for (const double sh : {-1.0, 1.0}) {
+        const double w = Db + sb * B / 2, u = Dh + sh * H / 2;
+        q[k] = Ponto{P.x + w * E[2][1] + u * E[3][1], P.y + w * E[2][2] + u * E[3][2], P.z};
+        finitos = finitos && std::isfinite(q[k].x) && std::isfinite(q[k].y);
+        ++k;
+      }
+    if (finitos) cantos.insert(cantos.end(), q.begin(), q.end());
+  }
+}
+
+// The column faces a footing's depth and ties are measured from: bmin along bx and
+// hmin across, lowered to the narrowest width of its columns' sections along and
+// across it where that is less (a 0.3 x 0.6 column turned square is 0.3 wide across
+// its footing's by).
+void AjustaFacesPilares(SapataCalculo& s) {
+  const std::vector<Ponto>& c = s.cantosPilares;
+  for (size_t i = 0; i + 4 <= c.size(); i += 4) {
+    double u0 = std::numeric_limits<double>::max(), u1 = -u0, v0 = u0, v1 = -u0;
+    for (size_t k = i; k < i + 4; ++k) {
+      const double u = c[k].x * s.ux + c[k].y * s.uy, v = -c[k].x * s.uy + c[k].y * s.ux;
+      u0 = std::min(u0, u);
+      u1 = std::max(u1, u);
+      v0 = std::min(v0, v);
+      v1 = std::max(v1, v);
+    }
+    if (u1 - u0 < s.bmin - ToleranciaCantos) s.bmin = u1 - u0;
+    if (v1 - v0 < s.hmin - ToleranciaCantos) s.hmin = v1 - v0;
+  }
+}
+
+// How far the furthest corner stands beyond the sides of a footing centred on C, bx
+// along (ux, uy) and by across: along bx (u) and across (v), 0 or less when inside.
+struct ForaSapata {
+  double u = -std::numeric_limits<double>::max(), v = -std::numeric_limits<double>::max();
+  bool Dentro() const { return u <= ToleranciaCantos && v <= ToleranciaCantos; }
+};
+ForaSapata CantosFora(const std::vector<Ponto>& cantos, const Ponto& C, double ux, double uy, double bx, double by) {
+  ForaSapata f;
+  for (const Ponto& Q : cantos) {
+    const double dx = Q.x - C.x, dy = Q.y - C.y;
+    f.u = std::max(f.u, std::fabs(dx * ux + dy * uy) - bx / 2);
+    f.v = std::max(f.v, std::fabs(-dx * uy + dy * ux) - by / 2);
+  }
+  if (!std::isfinite(f.u) || !std::isfinite(f.v)) f.u = f.v = std::numeric_limits<double>::max();
+  return f;
+}
+
+// The sides bx (along u) and by of a footing grown 0.1 m at a time until they hold
+// every corner, its centre at centro(bx, by); a side whose growth brings no corner
+// nearer (a column beyond the edge a property line keeps) stays as it is. Sizes
+// that hold them already are kept.
+template <class Centro>
+void CresceAteConter(const std::vector<Ponto>& cantos, double ux, double uy, double& bx, double& by,
+                     double maximoX, Centro centro) {
+  ForaSapata f = CantosFora(cantos, centro(bx, by), ux, uy, bx, by);
+  while (!f.Dentro() && bx - maximoX <= LadoMaximo && by <= LadoMaximo) {
+    const double nbx = f.u > ToleranciaCantos ? bx + 0.1 : bx, nby = f.v > ToleranciaCantos ? by + 0.1 : by;
+    const ForaSapata g = CantosFora(cantos, centro(nbx, nby), ux, uy, nbx, nby);
+    bool cresceu = false;
+    if (nbx != bx && g.u < f.u - 1e-12) {
+      bx = nbx;
+      cresceu = true;
+    }
+    if (nby != by && g.v < f.v - 1e-12) {
+      by = nby;
+      cresceu = true;
+    }
+    if (!cresceu) break;
+    f = CantosFora(cantos, centro(bx, by), ux, uy, bx, by);
+  }
+}
+
+// The outermost of two property lines on one side (below: the smaller); a side
+// without a line (infinite) takes the other's.
+double LinhaExterior(double a, double b, bool abaixo) {
+  if (!std::isfinite(a)) return b;
+  if (!std::isfinite(b)) return a;
+  return abaixo ? std::min(a, b) : std::max(a, b);
+}
+
 // ---- Foundation beams ----
 
 struct VigaEquilibrio {
@@ -633,6 +739,8 @@ void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I,
       s.casos.push_back({r[3], r[4], r[5]});
     }
     ResumeCasos(s);
+    s.cantosPilares.clear();
+    CantosPilares(I.barras[a], A.Pontos1, s.cantosPilares);
     for (const Apontar* b : I.barras[a]) {
       s.bmin = std::min(s.bmin, Finito(b->Int[2]));
       s.hmin = std::min(s.hmin, Finito(b->Int[3]));
@@ -643,6 +751,7 @@ void ListaDeSapatas(std::vector<SapataCalculo>& S, const IndiceApoios& I,
       JuntaRotulo(s.F.Texto[5], b->Texto[5].toQString());
       s.F.Texto[4] = b->Texto[4];
     }
+    AjustaFacesPilares(s);
   }
 }
 
@@ -713,6 +822,9 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
     std::vector<Ponto> pontos{P1, P2};
     for (size_t i : juntas) pontos.insert(pontos.end(), S[i].pontosApoio.begin(), S[i].pontosApoio.end());
     K.pontosApoio = std::move(pontos);
+    std::vector<Ponto> cantos;
+    for (size_t i : juntas) cantos.insert(cantos.end(), S[i].cantosPilares.begin(), S[i].cantosPilares.end());
+    K.cantosPilares = std::move(cantos);
     std::vector<CargaApoio> cargas;
     for (size_t i : juntas) cargas.push_back({S[i].F.Pontos1, S[i].casos});
     K.cargas = std::move(cargas);
@@ -733,6 +845,7 @@ void JuntaApoiosContinuos(std::vector<SapataCalculo>& S) {
     } else {
       K.comprimento = 0;
     }
+    AjustaFacesPilares(K);
   }
   std::vector<SapataCalculo> restantes;
   for (size_t i = 0; i < S.size(); ++i)
@@ -799,6 +912,7 @@ double AlturaContinua(const SapataCalculo& s, double bx, double by) {
 void DimensionaContinua(SapataCalculo& s, double solo, QStringList& mensagens) {
   Apontar& F = s.F;
   double bx = s.comprimento + std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
+  CresceAteConter(s.cantosPilares, s.ux, s.uy, bx, by, s.comprimento, [&](double, double) { return F.Pontos1; });
   double h = AlturaContinua(s, bx, by);
   Avaliacao a = AvaliaCasos(s, bx, by, h, 0, 0, false, false, solo);
   for (bool fim = false; !fim;) {
@@ -851,6 +965,13 @@ void DimensionaSapata(Corrida& k, SapataCalculo& s, const IndiceApoios& I, const
   const VigasSapata vigas = VigasNoCentro(F.Pontos1, extremos, barras);
 
   double bx = std::max(s.bmin + 0.1, 0.4), by = std::max(s.hmin + 0.1, 0.5);
+  // The whole section of its columns on it, however turned, from the first size on
+  // (its edge at the column's face where a property line keeps it there).
+  CresceAteConter(s.cantosPilares, 1, 0, bx, by, 0, [&](double bx1, double by1) {
+    double ex1 = 0, ey1 = 0;
+    Excentricidade(d, bx1, by1, ex1, ey1);
+    return Ponto{F.Pontos1.x + ex1, F.Pontos1.y + ey1, F.Pontos1.z};
+  });
   double h = AlturaSapata(bx, by, s.bmin, s.hmin);
   double ex = 0, ey = 0;
   Excentricidade(d, bx, by, ex, ey);
@@ -1203,6 +1324,9 @@ std::optional<SapataCalculo> CombinaGrupo(const std::vector<SapataCalculo>& S, c
   K.pontosApoio.clear();
   K.cargas.clear();
   K.avisos.clear();
+  K.cantosPilares.clear();
+  K.linhaX0 = K.linhaY0 = -std::numeric_limits<double>::infinity();
+  K.linhaX1 = K.linhaY1 = std::numeric_limits<double>::infinity();
   double R1 = 0, R2 = 0, R6 = 0;
   QString rotulos, nomes;
   size_t nCasos = S[grupo[0]].casos.size();
@@ -1215,10 +1339,11 @@ std::optional<SapataCalculo> CombinaGrupo(const std::vector<SapataCalculo>& S, c
     K.bmin = std::min(K.bmin, J.bmin);
     K.hmin = std::min(K.hmin, J.hmin);
     if (J.fcd > 0 && (K.fcd <= 0 || J.fcd < K.fcd)) K.fcd = J.fcd;
-    K.linhaX0 = std::max(K.linhaX0, J.linhaX0);
-    K.linhaX1 = std::min(K.linhaX1, J.linhaX1);
-    K.linhaY0 = std::max(K.linhaY0, J.linhaY0);
-    K.linhaY1 = std::min(K.linhaY1, J.linhaY1);
+    K.cantosPilares.insert(K.cantosPilares.end(), J.cantosPilares.begin(), J.cantosPilares.end());
+    K.linhaX0 = LinhaExterior(K.linhaX0, J.linhaX0, true);
+    K.linhaX1 = LinhaExterior(K.linhaX1, J.linhaX1, false);
+    K.linhaY0 = LinhaExterior(K.linhaY0, J.linhaY0, true);
+    K.linhaY1 = LinhaExterior(K.linhaY1, J.linhaY1, false);
     R1 += J.F.Int[1];
     R2 += J.F.Int[2];
     R6 += J.F.Int[6];
@@ -1261,8 +1386,18 @@ std::optional<SapataCalculo> CombinaGrupo(const std::vector<SapataCalculo>& S, c
       C0.y = std::clamp(C0.y + maior->Mx / maior->N, y0, y1);
     }
   }
+  // The box of the columns' sections on it.
+  const bool haCantos = !K.cantosPilares.empty();
+  double cx0 = std::numeric_limits<double>::max(), cx1 = -cx0, cy0 = cx0, cy1 = -cx0;
+  for (const Ponto& Q : K.cantosPilares) {
+    cx0 = std::min(cx0, Q.x);
+    cx1 = std::max(cx1, Q.x);
+    cy0 = std::min(cy0, Q.y);
+    cy1 = std::max(cy1, Q.y);
+  }
   // A size bx x by: its centre, moved from C0 only as far as the property lines
-  // need, its depth (at least `alturaMinima`) and every case at it.
+  // and the columns' sections need, its depth (at least `alturaMinima`) and every
+  // case at it.
   struct Tentativa {
     double bx = 0, by = 0, h = 0;
     Ponto C;
@@ -1275,13 +1410,18 @@ std::optional<SapataCalculo> CombinaGrupo(const std::vector<SapataCalculo>& S, c
     t.bx = bx;
     t.by = by;
     t.C = C0;
-    const auto centra = [&](double& x, double lado, double l0, double l1) {
+    const auto centra = [&](double& x, double lado, double l0, double l1, double c0, double c1) {
       if (lado > l1 - l0 + 1e-9) return false;
       if (x - lado / 2 < l0) x = l0 + lado / 2;
       if (x + lado / 2 > l1) x = l1 - lado / 2;
+      if (!haCantos) return true;
+      // Every section from c0 to c1 on it as well: no footing holds one beyond a line.
+      const double lo = std::max(l0 + lado / 2, c1 - lado / 2), hi = std::min(l1 - lado / 2, c0 + lado / 2);
+      if (!(lo <= hi + ToleranciaCantos)) return false;
+      if (x < lo - ToleranciaCantos || x > hi + ToleranciaCantos) x = lo > hi ? (lo + hi) / 2 : std::clamp(x, lo, hi);
       return true;
     };
-    t.cabe = centra(t.C.x, bx, K.linhaX0, K.linhaX1) && centra(t.C.y, by, K.linhaY0, K.linhaY1);
+    t.cabe = centra(t.C.x, bx, K.linhaX0, K.linhaX1, cx0, cx1) && centra(t.C.y, by, K.linhaY0, K.linhaY1, cy0, cy1);
     t.h = std::max(AlturaCombinada(K, t.C, bx, by), alturaMinima);
     SapataCalculo T;
     T.casos = soma(t.C);
@@ -1292,8 +1432,15 @@ std::optional<SapataCalculo> CombinaGrupo(const std::vector<SapataCalculo>& S, c
     }
     return t;
   };
-  Tentativa t = tenta(2 * std::max(C0.x - x0, x1 - C0.x) + std::max(K.bmin + 0.1, 0.4),
-                      2 * std::max(C0.y - y0, y1 - C0.y) + std::max(K.hmin + 0.1, 0.5));
+  double bx0 = 2 * std::max(C0.x - x0, x1 - C0.x) + std::max(K.bmin + 0.1, 0.4);
+  double by0 = 2 * std::max(C0.y - y0, y1 - C0.y) + std::max(K.hmin + 0.1, 0.5);
+  // A first size that would not hold the columns' sections about C0 reaches 0.05 m
+  // past the furthest face.
+  if (haCantos && (C0.x - bx0 / 2 > cx0 + ToleranciaCantos || C0.x + bx0 / 2 < cx1 - ToleranciaCantos))
+    bx0 = 2 * std::max(C0.x - cx0, cx1 - C0.x) + 0.1;
+  if (haCantos && (C0.y - by0 / 2 > cy0 + ToleranciaCantos || C0.y + by0 / 2 < cy1 - ToleranciaCantos))
+    by0 = 2 * std::max(C0.y - cy0, cy1 - C0.y) + 0.1;
+  Tentativa t = tenta(bx0, by0);
   for (;;) {
     // Supports spread over more than 20 m make no footing, even one that would pass.
     for (;;) {
@@ -1771,6 +1918,25 @@ void AvisosSoloESobreposicoes(const std::vector<SapataCalculo>& S, double solo, 
   }
 }
 
+// Every footing that does not hold the whole section of every column standing on it,
+// or reaches past its property lines, is named.
+void AvisosPilaresFora(const std::vector<SapataCalculo>& S, QStringList& mensagens) {
+  for (const SapataCalculo& s : S) {
+    const Apontar& F = s.F;
+    const double bx = F.Int[7], by = F.Int[8];
+    bool ok = CantosFora(s.cantosPilares, F.Pontos1, s.ux, s.uy, bx, by).Dentro();
+    // The footing's box: its half extents along x and y.
+    const double ex = std::fabs(s.ux) * bx / 2 + std::fabs(s.uy) * by / 2;
+    const double ey = std::fabs(s.uy) * bx / 2 + std::fabs(s.ux) * by / 2;
+    ok = ok && !(F.Pontos1.x - ex < s.linhaX0 - ToleranciaCantos) && !(F.Pontos1.x + ex > s.linhaX1 + ToleranciaCantos) &&
+         !(F.Pontos1.y - ey < s.linhaY0 - ToleranciaCantos) && !(F.Pontos1.y + ey > s.linhaY1 + ToleranciaCantos);
+    if (!ok)
+      mensagens << QStringLiteral("Found foundation that cannot hold the whole section of its columns within its "
+                                  "property lines: ") +
+                       NomeSapata(s);
+  }
+}
+
 // 13. The footings join the calculation list (the stage flags stay): Pontos1 and
 // Pontos2 the ends of bx, Int[2] by, Int[3] h.
 void AcrescentaAoCalculo(const std::vector<SapataCalculo>& S) {
@@ -1938,6 +2104,7 @@ bool DimensionaFundacoes(double escala, QStringList& mensagens) {
   TiposApoiosContinuos(S, solo);
   NomesFinais(S);
   AvisosSoloESobreposicoes(S, solo, mensagens);
+  AvisosPilaresFora(S, mensagens);
   AcrescentaAoCalculo(S);
   BarrasSapatas(S, c, mensagens);
   DesenhaFolhasFundacoes(FolhasFundacoes, S, escala);

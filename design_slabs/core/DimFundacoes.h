@@ -61,8 +61,13 @@ struct SapataCalculo {
   // its reaction at its centre).
   std::vector<CargaApoio> cargas;
   double fcd = 0;  // design strength of the weakest concrete standing on it (MPa), 0 when none says
+  // The plan corners of the sections of the columns standing on it (four a column,
+  // turned and offset as drawn): every one lies on the footing, or it is named.
+  std::vector<Ponto> cantosPilares;
   // Property lines: a footing whose column stands at its edge (the support's
-  // eccentricity flags) keeps that edge; a combined footing stays within them.
+  // eccentricity flags) keeps that edge; a combined footing stays within the
+  // outermost of its members' lines on each side (the line passes at the face of the
+  // column reaching furthest out).
   double linhaX0 = -std::numeric_limits<double>::infinity(), linhaX1 = std::numeric_limits<double>::infinity();
   double linhaY0 = -std::numeric_limits<double>::infinity(), linhaY1 = std::numeric_limits<double>::infinity();
   // A combined footing's bending along x and along y, and its top bars (diameter in

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -1263,6 +1264,146 @@ TEST_F(Fundacoes, CombinedFootingCarriesItsBendingWithTopBarsAndStaysInsideTheLi
   EXPECT_TRUE(plano.filter(QRegularExpression("^Bottom Dn")).size() >= 2);
 }
 
+// A footing holds a corner (x, y) of a column's section: its outline along x and y.
+bool SapataContem(const Apontar& F, double x, double y) {
+  return std::fabs(x - F.Pontos1.x) <= F.Int[7] / 2 + 1e-8 && std::fabs(y - F.Pontos1.y) <= F.Int[8] / 2 + 1e-8;
+}
+
+TEST_F(Fundacoes, TurnedColumnsStandWholeOnTheirFootingsWithinThePropertyLine) {
+  // A 0.3 x 0.6 column turned 30 degrees on (0, 0): b along (cos 30, sin 30) =
+  // (0.8660254, 0.5), h along (-0.5, 0.8660254). Its corners, +-0.15 along b and +-0.3
+  // along h, with 0.15 x 0.8660254 = 0.12990381 and 0.3 x 0.8660254 = 0.25980762:
+  // (-0.15, -0.3) -> (-0.12990381 + 0.15, -0.075 - 0.25980762) = (0.02009619,
+  // -0.33480762); (-0.15, 0.3) -> (-0.27990381, 0.18480762); (0.15, -0.3) ->
+  // (0.27990381, -0.18480762); (0.15, 0.3) -> (-0.02009619, 0.33480762). It stands
+  // against a property line (direction 1 (+)): the line passes at its face x =
+  // -0.27990381, 0.080 m past a footing starting 0.2 m from the column's axis.
+  const double cantos30[4][2] = {{0.02009619, -0.33480762}, {-0.27990381, 0.18480762}, {0.27990381, -0.18480762},
+                                 {-0.02009619, 0.33480762}};
+  const auto turned = [&](Ponto p, double ang, const char* rotulo) {
+    Aponta b = Pilar(p, rotulo);
+    b->Int[3] = 0.6;
+    b->Ang = ang;
+    return b;
+  };
+  // 1. With a square column 1.0 m away, 500 kN each, both on one combined footing
+  // centred between them. Its first length, 1.0 + 0.4, would start 0.2 m before the
+  // turned column's axis; holding its corners it is 2 x max(0.5 + 0.27990381, 1.15 -
+  // 0.5) + 0.1 = 1.65980762 long, moved off the line to start at it: every corner on it.
+  {
+    turned({0, 0, 0}, 30, "Colmn 1");
+    Pilar({1.0, 0, 0}, "Colmn 2");
+    Apoio({0, 0, 0})->Int[9] = 1;
+    Apoio({1.0, 0, 0});
+    Carga({0, 0, 3}, {0, 0, -500});
+    Carga({1.0, 0, 3}, {0, 0, -500});
+    Analisa();
+    QStringList m;
+    ASSERT_TRUE(Corre(m));
+    ASSERT_EQ(ListaSapatas.size(), 1u) << m.join('\n').toStdString();
+    const Apontar& F = ListaSapatas[0].F;
+    EXPECT_TRUE(ListaSapatas[0].combinada);
+    EXPECT_NEAR(F.Pontos1.x - F.Int[7] / 2, -0.27990381, 1e-8);
+    for (const auto& c : cantos30) EXPECT_TRUE(SapataContem(F, c[0], c[1])) << c[0] << ", " << c[1];
+    EXPECT_TRUE(SapataContem(F, 1.15, 0.15));
+    EXPECT_TRUE(m.filter("whole section").isEmpty()) << m.join('\n').toStdString();
+  }
+  // 2. Alone at the line, 150 kN: its edge at the face, the far corner 0.279904 on it.
+  {
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoPlacas();
+    turned({0, 0, 0}, 30, "Colmn 1");
+    Apoio({0, 0, 0})->Int[9] = 1;
+    Carga({0, 0, 3}, {0, 0, -150});
+    Analisa();
+    QStringList m;
+    ASSERT_TRUE(Corre(m));
+    ASSERT_EQ(ListaSapatas.size(), 1u);
+    const Apontar& F = ListaSapatas[0].F;
+    EXPECT_NEAR(F.Pontos1.x - F.Int[7] / 2, -0.27990381, 1e-8);
+    for (const auto& c : cantos30) EXPECT_TRUE(SapataContem(F, c[0], c[1])) << c[0] << ", " << c[1];
+  }
+  // 3. Turned 90 degrees (h along -x), centred, 50 kN: its corners at x = +-0.3, y =
+  // +-0.15, 0.3 wide across by. From 0.4 x 0.5, bx grows to 0.6 to hold it, then the
+  // sizing's first pass (no moment: bx while 1.5 by > bx) to 0.7: 50/0.35 + 25 x 0.3
+  // = 150.357 kPa.
+  {
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoPlacas();
+    turned({0, 0, 0}, 90, "Colmn 1");
+    Apoio({0, 0, 0});
+    Carga({0, 0, 3}, {0, 0, -50});
+    Analisa();
+    QStringList m;
+    ASSERT_TRUE(Corre(m));
+    ASSERT_EQ(ListaSapatas.size(), 1u);
+    const Apontar& F = ListaSapatas[0].F;
+    EXPECT_NEAR(F.Int[7], 0.7, 1e-9);
+    EXPECT_NEAR(F.Int[8], 0.5, 1e-9);
+    EXPECT_NEAR(F.Int[10], 50 / 0.35 + 25 * 0.3, 1e-6);
+    EXPECT_TRUE(SapataContem(F, -0.3, 0.15));
+  }
+  // 4. Beside a square column 1.0 m along the same line (faces at -0.27990381 and
+  // -0.15), 300 kN each, with 900 kN on a column 1.0 m in: one combined footing, the
+  // line passing at the outermost face.
+  {
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoPlacas();
+    turned({0, 0, 0}, 30, "Colmn 1");
+    Pilar({0, 1.0, 0}, "Colmn 2");
+    Pilar({1.0, 0.5, 0}, "Colmn 3");
+    Apoio({0, 0, 0})->Int[9] = 1;
+    Apoio({0, 1.0, 0})->Int[9] = 1;
+    Apoio({1.0, 0.5, 0});
+    Carga({0, 0, 3}, {0, 0, -300});
+    Carga({0, 1.0, 3}, {0, 0, -300});
+    Carga({1.0, 0.5, 3}, {0, 0, -900});
+    Analisa();
+    QStringList m;
+    ASSERT_TRUE(Corre(m));
+    ASSERT_EQ(ListaSapatas.size(), 1u) << m.join('\n').toStdString();
+    const Apontar& F = ListaSapatas[0].F;
+    EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.27990381 - 1e-8);
+    for (const auto& c : cantos30) EXPECT_TRUE(SapataContem(F, c[0], c[1])) << c[0] << ", " << c[1];
+    EXPECT_TRUE(SapataContem(F, -0.15, 1.15));
+    EXPECT_TRUE(SapataContem(F, 1.15, 0.65));
+  }
+}
+
+TEST_F(Fundacoes, TurnedColumnsFacesGovernTheDepthAndTies) {
+  // A 0.3 x 0.6 column turned 90 degrees under 500 kN is 0.6 along x and 0.3 across
+  // by: from the face 0.3 wide the footing grows as under a 0.3 x 0.3 column (the
+  // first test): 2.0 x 1.4, h = max(0.3, (2.0 - 0.3)/4) = 0.425, 189.196 kPa. Across
+  // by the tie spans the overhang (1.4 - 0.3)/2 on each side: Ty = (1.4 - 0.3) x
+  // 189.196 x 2.8 / 8 = 72.84 kN, 4.19 cm2, D10 every 0.25 m. Measured from the
+  // section's h = 0.6, as if the column stood square, the tie would span 0.3 m less.
+  Aponta p = Pilar({0, 0, 0});
+  p->Int[3] = 0.6;
+  p->Ang = 90;
+  Apoio({0, 0, 0});
+  Carga({0, 0, 3}, {0, 0, -500});
+  Analisa();
+  QStringList m;
+  ASSERT_TRUE(Corre(m));
+  ASSERT_EQ(ListaSapatas.size(), 1u);
+  const SapataCalculo& s = ListaSapatas[0];
+  const Apontar& F = s.F;
+  EXPECT_NEAR(s.hmin, 0.3, 1e-9);
+  EXPECT_NEAR(s.bmin, 0.3, 1e-9);
+  EXPECT_NEAR(F.Int[7], 2.0, 1e-9);
+  EXPECT_NEAR(F.Int[8], 1.4, 1e-9);
+  EXPECT_NEAR(F.Int[9], 0.425, 1e-9);
+  const double t = 500 / 2.8 + 25 * 0.425;
+  EXPECT_NEAR(F.Int[10], t, 1e-6);
+  EXPECT_EQ(F.Int[13], 10);
+  EXPECT_NEAR(F.Int[14], 0.25, 1e-12);
+  // The steel laid across by: 9 bars of 10 mm (n = trunc(1.874/0.25) + 2) against
+  // Ty / d / fs = 72.84 / 0.4 / 435 = 4.19 cm2.
+  const double Ty = (1.4 - 0.3) * t * 2.8 / 8;
+  EXPECT_NEAR(Ty, 72.84, 0.01);
+  EXPECT_GT(9 * std::numbers::pi * 0.01 * 0.01 / 4 * 1e4, Ty / 0.4 / 435 / 1000 * 1e4);
+}
+
 // The bar labels of the combined footings on plan sheet n, as the layout left them:
 // each must read along its bar line (the line it stands on, or the nearest of its
 // layer), lie beside it (within a text height and a half of it, along its length),
@@ -1455,6 +1596,10 @@ struct ResumoEdificios {
   int densos = 0, naoCombinadas = 0, sobrepostas = 0, sobreSolo = 0;
   // Bar lines of combined footings on the plans; their labels; those out of place.
   int linhasBarras = 0, rotulos = 0, rotulosMal = 0;
+  // Buildings with turned columns; columns turned at property lines; footings that do
+  // not hold their columns' sections or reach past their property lines, named and not.
+  int rodados = 0, pilaresRodados = 0, pilaresNaLinha = 0, foraNomeadas = 0, foraCaladas = 0;
+  double piorFora = 0;     // furthest a corner or side stood out on a footing not named (m)
   long cortes = 0;
   double pior = 0;         // largest M / Mrd of a cut
   double piorSolo = 0;     // largest edge pressure / soil of a footing not named
@@ -1482,19 +1627,51 @@ QString NomeSapataMensagem(const SapataCalculo& s) {
 // whose footings cannot all be combined. In every building each support stands on
 // one footing, no footing is over the soil pressure (by its own figure and by the
 // analysis's reactions) and none overlaps another, unless the messages name it.
+// A column's section: b along its local axis 2, turned `ang` degrees from x about the
+// vertical, h along axis 3, offset Db and Dh from its axis along them.
+struct SeccaoPilar {
+  double b = 0.3, h = 0.3, ang = 0, Db = 0, Dh = 0;
+  // Its four corners on the plan standing on P: for an upright column turned by ang,
+  // axis 2 is (cos ang, sin ang) and axis 3 (-sin ang, cos ang).
+  std::array<std::pair<double, double>, 4> Cantos(const Ponto& P) const {
+    const double a = ang * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    std::array<std::pair<double, double>, 4> r;
+    int k = 0;
+    for (double sb : {-1.0, 1.0})
+      for (double sh : {-1.0, 1.0}) {
+        const double w = Db + sb * b / 2, u = Dh + sh * h / 2;
+        r[static_cast<size_t>(k++)] = {P.x + w * c - u * s, P.y + w * s + u * c};
+      }
+    return r;
+  }
+};
+
 class EdificiosGerados : public Fundacoes {
  protected:
   void Recomeca() {
     TearDown();
     SetUp();
   }
-  Aponta Barra(Ponto a, Ponto b, bool pilar, int piso) {
-    Aponta e = AcrescentaBarra(Fim(), a, b, pilar ? 0.09 : 0.15, pilar ? 0.000675 : 0.003125,
-                               pilar ? 0.000675 : 0.001125, pilar ? 0.00114 : 0.0016)
-                   ->Last;
+  Aponta Barra(Ponto a, Ponto b, bool pilar, int piso, const SeccaoPilar& sp = {}) {
+    Aponta e = nullptr;
+    if (pilar) {
+      // b along the local axis 2, h along axis 3; St Venant's torsion of a rectangle.
+      const double B = std::min(sp.b, sp.h), H = std::max(sp.b, sp.h);
+      const double J = B * B * B * H * (1.0 / 3 - 0.21 * B / H * (1 - std::pow(B / H, 4) / 12));
+      if (sp.b == 0.3 && sp.h == 0.3)
+        e = AcrescentaBarra(Fim(), a, b, 0.09, 0.000675, 0.000675, 0.00114, sp.ang)->Last;
+      else
+        e = AcrescentaBarra(Fim(), a, b, sp.b * sp.h, sp.b * sp.h * sp.h * sp.h / 12, sp.h * sp.b * sp.b * sp.b / 12,
+                            J, sp.ang)
+                ->Last;
+      e->Int[13] = sp.Db;
+      e->Int[14] = sp.Dh;
+    } else {
+      e = AcrescentaBarra(Fim(), a, b, 0.15, 0.003125, 0.001125, 0.0016)->Last;
+    }
     e->Texto[2] = pilar ? "RC Column" : "RC Beam";
-    e->Int[2] = 0.3;
-    e->Int[3] = pilar ? 0.3 : 0.5;
+    e->Int[2] = pilar ? sp.b : 0.3;
+    e->Int[3] = pilar ? sp.h : 0.5;
     e->Int[11] = 400;
     e->Int[12] = 20;
     e->Texto[4] = QString::number(piso);
@@ -1591,9 +1768,38 @@ class EdificiosGerados : public Fundacoes {
       nx = static_cast<int>(xs.size()) - 1;
       ny = static_cast<int>(ys.size()) - 1;
     }
+    // Turned columns from a stream of their own, in half the buildings: the columns at
+    // the property lines (a line along x = 0 or y = 0 drawn where there was none) turn
+    // 0-90 degrees, some 0.3 x 0.45 or 0.3 x 0.6, some off their axis; one in five of
+    // the others turns too. The other buildings stay as they were.
+    std::mt19937 gr(semente * 2246822519u + 101u);
+    const auto Ur = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gr); };
+    const auto Ir = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gr); };
+    const bool rodados = Ir(0, 1) == 1;
+    if (rodados) {
+      ++r.rodados;
+      if (!linhaX && !linhaY) (Ir(0, 1) ? linhaX : linhaY) = true;
+    }
+    std::map<std::pair<double, double>, SeccaoPilar> seccoes;
+    const auto seccao = [&](double x, double y) -> const SeccaoPilar& {
+      const auto [it, nova] = seccoes.try_emplace({x, y});
+      if (!nova || !rodados) return it->second;
+      const bool naLinha = (linhaX && std::fabs(x) < 1e-9) || (linhaY && std::fabs(y) < 1e-9);
+      if (!naLinha && Ir(0, 4) != 0) return it->second;
+      SeccaoPilar& sp = it->second;
+      const int k = Ir(0, 5);
+      sp.ang = k == 0 ? 0.0 : k == 1 ? 90.0 : k == 2 ? 30.0 : std::round(Ur(0, 90) * 10) / 10;
+      sp.h = std::array<double, 3>{0.3, 0.45, 0.6}[static_cast<size_t>(Ir(0, 2))];
+      if (Ir(0, 3) == 0) {
+        sp.Db = std::round(Ur(-0.1, 0.1) * 100) / 100;
+        sp.Dh = std::round(Ur(-0.1, 0.1) * 100) / 100;
+      }
+      r.pilaresRodados += naLinha;
+      return sp;
+    };
     const double solo = denso ? 150 : 200;
     const auto barra = [&](Ponto a, Ponto b, bool pilar, int piso) {
-      Barra(a, b, pilar, piso);
+      Barra(a, b, pilar, piso, pilar ? seccao(a.x, a.y) : SeccaoPilar{});
       if (!pilar) {
         const double q = denso ? 8 + U(15, 25) : U(20, 40), v = denso ? U(5, 10) : U(10, 20);
         Junta(CargaDistribuida(a, b, "G", "Dead", {q, q}));
@@ -1654,17 +1860,43 @@ class EdificiosGerados : public Fundacoes {
       for (LineApo2D l = f ? f->PrimeiraLinha : nullptr; l && l->Next; l = l->Next)
         r.linhasBarras += l->LineType == FlexaoLN || l->LineType == FlexaoLP;
     }
+    // The property lines pass at the face of the column on them that reaches furthest
+    // out (-0.15 for square columns on their axes).
+    double linha[2] = {0, 0};
+    for (const auto& [p, sp] : seccoes)
+      for (const auto& [x, y] : sp.Cantos({p.first, p.second, 0})) {
+        if (linhaX && std::fabs(p.first) < 1e-9) linha[0] = std::min(linha[0], x);
+        if (linhaY && std::fabs(p.second) < 1e-9) linha[1] = std::min(linha[1], y);
+      }
     for (const SapataCalculo& s : ListaSapatas) {
       const Apontar& F = s.F;
+      // Every corner of every column it carries on it, and no side past a line it carries
+      // a support of; or the footing named.
+      double fora = -1;
       for (const Ponto& P : s.pontosApoio) {
+        const auto it = seccoes.find({P.x, P.y});
+        if (it != seccoes.end())
+          for (const auto& [x, y] : it->second.Cantos(P)) {
+            const double dx = x - F.Pontos1.x, dy = y - F.Pontos1.y;
+            fora = std::max({fora, std::fabs(dx * s.ux + dy * s.uy) - F.Int[7] / 2,
+                             std::fabs(-dx * s.uy + dy * s.ux) - F.Int[8] / 2});
+          }
         if (linhaY && std::fabs(P.y) < 1e-9) {
           ++r.naLinha;
-          EXPECT_GE(F.Pontos1.y - F.Int[8] / 2, -0.15 - 1e-9) << s.numeroApoio;
+          fora = std::max(fora, linha[1] - (F.Pontos1.y - F.Int[8] / 2));
         }
         if (linhaX && std::fabs(P.x) < 1e-9) {
           ++r.naLinha;
-          EXPECT_GE(F.Pontos1.x - F.Int[7] / 2, -0.15 - 1e-9) << s.numeroApoio;
+          fora = std::max(fora, linha[0] - (F.Pontos1.x - F.Int[7] / 2));
         }
+      }
+      if (fora > 1e-9) {
+        const bool nomeada = m.contains("Found foundation that cannot hold the whole section of its columns within its "
+                                        "property lines: " +
+                                        NomeSapataMensagem(s));
+        ++(nomeada ? r.foraNomeadas : r.foraCaladas);
+        if (!nomeada) r.piorFora = std::max(r.piorFora, fora);
+        EXPECT_TRUE(nomeada) << NomeSapataMensagem(s).toStdString() << ": " << fora << " m out";
       }
       if (!s.combinada) continue;
       ++r.combinadas;
@@ -1689,6 +1921,7 @@ TEST_F(EdificiosGerados, CombinedFootingsCarryTheirBendingAndKeepThePropertyLine
   EXPECT_GE(r.combinadas, 4);
   EXPECT_GT(r.naLinha, 0);
   EXPECT_GE(r.densos, 1);
+  EXPECT_GE(r.pilaresRodados, 1);
   EXPECT_LE(r.pior, 1.0);
   // TRELIX_SOAK_FUNDACOES=n runs n further buildings and prints what they showed
   // (TRELIX_SOAK_FUNDACOES_DE: the first seed, 1000 unless given).
@@ -1702,13 +1935,16 @@ TEST_F(EdificiosGerados, CombinedFootingsCarryTheirBendingAndKeepThePropertyLine
     Edificio(de + static_cast<unsigned>(k), soak);
   }
   if (n > 0)
-    std::printf("soak: %d buildings (%d with uplift, %d dense), %d combined footings (%d named as not carrying their "
-                "bending), %ld cuts, largest M/Mrd %.4f, %d supports on property lines; named: %d pairs not "
-                "combined, %d footings overlapping others, %d over the soil; largest pressure/soil of the others "
-                "%.4f; %d bar lines, %d labels, %d out of place\n",
-                soak.edificios, soak.arrancados, soak.densos, soak.combinadas, soak.insuficientes, soak.cortes,
-                soak.pior, soak.naLinha, soak.naoCombinadas, soak.sobrepostas, soak.sobreSolo, soak.piorSolo,
-                soak.linhasBarras, soak.rotulos, soak.rotulosMal);
+    std::printf("soak: %d buildings (%d with uplift, %d dense, %d with turned columns: %d at property lines), %d "
+                "combined footings (%d named as not carrying their bending), %ld cuts, largest M/Mrd %.4f, %d "
+                "supports on property lines; named: %d pairs not combined, %d footings overlapping others, %d over "
+                "the soil, %d not holding their columns within their lines; largest pressure/soil of the others "
+                "%.4f; %d bar lines, %d labels, %d out of place; %d footings not holding their columns unnamed "
+                "(furthest %.4f m out)\n",
+                soak.edificios, soak.arrancados, soak.densos, soak.rodados, soak.pilaresRodados, soak.combinadas,
+                soak.insuficientes, soak.cortes, soak.pior, soak.naLinha, soak.naoCombinadas, soak.sobrepostas,
+                soak.sobreSolo, soak.foraNomeadas, soak.piorSolo, soak.linhasBarras, soak.rotulos, soak.rotulosMal,
+                soak.foraCaladas, soak.piorFora);
 }
 
 TEST_F(EdificiosGerados, ColumnsInClustersWhoseFootingsCannotAllBeCombinedAreNamed) {
