@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -170,6 +171,25 @@ class ContornosLajes {
     const auto it = porNome.find(nome);
     return it == porNome.end() ? nullptr : &lajes[it->second];
   }
+  // The floor of the plane at `nivel` along its normal e3 whose outline holds P,
+  // seen in the plane's axes a and e2 (empty when none).
+  QString Contem(const Ponto& P, const Ponto& a, const Ponto& e2, const Ponto& e3, double nivel) const {
+    std::vector<const Laje*> v;
+    Em(Mais(P, Vezes(e3, nivel - Escalar(P, e3))), v);
+    const double u = Escalar(P, a), t = Escalar(P, e2);
+    for (const Laje* l : v) {
+      bool plana = true, dentro = false;
+      for (const auto& [P1, P2] : l->lados) {
+        plana = plana && std::fabs(Escalar(P1, e3) - nivel) < 0.001 && std::fabs(Escalar(P2, e3) - nivel) < 0.001;
+        const double t1 = Escalar(P1, e2), t2 = Escalar(P2, e2);
+        if ((t1 > t) == (t2 > t)) continue;
+        const double u1 = Escalar(P1, a), u2 = Escalar(P2, a);
+        if (u < u1 + (t - t1) * (u2 - u1) / (t2 - t1)) dentro = !dentro;
+      }
+      if (plana && dentro) return l->nome;
+    }
+    return QString();
+  }
   // The floors whose box, widened by a centimetre, holds P.
   void Em(const Ponto& P, std::vector<const Laje*>& saida) const {
     saida.clear();
@@ -224,9 +244,11 @@ struct FimDoBetao {
   double Largura = 0;
   bool Obliquo = false;
 };
-bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, const Apontar& S, const MTX3D& A,
-                       const Ponto& Q, double s0, double s1, const Ponto& fora, double c, FimDoBetao& r) {
-  const Ponto a = Linha(A, 1), e2 = Linha(A, 2), e3 = Linha(A, 3);
+// The line runs along a through Q; e2 lies across it in the floor's plane, e3
+// through its thickness; s0 and s1 bound the bar along a from S.Pontos1.
+bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, const Apontar& S, const Ponto& a,
+                       const Ponto& e2, const Ponto& e3, const Ponto& Q, double s0, double s1, const Ponto& fora,
+                       double c, FimDoBetao& r) {
   const double sentido = Escalar(fora, a) > 0 ? 1 : -1;
   const double tb = Escalar(Menos(Q, S.Pontos1), e2), nivel = Escalar(S.Pontos1, e3);
   const auto ponto = [&](double s) { return Mais(S.Pontos1, Mais(Vezes(a, s), Vezes(e2, tb))); };
@@ -336,7 +358,7 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
     {
       const double p1 = Escalar(Menos(s->P1, S.Pontos1), a), p2 = Escalar(Menos(s->P2, S.Pontos1), a);
       for (int k = 0; k < 2; ++k) {
-        seguido[k] = FimDoBetaoNaLinha(*contornos, nome, S, A, s->P1, std::min(p1, p2), std::max(p1, p2),
+        seguido[k] = FimDoBetaoNaLinha(*contornos, nome, S, a, Linha(A, 2), e3, s->P1, std::min(p1, p2), std::max(p1, p2),
                                        k == 0 ? fora0 : fora1, c, fins[k]);
         obliquo[k] = seguido[k] && fins[k].Obliquo;
       }
@@ -387,6 +409,66 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
         novo->Last = ultimo->Next;
       }
     }
+  }
+}
+
+// The strips of a design run whose bars are drawn on their plans once the bars of
+// all strips are final: two floors' bars that run into each other over their common
+// support become one bar only when the second floor is designed. Null outside a run.
+struct FaixaPorDesenhar {
+  Aponta S;
+  FolhaDesenho* folha;
+  LimitesFolha* limites;
+  Ponto normal;  // through the slab's thickness (row 3 of the strip's axes)
+};
+
+// The bars of the list before the joins (Antes) keep the cover at their ends once
+// joined: a joined bar may be thicker than the bar whose end and anchorage it took
+// (DentroDoBetao laid them for that bar), so every point of a straight bottom or top
+// bar and of its anchorages is drawn back along the bar to the cover, at its own
+// radius, from the support where its line leaves the concrete.
+void RecuaEngrossadas(Armadura Primeira, const std::unordered_map<const ArmaduraP*, int>& Antes,
+                      const ContornosLajes& contornos, const std::function<const FaixaPorDesenhar*(int)>& Faixa) {
+  const double c = RecobrimentoLaje / 1000.0;
+  for (Armadura s = Primeira; s && s->Next; s = s->Next) {
+    const auto it = Antes.find(s);
+    if (it == Antes.end() || s->Dn <= 0 || (s->Tipo1 != T_P3 && s->Tipo1 != T_N3)) continue;
+    const FaixaPorDesenhar* f = Faixa(s->n);
+    if (!f || !f->S) continue;
+    const Apontar& S = *f->S;
+    const Ponto e3 = f->normal;
+    Ponto a = Menos(s->P2, s->P1);
+    const double L = std::sqrt(Escalar(a, a));
+    if (!(L > 1e-9) || !std::isfinite(L)) continue;
+    a = Vezes(a, 1 / L);
+    const Ponto e2{e3.y * a.z - e3.z * a.y, e3.z * a.x - e3.x * a.z, e3.x * a.y - e3.y * a.x};
+    if (!(std::fabs(Escalar(e2, e2) - 1) < 1e-6)) continue;
+    const double r = s->Dn / 2000.0;
+    // Each end from the floor that holds the bar half a metre in from it (a joined
+    // bar may cross several floors and the supports between them).
+    FimDoBetao fins[2];
+    bool seguido[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+      const Ponto& E = k == 0 ? s->P1 : s->P2;
+      const Ponto dentro = Mais(E, Vezes(a, (k == 0 ? 1 : -1) * std::min(0.5, L / 2)));
+      const QString laje = contornos.Contem(dentro, a, e2, e3, Escalar(S.Pontos1, e3));
+      if (laje.isEmpty()) continue;
+      const double u = Escalar(Menos(dentro, S.Pontos1), a);
+      seguido[k] = FimDoBetaoNaLinha(contornos, laje, S, a, e2, e3, s->P1, u, u, k == 0 ? Vezes(a, -1) : a, c, fins[k]);
+    }
+    const auto acerta = [&](Ponto& Q) {
+      for (int k = 0; k < 2; ++k) {
+        if (!seguido[k]) continue;
+        const Ponto fora = k == 0 ? Vezes(a, -1) : a;
+        const FimDoBetao& fim = fins[k];
+        const double excesso = (Escalar(Menos(Q, fim.Limite), fim.Normal) - (fim.Largura - r)) / Escalar(fim.Normal, fora);
+        if (excesso > 0) Q = Mais(Q, Vezes(fora, -excesso));
+      }
+    };
+    acerta(s->P1);
+    acerta(s->P2);
+    for (Amarracao cadeia : {s->AmarrarP1, s->AmarrarP2})
+      for (Amarracao m = cadeia; m && m->Next; m = m->Next) acerta(m->P);
   }
 }
 
@@ -442,15 +524,6 @@ class NumerosVigasDaCorrida {
   std::vector<std::pair<Aponta, Strng>> guardados;
 };
 
-// The strips of a design run whose bars are drawn on their plans once the bars of
-// all strips are final: two floors' bars that run into each other over their common
-// support become one bar only when the second floor is designed. Null outside a run.
-struct FaixaPorDesenhar {
-  Aponta S;
-  FolhaDesenho* folha;
-  LimitesFolha* limites;
-  Ponto normal;  // through the slab's thickness (row 3 of the strip's axes)
-};
 std::vector<std::pair<int, FaixaPorDesenhar>>* faixasPorDesenhar = nullptr;
 
 // The bars of the slab-wide list on the plans of their strips, strip after strip
@@ -868,8 +941,17 @@ QStringList DimensionaPlacas(double Escala) {
       return std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z);
     });
   }
-  // A bar the joins made thicker keeps its clear distance from the bars beside it.
+  // A bar the joins made thicker keeps its clear distance from the bars beside it,
+  // and its cover where it ends.
   AfastaBarrasEngrossadas(ListaArmadurasPlacas, diametros);
+  {
+    std::unordered_map<int, const FaixaPorDesenhar*> faixas;
+    for (const auto& [NS, f] : porDesenhar) faixas.emplace(NS, &f);
+    RecuaEngrossadas(ListaArmadurasPlacas, diametros, contornos, [&](int n) -> const FaixaPorDesenhar* {
+      const auto it = faixas.find(n);
+      return it == faixas.end() ? nullptr : it->second;
+    });
+  }
   // The strips' bars on their plans as they are now laid.
   DesenhaArmadurasDasFaixas(porDesenhar, ListaArmadurasPlacas);
 

@@ -620,6 +620,23 @@ class EdificiosLajes : public CalculoPlacasTeste {
           }
         }
       }
+      // At a side not square to the strip a bar's own line meets the side before the
+      // strip's line does, on one side of it: such a bar's support, where it is
+      // anchored, is there.
+      const auto propria = [&](const Varao* q, double e, double fora) {
+        double melhor = e, d = INFINITY;
+        for (Aponta r : contexto.ArestasLaje(nome)) {
+          const double s1 = dir == 0 ? r->Pontos1.x : r->Pontos1.y, u1 = dir == 0 ? r->Pontos1.y : r->Pontos1.x;
+          const double s2 = dir == 0 ? r->Pontos2.x : r->Pontos2.y, u2 = dir == 0 ? r->Pontos2.y : r->Pontos2.x;
+          if ((u1 > q->lado) == (u2 > q->lado)) continue;
+          const double sq = s1 + (q->lado - u1) * (s2 - s1) / (u2 - u1);
+          if (std::fabs(sq - e) < d) {
+            d = std::fabs(sq - e);
+            melhor = sq;
+          }
+        }
+        return fora > 0 ? std::min(e, melhor) : std::max(e, melhor);
+      };
       // No added bar of the strip stops just short of a strip end (within 0.15 m)
       // without an anchorage there: it has no room left to anchor before the support.
       {
@@ -633,11 +650,13 @@ class EdificiosLajes : public CalculoPlacasTeste {
             for (double e : {inicio, fimFaixa}) {
               // Short of the end: on the strip's side of it (a bar that runs on past
               // the end into the support is not short of it, nor is the end of a bar
-              // at the other end of a strip shorter than 0.15 m).
+              // at the other end of a strip shorter than 0.15 m, nor a bar that runs on
+              // past where its own line meets a side not square to the strip).
               const double outra = e == inicio ? fimFaixa : inicio;
-              const double d = std::fabs(s - e);
+              const double d = std::fabs(s - e), ep = propria(q, e, e > outra ? 1.0 : -1.0);
+              const bool alemDaPropria = (e > outra ? s - ep : ep - s) > 0.0015;
               if ((s - e) * (outra - e) > 0 && d > 0.0015 && d < 0.15 && std::fabs(s - outra) > 0.0015 &&
-                  Cadeia(P, cadeia) < 0.001)
+                  !alemDaPropria && Cadeia(P, cadeia) < 0.001)
                 ach.curtas << QStringLiteral("%1 strip %2: a %3 mm added bar stops %4 m short of its end at %5")
                                   .arg(nome)
                                   .arg(NS)
@@ -647,6 +666,21 @@ class EdificiosLajes : public CalculoPlacasTeste {
             }
           }
         }
+      }
+      // The strip's two ends, each with the direction out of the strip.
+      struct Extremo {
+        double e, fora;
+        bool partilhado;
+        QString vizinha;
+      };
+      Extremo finsFaixa[2];
+      {
+        PontoDimensionamento* ultima = ListaPontosDimensionamento;
+        while (ultima && ultima->Next && ultima->Next->Next) ultima = ultima->Next;
+        const double fimFaixa = ultima && ultima->Next ? (dir == 0 ? ultima->PontoFim.x : ultima->PontoFim.y) : inicio;
+        const double foraInicio = inicio > fimFaixa ? 1.0 : -1.0;
+        finsFaixa[0] = {inicio, foraInicio, partilhado[0], vizinha[0]};
+        finsFaixa[1] = {fimFaixa, -foraInicio, partilhado[1], vizinha[1]};
       }
       for (PontoDimensionamento* p = ListaPontosDimensionamento; p && p->Next; p = p->Next) {
         ++ach.amostras;
@@ -658,11 +692,6 @@ class EdificiosLajes : public CalculoPlacasTeste {
         // joint. Over a support shared with another floor a bar passes over it: it
         // runs on past the support's axis into the other floor by ten diameters at
         // least, or is anchored there.
-        struct Extremo {
-          double e, fora;
-          bool partilhado;
-          QString vizinha;
-        };
         std::vector<Extremo> extremos;
         if (!p->Last)
           extremos.push_back({inicio, std::fabs(sa - inicio) < std::fabs(sb - inicio) ? -1.0 : 1.0, partilhado[0], vizinha[0]});
@@ -670,26 +699,26 @@ class EdificiosLajes : public CalculoPlacasTeste {
           const double fim = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
           extremos.push_back({fim, std::fabs(sb - fim) < std::fabs(sa - fim) ? 1.0 : -1.0, partilhado[1], vizinha[1]});
         }
-        // At a side not square to the strip a bar's own line meets the side before the
-        // strip's line does, on one side of it: such a bar's support, where it is
-        // anchored, is there.
-        const auto propria = [&](const Varao* q, double e, double fora) {
-          double melhor = e, d = INFINITY;
-          for (Aponta r : contexto.ArestasLaje(nome)) {
-            const double s1 = dir == 0 ? r->Pontos1.x : r->Pontos1.y, u1 = dir == 0 ? r->Pontos1.y : r->Pontos1.x;
-            const double s2 = dir == 0 ? r->Pontos2.x : r->Pontos2.y, u2 = dir == 0 ? r->Pontos2.y : r->Pontos2.x;
-            if ((u1 > q->lado) == (u2 > q->lado)) continue;
-            const double sq = s1 + (q->lado - u1) * (s2 - s1) / (u2 - u1);
-            if (std::fabs(sq - e) < d) {
-              d = std::fabs(sq - e);
-              melhor = sq;
-            }
+        // The ends a bar is anchored past for this sample: the strip's ends the sample
+        // reaches, and the bar's own support where the sample runs on past it; and
+        // the sample's stretch up to them.
+        const auto finsDaBarra = [&](const Varao* q, double& qa, double& qb) {
+          std::vector<Extremo> v;
+          qa = sa, qb = sb;
+          for (int k = 0; k < 2; ++k) {
+            const Extremo& f = finsFaixa[k];
+            const double ep = propria(q, f.e, f.fora);
+            const bool extremo = k == 0 ? !p->Last : !p->Next->Next;
+            if (!extremo && !(f.fora > 0 ? sb > ep + 1e-9 : sa < ep - 1e-9)) continue;
+            if (f.fora > 0) qb = std::min(qb, ep);
+            else qa = std::max(qa, ep);
+            v.push_back({ep, f.fora, f.partilhado, f.vizinha});
           }
-          return fora > 0 ? std::min(e, melhor) : std::max(e, melhor);
+          return v;
         };
         const auto ancorado = [&](const Varao* q) {
-          for (const auto& [e0, fora, comum, outra] : extremos) {
-            const double e = propria(q, e0, fora);
+          double qa, qb;
+          for (const auto& [e, fora, comum, outra] : finsDaBarra(q, qa, qb)) {
             const double alem = fora > 0 ? q->s1 - e : e - q->s0;
             if (alem > (comum ? 20 * q->r : 0.0015)) continue;  // runs on past the end
             const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
@@ -727,10 +756,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
             if (q->a->Tipo1 != face) continue;
             // The sample's stretch up to the bar's own support at the strip's ends.
             double qa = sa, qb = sb;
-            for (const auto& [e0, fora, comum, outra] : extremos) {
-              if (fora > 0) qb = std::min(qb, propria(q, e0, fora));
-              else qa = std::max(qa, propria(q, e0, fora));
-            }
+            finsDaBarra(q, qa, qb);
             if (q->s0 > qa + 0.0015 || q->s1 < qb - 0.0015) continue;
             if (q->lado - ultimo < 0.001 || !ancorado(q)) continue;  // one place, one bar
             ultimo = q->lado;
@@ -1296,6 +1322,24 @@ Sorteio SorteiaEdificio(unsigned semente) {
       const double angulo = (inteiro2(0, 1) ? 45.0 : real2(30, 60)) * std::numbers::pi / 180;
       const double w = E.xs[std::size_t(c.i) + 1] - E.xs[std::size_t(c.i)], hy = E.ys[std::size_t(c.j) + 1] - E.ys[std::size_t(c.j)];
       c.da = real2(0.35, 0.9) * std::min(w, hy / std::tan(angulo));
+      // The prompted 0.5 m mesh would cut the skew side into a piece under a
+      // millimetre where it passes within one of a mesh node (a grillage the
+      // analysis refuses, asking for another spacing): the side is moved off them.
+      const double x0 = E.xs[std::size_t(c.i)], y0 = E.ys[std::size_t(c.j)];
+      const double cx = c.canto == 0 || c.canto == 3 ? x0 : x0 + w, cy = c.canto <= 1 ? y0 : y0 + hy;
+      const double hx = c.canto == 0 || c.canto == 3 ? 1 : -1, vy = c.canto <= 1 ? 1 : -1;
+      for (int tentativa = 0; tentativa < 40; ++tentativa) {
+        c.db = c.da * std::tan(angulo);
+        const double ax = cx + hx * c.da, by = cy + vy * c.db;
+        const auto longe = [](double v) { return std::fabs(v / 0.5 - std::round(v / 0.5)) * 0.5 > 0.003; };
+        bool livre = longe(ax) && longe(by);
+        const double L = std::hypot(c.da, c.db);
+        for (double mx = std::ceil(std::min(cx, ax) / 0.5) * 0.5; livre && mx <= std::max(cx, ax); mx += 0.5)
+          for (double my = std::ceil(std::min(cy, by) / 0.5) * 0.5; livre && my <= std::max(cy, by); my += 0.5)
+            livre = std::fabs((mx - ax) * (by - cy) - (my - cy) * (cx - ax)) / L > 0.003;
+        if (livre) break;
+        c.da *= 0.993;
+      }
       c.db = c.da * std::tan(angulo);
       E.cortes.push_back(c);
       r.descricao += QStringLiteral(" [bay %1,%2 cut at corner %3 by a beam at %4 degrees, %5 x %6 m, %7]")
