@@ -243,6 +243,15 @@ struct FimDoBetao {
   Ponto Limite, Normal;
   double Largura = 0;
   bool Obliquo = false;
+  // Near a corner of the floor the bar also meets the next side's support just past
+  // the first: each such side's point on the line, outward normal and reach.
+  std::vector<std::tuple<Ponto, Ponto, double>> Proximos;
+  // How far (m, along fora) a point of a bar of radius r lies past the concrete.
+  double Excesso(const Ponto& Q, double r, const Ponto& fora) const {
+    double e = (Escalar(Menos(Q, Limite), Normal) - (Largura - r)) / Escalar(Normal, fora);
+    for (const auto& [L, n, w] : Proximos) e = std::max(e, (Escalar(Menos(Q, L), n) - (w - r)) / Escalar(n, fora));
+    return e;
+  }
 };
 // The line runs along a through Q; e2 lies across it in the floor's plane, e3
 // through its thickness; s0 and s1 bound the bar along a from S.Pontos1.
@@ -320,7 +329,32 @@ bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, con
     r.Limite = ponto(saida.s);
     r.Normal = n;
     r.Largura = MeiaLarguraApoio(r.Limite, fora) - c;
-    return Escalar(n, fora) > 0.1;
+    if (!(Escalar(n, fora) > 0.1)) return false;
+    // The floor's other sides that the line meets outwards within the support's reach
+    // past this one, near their own ends (a corner): their supports bound it too.
+    const double alcance = std::max(0.0, r.Largura + c) / Escalar(n, fora);
+    for (const auto& [P1, P2] : laje->lados) {
+      const Ponto dl = Menos(P2, P1);
+      const double Ll = std::sqrt(Escalar(dl, dl));
+      if (!(Ll > 1e-9)) continue;
+      Ponto nl = Menos(Vezes(e2, Escalar(dl, a) / Ll), Vezes(a, Escalar(dl, e2) / Ll));
+      if (Escalar(nl, fora) < 0) nl = Vezes(nl, -1);
+      if (!(Escalar(nl, fora) > 0.1)) continue;
+      // Where the side's line meets the bar's, along a from S.Pontos1.
+      const double t1 = Escalar(Menos(P1, S.Pontos1), e2), t2 = Escalar(Menos(P2, S.Pontos1), e2);
+      if (!(std::fabs(t2 - t1) > 1e-12)) continue;
+      const double u1 = Escalar(Menos(P1, S.Pontos1), a), u2 = Escalar(Menos(P2, S.Pontos1), a);
+      const double sl = u1 + (tb - t1) * (u2 - u1) / (t2 - t1);
+      const double passo = sentido * (sl - saida.s);
+      if (passo < 1e-9 || passo > alcance) continue;
+      // Its nearest point on the side, within the support's reach of the line.
+      const Ponto X = ponto(sl);
+      const double k = std::clamp(Escalar(Menos(X, P1), dl) / (Ll * Ll), 0.0, 1.0);
+      const Ponto perto = Mais(P1, Vezes(dl, k));
+      if (Distancia(perto, X) > alcance + c) continue;
+      r.Proximos.emplace_back(X, nl, MeiaLarguraApoio(perto, fora) - c);
+    }
+    return true;
   }
   return false;
 }
@@ -371,8 +405,7 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
         // meets (a strip that stops short of the floor's side, another of the floor
         // running on, leaves it no limit of its own).
         const FimDoBetao& f = fins[k];
-        const double proprio =
-            seguido[k] ? (Escalar(Menos(Q, f.Limite), f.Normal) - (f.Largura - r)) / Escalar(f.Normal, fora) : 0.0;
+        const double proprio = seguido[k] ? f.Excesso(Q, r, fora) : 0.0;
         const double excesso = obliquo[k]   ? proprio
                                : seguido[k] ? std::max(proprio, Escalar(Menos(Q, No), fora) - (alem - r))
                                             : Escalar(Menos(Q, No), fora) - (alem - r);
@@ -461,7 +494,7 @@ void RecuaEngrossadas(Armadura Primeira, const std::unordered_map<const Armadura
         if (!seguido[k]) continue;
         const Ponto fora = k == 0 ? Vezes(a, -1) : a;
         const FimDoBetao& fim = fins[k];
-        const double excesso = (Escalar(Menos(Q, fim.Limite), fim.Normal) - (fim.Largura - r)) / Escalar(fim.Normal, fora);
+        const double excesso = fim.Excesso(Q, r, fora);
         if (excesso > 0) Q = Mais(Q, Vezes(fora, -excesso));
       }
     };

@@ -1216,7 +1216,7 @@ struct Sorteio {
   QString descricao;
 };
 
-Sorteio SorteiaEdificio(unsigned semente) {
+Sorteio SorteiaEdificio(unsigned semente, bool cortes = true) {
   std::mt19937 g(semente);
   const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
   const auto inteiro = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
@@ -1289,7 +1289,7 @@ Sorteio SorteiaEdificio(unsigned semente) {
   std::mt19937 g2(semeia);
   const auto real2 = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g2); };
   const auto inteiro2 = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g2); };
-  if (inteiro2(0, 1)) {
+  if (inteiro2(0, 1) && cortes) {
     std::vector<Corte> candidatos;
     const int ultima = E.consola ? ny - 1 : ny;  // no cut in a cantilever row
     for (int j = 0; j < ultima; ++j)
@@ -1381,8 +1381,8 @@ struct FigurasSorteio {
 // names as insufficient, and no message listed more than 20 times.
 class EdificiosSorteados : public EdificiosLajes {
  protected:
-  void Corre(unsigned semente, FigurasSorteio& f) {
-    const Sorteio s = SorteiaEdificio(semente);
+  void Corre(unsigned semente, FigurasSorteio& f, bool cortes = true) {
+    const Sorteio s = SorteiaEdificio(semente, cortes);
     SCOPED_TRACE(s.descricao.toStdString());
     // Every building drawn here is a frame that stands: one the analysis refuses is
     // a fault, counted and shown with the messages it got.
@@ -1462,7 +1462,9 @@ class EdificiosSorteados : public EdificiosLajes {
 // 10: strips of one short piece at floor edges off the mesh; 39: a need past a
 // zone's valley over a share with no standard bar; 77: three strips' bars run into
 // each other on one line; 160: a floor edge 0.9 mm off a grid line; 321 and 660: a
-// peak on a strip's last sample, a millimetre past the support; 394: a ribbed
+// peak on a strip's last sample, a millimetre past the support, and with their
+// cut bays a short strip's bar over a skew side's support alone (321) and a corner
+// floor's bar whose strip stops short of the floor's side (660); 394: a ribbed
 // floor's last grid line 0.08 m from the middle beam, its last step starting just
 // past that short piece; 812: a cantilever's 10 mm top bar made 12 mm by the join
 // with the next floor's, 19.7 mm clear of another bar of its strip).
@@ -1478,13 +1480,17 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
     for (int k = k0; k < k0 + std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
   }
   if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) sementes = {unsigned(std::max(1, std::atoi(uma)))};
+  // 321 and 660 also as they were drawn before bays were cut.
+  std::vector<unsigned> semCortes{321, 660};
+  if (std::getenv("TRELIX_SOAK_LAJES") || std::getenv("TRELIX_SEMENTE_LAJES")) semCortes.clear();
   FigurasSorteio f;
-  for (std::size_t k = 0; k < sementes.size(); ++k) {
+  for (std::size_t k = 0; k < sementes.size() + semCortes.size(); ++k) {
     if (k > 0) {
       TearDown();
       SetUp();
     }
-    Corre(sementes[k], f);
+    const bool cortes = k < sementes.size();
+    Corre(cortes ? sementes[k] : semCortes[k - sementes.size()], f, cortes);
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(f.edificios, 0);
