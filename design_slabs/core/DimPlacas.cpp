@@ -23,7 +23,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -95,10 +98,18 @@ void ClassificaExtremo(const Apontar& S, int NS, const MTX3D& A, const Ponto& P,
 // direction `fora`, less the cover: unbounded (a large number) when a floor's
 // interior bar goes on beyond P; otherwise half the width of the widest edge bar
 // through P that crosses the strip, or nothing when there is none.
+double MeiaLarguraApoio(const Ponto& P, const Ponto& fora);
+
 double BetaoAlemDoExtremo(const Ponto& P, const Ponto& fora, double c) {
   const Ponto alem = Mais(P, Vezes(fora, 0.02));
   Aponta continua = nullptr;
   if (ProcuraElementoLaje(alem, continua, fora)) return 1e9;
+  return MeiaLarguraApoio(P, fora) - c;
+}
+
+// Half the width of the widest edge bar through P that crosses the direction `fora`
+// (nothing when there is none).
+double MeiaLarguraApoio(const Ponto& P, const Ponto& fora) {
   std::vector<Aponta> candidatos;
   if (ContextoFaixas* k = ContextoFaixas::Activo()) {
     k->Candidatos(P, false, candidatos);
@@ -115,7 +126,237 @@ double BetaoAlemDoExtremo(const Ponto& P, const Ponto& fora, double c) {
     if (std::fabs(Escalar(u, fora)) > 0.99) continue;  // along the strip: carries nothing across it
     if (std::isfinite(r->Int[2]) && r->Int[2] > 0) meia = std::max(meia, r->Int[2] / 2);
   }
-  return meia - c;
+  return meia;
+}
+
+// The floors' outlines of a design run, for the bars that end at a side not square
+// to their strip: each floor's sides, and the floors whose box meets each cell of a
+// coarse grid.
+class ContornosLajes {
+ public:
+  struct Laje {
+    QString nome;
+    std::vector<std::pair<Ponto, Ponto>> lados;
+    Ponto min, max;
+  };
+  explicit ContornosLajes(const std::vector<Aponta>& arestas) {
+    std::unordered_map<QString, std::size_t> indice;
+    for (Aponta r : arestas) {
+      if (!r || r->Tipos != Lajes || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
+      const QString nome = r->Texto[1].toQString();
+      const auto [it, nova] = indice.emplace(nome, lajes.size());
+      if (nova) lajes.push_back({nome, {}, r->Pontos1, r->Pontos1});
+      Laje& l = lajes[it->second];
+      l.lados.emplace_back(r->Pontos1, r->Pontos2);
+      for (const Ponto& P : {r->Pontos1, r->Pontos2}) {
+        l.min = {std::min(l.min.x, P.x), std::min(l.min.y, P.y), std::min(l.min.z, P.z)};
+        l.max = {std::max(l.max.x, P.x), std::max(l.max.y, P.y), std::max(l.max.z, P.z)};
+      }
+    }
+    for (std::size_t i = 0; i < lajes.size(); ++i) {
+      porNome.emplace(lajes[i].nome, i);
+      long long a[3], b[3];
+      if (!Celula(lajes[i].min, -margem, a) || !Celula(lajes[i].max, margem, b)) continue;
+      // A floor too large for the cells is looked at everywhere.
+      if ((b[0] - a[0] + 1) * (b[1] - a[1] + 1) * (b[2] - a[2] + 1) > 100000) {
+        todas.push_back(i);
+        continue;
+      }
+      for (long long x = a[0]; x <= b[0]; ++x)
+        for (long long y = a[1]; y <= b[1]; ++y)
+          for (long long z = a[2]; z <= b[2]; ++z) celulas[Chave(x, y, z)].push_back(i);
+    }
+  }
+  const Laje* Nome(const QString& nome) const {
+    const auto it = porNome.find(nome);
+    return it == porNome.end() ? nullptr : &lajes[it->second];
+  }
+  // The floor of the plane at `nivel` along its normal e3 whose outline holds P,
+  // seen in the plane's axes a and e2 (empty when none).
+  QString Contem(const Ponto& P, const Ponto& a, const Ponto& e2, const Ponto& e3, double nivel) const {
+    std::vector<const Laje*> v;
+    Em(Mais(P, Vezes(e3, nivel - Escalar(P, e3))), v);
+    const double u = Escalar(P, a), t = Escalar(P, e2);
+    for (const Laje* l : v) {
+      bool plana = true, dentro = false;
+      for (const auto& [P1, P2] : l->lados) {
+        plana = plana && std::fabs(Escalar(P1, e3) - nivel) < 0.001 && std::fabs(Escalar(P2, e3) - nivel) < 0.001;
+        const double t1 = Escalar(P1, e2), t2 = Escalar(P2, e2);
+        if ((t1 > t) == (t2 > t)) continue;
+        const double u1 = Escalar(P1, a), u2 = Escalar(P2, a);
+        if (u < u1 + (t - t1) * (u2 - u1) / (t2 - t1)) dentro = !dentro;
+      }
+      if (plana && dentro) return l->nome;
+    }
+    return QString();
+  }
+  // The floors whose box, widened by a centimetre, holds P.
+  void Em(const Ponto& P, std::vector<const Laje*>& saida) const {
+    saida.clear();
+    long long k[3];
+    std::vector<std::size_t> v = todas;
+    if (Celula(P, 0, k)) {
+      const auto it = celulas.find(Chave(k[0], k[1], k[2]));
+      if (it != celulas.end()) v.insert(v.end(), it->second.begin(), it->second.end());
+    }
+    for (std::size_t i : v) {
+      const Laje& l = lajes[i];
+      if (P.x >= l.min.x - margem && P.x <= l.max.x + margem && P.y >= l.min.y - margem && P.y <= l.max.y + margem &&
+          P.z >= l.min.z - margem && P.z <= l.max.z + margem)
+        saida.push_back(&l);
+    }
+  }
+
+ private:
+  static constexpr double lado = 2.0, margem = 0.01;
+  static bool Finito(const Ponto& P) { return std::isfinite(P.x) && std::isfinite(P.y) && std::isfinite(P.z); }
+  static bool Celula(const Ponto& P, double d, long long* k) {
+    for (int i = 0; i < 3; ++i) {
+      const double v = (i == 0 ? P.x : i == 1 ? P.y : P.z) + d;
+      if (!(std::fabs(v) < 1e6)) return false;
+      k[i] = static_cast<long long>(std::floor(v / lado));
+    }
+    return true;
+  }
+  static std::uint64_t Chave(long long x, long long y, long long z) {
+    return (std::uint64_t(x + 1000000) << 42) ^ (std::uint64_t(y + 1000000) << 21) ^ std::uint64_t(z + 1000000);
+  }
+  std::vector<Laje> lajes;
+  std::unordered_map<QString, std::size_t> porNome;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> celulas;
+  std::vector<std::size_t> todas;
+};
+
+// The outlines of the run being designed (null outside a run).
+const ContornosLajes* contornosDaCorrida = nullptr;
+
+// Where the concrete ends along a strip bar's own line, beyond the strip's end in the
+// direction `fora` (row 1 of the strip axes A, or its opposite): the bar's line, at
+// its place across the strip, leaves its floor through a side; where another floor
+// of the plane lies beyond that side it runs on in that floor, and so on to the
+// first side with no floor beyond, whose support's concrete reaches half its width
+// past it. Limite: that side's point on the line, Normal: its outward normal in the
+// floor's plane; Largura: how far past the side the concrete reaches, less the
+// cover. Obliquo: some side on the way is not square to the strip. False when the
+// line cannot be followed (no side met, the bar off its floor).
+struct FimDoBetao {
+  Ponto Limite, Normal;
+  double Largura = 0;
+  bool Obliquo = false;
+  // Near a corner of the floor the bar also meets the next side's support just past
+  // the first: each such side's point on the line, outward normal and reach.
+  std::vector<std::tuple<Ponto, Ponto, double>> Proximos;
+  // How far (m, along fora) a point of a bar of radius r lies past the concrete.
+  double Excesso(const Ponto& Q, double r, const Ponto& fora) const {
+    double e = (Escalar(Menos(Q, Limite), Normal) - (Largura - r)) / Escalar(Normal, fora);
+    for (const auto& [L, n, w] : Proximos) e = std::max(e, (Escalar(Menos(Q, L), n) - (w - r)) / Escalar(n, fora));
+    return e;
+  }
+};
+// The line runs along a through Q; e2 lies across it in the floor's plane, e3
+// through its thickness; s0 and s1 bound the bar along a from S.Pontos1.
+bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, const Apontar& S, const Ponto& a,
+                       const Ponto& e2, const Ponto& e3, const Ponto& Q, double s0, double s1, const Ponto& fora,
+                       double c, FimDoBetao& r) {
+  const double sentido = Escalar(fora, a) > 0 ? 1 : -1;
+  const double tb = Escalar(Menos(Q, S.Pontos1), e2), nivel = Escalar(S.Pontos1, e3);
+  const auto ponto = [&](double s) { return Mais(S.Pontos1, Mais(Vezes(a, s), Vezes(e2, tb))); };
+  // The stretches of the line inside a floor: its sides' crossings (s along a from
+  // S.Pontos1), each with its side's direction, in pairs.
+  struct Corte {
+    double s;
+    Ponto d;
+  };
+  const auto cortes = [&](const ContornosLajes::Laje& l, std::vector<Corte>& v) {
+    v.clear();
+    for (const auto& [P1, P2] : l.lados) {
+      const double t1 = Escalar(Menos(P1, S.Pontos1), e2), t2 = Escalar(Menos(P2, S.Pontos1), e2);
+      if ((t1 > tb) == (t2 > tb)) continue;
+      const double u1 = Escalar(Menos(P1, S.Pontos1), a), u2 = Escalar(Menos(P2, S.Pontos1), a);
+      v.push_back({u1 + (tb - t1) * (u2 - u1) / (t2 - t1), Menos(P2, P1)});
+    }
+    std::sort(v.begin(), v.end(), [](const Corte& p, const Corte& q) { return p.s < q.s; });
+    return v.size() % 2 == 0 && !v.empty();
+  };
+  const ContornosLajes::Laje* laje = contornos.Nome(Nome);
+  if (!laje) return false;
+  std::vector<Corte> v;
+  if (!cortes(*laje, v)) return false;
+  // The stretch that holds most of the bar, or the nearest (a bar of a short strip
+  // at a skew side's end may lie over the support alone).
+  std::size_t melhor = v.size();
+  double sobre = -HUGE_VAL;
+  for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+    const double d = std::min(s1, v[i + 1].s) - std::max(s0, v[i].s);
+    if (d > sobre) {
+      sobre = d;
+      melhor = i;
+    }
+  }
+  if (melhor == v.size()) return false;
+  Corte saida = sentido > 0 ? v[melhor + 1] : v[melhor];
+  std::vector<const ContornosLajes::Laje*> perto;
+  for (int passos = 0; passos < 8; ++passos) {
+    const Ponto d = saida.d;
+    const double Ld = std::sqrt(Escalar(d, d));
+    if (!(Ld > 1e-9)) return false;
+    // Square to the strip when the side runs along row 2.
+    if (std::fabs(Escalar(d, a)) / Ld > 1e-9) r.Obliquo = true;
+    // Another floor of the plane beyond the side?
+    const Ponto alem = ponto(saida.s + sentido * 0.02);
+    contornos.Em(alem, perto);
+    const ContornosLajes::Laje* outra = nullptr;
+    for (const ContornosLajes::Laje* l : perto) {
+      if (l == laje) continue;
+      bool plana = true;
+      for (const auto& [P1, P2] : l->lados)
+        plana = plana && std::fabs(Escalar(P1, e3) - nivel) < 0.001 && std::fabs(Escalar(P2, e3) - nivel) < 0.001;
+      if (!plana || !cortes(*l, v)) continue;
+      for (std::size_t i = 0; i + 1 < v.size() && !outra; i += 2)
+        if (v[i].s < saida.s + sentido * 0.02 && v[i + 1].s > saida.s + sentido * 0.02) {
+          outra = l;
+          saida = sentido > 0 ? v[i + 1] : v[i];
+        }
+      if (outra) break;
+    }
+    if (outra) {
+      laje = outra;
+      continue;
+    }
+    // The side's outward normal in the floor's plane, and its support.
+    Ponto n = Menos(Vezes(e2, Escalar(d, a) / Ld), Vezes(a, Escalar(d, e2) / Ld));
+    if (Escalar(n, fora) < 0) n = Vezes(n, -1);
+    r.Limite = ponto(saida.s);
+    r.Normal = n;
+    r.Largura = MeiaLarguraApoio(r.Limite, fora) - c;
+    if (!(Escalar(n, fora) > 0.1)) return false;
+    // The floor's other sides that the line meets outwards within the support's reach
+    // past this one, near their own ends (a corner): their supports bound it too.
+    const double alcance = std::max(0.0, r.Largura + c) / Escalar(n, fora);
+    for (const auto& [P1, P2] : laje->lados) {
+      const Ponto dl = Menos(P2, P1);
+      const double Ll = std::sqrt(Escalar(dl, dl));
+      if (!(Ll > 1e-9)) continue;
+      Ponto nl = Menos(Vezes(e2, Escalar(dl, a) / Ll), Vezes(a, Escalar(dl, e2) / Ll));
+      if (Escalar(nl, fora) < 0) nl = Vezes(nl, -1);
+      if (!(Escalar(nl, fora) > 0.1)) continue;
+      // Where the side's line meets the bar's, along a from S.Pontos1.
+      const double t1 = Escalar(Menos(P1, S.Pontos1), e2), t2 = Escalar(Menos(P2, S.Pontos1), e2);
+      if (!(std::fabs(t2 - t1) > 1e-12)) continue;
+      const double u1 = Escalar(Menos(P1, S.Pontos1), a), u2 = Escalar(Menos(P2, S.Pontos1), a);
+      const double sl = u1 + (tb - t1) * (u2 - u1) / (t2 - t1);
+      const double passo = sentido * (sl - saida.s);
+      if (passo < 1e-9 || passo > alcance) continue;
+      // Its nearest point on the side, within the support's reach of the line.
+      const Ponto X = ponto(sl);
+      const double k = std::clamp(Escalar(Menos(X, P1), dl) / (Ll * Ll), 0.0, 1.0);
+      const Ponto perto = Mais(P1, Vezes(dl, k));
+      if (Distancia(perto, X) > alcance + c) continue;
+      r.Proximos.emplace_back(X, nl, MeiaLarguraApoio(perto, fora) - c);
+    }
+    return true;
+  }
+  return false;
 }
 
 // Pulls every point of the strip's bars and anchorages back inside the concrete:
@@ -126,15 +367,49 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
   const Ponto a = Linha(A, 1), e3 = Linha(A, 3);
   const Ponto fora0 = Vezes(a, -1), fora1 = a;
   const double alem0 = BetaoAlemDoExtremo(Inicio, fora0, c), alem1 = BetaoAlemDoExtremo(Fim, fora1, c);
+  // The outlines, for the bars whose own line leaves the floor through a side not
+  // square to the strip: such a bar ends at the cover from that side's support, where
+  // it lies across the strip, not where the strip's line ends.
+  std::unique_ptr<ContornosLajes> proprios;
+  const ContornosLajes* contornos = contornosDaCorrida;
+  if (!contornos) {
+    std::vector<Aponta> arestas;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Lajes) arestas.push_back(r);
+    proprios = std::make_unique<ContornosLajes>(arestas);
+    contornos = proprios.get();
+  }
+  const QString nome = S.Texto[1].toQString();
   for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) {
     if (s->Dn <= 0 || (s->Tipo1 != T_P3 && s->Tipo1 != T_N3)) continue;
     const double r = s->Dn / 2000.0;
     const double fundo = h / 2 - c - r;
     double cortado = 0;
+    // Each end's limit: square to the strip at the strip's end, or along the side the
+    // bar's own line meets.
+    FimDoBetao fins[2];
+    bool seguido[2] = {false, false}, obliquo[2] = {false, false};
+    {
+      const double p1 = Escalar(Menos(s->P1, S.Pontos1), a), p2 = Escalar(Menos(s->P2, S.Pontos1), a);
+      for (int k = 0; k < 2; ++k) {
+        seguido[k] = FimDoBetaoNaLinha(*contornos, nome, S, a, Linha(A, 2), e3, s->P1, std::min(p1, p2), std::max(p1, p2),
+                                       k == 0 ? fora0 : fora1, c, fins[k]);
+        obliquo[k] = seguido[k] && fins[k].Obliquo;
+      }
+    }
     const auto acerta = [&](Ponto& Q) {
       double perdido = 0;
+      int k = 0;
       for (const auto& [No, fora, alem] : {std::tuple{Inicio, fora0, alem0}, std::tuple{Fim, fora1, alem1}}) {
-        const double excesso = Escalar(Menos(Q, No), fora) - (alem - r);
+        // Square to the strip, the bar also ends inside the support its own line
+        // meets (a strip that stops short of the floor's side, another of the floor
+        // running on, leaves it no limit of its own).
+        const FimDoBetao& f = fins[k];
+        const double proprio = seguido[k] ? f.Excesso(Q, r, fora) : 0.0;
+        const double excesso = obliquo[k]   ? proprio
+                               : seguido[k] ? std::max(proprio, Escalar(Menos(Q, No), fora) - (alem - r))
+                                            : Escalar(Menos(Q, No), fora) - (alem - r);
+        ++k;
         if (excesso > 0) {
           Q = Mais(Q, Vezes(fora, -excesso));
           perdido = std::max(perdido, excesso);
@@ -167,6 +442,66 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
         novo->Last = ultimo->Next;
       }
     }
+  }
+}
+
+// The strips of a design run whose bars are drawn on their plans once the bars of
+// all strips are final: two floors' bars that run into each other over their common
+// support become one bar only when the second floor is designed. Null outside a run.
+struct FaixaPorDesenhar {
+  Aponta S;
+  FolhaDesenho* folha;
+  LimitesFolha* limites;
+  Ponto normal;  // through the slab's thickness (row 3 of the strip's axes)
+};
+
+// The bars of the list before the joins (Antes) keep the cover at their ends once
+// joined: a joined bar may be thicker than the bar whose end and anchorage it took
+// (DentroDoBetao laid them for that bar), so every point of a straight bottom or top
+// bar and of its anchorages is drawn back along the bar to the cover, at its own
+// radius, from the support where its line leaves the concrete.
+void RecuaEngrossadas(Armadura Primeira, const std::unordered_map<const ArmaduraP*, int>& Antes,
+                      const ContornosLajes& contornos, const std::function<const FaixaPorDesenhar*(int)>& Faixa) {
+  const double c = RecobrimentoLaje / 1000.0;
+  for (Armadura s = Primeira; s && s->Next; s = s->Next) {
+    const auto it = Antes.find(s);
+    if (it == Antes.end() || s->Dn <= 0 || (s->Tipo1 != T_P3 && s->Tipo1 != T_N3)) continue;
+    const FaixaPorDesenhar* f = Faixa(s->n);
+    if (!f || !f->S) continue;
+    const Apontar& S = *f->S;
+    const Ponto e3 = f->normal;
+    Ponto a = Menos(s->P2, s->P1);
+    const double L = std::sqrt(Escalar(a, a));
+    if (!(L > 1e-9) || !std::isfinite(L)) continue;
+    a = Vezes(a, 1 / L);
+    const Ponto e2{e3.y * a.z - e3.z * a.y, e3.z * a.x - e3.x * a.z, e3.x * a.y - e3.y * a.x};
+    if (!(std::fabs(Escalar(e2, e2) - 1) < 1e-6)) continue;
+    const double r = s->Dn / 2000.0;
+    // Each end from the floor that holds the bar half a metre in from it (a joined
+    // bar may cross several floors and the supports between them).
+    FimDoBetao fins[2];
+    bool seguido[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+      const Ponto& E = k == 0 ? s->P1 : s->P2;
+      const Ponto dentro = Mais(E, Vezes(a, (k == 0 ? 1 : -1) * std::min(0.5, L / 2)));
+      const QString laje = contornos.Contem(dentro, a, e2, e3, Escalar(S.Pontos1, e3));
+      if (laje.isEmpty()) continue;
+      const double u = Escalar(Menos(dentro, S.Pontos1), a);
+      seguido[k] = FimDoBetaoNaLinha(contornos, laje, S, a, e2, e3, s->P1, u, u, k == 0 ? Vezes(a, -1) : a, c, fins[k]);
+    }
+    const auto acerta = [&](Ponto& Q) {
+      for (int k = 0; k < 2; ++k) {
+        if (!seguido[k]) continue;
+        const Ponto fora = k == 0 ? Vezes(a, -1) : a;
+        const FimDoBetao& fim = fins[k];
+        const double excesso = fim.Excesso(Q, r, fora);
+        if (excesso > 0) Q = Mais(Q, Vezes(fora, -excesso));
+      }
+    };
+    acerta(s->P1);
+    acerta(s->P2);
+    for (Amarracao cadeia : {s->AmarrarP1, s->AmarrarP2})
+      for (Amarracao m = cadeia; m && m->Next; m = m->Next) acerta(m->P);
   }
 }
 
@@ -222,15 +557,6 @@ class NumerosVigasDaCorrida {
   std::vector<std::pair<Aponta, Strng>> guardados;
 };
 
-// The strips of a design run whose bars are drawn on their plans once the bars of
-// all strips are final: two floors' bars that run into each other over their common
-// support become one bar only when the second floor is designed. Null outside a run.
-struct FaixaPorDesenhar {
-  Aponta S;
-  FolhaDesenho* folha;
-  LimitesFolha* limites;
-  Ponto normal;  // through the slab's thickness (row 3 of the strip's axes)
-};
 std::vector<std::pair<int, FaixaPorDesenhar>>* faixasPorDesenhar = nullptr;
 
 // The bars of the slab-wide list on the plans of their strips, strip after strip
@@ -573,6 +899,13 @@ QStringList DimensionaPlacas(double Escala) {
                    QStringLiteral(" has elements without section or materials, not designed!"));
 
   ContextoFaixas contexto(ListaCalculo);
+  const ContornosLajes contornos(contexto.Arestas());
+  struct Contornos {
+    explicit Contornos(const ContornosLajes* c) { contornosDaCorrida = c; }
+    ~Contornos() { contornosDaCorrida = nullptr; }
+    Contornos(const Contornos&) = delete;
+    Contornos& operator=(const Contornos&) = delete;
+  } usaContornos(&contornos);
   ContextoPlantas plantas;
   std::vector<std::pair<int, FaixaPorDesenhar>> porDesenhar;
   struct Desenhar {
@@ -641,8 +974,17 @@ QStringList DimensionaPlacas(double Escala) {
       return std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z);
     });
   }
-  // A bar the joins made thicker keeps its clear distance from the bars beside it.
+  // A bar the joins made thicker keeps its clear distance from the bars beside it,
+  // and its cover where it ends.
   AfastaBarrasEngrossadas(ListaArmadurasPlacas, diametros);
+  {
+    std::unordered_map<int, const FaixaPorDesenhar*> faixas;
+    for (const auto& [NS, f] : porDesenhar) faixas.emplace(NS, &f);
+    RecuaEngrossadas(ListaArmadurasPlacas, diametros, contornos, [&](int n) -> const FaixaPorDesenhar* {
+      const auto it = faixas.find(n);
+      return it == faixas.end() ? nullptr : it->second;
+    });
+  }
   // The strips' bars on their plans as they are now laid.
   DesenhaArmadurasDasFaixas(porDesenhar, ListaArmadurasPlacas);
 
@@ -651,10 +993,10 @@ QStringList DimensionaPlacas(double Escala) {
   if (arranjo.semLugar > 0)
     MensagemPlacas(QString::number(arranjo.semLugar) +
                    QStringLiteral(" text(s) found no free place on the plans and were left off"));
-  if (arranjo.sobreContornos > 0)
-    MensagemPlacas(QString::number(arranjo.sobreContornos) +
-                   QStringLiteral(" bar label(s) found no free place inside their floor clear of its supports and "
-                                  "were written over them"));
+  if (arranjo.foraDoLugar > 0)
+    MensagemPlacas(QString::number(arranjo.foraDoLugar) +
+                   QStringLiteral(" bar label(s) found no free place beside their bars inside their floor clear of "
+                                  "its supports and were written over the supports or more than 0.5 m off their bars"));
 
   // 6. The quantity sheet: it fills the current sheet and appends one more, empty sheet.
   if (prog.Parado())

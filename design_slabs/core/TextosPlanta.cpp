@@ -604,6 +604,46 @@ bool Tapado(const std::vector<std::pair<double, double>>& r, double s) {
   return i != r.begin() && s < std::prev(i)->second;
 }
 
+double DistanciaPontoSegmento(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, L2 = dx * dx + dy * dy;
+  const double t = L2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / L2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+// How far the written box of a text (c less the clearance folga around it) lies from
+// the segment A-B: nil when they meet.
+double DistanciaCaixaSegmento(const Caixa& c, double folga, double ax, double ay, double bx, double by) {
+  const double a = std::max(0.0, c.a - folga), b = std::max(0.0, c.b - folga);
+  const double vx = -c.uy, vy = c.ux;
+  // The segment in the box's axes: the box is [-a, a] x [-b, b].
+  const auto s = [&](double x, double y) { return (x - c.cx) * c.ux + (y - c.cy) * c.uy; };
+  const auto t = [&](double x, double y) { return (x - c.cx) * vx + (y - c.cy) * vy; };
+  const double s1 = s(ax, ay), t1 = t(ax, ay), s2 = s(bx, by), t2 = t(bx, by);
+  // Clipped to the box (Liang-Barsky): any part inside means they meet.
+  double u0 = 0, u1 = 1;
+  const double ds = s2 - s1, dt = t2 - t1;
+  bool dentro = true;
+  for (const auto& [p, q] : {std::pair{-ds, s1 + a}, std::pair{ds, a - s1}, std::pair{-dt, t1 + b}, std::pair{dt, b - t1}}) {
+    if (p == 0) {
+      if (q < 0) dentro = false;
+    } else {
+      const double u = q / p;
+      if (p < 0) u0 = std::max(u0, u);
+      else u1 = std::min(u1, u);
+    }
+  }
+  if (dentro && u0 <= u1) return 0;
+  const double k[4][2] = {{-a, -b}, {a, -b}, {a, b}, {-a, b}};
+  double d = HUGE_VAL;
+  for (int i = 0; i < 4; ++i) {
+    const double* p = k[i];
+    const double* q = k[(i + 1) % 4];
+    d = std::min({d, DistanciaPontoSegmento(p[0], p[1], s1, t1, s2, t2), DistanciaPontoSegmento(s1, t1, p[0], p[1], q[0], q[1]),
+                  DistanciaPontoSegmento(s2, t2, p[0], p[1], q[0], q[1])});
+  }
+  return d;
+}
+
 void Alarga(LimitesFolha& lim, const Caixa& c) {
   // The extents keep the sheet's y (down).
   lim.XMin = std::min(lim.XMin, c.x0());
@@ -943,7 +983,16 @@ ArranjoTextos ArrumaTextosPlanta(FolhaDesenho& f, LimitesFolha& limites, bool co
             if (!ocupado.Livre(cx)) continue;
             // Over no outline.
             if (regras && e.fase != Dentro && !linhasApoio.Livre(cx)) continue;
-            if (!contornos.Vazio() && (e.fase == Dentro || e.fase == Qualquer)) ++r.sobreContornos;
+            const bool sobre = !contornos.Vazio() && (e.fase == Dentro || e.fase == Qualquer);
+            // Beside its bars: near one of the run's bars.
+            double perto = HUGE_VAL;
+            for (const Barra& o : c)
+              perto = std::min(perto, DistanciaCaixaSegmento(cx, folga, o.l->Pontos.x1, -o.l->Pontos.y1, o.l->Pontos.x2,
+                                                             -o.l->Pontos.y2));
+            const bool longe = perto > DistanciaRotuloBarra;
+            r.sobreContornos += sobre;
+            r.longe += longe;
+            r.foraDoLugar += sobre || longe;
             ocupado.Junta(cx);
             b.l->Texto = texto;
             Coloca(*b.l, cx, H, folga);
@@ -971,6 +1020,8 @@ ArranjoTextos ArrumaTextosFolhas(ListaFolhas& L) {
     total.agrupados += r.agrupados;
     total.semLugar += r.semLugar;
     total.sobreContornos += r.sobreContornos;
+    total.longe += r.longe;
+    total.foraDoLugar += r.foraDoLugar;
     total.caixasTestadas += r.caixasTestadas;
   }
   return total;

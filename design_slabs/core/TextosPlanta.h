@@ -7,6 +7,8 @@
 
 // Width of one character of a written text as a fraction of its height.
 inline constexpr double LarguraCaracterPlanta = 0.9;
+// A bar's label stands beside its bar when its box comes within this (m) of the bar.
+inline constexpr double DistanciaRotuloBarra = 0.5;
 
 // The height of a plan's texts for a plan whose larger side is `lado` metres: a
 // hundred and fiftieth of it, never below 0.05 m, rounded up to the centimetre.
@@ -18,6 +20,8 @@ struct ArranjoTextos {
   int agrupados = 0;   // bar labels that joined the label of equal bars beside them
   int semLugar = 0;   // labels that found no free place, left off
   int sobreContornos = 0;  // labels with no place clear of the support outlines, written as if they were not there
+  int longe = 0;      // bar labels written more than DistanciaRotuloBarra from every bar they name
+  int foraDoLugar = 0;  // bar labels over the outlines or that far off, each once
   long long caixasTestadas = 0;  // placed boxes met by the box-against-box tests
 };
 
@@ -32,7 +36,8 @@ struct ArranjoTextos {
 // bar before past its ends (a bar shorter than its label has it slid along it, from
 // the bar on into a floor), every label on the lines beside its bar before any on
 // lines further off; only a label with no such place is written over the outlines
-// (counted), inside its floor where it can, rather than left off.
+// (counted), inside its floor where it can, rather than left off. A label written
+// further than DistanciaRotuloBarra from every bar it names is counted too.
 // Gives the sheet its text height; the extents grow to hold every text. The places
 // along a bar are first looked up in rasters of the cells that placed texts fill;
 // without them (`comMapa` false) every place is tested against the placed boxes,

@@ -49,6 +49,16 @@ struct Piso {
   double peso = 4.5;   // own weight, kN/m2
 };
 
+// A bay (i, j) cut at its corner `canto` (0 to 3 at (x0, y0), (x1, y0), (x1, y1),
+// (x0, y1)) by a skew beam from A, da along its side along x, to B, db along its side
+// along y: both pieces floors (modo 0), the bay less the corner piece (1) or the
+// corner piece alone (2, a bay that otherwise has no floor).
+struct Corte {
+  int i = 0, j = 0, canto = 0;
+  double da = 0, db = 0;
+  int modo = 0;
+};
+
 // A frame on the grid lines xs by ys, `andares` stories of 3 m: a floor on every
 // bay that `piso` gives (story from 1, bay i along x, j along y), beams on every
 // grid segment beside a floor, columns at every node beside a floor except on the
@@ -62,6 +72,8 @@ struct Edificio {
   std::function<const Piso*(int, int, int)> piso;
   double G = 2, Q = 5, vento = 0;
   double sInferior = 0.2, sSuperior = 0.2;  // the floors' standard 8 mm bars, m apart
+  // Bays cut by skew beams (the same on every story), drawn by GeraEdificioCortado.
+  std::vector<Corte> cortes;
 };
 
 Aponta Barra(Aponta fim, Ponto a, Ponto b, double B, double H, bool pilar) {
@@ -99,7 +111,10 @@ Aponta CargaLaje(Aponta fim, const Strng& nome, Ponto a, Ponto b, const char* ca
   return AcrescentaNoFim(fim, q);
 }
 
+void GeraEdificioCortado(const Edificio& E);
+
 void GeraEdificio(const Edificio& E) {
+  if (!E.cortes.empty()) return GeraEdificioCortado(E);
   Aponta fim = FimDaLista(ListaModelo);
   const int nx = int(E.xs.size()) - 1, ny = int(E.ys.size()) - 1;
   const auto tem = [&](int s, int i, int j) { return i >= 0 && j >= 0 && i < nx && j < ny && E.piso(s, i, j); };
@@ -158,6 +173,129 @@ void GeraEdificio(const Edificio& E) {
       for (int j = 0; j <= ny; ++j)
         if (no(s, 0, j) && !(E.consola && j == ny))
           fim = AcrescentaNoFim(fim, CargaNodal({E.xs[0], E.ys[j], z1}, "W", "Wind", {E.vento, 0, 0, 0, 0, 0}));
+  }
+  FimListaModelo = fim;
+}
+
+// A floor's outline, one polygon per floor of each story.
+struct Contorno2D {
+  std::vector<std::pair<double, double>> v;
+};
+
+// The floors of one story of E with its cuts: each bay a rectangle, or the pieces
+// its cut leaves.
+std::vector<std::pair<const Piso*, Contorno2D>> PisosCortados(const Edificio& E, int s) {
+  std::vector<std::pair<const Piso*, Contorno2D>> r;
+  const int nx = int(E.xs.size()) - 1, ny = int(E.ys.size()) - 1;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const Corte* corte = nullptr;
+      for (const Corte& c : E.cortes)
+        if (c.i == i && c.j == j) corte = &c;
+      const Piso* p = E.piso(s, i, j);
+      if (!p && corte && corte->modo == 2) p = E.piso(s, 0, 0) ? E.piso(s, 0, 0) : E.piso(s, nx - 1, 0);
+      if (!p) continue;
+      const std::array<std::pair<double, double>, 4> k{{{E.xs[i], E.ys[j]}, {E.xs[i + 1], E.ys[j]},
+                                                        {E.xs[i + 1], E.ys[j + 1]}, {E.xs[i], E.ys[j + 1]}}};
+      if (!corte) {
+        r.push_back({p, {{k.begin(), k.end()}}});
+        continue;
+      }
+      const int c = corte->canto;
+      const double hx = c == 0 || c == 3 ? 1 : -1, vy = c <= 1 ? 1 : -1;
+      const std::pair<double, double> C = k[std::size_t(c)], A{C.first + hx * corte->da, C.second},
+                                      B{C.first, C.second + vy * corte->db};
+      // Counter-clockwise: the side before an even corner runs along y.
+      const bool par = c % 2 == 0;
+      Contorno2D resto, canto;
+      for (int m = 0; m < 4; ++m) {
+        if (m != c) {
+          resto.v.push_back(k[std::size_t(m)]);
+          continue;
+        }
+        resto.v.push_back(par ? B : A);
+        resto.v.push_back(par ? A : B);
+      }
+      canto.v = par ? std::vector{C, A, B} : std::vector{C, B, A};
+      if (corte->modo != 2) r.push_back({p, resto});
+      if (corte->modo != 1) r.push_back({p, canto});
+    }
+  return r;
+}
+
+// E with its cuts: the floors of PisosCortados, a column at every corner of a floor
+// (but a cantilever's tip), a beam on every piece of a floor's side between those
+// corners, the loads and wind as GeraEdificio gives them.
+void GeraEdificioCortado(const Edificio& E) {
+  Aponta fim = FimDaLista(ListaModelo);
+  const double fixo[6] = {1, 1, 1, 1, 1, 1};
+  const auto chave = [](double x, double y) { return std::pair{std::llround(x * 1e6), std::llround(y * 1e6)}; };
+  const double yPonta = E.ys.back();
+  int k = 0;
+  for (int s = 1; s <= E.andares; ++s) {
+    const double z0 = 3.0 * (s - 1), z1 = 3.0 * s;
+    const auto pisos = PisosCortados(E, s);
+    std::map<std::pair<long long, long long>, std::pair<double, double>> vertices;
+    for (const auto& [p, c] : pisos)
+      for (const auto& v : c.v) vertices.emplace(chave(v.first, v.second), v);
+    for (const auto& [ch, v] : vertices) {
+      if (E.consola && std::fabs(v.second - yPonta) < 1e-9) continue;
+      fim = Barra(fim, {v.first, v.second, z0}, {v.first, v.second, z1}, E.bPilar, E.hPilar, true);
+      if (s == 1) fim = AcrescentaApoio(fim, {v.first, v.second, 0}, fixo);
+    }
+    // Every floor side cut at the corners lying on it, each piece once.
+    std::set<std::array<long long, 4>> vigas;
+    for (const auto& [p, c] : pisos)
+      for (std::size_t m = 0; m < c.v.size(); ++m) {
+        const auto a = c.v[m], b = c.v[(m + 1) % c.v.size()];
+        const double L = std::hypot(b.first - a.first, b.second - a.second);
+        std::vector<std::pair<double, std::pair<double, double>>> pontos{{0, a}, {L, b}};
+        for (const auto& [ch, v] : vertices) {
+          const double t = ((v.first - a.first) * (b.first - a.first) + (v.second - a.second) * (b.second - a.second)) / L;
+          const double d = std::fabs((v.first - a.first) * (b.second - a.second) - (v.second - a.second) * (b.first - a.first)) / L;
+          if (d < 1e-7 && t > 1e-6 && t < L - 1e-6) pontos.push_back({t, v});
+        }
+        std::sort(pontos.begin(), pontos.end());
+        for (std::size_t q = 0; q + 1 < pontos.size(); ++q) {
+          auto u = chave(pontos[q].second.first, pontos[q].second.second), w = chave(pontos[q + 1].second.first, pontos[q + 1].second.second);
+          if (w < u) std::swap(u, w);
+          if (!vigas.insert({u.first, u.second, w.first, w.second}).second) continue;
+          fim = Barra(fim, {pontos[q].second.first, pontos[q].second.second, z1},
+                      {pontos[q + 1].second.first, pontos[q + 1].second.second, z1}, 0.3, 0.5, false);
+        }
+      }
+    for (const auto& [p, c] : pisos) {
+      const Strng nome(QStringLiteral("L%1").arg(++k));
+      const std::size_t n = c.v.size();
+      double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+      for (std::size_t a = 0; a < n; ++a) {
+        Apontar e;
+        e.Tipos = Lajes;
+        e.Gravar = e.Visivel = e.Calcular = true;
+        e.Pontos1 = {c.v[a].first, c.v[a].second, z1};
+        e.Pontos2 = {c.v[(a + 1) % n].first, c.v[(a + 1) % n].second, z1};
+        x0 = std::min(x0, c.v[a].first), x1 = std::max(x1, c.v[a].first);
+        y0 = std::min(y0, c.v[a].second), y1 = std::max(y1, c.v[a].second);
+        e.Texto[1] = nome;
+        e.Int[13] = e.Int[15] = 8;
+        e.Int[14] = E.sInferior;
+        e.Int[16] = E.sSuperior;
+        if (a == 0) {
+          e.Int[1] = p->h, e.Int[2] = p->direccoes, e.Int[3] = 1, e.Int[4] = p->outra, e.Int[5] = p->peso;
+          e.Int[6] = s, e.Int[7] = 6000, e.Int[8] = 3e7, e.Int[11] = 435, e.Int[12] = 20;
+          e.Texto[3] = p->tipo;
+          e.Texto[4] = p->produto;
+          e.Texto[5] = "0";
+        }
+        fim = AcrescentaNoFim(fim, e);
+      }
+      fim = CargaLaje(fim, nome, {x0, y0, z1}, {x1, y1, z1}, "G", "Dead", E.G);
+      fim = CargaLaje(fim, nome, {x0, y0, z1}, {x1, y1, z1}, "Q", "Live", E.Q);
+    }
+    if (E.vento > 0)
+      for (const auto& [ch, v] : vertices)
+        if (std::fabs(v.first - E.xs[0]) < 1e-9 && !(E.consola && std::fabs(v.second - yPonta) < 1e-9))
+          fim = AcrescentaNoFim(fim, CargaNodal({v.first, v.second, z1}, "W", "Wind", {E.vento, 0, 0, 0, 0, 0}));
   }
   FimListaModelo = fim;
 }
@@ -241,6 +379,72 @@ int LinhasNaoComoLaidas() {
   return int(diferentes.size());
 }
 
+// Every point of every bottom and top bar of the slab-wide list, its anchorages' too,
+// inside the concrete of its story in plan with the cover to spare: a disc of the
+// cover plus the bar's radius (less a millimetre) about it within the floors of the
+// story (their outlines, whatever the direction of their sides) and the beams they
+// sit on (each the rectangle of its width, on past its ends by half of it).
+QStringList PontosForaDoBetao() {
+  struct Nivel {
+    std::map<QString, std::vector<std::array<double, 4>>> lajes;
+    std::vector<std::array<double, 5>> vigas;  // ends and half width
+  };
+  std::map<long, Nivel> niveis;
+  const auto nivel = [](double z) { return std::lround(z / 3.0); };
+  for (Aponta r = ListaModelo; r && r->Next; r = r->Next) {
+    if (r->Tipos == Lajes)
+      niveis[nivel(r->Pontos1.z)].lajes[r->Texto[1].toQString()].push_back(
+          {r->Pontos1.x, r->Pontos1.y, r->Pontos2.x, r->Pontos2.y});
+    else if (r->Tipos == Elmnt && r->Texto[2] == "RC Beam" && std::fabs(r->Pontos1.z - r->Pontos2.z) < 1e-9)
+      niveis[nivel(r->Pontos1.z)].vigas.push_back({r->Pontos1.x, r->Pontos1.y, r->Pontos2.x, r->Pontos2.y, r->Int[2] / 2});
+  }
+  const auto dentro = [](const Nivel& n, double x, double y) {
+    for (const auto& [nome, arestas] : n.lajes) {
+      bool d = false;
+      for (const auto& e : arestas)
+        if ((e[1] > y) != (e[3] > y) && x < (e[2] - e[0]) * (y - e[1]) / (e[3] - e[1]) + e[0]) d = !d;
+      if (d) return true;
+    }
+    for (const auto& v : n.vigas) {
+      const double L = std::hypot(v[2] - v[0], v[3] - v[1]), ux = (v[2] - v[0]) / L, uy = (v[3] - v[1]) / L;
+      const double s = (x - v[0]) * ux + (y - v[1]) * uy, t = -(x - v[0]) * uy + (y - v[1]) * ux;
+      if (s >= -v[4] && s <= L + v[4] && std::fabs(t) <= v[4]) return true;
+    }
+    return false;
+  };
+  const double c = RecobrimentoLaje / 1000.0;
+  QStringList fora;
+  for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+    if (a->Dn <= 0 || (a->Tipo1 != T_N3 && a->Tipo1 != T_P3)) continue;
+    const auto it = niveis.find(nivel(a->P1.z));
+    if (it == niveis.end()) continue;
+    const double raio = c + a->Dn / 2000.0 - 0.001;
+    std::vector<Ponto> pontos{a->P1, a->P2};
+    for (Amarracao m : {a->AmarrarP1, a->AmarrarP2})
+      for (; m && m->Next; m = m->Next) pontos.push_back(m->P);
+    for (const Ponto& P : pontos) {
+      bool bem = dentro(it->second, P.x, P.y);
+      for (int k = 0; k < 32 && bem; ++k) {
+        const double ang = 2 * std::numbers::pi * k / 32;
+        bem = dentro(it->second, P.x + raio * std::cos(ang), P.y + raio * std::sin(ang));
+      }
+      if (!bem)
+        fora << QStringLiteral("a %1 mm %2 bar (strip %3) from (%4, %5) to (%6, %7): its point (%8, %9) not inside "
+                               "the concrete at the cover")
+                    .arg(a->Dn)
+                    .arg(a->Tipo1 == T_P3 ? "bottom" : "top")
+                    .arg(a->n)
+                    .arg(a->P1.x)
+                    .arg(a->P1.y)
+                    .arg(a->P2.x)
+                    .arg(a->P2.y)
+                    .arg(P.x)
+                    .arg(P.y);
+    }
+  }
+  return fora;
+}
+
 // One straight bar of the slab-wide list, seen along its own direction.
 struct Varao {
   Armadura a;
@@ -303,6 +507,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
     std::vector<Varao> v = Varoes();
     ach.barras = int(v.size());
     ach.folhas = LinhasNaoComoLaidas();
+    ach.fora << PontosForaDoBetao();
     std::sort(v.begin(), v.end(), [](const Varao& p, const Varao& q) {
       return p.dir != q.dir ? p.dir < q.dir : p.lado < q.lado;
     });
@@ -415,6 +620,23 @@ class EdificiosLajes : public CalculoPlacasTeste {
           }
         }
       }
+      // At a side not square to the strip a bar's own line meets the side before the
+      // strip's line does, on one side of it: such a bar's support, where it is
+      // anchored, is there.
+      const auto propria = [&](const Varao* q, double e, double fora) {
+        double melhor = e, d = INFINITY;
+        for (Aponta r : contexto.ArestasLaje(nome)) {
+          const double s1 = dir == 0 ? r->Pontos1.x : r->Pontos1.y, u1 = dir == 0 ? r->Pontos1.y : r->Pontos1.x;
+          const double s2 = dir == 0 ? r->Pontos2.x : r->Pontos2.y, u2 = dir == 0 ? r->Pontos2.y : r->Pontos2.x;
+          if ((u1 > q->lado) == (u2 > q->lado)) continue;
+          const double sq = s1 + (q->lado - u1) * (s2 - s1) / (u2 - u1);
+          if (std::fabs(sq - e) < d) {
+            d = std::fabs(sq - e);
+            melhor = sq;
+          }
+        }
+        return fora > 0 ? std::min(e, melhor) : std::max(e, melhor);
+      };
       // No added bar of the strip stops just short of a strip end (within 0.15 m)
       // without an anchorage there: it has no room left to anchor before the support.
       {
@@ -428,11 +650,13 @@ class EdificiosLajes : public CalculoPlacasTeste {
             for (double e : {inicio, fimFaixa}) {
               // Short of the end: on the strip's side of it (a bar that runs on past
               // the end into the support is not short of it, nor is the end of a bar
-              // at the other end of a strip shorter than 0.15 m).
+              // at the other end of a strip shorter than 0.15 m, nor a bar that runs on
+              // past where its own line meets a side not square to the strip).
               const double outra = e == inicio ? fimFaixa : inicio;
-              const double d = std::fabs(s - e);
+              const double d = std::fabs(s - e), ep = propria(q, e, e > outra ? 1.0 : -1.0);
+              const bool alemDaPropria = (e > outra ? s - ep : ep - s) > 0.0015;
               if ((s - e) * (outra - e) > 0 && d > 0.0015 && d < 0.15 && std::fabs(s - outra) > 0.0015 &&
-                  Cadeia(P, cadeia) < 0.001)
+                  !alemDaPropria && Cadeia(P, cadeia) < 0.001)
                 ach.curtas << QStringLiteral("%1 strip %2: a %3 mm added bar stops %4 m short of its end at %5")
                                   .arg(nome)
                                   .arg(NS)
@@ -442,6 +666,21 @@ class EdificiosLajes : public CalculoPlacasTeste {
             }
           }
         }
+      }
+      // The strip's two ends, each with the direction out of the strip.
+      struct Extremo {
+        double e, fora;
+        bool partilhado;
+        QString vizinha;
+      };
+      Extremo finsFaixa[2];
+      {
+        PontoDimensionamento* ultima = ListaPontosDimensionamento;
+        while (ultima && ultima->Next && ultima->Next->Next) ultima = ultima->Next;
+        const double fimFaixa = ultima && ultima->Next ? (dir == 0 ? ultima->PontoFim.x : ultima->PontoFim.y) : inicio;
+        const double foraInicio = inicio > fimFaixa ? 1.0 : -1.0;
+        finsFaixa[0] = {inicio, foraInicio, partilhado[0], vizinha[0]};
+        finsFaixa[1] = {fimFaixa, -foraInicio, partilhado[1], vizinha[1]};
       }
       for (PontoDimensionamento* p = ListaPontosDimensionamento; p && p->Next; p = p->Next) {
         ++ach.amostras;
@@ -453,11 +692,6 @@ class EdificiosLajes : public CalculoPlacasTeste {
         // joint. Over a support shared with another floor a bar passes over it: it
         // runs on past the support's axis into the other floor by ten diameters at
         // least, or is anchored there.
-        struct Extremo {
-          double e, fora;
-          bool partilhado;
-          QString vizinha;
-        };
         std::vector<Extremo> extremos;
         if (!p->Last)
           extremos.push_back({inicio, std::fabs(sa - inicio) < std::fabs(sb - inicio) ? -1.0 : 1.0, partilhado[0], vizinha[0]});
@@ -465,8 +699,26 @@ class EdificiosLajes : public CalculoPlacasTeste {
           const double fim = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
           extremos.push_back({fim, std::fabs(sb - fim) < std::fabs(sa - fim) ? 1.0 : -1.0, partilhado[1], vizinha[1]});
         }
+        // The ends a bar is anchored past for this sample: the strip's ends the sample
+        // reaches, and the bar's own support where the sample runs on past it; and
+        // the sample's stretch up to them.
+        const auto finsDaBarra = [&](const Varao* q, double& qa, double& qb) {
+          std::vector<Extremo> v;
+          qa = sa, qb = sb;
+          for (int k = 0; k < 2; ++k) {
+            const Extremo& f = finsFaixa[k];
+            const double ep = propria(q, f.e, f.fora);
+            const bool extremo = k == 0 ? !p->Last : !p->Next->Next;
+            if (!extremo && !(f.fora > 0 ? sb > ep + 1e-9 : sa < ep - 1e-9)) continue;
+            if (f.fora > 0) qb = std::min(qb, ep);
+            else qa = std::max(qa, ep);
+            v.push_back({ep, f.fora, f.partilhado, f.vizinha});
+          }
+          return v;
+        };
         const auto ancorado = [&](const Varao* q) {
-          for (const auto& [e, fora, comum, outra] : extremos) {
+          double qa, qb;
+          for (const auto& [e, fora, comum, outra] : finsDaBarra(q, qa, qb)) {
             const double alem = fora > 0 ? q->s1 - e : e - q->s0;
             if (alem > (comum ? 20 * q->r : 0.0015)) continue;  // runs on past the end
             const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
@@ -501,7 +753,11 @@ class EdificiosLajes : public CalculoPlacasTeste {
         for (TipoA1 face : {T_P3, T_N3}) {
           double colocada = 0, ultimo = -1e9;
           for (const Varao* q : suas) {
-            if (q->a->Tipo1 != face || q->s0 > sa + 0.0015 || q->s1 < sb - 0.0015) continue;
+            if (q->a->Tipo1 != face) continue;
+            // The sample's stretch up to the bar's own support at the strip's ends.
+            double qa = sa, qb = sb;
+            finsDaBarra(q, qa, qb);
+            if (q->s0 > qa + 0.0015 || q->s1 < qb - 0.0015) continue;
             if (q->lado - ultimo < 0.001 || !ancorado(q)) continue;  // one place, one bar
             ultimo = q->lado;
             colocada += std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
@@ -862,6 +1118,64 @@ TEST_F(EdificiosLajes, TopBarsPassOverTheBeamsTwoFloorsShare) {
   for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
 }
 
+// A 6 x 6 m floor whose corner at (6, 6) is cut off by a 0.3 m beam from (6 - da, 6)
+// to (6, 6 - db): a side at 45 degrees (x + y = 10 for da = db = 2) and one at 30
+// degrees to x. A bar along x at y, of radius r, ends where its own line meets that
+// side: its end and hook within the beam, the cover c = 25 mm from the beam's far
+// face, 0.15 m past the axis across it: (x - x_side(y)) sin(angle) <= 0.15 - c - r.
+// Along y alike. With a second floor on the corner (the cut bay's both pieces), the
+// bars crossing the skew beam run on inside that floor: every bar point of both
+// floors inside the concrete at the cover.
+TEST_F(EdificiosLajes, BarsEndInsideTheBeamOfASkewSide) {
+  struct Caso {
+    double angulo;
+    int modo;
+  };
+  for (const Caso& k : {Caso{45, 1}, Caso{30, 1}, Caso{45, 0}}) {
+    SCOPED_TRACE(QStringLiteral("%1 degrees, mode %2").arg(k.angulo).arg(k.modo).toStdString());
+    TearDown();
+    SetUp();
+    Edificio E;
+    E.xs = {0, 6};
+    E.ys = {0, 6};
+    E.piso = [](int, int, int) { return &Macica; };
+    Corte c;
+    c.canto = 2;
+    c.da = 2;
+    c.db = 2 * std::tan(k.angulo * std::numbers::pi / 180);
+    c.modo = k.modo;
+    E.cortes = {c};
+    const std::vector<Achado> r = Dimensiona(E);
+    ASSERT_EQ(r.size(), 2u);
+    for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+    // The side from A = (4, 6) to B = (6, 6 - db): its outward normal n, and a point's
+    // distance past it (n . (P - A)).
+    const double L = std::hypot(2, c.db), nx = c.db / L, ny = 2 / L;
+    int cruzam = 0;
+    for (Armadura b = ListaArmadurasPlacas; b && b->Next; b = b->Next) {
+      if (b->Dn <= 0 || (b->Tipo1 != T_N3 && b->Tipo1 != T_P3)) continue;
+      const double folga = 0.15 - 0.025 - b->Dn / 2000.0;
+      std::vector<Ponto> pontos{b->P1, b->P2};
+      for (Amarracao m : {b->AmarrarP1, b->AmarrarP2})
+        for (; m && m->Next; m = m->Next) pontos.push_back(m->P);
+      for (const Ponto& P : pontos) {
+        const double alem = nx * (P.x - 4) + ny * (P.y - 6);
+        // Only the corner floor lies past the side.
+        if (k.modo == 0) {
+          cruzam += alem > folga + 1e-9;
+          continue;
+        }
+        EXPECT_LE(alem, folga + 1e-9) << b->Dn << " mm bar from (" << b->P1.x << ", " << b->P1.y << ") to ("
+                                      << b->P2.x << ", " << b->P2.y << ") at (" << P.x << ", " << P.y << ")";
+      }
+    }
+    // Top bars over the shared skew beam run on into the corner floor.
+    if (k.modo == 0) {
+      EXPECT_GT(cruzam, 0);
+    }
+  }
+}
+
 // Before the frame design, the slab plans carry the beams' numbers it will give
 // them (the same numbering), and the list stays unnumbered for it.
 TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
@@ -902,7 +1216,7 @@ struct Sorteio {
   QString descricao;
 };
 
-Sorteio SorteiaEdificio(unsigned semente) {
+Sorteio SorteiaEdificio(unsigned semente, bool cortes = true) {
   std::mt19937 g(semente);
   const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
   const auto inteiro = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
@@ -966,6 +1280,78 @@ Sorteio SorteiaEdificio(unsigned semente) {
                     .arg(E.consola ? " with a cantilever row" : "")
                     .arg(E.andares)
                     .arg(E.vento, 0, 'f', 1);
+  // Skew beams, from a generator of the seed's own: a seed draws the building it drew
+  // before, and in about half of the seeds one or two of its bays are then cut at a
+  // corner by a beam at 30 to 60 degrees (45 in half of them): both pieces floors, so
+  // that three floors meet on a side, the corner piece dropped, or the corner of an L
+  // or U's empty bay filled by a triangle, its edge against the re-entrant corner.
+  std::seed_seq semeia{semente, 78u};
+  std::mt19937 g2(semeia);
+  const auto real2 = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g2); };
+  const auto inteiro2 = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g2); };
+  if (inteiro2(0, 1) && cortes) {
+    std::vector<Corte> candidatos;
+    const int ultima = E.consola ? ny - 1 : ny;  // no cut in a cantilever row
+    for (int j = 0; j < ultima; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const bool vazia = !E.piso(1, i, j);
+        for (int canto = 0; canto < 4; ++canto) {
+          Corte c;
+          c.i = i, c.j = j, c.canto = canto;
+          if (!vazia) {
+            c.modo = inteiro2(0, 1);
+            candidatos.push_back(c);
+            continue;
+          }
+          // The corner of an empty bay at the re-entrant corner: a node of the floors
+          // around it, with floors on both sides beside it.
+          const int di = canto == 0 || canto == 3 ? -1 : 1, dj = canto <= 1 ? -1 : 1;
+          const auto tem = [&](int a, int b) { return a >= 0 && b >= 0 && a < nx && b < ny && E.piso(1, a, b); };
+          if (tem(i + di, j) && tem(i, j + dj)) {
+            c.modo = 2;
+            candidatos.push_back(c);
+          }
+        }
+      }
+    const int n = std::min(int(candidatos.size()), inteiro2(1, 2));
+    for (int m = 0; m < n; ++m) {
+      Corte c = candidatos[std::size_t(inteiro2(0, int(candidatos.size()) - 1))];
+      bool usada = false;
+      for (const Corte& o : E.cortes) usada = usada || (o.i == c.i && o.j == c.j);
+      if (usada) continue;
+      const double angulo = (inteiro2(0, 1) ? 45.0 : real2(30, 60)) * std::numbers::pi / 180;
+      const double w = E.xs[std::size_t(c.i) + 1] - E.xs[std::size_t(c.i)], hy = E.ys[std::size_t(c.j) + 1] - E.ys[std::size_t(c.j)];
+      c.da = real2(0.35, 0.9) * std::min(w, hy / std::tan(angulo));
+      // The prompted 0.5 m mesh would cut the skew side into a piece under a
+      // millimetre where it passes within one of a mesh node (a grillage the
+      // analysis refuses, asking for another spacing): the side is moved off them.
+      const double x0 = E.xs[std::size_t(c.i)], y0 = E.ys[std::size_t(c.j)];
+      const double cx = c.canto == 0 || c.canto == 3 ? x0 : x0 + w, cy = c.canto <= 1 ? y0 : y0 + hy;
+      const double hx = c.canto == 0 || c.canto == 3 ? 1 : -1, vy = c.canto <= 1 ? 1 : -1;
+      for (int tentativa = 0; tentativa < 40; ++tentativa) {
+        c.db = c.da * std::tan(angulo);
+        const double ax = cx + hx * c.da, by = cy + vy * c.db;
+        const auto longe = [](double v) { return std::fabs(v / 0.5 - std::round(v / 0.5)) * 0.5 > 0.003; };
+        bool livre = longe(ax) && longe(by);
+        const double L = std::hypot(c.da, c.db);
+        for (double mx = std::ceil(std::min(cx, ax) / 0.5) * 0.5; livre && mx <= std::max(cx, ax); mx += 0.5)
+          for (double my = std::ceil(std::min(cy, by) / 0.5) * 0.5; livre && my <= std::max(cy, by); my += 0.5)
+            livre = std::fabs((mx - ax) * (by - cy) - (my - cy) * (cx - ax)) / L > 0.003;
+        if (livre) break;
+        c.da *= 0.993;
+      }
+      c.db = c.da * std::tan(angulo);
+      E.cortes.push_back(c);
+      r.descricao += QStringLiteral(" [bay %1,%2 cut at corner %3 by a beam at %4 degrees, %5 x %6 m, %7]")
+                         .arg(c.i)
+                         .arg(c.j)
+                         .arg(c.canto)
+                         .arg(angulo * 180 / std::numbers::pi, 0, 'f', 1)
+                         .arg(c.da, 0, 'f', 3)
+                         .arg(c.db, 0, 'f', 3)
+                         .arg(c.modo == 0 ? "both pieces floors" : c.modo == 1 ? "the corner dropped" : "the corner filled");
+    }
+  }
   for (const Piso& p : *pisos)
     r.descricao += QStringLiteral(" [%1 %2 h %3 %4-way%5]")
                        .arg(QString::fromUtf8(p.tipo), QString::fromLatin1(p.produto))
@@ -983,7 +1369,8 @@ struct FigurasSorteio {
   int noApoio = 0;     // top bars stopping at the axis of a support two floors share
   int recusados = 0;  // frames the analysis refused
   int rotulos = 0, rotulosSobreContorno = 0, rotulosOutroLado = 0;  // plan labels, and those astray
-  int rotulosDitos = 0;  // labels the press said it wrote over a support
+  int rotulosLonge = 0;  // plan labels more than 0.5 m off their bar
+  int rotulosDitos = 0;  // labels the press said it wrote over a support or off their bar
 };
 
 // One seeded building pressed for one case and for the envelope: every strip sample
@@ -994,8 +1381,8 @@ struct FigurasSorteio {
 // names as insufficient, and no message listed more than 20 times.
 class EdificiosSorteados : public EdificiosLajes {
  protected:
-  void Corre(unsigned semente, FigurasSorteio& f) {
-    const Sorteio s = SorteiaEdificio(semente);
+  void Corre(unsigned semente, FigurasSorteio& f, bool cortes = true) {
+    const Sorteio s = SorteiaEdificio(semente, cortes);
     SCOPED_TRACE(s.descricao.toStdString());
     // Every building drawn here is a frame that stands: one the analysis refuses is
     // a fault, counted and shown with the messages it got.
@@ -1028,17 +1415,19 @@ class EdificiosSorteados : public EdificiosLajes {
       f.barrasFora += int(a.fora.size());
       f.noApoio += int(a.noApoio.size());
       EXPECT_TRUE(a.Limpo()) << (envolvente ? "envelope: " : "case: ") << a.Resumo().toStdString();
-      // Each bar label of the plans over no outline of a support, inside its bar's floor.
+      // Each bar label of the plans over no outline of a support, inside its bar's
+      // floor, within 0.5 m of its bar.
       const RotulosPlanta rp = VerificaRotulosPlanta(FolhasPlacas);
       f.rotulos += rp.rotulos;
       f.rotulosSobreContorno += rp.sobreContorno;
       f.rotulosOutroLado += rp.outroLado;
+      f.rotulosLonge += rp.longe;
       // A label with no such place is counted in the window's list.
       int ditos = 0;
       for (const QString& l : lista)
-        if (l.contains(QLatin1String(" bar label(s) found no free place inside their floor"))) ditos += l.section(' ', 0, 0).toInt();
+        if (l.contains(QLatin1String(" bar label(s) found no free place"))) ditos += l.section(' ', 0, 0).toInt();
       f.rotulosDitos += ditos;
-      EXPECT_LE(rp.fora, ditos) << QStringList(rp.exemplos.begin(), rp.exemplos.end()).join('\n').toStdString();
+      EXPECT_LE(rp.foraOuLonge, ditos) << QStringList(rp.exemplos.begin(), rp.exemplos.end()).join('\n').toStdString();
       // Joist marks and messages.
       std::vector<Aponta> barras{nullptr};
       for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
@@ -1073,36 +1462,45 @@ class EdificiosSorteados : public EdificiosLajes {
 // 10: strips of one short piece at floor edges off the mesh; 39: a need past a
 // zone's valley over a share with no standard bar; 77: three strips' bars run into
 // each other on one line; 160: a floor edge 0.9 mm off a grid line; 321 and 660: a
-// peak on a strip's last sample, a millimetre past the support; 394: a ribbed
+// peak on a strip's last sample, a millimetre past the support, and with their
+// cut bays a short strip's bar over a skew side's support alone (321) and a corner
+// floor's bar whose strip stops short of the floor's side (660); 394: a ribbed
 // floor's last grid line 0.08 m from the middle beam, its last step starting just
 // past that short piece; 812: a cantilever's 10 mm top bar made 12 mm by the join
 // with the next floor's, 19.7 mm clear of another bar of its strip).
-// TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
+// TRELIX_SOAK_LAJES=N runs N seeds from 1 (from k with TRELIX_SOAK_LAJES_DE=k) and
+// prints the figures,
 // TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 77, 160, 321, 394, 660, 812};
   if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
     sementes.clear();
-    for (int k = 1; k <= std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
+    const char* desde = std::getenv("TRELIX_SOAK_LAJES_DE");
+    const int k0 = desde ? std::max(1, std::atoi(desde)) : 1;
+    for (int k = k0; k < k0 + std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
   }
   if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) sementes = {unsigned(std::max(1, std::atoi(uma)))};
+  // 321 and 660 also as they were drawn before bays were cut.
+  std::vector<unsigned> semCortes{321, 660};
+  if (std::getenv("TRELIX_SOAK_LAJES") || std::getenv("TRELIX_SEMENTE_LAJES")) semCortes.clear();
   FigurasSorteio f;
-  for (std::size_t k = 0; k < sementes.size(); ++k) {
+  for (std::size_t k = 0; k < sementes.size() + semCortes.size(); ++k) {
     if (k > 0) {
       TearDown();
       SetUp();
     }
-    Corre(sementes[k], f);
+    const bool cortes = k < sementes.size();
+    Corre(cortes ? sementes[k] : semCortes[k - sementes.size()], f, cortes);
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(f.edificios, 0);
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
               "most repeated message %d times; %d presses with a fault, %d samples short, %d bars outside their "
               "floor, %d top bars stopping at a shared support's axis; %d frames refused by the analysis; %d plan "
-              "labels, %d over a support's outline, %d outside their bar's floor, %d said\n",
+              "labels, %d over a support's outline, %d outside their bar's floor, %d more than 0.5 m off their bar, %d said\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
               f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.noApoio, f.recusados, f.rotulos,
-              f.rotulosSobreContorno, f.rotulosOutroLado, f.rotulosDitos);
+              f.rotulosSobreContorno, f.rotulosOutroLado, f.rotulosLonge, f.rotulosDitos);
 }
 
 }  // namespace

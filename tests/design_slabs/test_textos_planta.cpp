@@ -313,6 +313,7 @@ TEST(TextosPlanta, ShortBarsLabelSlidesAlongItIntoItsFloor) {
   ASSERT_DOUBLE_EQ(L.PrimeiraFolha->AlturaTexto, H);
   EXPECT_EQ(r.semLugar, 0);
   EXPECT_EQ(r.sobreContornos, 0);
+  EXPECT_EQ(r.longe, 0);
   int escritos = 0;
   for (LineApo2D l = L.PrimeiraFolha->PrimeiraLinha; l && l->Next; l = l->Next) {
     if (l->LineType != FlexaoLP || l->Texto.isEmpty()) continue;
@@ -373,6 +374,10 @@ TEST(TextosPlanta, LabelsBesideTheirBarsComeBeforeLabelsSentFurtherOff) {
   ASSERT_DOUBLE_EQ(L.PrimeiraFolha->AlturaTexto, H);
   EXPECT_EQ(r.semLugar, 0);
   EXPECT_EQ(r.sobreContornos, 0);
+  // A's label, beyond the eight lines of 1.3 H each side, stands more than 8 x 0.13 -
+  // 0.1 = 0.94 m off A: counted as off its bar; B's, within 2.6 H = 0.26 m, is not.
+  EXPECT_EQ(r.longe, 1);
+  EXPECT_EQ(r.foraDoLugar, 1);
   int escritos = 0;
   for (LineApo2D l = L.PrimeiraFolha->PrimeiraLinha; l && l->Next; l = l->Next) {
     if (l->LineType != FlexaoLP || l->Texto.isEmpty()) continue;

@@ -32,6 +32,32 @@ bool Cortam(const Segmento& p, const Segmento& q) {
   const double d3 = Lado(q.x1, q.y1, q.x2, q.y2, p.x1, p.y1), d4 = Lado(q.x1, q.y1, q.x2, q.y2, p.x2, p.y2);
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
+double DistanciaPonto(double px, double py, const Segmento& s) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, L2 = dx * dx + dy * dy;
+  const double t = L2 > 0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / L2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
+}
+// The least distance between a convex quadrilateral k and a segment: nil when the
+// segment has an end inside it or crosses a side.
+double DistanciaCaixa(const double k[4][2], const Segmento& s) {
+  const auto dentro = [&](double x, double y) {
+    int mais = 0, menos = 0;
+    for (int i = 0; i < 4; ++i) {
+      const double l = Lado(k[i][0], k[i][1], k[(i + 1) % 4][0], k[(i + 1) % 4][1], x, y);
+      mais += l >= 0;
+      menos += l <= 0;
+    }
+    return mais == 4 || menos == 4;
+  };
+  if (dentro(s.x1, s.y1) || dentro(s.x2, s.y2)) return 0;
+  double d = INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    const Segmento lado{k[i][0], k[i][1], k[(i + 1) % 4][0], k[(i + 1) % 4][1]};
+    if (Cortam(lado, s)) return 0;
+    d = std::min({d, DistanciaPonto(k[i][0], k[i][1], s), DistanciaPonto(s.x1, s.y1, lado), DistanciaPonto(s.x2, s.y2, lado)});
+  }
+  return d;
+}
 }  // namespace
 
 RotulosPlanta VerificaRotulosPlanta(const ListaFolhas& L) {
@@ -40,6 +66,9 @@ RotulosPlanta VerificaRotulosPlanta(const ListaFolhas& L) {
     const double H = f->AlturaTexto;
     if (!(H > 0)) continue;
     std::vector<Segmento> apoios;
+    std::vector<const LineAponta2D*> barrasDaFolha;
+    for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
+      if (!l->Apoio && !(l->Pontos.x1 == l->Pontos.x2 && l->Pontos.y1 == l->Pontos.y2)) barrasDaFolha.push_back(l);
     for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next)
       if (l->Apoio) apoios.push_back({l->Pontos.x1, l->Pontos.y1, l->Pontos.x2, l->Pontos.y2});
     for (LineApo2D l = f->PrimeiraLinha; l && l->Next; l = l->Next) {
@@ -78,17 +107,27 @@ RotulosPlanta VerificaRotulosPlanta(const ListaFolhas& L) {
         contida = !fora;
       }
       outro = numa && !contida;
+      // Beside a bar line of its length (to 2 cm) and layer.
+      double perto = INFINITY;
+      const double comprimento = std::hypot(p.x2 - p.x1, p.y2 - p.y1);
+      for (const LineAponta2D* o : barrasDaFolha)
+        if (o->LineType == l->LineType && std::fabs(std::hypot(o->Pontos.x2 - o->Pontos.x1, o->Pontos.y2 - o->Pontos.y1) - comprimento) < 0.02)
+          perto = std::min(perto, DistanciaCaixa(k, {o->Pontos.x1, o->Pontos.y1, o->Pontos.x2, o->Pontos.y2}));
+      const bool longe = perto > DistanciaRotuloBarra + 1e-6;
+      r.longe += longe;
+      r.foraOuLonge += sobre || outro || longe;
       r.sobreContorno += sobre;
       r.outroLado += outro;
       r.fora += sobre || outro;
-      if ((sobre || outro) && r.exemplos.size() < 5)
+      if ((sobre || outro || longe) && r.exemplos.size() < 5)
         r.exemplos.push_back(QStringLiteral("sheet %1: \"%2\" at (%3, %4)%5%6")
                                  .arg(f->NumFolha)
                                  .arg(l->Texto)
                                  .arg(x0)
                                  .arg(y0)
                                  .arg(sobre ? " over an outline" : "")
-                                 .arg(outro ? " outside its bar's floor" : ""));
+                                 .arg(outro ? " outside its bar's floor" : "") +
+                             (longe ? QStringLiteral(" more than %1 m off its bar").arg(DistanciaRotuloBarra) : QString()));
     }
   }
   return r;
