@@ -1368,6 +1368,25 @@ TEST_F(Fundacoes, TurnedColumnsStandWholeOnTheirFootingsWithinThePropertyLine) {
     EXPECT_TRUE(SapataContem(F, -0.15, 1.15));
     EXPECT_TRUE(SapataContem(F, 1.15, 0.65));
   }
+  // 5. A second column on the same support, 0.4 m off its axis towards the line (x
+  // from -0.55 to -0.25), beyond the edge the line keeps at the first one's face
+  // (-0.15): no footing there holds it, and the footing is named.
+  {
+    ReiniciaEstadoAnalise();
+    ReiniciaEstadoPlacas();
+    Pilar({0, 0, 0}, "Colmn 2")->Int[13] = -0.4;
+    Pilar({0, 0, 0}, "Colmn 1");
+    Apoio({0, 0, 0})->Int[9] = 1;
+    Carga({0, 0, 3}, {0, 0, -300});
+    Analisa();
+    QStringList m;
+    ASSERT_TRUE(Corre(m));
+    ASSERT_EQ(ListaSapatas.size(), 1u);
+    EXPECT_NEAR(ListaSapatas[0].F.Pontos1.x - ListaSapatas[0].F.Int[7] / 2, -0.15, 1e-9);
+    EXPECT_TRUE(m.contains("Found foundation that cannot hold the whole section of its columns within its property "
+                           "lines: Foundation 1 on Support [1] (0.000, 0.000, 0.000)"))
+        << m.join('\n').toStdString();
+  }
 }
 
 TEST_F(Fundacoes, TurnedColumnsFacesGovernTheDepthAndTies) {
