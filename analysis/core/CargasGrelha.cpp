@@ -43,9 +43,10 @@ Aponta InsereCalculo(Apontar& r, Aponta& fim) {
 // two pressures differ.
 void AvisaPressaoUniforme(const Apontar& carga) {
   if (Distancia(carga.Pontos1, carga.Pontos2) <= 0.001 && carga.Int[1] != carga.Int[2])
-    MensagemInfo(QStringLiteral("The floor load ") + carga.Texto[2].toQString() + QStringLiteral(" of plate ") +
-                 carga.Texto[1].toQString() + QStringLiteral(" has its two points together: ") +
-                 ValorToStr(carga.Int[1]) + QStringLiteral(" is taken over the whole floor!"));
+    MensagemNomeada(IconeCaixa::Informacao,
+                    QStringLiteral("The floor load %1 of plate %2 has its two points together: ") +
+                        ValorToStr(carga.Int[1]) + QStringLiteral(" is taken over the whole floor!"),
+                    {carga.Texto[2].toQString(), carga.Texto[1].toQString()});
 }
 
 double Pressao(const Apontar& carga, const Ponto& X) {
@@ -629,8 +630,8 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
   bool avisa = false;
   for (const AreaElmn& linha : tabela) {
     if (!(linha.Area > 0)) {
-      MensagemErro(QStringLiteral("No bar carries the loads of plate ") + linha.NomeLaje +
-                   QStringLiteral(", check influence area!"));
+      MensagemNomeada(IconeCaixa::Erro, QStringLiteral("No bar carries the loads of plate %1, check influence area!"),
+                      {linha.NomeLaje});
       continue;
     }
     const Strng nome(linha.NomeLaje);
@@ -722,7 +723,7 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
             if (noPlano(barra.Pontos1)) c.Pontos1 = barra.Pontos1;
             else if (noPlano(barra.Pontos2)) c.Pontos1 = barra.Pontos2;
             else {
-              MensagemErro(QStringLiteral("Error at node slab load ") + linha.NomeLaje + QStringLiteral(" !"));
+              MensagemNomeada(IconeCaixa::Erro, QStringLiteral("Error at node slab load %1 !"), {linha.NomeLaje});
               c.Pontos1 = barra.Pontos1;
             }
             c.Pontos2 = c.Pontos1;
@@ -786,8 +787,8 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
     // division stops before anything is added.
     const std::vector<QString> falhadas = DivisaoContorno(Delta);
     for (const QString& nome : falhadas)
-      MensagemErro(QStringLiteral("The plate ") + nome +
-                   QStringLiteral(" could not be divided: an edge has no bar along it!"));
+      MensagemNomeada(IconeCaixa::Erro,
+                      QStringLiteral("The plate %1 could not be divided: an edge has no bar along it!"), {nome});
     if (!falhadas.empty()) return;
     Aponta Interior = LinhasInteriores(Delta);
     LargurasLinhasInteriores(Interior, Delta);

@@ -244,13 +244,17 @@ CombinacoesGravadas GeraCombinacoesPadrao(const QStringList& Listados, const QSt
   // New combinations change neither the structure nor its stiffness.
   const bool preparada = EstruturaPreparada, rigidez = RigidezCalculada;
   std::unordered_map<std::u16string, int> vezes;
-  CombinacoesGravadas feito;
+  // Counted as the list shows them: by name, a name of several records once.
+  QSet<QString> novas, alteradas;
   for (const Combinacao& c : CombinacoesPadrao(Vivas, Vento, Sismo))
     switch (GravaCombinacao(Listados, c, ++vezes[c.Nome.toStdU16String()])) {
-      case CombinacaoGravada::Nova: ++feito.novas; break;
-      case CombinacaoGravada::Alterada: ++feito.alteradas; break;
+      case CombinacaoGravada::Nova: (Listados.contains(c.Nome) ? alteradas : novas).insert(c.Nome); break;
+      case CombinacaoGravada::Alterada: alteradas.insert(c.Nome); break;
       case CombinacaoGravada::Nenhuma: break;
     }
+  CombinacoesGravadas feito;
+  feito.novas = int(novas.size());
+  feito.alteradas = int(alteradas.size());
   EstruturaPreparada = preparada;
   RigidezCalculada = rigidez;
   return feito;

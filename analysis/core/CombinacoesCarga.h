@@ -70,8 +70,9 @@ void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, co
 
 // "Standard Cb": saves CombinacoesPadrao with GravaCombinacao, the k-th record of
 // a repeated name going to the k-th record of that name; names are looked up in
-// `Listados` as they stood before. RigidezCalculada is kept. Answers how many
-// records were added and how many changed.
+// `Listados` as they stood before. RigidezCalculada is kept. Answers what the
+// list shows of it: how many names it gains, and how many of the names it listed
+// before had a record changed or added (a name of several records counts once).
 struct CombinacoesGravadas {
   int novas = 0, alteradas = 0;
 };

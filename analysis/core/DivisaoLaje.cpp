@@ -68,9 +68,10 @@ bool VerificaDivisores() {
     for (const auto& v : valores) {
       const bool zero = !(std::fabs(v.v) > 1e-12) || !std::isfinite(v.v);
       if (!zero && !(v.positivo && v.v < 0)) continue;
-      MensagemErro(QStringLiteral("Error on plate ") + p->Texto[1].toQString() + QStringLiteral(", ") +
-                   QLatin1String(v.nome) + QStringLiteral(" = ") +
-                   (zero ? QStringLiteral("0") : QString::number(v.v, 'g', 6)) + QStringLiteral(" !"));
+      MensagemNomeada(IconeCaixa::Erro,
+                      QStringLiteral("Error on plate %1, ") + QLatin1String(v.nome) + QStringLiteral(" = ") +
+                          (zero ? QStringLiteral("0") : QString::number(v.v, 'g', 6)) + QStringLiteral(" !"),
+                      {p->Texto[1].toQString()});
       return false;
     }
   }
@@ -90,21 +91,24 @@ bool VerificaGeometriaLajes(double DeltaPedido) {
   const auto ponto = [&](const Ponto& p) { return numero(p.x) + "," + numero(p.y) + "," + numero(p.z); };
   for (const std::string& nome : nomes) {
     const std::vector<Aponta>& v = lados[nome];
-    const QString laje = QStringLiteral("The plate ") + QString::fromLatin1(nome.c_str());
+    const QStringList laje{QString::fromLatin1(nome.c_str())};
     const Ponto O = v.front()->Pontos1;
     Ponto S{0, 0, 0};
     double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
     for (Aponta e : v) {
       const double L = Distancia(e->Pontos1, e->Pontos2);
       if (!Finito(e->Pontos1) || !Finito(e->Pontos2) || !(L <= kLadoMaximo)) {
-        MensagemErro(laje + QStringLiteral(" has an edge (") + ponto(e->Pontos1) + QStringLiteral(")-(") +
-                     ponto(e->Pontos2) + QStringLiteral(") longer than 1000 m or not a number, it cannot be divided!"));
+        MensagemNomeada(IconeCaixa::Erro,
+                        QStringLiteral("The plate %1 has an edge (") + ponto(e->Pontos1) + QStringLiteral(")-(") +
+                            ponto(e->Pontos2) +
+                            QStringLiteral(") longer than 1000 m or not a number, it cannot be divided!"),
+                        laje);
         return false;
       }
       S = Mais(S, Vectorial(Menos(e->Pontos1, O), Menos(e->Pontos2, O)));
     }
     if (!(0.5 * Norma(S) >= kAreaMinima)) {
-      MensagemErro(laje + QStringLiteral(" has no area, it cannot be divided!"));
+      MensagemNomeada(IconeCaixa::Erro, QStringLiteral("The plate %1 has no area, it cannot be divided!"), laje);
       return false;
     }
     if (v.front()->Texto[5] == "1") continue;  // no grillage
@@ -119,8 +123,10 @@ bool VerificaGeometriaLajes(double DeltaPedido) {
     const double Delta = VerificaDeltaLaje(*v.front(), DeltaPedido);
     const double pecas = 2.0 * ((hi[0] - lo[0]) / Delta + 2) * ((hi[1] - lo[1]) / Delta + 2);
     if (!(Delta >= 0.001) || !(pecas <= kPecasMaximas)) {
-      MensagemErro(laje + QStringLiteral(" is too large for the grid spacing ") + numero(Delta) +
-                   QStringLiteral(", it cannot be divided!"));
+      MensagemNomeada(IconeCaixa::Erro,
+                      QStringLiteral("The plate %1 is too large for the grid spacing ") + numero(Delta) +
+                          QStringLiteral(", it cannot be divided!"),
+                      laje);
       return false;
     }
   }
@@ -815,8 +821,9 @@ Aponta LinhasInteriores(double DeltaPedido) {
     const Aponta M = pecas[i];
     if (primeira || !(M->Texto[1] == nome)) {
       if (duvidosa)
-        MensagemInfo(QStringLiteral("Could be a point problem at plate ") + nome.toQString() +
-                     QStringLiteral(" (inclination or concave)!"));
+        MensagemNomeada(IconeCaixa::Informacao,
+                        QStringLiteral("Could be a point problem at plate %1 (inclination or concave)!"),
+                        {nome.toQString()});
       duvidosa = false;
       primeira = false;
       nome = M->Texto[1];
@@ -862,8 +869,9 @@ Aponta LinhasInteriores(double DeltaPedido) {
     dispara(+1.0, false);
   }
   if (duvidosa)
-    MensagemInfo(QStringLiteral("Could be a point problem at plate ") + nome.toQString() +
-                 QStringLiteral(" (inclination or concave)! - SEE PLATE!"));
+    MensagemNomeada(IconeCaixa::Informacao,
+                    QStringLiteral("Could be a point problem at plate %1 (inclination or concave)! - SEE PLATE!"),
+                    {nome.toQString()});
   return Interior;
 }
 
@@ -944,8 +952,9 @@ void OrientaSeccoes() {
     const double c = std::clamp(Escalar(n, Linha(EixosBarra(*p), 3)), -1.0, 1.0);
     if (Distancia(p->Pontos1, p->Pontos2) < 0.001 && !avisoCurta) {
       avisoCurta = true;
-      MensagemInfo(QStringLiteral("Mesh elements from slab or plate ") + nome.toQString() +
-                   QStringLiteral(" too small, should change delta value!"));
+      MensagemNomeada(IconeCaixa::Informacao,
+                      QStringLiteral("Mesh elements from slab or plate %1 too small, should change delta value!"),
+                      {nome.toQString()});
     }
     if (std::fabs(c - 1.0) > 1e-4) {
       const double theta = c == 0.0 ? 90.0 : std::fabs(std::acos(c)) * 180.0 / std::numbers::pi * (c / std::fabs(c));
@@ -960,7 +969,7 @@ void OrientaSeccoes() {
     const double c2 = std::clamp(Escalar(n, Linha(EixosBarra(*p), 3)), -1.0, 1.0);
     if (std::fabs(std::acos(c2)) > 0.1 && !avisoErro) {
       avisoErro = true;
-      MensagemErro(QStringLiteral("Error on plate , ") + nome.toQString() + QStringLiteral(" !"));
+      MensagemNomeada(IconeCaixa::Erro, QStringLiteral("Error on plate , %1 !"), {nome.toQString()});
     }
   }
 }
@@ -1015,7 +1024,8 @@ std::vector<QString> DivisaoContorno(double DeltaPedido) {
       if (s->Next && s->Tipos == Lajes && s->Texto[1] == nome && s->Visivel) q = s;
       else break;
     }
-    if (!falhou) MensagemInfo(QStringLiteral("The plate ") + nome.toQString() + QStringLiteral(" is completed!"));
+    if (!falhou)
+      MensagemNomeada(IconeCaixa::Informacao, QStringLiteral("The plate %1 is completed!"), {nome.toQString()});
     else if (std::find(falhadas.begin(), falhadas.end(), nome.toQString()) == falhadas.end())
       falhadas.push_back(nome.toQString());
     r = q->Next;

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 bool CorDoTipo(RenderFolha r, LinhaTipo t, QRgb& cor) {
   switch (t) {
@@ -134,6 +136,38 @@ void Desenha(const ListaFolhas& L, int n, QImage& bitmap, double panX, double pa
   bitmap = rascunho;
 }
 }  // namespace
+
+bool LimitesParaAjuste(const ListaFolhas& L, int n, LimitesFolha& r) {
+  const LimitesFolha* registo = ProcuraLimites(L, n);
+  if (!registo) return false;
+  r = *registo;
+  r.Next = r.Last = nullptr;
+  const FolhaDesenho* f = L.Convencao == ConvencaoFolha::Portico ? ProcuraFolha(L, n) : nullptr;
+  if (!f || f->NumFolha != n) return true;
+  const auto alarga = [&](double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    r.XMin = std::min(r.XMin, x);
+    r.XMax = std::max(r.XMax, x);
+    r.YMin = std::min(r.YMin, -y);  // the record keeps a frame sheet's y turned
+    r.YMax = std::max(r.YMax, -y);
+  };
+  // A text as the window draws it: from the start of its baseline along its turn,
+  // as long as its room (LarguraTextoFolha at its height), its capitals above and
+  // its descent below.
+  const auto texto = [&](const TextoFicheiro& t) {
+    const double largo = LarguraTextoFolha(t.texto) / 0.05 * t.altura;
+    const double a = t.angulo * std::numbers::pi / 180;
+    const double ux = std::cos(a), uy = std::sin(a);
+    for (double s : {0.0, largo})
+      for (double h : {-0.3 * t.altura, t.altura}) alarga(t.x + s * ux - h * uy, t.y + s * uy + h * ux);
+  };
+  if (!f->Titulo.isEmpty()) texto(TituloNoFicheiro(*f));
+  const EscritaTextos escrita = EscritaTextosFolha(*f, JanelaDxf::Portico);
+  TextoFicheiro t;
+  for (LineApo2D l = PrimeiraLinhaDesenhada(*f, ConvencaoFolha::Portico); l && l->Next; l = l->Next)
+    if (l->LineType != CFlex && TextoNoFicheiro(*l, escrita, LarguraTextoDxfPadrao, t)) texto(t);
+  return true;
+}
 
 void DesenhaFolha2D(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala) {
   Desenha(L, n, bitmap, panX, panY, escala, {RenderFolha::Portico});

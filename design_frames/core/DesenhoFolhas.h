@@ -20,6 +20,13 @@ void DesenhaFolhaPlacas(const ListaFolhas& L, int n, QImage& bitmap, double panX
 void DesenhaFolhaFundacoes(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala);
 void DesenhaFolhaPilares(const ListaFolhas& L, int n, QImage& bitmap, double panX, double panY, double escala);
 
+// The extents to fit sheet n of a window's list on: its extents record (kept as
+// the record keeps them: frame sheets with y turned) widened, on frame sheets, by
+// the title and every text as the frame window draws them, its capitals up from
+// the baseline and its descent below. The slab, footing and column sheets' records
+// hold their laid-out texts already. False when the sheet has no record.
+bool LimitesParaAjuste(const ListaFolhas& L, int n, LimitesFolha& r);
+
 // Pen colour of a line kind in a window's renderer; false when the kind keeps the
 // colour of the line before.
 enum class RenderFolha { Portico, Placas, Fundacoes };

@@ -8,9 +8,12 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Documento.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -311,6 +314,24 @@ QString NomeDxfFolha(JanelaDxf j, int n) {
   return QLatin1String(prefixo) + QString::number(n) + QStringLiteral(".dxf");
 }
 
+std::vector<int> FolhasAlem(JanelaDxf j, const QString& pasta, int ultima) {
+  const QString prefixo = NomeDxfFolha(j, 0).chopped(5);  // "FileProject01_2D_"
+  // Only the names the press writes: a number without leading zeros, ".dxf" as written.
+  static const QRegularExpression numero(QStringLiteral("^[1-9][0-9]{0,8}$"));
+  std::vector<int> n;
+  const QDir d(pasta);
+  for (const QString& nome : d.entryList({prefixo + QStringLiteral("*.dxf")}, QDir::Files | QDir::System | QDir::Hidden,
+                                         QDir::NoSort)) {
+    if (!nome.startsWith(prefixo) || !nome.endsWith(QStringLiteral(".dxf"))) continue;
+    const QString meio = nome.mid(prefixo.size(), nome.size() - prefixo.size() - 4);
+    if (!numero.match(meio).hasMatch()) continue;
+    const int k = meio.toInt();
+    if (k > ultima) n.push_back(k);
+  }
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
 CentrosCFlex CentroCFlex(double x1, double y1, double escala, double panX, double panY) {
   return {panX - x1 * escala, panY + y1 * escala, -x1, -y1};
 }
@@ -327,6 +348,30 @@ bool Grava(const QString& nome, const QByteArray& bytes, const QString& depois =
 
 bool Pergunta(const QString& texto) {
   return caixas().Pergunta(IconeCaixa::Informacao, QString(), texto, BotoesCaixa::OkCancel) == RespostaCaixa::Ok;
+}
+
+// The set's files past the last sheet written, from an earlier and longer design, go:
+// a plot of the set then holds this design only. A file that cannot be removed is
+// named in an error box and the rest still go.
+void RemoveFolhasAntigas(JanelaDxf j, int ultima, QStringList& mensagens) {
+  const std::vector<int> antigas = FolhasAlem(j, PastaTemporaria, ultima);
+  std::vector<int> removidas;
+  for (int k : antigas) {
+    const QString caminho = PastaTemporaria + NomeDxfFolha(j, k);
+    QString erro;
+    if (RemoveFicheiroSeguro(caminho, erro)) {
+      removidas.push_back(k);
+      continue;
+    }
+    MensagemErro(QStringLiteral("Error on removing ") + caminho + QStringLiteral("!\n") + erro +
+                 QStringLiteral("\nIt is a sheet of an earlier design, not of this one."));
+  }
+  if (removidas.empty()) return;
+  const QString primeira = NomeDxfFolha(j, removidas.front()), ultimaRemovida = NomeDxfFolha(j, removidas.back());
+  mensagens.append(QStringLiteral("Removed %1 sheet file(s) of an earlier design numbered past %2: ")
+                       .arg(removidas.size())
+                       .arg(ultima) +
+                   primeira + (removidas.size() > 1 ? QStringLiteral(" to ") + ultimaRemovida : QString()));
 }
 }  // namespace
 
@@ -371,9 +416,11 @@ void ComandoDxf(JanelaDxf j, Aponta lista, const ListaFolhas& L, const LarguraTe
   }
   if (!ultima) {
     mensagens.append(QStringLiteral("No sheet to write."));
+    RemoveFolhasAntigas(j, 0, mensagens);
     return;
   }
   const QString primeira = NomeDxfFolha(j, L.PrimeiraFolha->NumFolha);
   mensagens.append(QStringLiteral("Written: ") + PastaTemporaria + primeira +
                    (ultima != L.PrimeiraFolha ? QStringLiteral(" to ") + NomeDxfFolha(j, ultima->NumFolha) : QString()));
+  RemoveFolhasAntigas(j, ultima->NumFolha, mensagens);
 }

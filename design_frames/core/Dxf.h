@@ -89,6 +89,11 @@ QString NomeDxf3D();
 // "FileProject01_2D_" / "FileProject01_Plate_2D_" / "FileProject01_Fund_2D_" + n + ".dxf".
 QString NomeDxfFolha(JanelaDxf j, int n);
 
+// The numbers of the files of window j's sheet set in `pasta` numbered past
+// `ultima` ("FileProject01_2D_12.dxf" is 12), ascending: what an earlier press left
+// past this press's last sheet.
+std::vector<int> FolhasAlem(JanelaDxf j, const QString& pasta, int ultima);
+
 // Where the bar section of a CFlex line with first point (x1, y1) is drawn: its
 // centre on the frame window's screen (pixels) and in the DXF file (metres). The
 // point stands for the sheet point (-x1, -y1) in both, so a bar drawn into a
@@ -105,6 +110,8 @@ CentrosCFlex CentroCFlex(double x1, double y1, double escala, double panX, doubl
 // for the sheets only. Every sheet but the last (empty) one gets a file. A failed
 // write shows an error box naming the file and ends the press (files written
 // before stay). Entities left out for a number that is not finite are reported
-// in `mensagens`, one line per file.
+// in `mensagens`, one line per file. When every sheet is written, the files of the
+// set numbered past the last sheet (an earlier, longer design's) are removed through
+// the checked remove and `mensagens` says how many.
 void ComandoDxf(JanelaDxf j, Aponta lista, const ListaFolhas& L, const LarguraTextoDxf& largura,
                 QStringList& mensagens);

@@ -14,6 +14,14 @@ bool LeEscalaDimensionamento(const QString& texto, double& escala) {
   return true;
 }
 
+QString RecusaEscalaDimensionamento(const QString& texto) {
+  double v;
+  if (!LerNumero(texto, v)) return QStringLiteral("Value is not a number: ") + texto;
+  return QStringLiteral("The scale must lie between %1 and %2 pixels per metre!")
+      .arg(EscalaMinimaDim)
+      .arg(EscalaMaximaDim);
+}
+
 double EscalaRoda(double escala, int passos) {
   return std::clamp(escala + 2.0 * passos, EscalaMinimaDim, EscalaMaximaDim);
 }

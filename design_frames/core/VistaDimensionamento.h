@@ -13,6 +13,9 @@ inline constexpr double EscalaInicialDim = 150.0;
 
 // A scale typed at the prompt: a number in [10, 500].
 bool LeEscalaDimensionamento(const QString& texto, double& escala);
+// Why the scale prompt refuses `texto` (asked again after it): not a number, or out
+// of [10, 500].
+QString RecusaEscalaDimensionamento(const QString& texto);
 // The scale after `passos` wheel steps of 2 px/m each (negative steps zoom out),
 // kept within [10, 500].
 double EscalaRoda(double escala, int passos);

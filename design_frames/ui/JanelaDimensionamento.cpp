@@ -3,6 +3,7 @@
 #include "design_frames/ui/JanelaDimensionamento.h"
 
 #include "analysis/core/EstadoAnalise.h"
+#include "design_frames/core/DesenhoFolhas.h"
 #include "design_frames/core/Folhas.h"
 #include "design_frames/core/Vista3D.h"
 #include "design_frames/core/VistaDimensionamento.h"
@@ -68,6 +69,12 @@ JanelaDimensionamento::JanelaDimensionamento(const Configuracao& c, QWidget* par
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
+    // The arrow keys move the current row: the sheet shown follows it. A row the
+    // mouse makes current is shown on the click; a row set by the program is not
+    // the user's choice.
+    connect(ListBox2, &QListWidget::currentRowChanged, this, [this](int fila) {
+      if (fila >= 0 && ListBox2->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) ListBox2Click();
+    });
     botao(DxfButton, "DxfButton", "Dxf");
     connect(DxfButton, &QPushButton::clicked, this, [this] { DxfButtonClick(); });
     ListBox1 = new QListWidget(this);
@@ -132,6 +139,7 @@ void JanelaDimensionamento::FormActivate() {
     const auto texto = caixas().Entrada(cfg.tituloEscala, cfg.promptEscala, QStringLiteral("150"));
     if (!texto) break;  // the default stays
     if (LeEscalaDimensionamento(*texto, EscalaDimensionamento)) break;
+    RecusaResposta(RecusaEscalaDimensionamento(*texto));
   }
   DepoisDaEscala();
   if (cfg.angulos || !cfg.resize) {
@@ -336,12 +344,12 @@ void JanelaDimensionamento::ExtentsClick() {
     Ajusta(XMinVista, XMaxVista, YMinVista, YMaxVista);
   } else {
     const ListaFolhas* L = Folhas();
-    const LimitesFolha* r = L ? ProcuraLimites(*L, FolhaEscolhida()) : nullptr;
-    if (!r) {
+    LimitesFolha r;
+    if (!L || !LimitesParaAjuste(*L, FolhaEscolhida(), r)) {
       MensagemErro(cfg.erroExtensao);
       return;
     }
-    Ajusta(r->XMin, r->XMax, r->YMin, r->YMax);
+    Ajusta(r.XMin, r.XMax, r.YMin, r.YMax);
   }
   AtualizaTela();
 }
@@ -353,9 +361,9 @@ bool JanelaDimensionamento::AjustaEscolhida() {
     return true;
   }
   const ListaFolhas* L = Folhas();
-  const LimitesFolha* r = L ? ProcuraLimites(*L, FolhaEscolhida()) : nullptr;
-  if (!r) return false;
-  Ajusta(r->XMin, r->XMax, r->YMin, r->YMax);
+  LimitesFolha r;
+  if (!L || !LimitesParaAjuste(*L, FolhaEscolhida(), r)) return false;
+  Ajusta(r.XMin, r.XMax, r.YMin, r.YMax);
   return true;
 }
 

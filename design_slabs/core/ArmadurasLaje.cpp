@@ -86,7 +86,8 @@ bool CalculaArmaduraBase(bool Inferior, const QString& Nome, int& n, double L, d
   LeArmaduraBase(Inferior, Nome, D, S);
   const double contagem = std::nearbyint(L / S + 1);
   if (!(S > 0) || !std::isfinite(contagem) || contagem > 1e5 || !std::isfinite(D)) {
-    if (avisadas.insert(Nome).second) MensagemErro(QStringLiteral("No base bars on slab, please insert slab ") + Nome);
+    if (avisadas.insert(Nome).second)
+      MensagemNomeada(IconeCaixa::Erro, QStringLiteral("No base bars on slab, please insert slab %1"), {Nome});
     return false;
   }
   n = std::max(0, int(contagem));
@@ -449,8 +450,10 @@ void ColocaArmaduraReforco(const QString& Nome, PontoDimensionamento* Z, PontoDi
     std::vector<double> v;
     // A peak no bars can cover is named, with its strip, at the press's end too.
     if (!EscolheReforcoCamada(Nome, zona.Camada, As, d, r, v))
-      MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" element ") + QString::number(zona.NS) +
-                   QStringLiteral(" with insufficient refinforcement!"));
+      MensagemNomeada(IconeCaixa::Erro,
+                      QStringLiteral("Slab %1 element ") + QString::number(zona.NS) +
+                          QStringLiteral(" with insufficient refinforcement!"),
+                      {Nome});
     if (r <= 0 || int(v.size()) < r) return;
     // Outer pairs first: from either side of the layout in turn.
     zona.Posicoes.clear();
@@ -584,8 +587,10 @@ int CompletaFaceFaixa(const QString& Nome, PontoDimensionamento* Primeiro, const
     }
     if (!posto) {
       MensagemPlacas(QStringLiteral("Slab ") + Nome + QStringLiteral(" with insufficient refinforcement!"));
-      MensagemErro(QStringLiteral("Slab ") + Nome + QStringLiteral(" element ") + QString::number(zona.NS) +
-                   QStringLiteral(" with insufficient refinforcement!"));
+      MensagemNomeada(IconeCaixa::Erro,
+                      QStringLiteral("Slab %1 element ") + QString::number(zona.NS) +
+                          QStringLiteral(" with insufficient refinforcement!"),
+                      {Nome});
     }
     i = j;
   }

@@ -479,15 +479,19 @@ void CorrigeVigas(Corrida& k, const VigasSapata& v, const Ponto& centro, double 
 
 // ---- Prompts ----
 
-// A positive number asked until it converts; Cancel gives the default. A number
-// that is zero or negative is answered with a message before the prompt returns.
+// A positive number asked until it is one; Cancel gives the default. Each answer
+// refused is said why at once, before the prompt comes again.
 double PedeNumeroPositivo(const QString& prompt, const QString& defeito) {
   for (;;) {
     const auto t = caixas().Entrada(TituloFundacoes, prompt, defeito);
+    const QString texto = (t ? *t : defeito).trimmed();
     double v = 0;
-    if (!LerNumero((t ? *t : defeito).trimmed(), v)) continue;
+    if (!LerNumero(texto, v)) {
+      RecusaResposta(QStringLiteral("Value is not a number: ") + texto);
+      continue;
+    }
     if (v > 0) return v;
-    MensagemErro(prompt.section(QLatin1Char('['), 0, 0).trimmed() + QStringLiteral(" must be positive!"));
+    RecusaResposta(prompt.section(QLatin1Char('['), 0, 0).trimmed() + QStringLiteral(" must be positive!"));
   }
 }
 
@@ -499,8 +503,14 @@ double PedeRelacao(double N, double Mx, double My) {
     const auto t = caixas().Entrada(
         QStringLiteral("Define relation on foundation between bx and by, value accepted between [1,2] ?"), prompt,
         QStringLiteral("1"));
+    const QString texto = (t ? *t : QStringLiteral("1")).trimmed();
     double r = 0;
-    if (LerNumero((t ? *t : QStringLiteral("1")).trimmed(), r) && r >= 1 && r <= 2) return r;
+    if (!LerNumero(texto, r))
+      RecusaResposta(QStringLiteral("Value is not a number: ") + texto);
+    else if (r >= 1 && r <= 2)
+      return r;
+    else
+      RecusaResposta(QStringLiteral("The relation between bx and by must lie between 1 and 2!"));
   }
 }
 
@@ -2117,6 +2127,41 @@ namespace {
 
 void TextoFolha(ListaFolhas& L, const QString& t, double x, double y) { EscreveTextoQuadro(L, t, x, y); }
 
+// One row of a footing table: a text for each of its six columns.
+using LinhaQuadro = std::array<QString, 6>;
+
+// A table of the footing sheets on the current sheet, row 1 at y = Q (the sheet's
+// y downward), rows Q high. Each text stands inside its cell as the screen and the
+// file show it: the sheet's texts are laid out (their baselines given) at a height
+// that leaves room above and below in the row, and each column is as wide as its
+// widest text, taken 0.9 of the height a character as a file viewer's font may
+// draw it, with 0.2 m before it and 0.1 m after (1 m at least).
+void DesenhaQuadroFundacoes(ListaFolhas& L, const std::vector<LinhaQuadro>& linhas, double Q) {
+  if (!L.FolhaActual || linhas.empty()) return;
+  const double h = std::min(0.05, 0.6 * Q), antes = 0.2, depois = 0.1;
+  L.FolhaActual->AlturaTexto = h;
+  std::array<double, 7> x{};  // the column lines
+  for (std::size_t c = 0; c < 6; ++c) {
+    double largo = 1.0;
+    for (const LinhaQuadro& l : linhas) largo = std::max(largo, antes + 0.9 * h * double(l[c].size()) + depois);
+    x[c + 1] = x[c] + largo;
+  }
+  for (std::size_t r = 0; r < linhas.size(); ++r) {
+    const double y0 = double(r + 1) * Q, y1 = y0 + Q;
+    EscreveLinhaFolha(L, Contorno, 0, y0, x[6], y0);
+    EscreveLinhaFolha(L, Contorno, 0, y1, x[6], y1);
+    for (double xc : x) EscreveLinhaFolha(L, Contorno, xc, y0, xc, y1);
+    // The baseline a fifth of the row below its top line plus the text's height: the
+    // descent stays above the row's bottom line.
+    const double base = y0 + 0.2 * Q + h;
+    for (std::size_t c = 0; c < 6; ++c) {
+      if (linhas[r][c].isEmpty()) continue;
+      EscreveTextoQuadro(L, QString(), x[c] + antes, base);
+      L.FolhaActual->LinhaActual->Last->Texto = linhas[r][c];
+    }
+  }
+}
+
 void NovaFolhaFundacoes(ListaFolhas& L, int& n) { NovaFolha(L, ++n, QString()); }
 
 // The plan projection: global (x, y, z) to the sheet, x to the right and y up.
@@ -2483,17 +2528,14 @@ void DesenhaPlantaFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
 void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sapatas, double escala) {
   LibertaFolhas(L);
   if (!(escala > 0) || !std::isfinite(escala)) escala = 150;
-  const double Q = 25 / escala, R = 5 / escala;
-  const double colunas[] = {0.2, 1.2, 2.2, 3.2, 4.2, 5.2};
+  const double Q = 25 / escala;
   int nFolha = 0;
   NovaFolhaFundacoes(L, nFolha);
 
   // 1. The type table, under its header row.
-  const QString cabecalho[] = {QStringLiteral("FOUNDATION"),    QStringLiteral("bx x by x h [m]"),
-                               QStringLiteral("PRESSURE"),      QStringLiteral("BARS ALONG bx"),
-                               QStringLiteral("BARS ALONG by"), QStringLiteral("ON IT")};
-  DesenhaGrelhaQuadro(L, 1, Q);
-  for (int i = 0; i < 6; ++i) TextoFolha(L, cabecalho[i], colunas[i], Q + R);
+  std::vector<LinhaQuadro> tipos{{QStringLiteral("FOUNDATION"), QStringLiteral("bx x by x h [m]"),
+                                  QStringLiteral("PRESSURE"), QStringLiteral("BARS ALONG bx"),
+                                  QStringLiteral("BARS ALONG by"), QStringLiteral("ON IT")}};
   int linhas = 0, extra = 0;  // rows written; rows of top bars among them
   for (const SapataCalculo& s : sapatas) {
     const Apontar& F = s.F;
@@ -2501,34 +2543,23 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     const int tipo = F.Texto[2].toQString().toInt(&ok);
     if (!ok || tipo <= linhas - extra) continue;
     ++linhas;
-    DesenhaGrelhaQuadro(L, linhas + 1, Q);
-    const double y = (linhas + 1) * Q + R;
     // No spacing: no bar fitted, and none was laid.
     const auto barras = TextoBarrasSapata;
-    const QString textos[] = {
-        QStringLiteral("Foundation ") + F.Texto[2].toQString(),
-        Numero(F.Int[7], 3, 3) + QStringLiteral(" x ") + Numero(F.Int[8], 3, 3) + QStringLiteral(" x ") +
-            Numero(F.Int[9], 3, 3),
-        QStringLiteral("t [kPa] = ") + Numero(F.Int[10], 3, 0),
-        barras(F.Int[11], F.Int[12]),
-        barras(F.Int[13], F.Int[14]),
-        F.Texto[5].toQString(),
-    };
-    // The labels of the bars on it whole (up to 25 characters), past the cell's 24.
-    for (int i = 0; i < 5; ++i) TextoFolha(L, textos[i], colunas[i], y);
-    EscreveTextoQuadro(L, QString(), colunas[5], y);
-    L.FolhaActual->LinhaActual->Last->Texto = textos[5];
+    // The labels of the bars on it whole (up to 25 characters).
+    tipos.push_back({QStringLiteral("Foundation ") + F.Texto[2].toQString(),
+                     Numero(F.Int[7], 3, 3) + QStringLiteral(" x ") + Numero(F.Int[8], 3, 3) + QStringLiteral(" x ") +
+                         Numero(F.Int[9], 3, 3),
+                     QStringLiteral("t [kPa] = ") + Numero(F.Int[10], 3, 0), barras(F.Int[11], F.Int[12]),
+                     barras(F.Int[13], F.Int[14]), F.Texto[5].toQString()});
     // A combined footing's top layer on a row of its own under it.
     if (s.combinada && (s.sSupX > 0 || s.sSupY > 0)) {
       ++linhas;
       ++extra;
-      DesenhaGrelhaQuadro(L, linhas + 1, Q);
-      const double yt = (linhas + 1) * Q + R;
-      TextoFolha(L, QStringLiteral("Foundation ") + F.Texto[2].toQString() + QStringLiteral(" top"), colunas[0], yt);
-      TextoFolha(L, barras(s.DsupX, s.sSupX), colunas[3], yt);
-      TextoFolha(L, barras(s.DsupY, s.sSupY), colunas[4], yt);
+      tipos.push_back({QStringLiteral("Foundation ") + F.Texto[2].toQString() + QStringLiteral(" top"), QString(),
+                       QString(), barras(s.DsupX, s.sSupX), barras(s.DsupY, s.sSupY), QString()});
     }
   }
+  DesenhaQuadroFundacoes(L, tipos, Q);
 
   // 2-3. The plans, their texts laid out so that none lies over another.
   NovaFolhaFundacoes(L, nFolha);
@@ -2562,18 +2593,13 @@ void DesenhaFolhasFundacoes(ListaFolhas& L, const std::vector<SapataCalculo>& sa
     if (s.sSupY > 0) m += std::pow(s.DsupY / 1000, 2) * kgBarra / s.sSupY;
     aco += m * bx * by;
   }
-  const QString titulos[] = {QStringLiteral("FOUNDATIONS "), QStringLiteral("UNITS  "), QStringLiteral("SECTIONS  "),
-                             QStringLiteral("FORMWORK  "),   QStringLiteral("VOLUME "), QStringLiteral("STEEL ")};
-  const QString totais[] = {QStringLiteral("Total"),
-                            Numero(static_cast<double>(sapatas.size()), 3, 0) + QStringLiteral(" un"),
-                            Numero(area, 3, 3) + QStringLiteral(" m2"),
-                            Numero(cofragem, 3, 3) + QStringLiteral(" m2"),
-                            Numero(volume, 3, 3) + QStringLiteral(" m3"),
-                            Numero(aco, 3, 3) + QStringLiteral(" kg")};
-  DesenhaGrelhaQuadro(L, 1, Q);
-  for (int i = 0; i < 6; ++i) TextoFolha(L, titulos[i], colunas[i], Q + R);
-  DesenhaGrelhaQuadro(L, 2, Q);
-  for (int i = 0; i < 6; ++i) TextoFolha(L, totais[i], colunas[i], 2 * Q + R);
+  const std::vector<LinhaQuadro> quantidades{
+      {QStringLiteral("FOUNDATIONS "), QStringLiteral("UNITS  "), QStringLiteral("SECTIONS  "),
+       QStringLiteral("FORMWORK  "), QStringLiteral("VOLUME "), QStringLiteral("STEEL ")},
+      {QStringLiteral("Total"), Numero(static_cast<double>(sapatas.size()), 3, 0) + QStringLiteral(" un"),
+       Numero(area, 3, 3) + QStringLiteral(" m2"), Numero(cofragem, 3, 3) + QStringLiteral(" m2"),
+       Numero(volume, 3, 3) + QStringLiteral(" m3"), Numero(aco, 3, 3) + QStringLiteral(" kg")}};
+  DesenhaQuadroFundacoes(L, quantidades, Q);
 
   // 5. The last, empty sheet.
   NovaFolhaFundacoes(L, nFolha);

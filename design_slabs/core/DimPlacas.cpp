@@ -520,17 +520,25 @@ void AvisaVigotas(const QString& Nome) {
   if (it == vigotasDaLaje.end()) return;
   const VerificacaoVigotas& v = it->second;
   const auto kNm = [](double m) { return QString::number(m, 'f', 1); };
-  const QString laje = QStringLiteral("Slab ") + Nome + QStringLiteral(" joists ") + v.Produto;
+  const QString laje = QStringLiteral("Slab %1 joists %2");
+  const QStringList nomes{Nome, v.Produto};
   if (v.MarcadoPositivo > 0)
-    MensagemErro(laje + QStringLiteral(" insufficient in sagging: ") + kNm(v.MarcadoPositivo) +
-                 QStringLiteral(" kNm per joist, Mrd ") + kNm(v.Mrd) + QStringLiteral(" kNm!"));
+    MensagemNomeada(IconeCaixa::Erro,
+                    laje + QStringLiteral(" insufficient in sagging: ") + kNm(v.MarcadoPositivo) +
+                        QStringLiteral(" kNm per joist, Mrd ") + kNm(v.Mrd) + QStringLiteral(" kNm!"),
+                    nomes);
   // Precast joists carry no hogging: the topping over the supports needs its own bars.
   if (v.MarcadoNegativo > 0)
-    MensagemErro(laje + QStringLiteral(" insufficient in hogging over the supports: ") + kNm(v.MarcadoNegativo) +
-                 QStringLiteral(" kNm per joist, Mrd ") + kNm(v.Mrd) + QStringLiteral(" kNm, carried by no top bars!"));
+    MensagemNomeada(IconeCaixa::Erro,
+                    laje + QStringLiteral(" insufficient in hogging over the supports: ") + kNm(v.MarcadoNegativo) +
+                        QStringLiteral(" kNm per joist, Mrd ") + kNm(v.Mrd) +
+                        QStringLiteral(" kNm, carried by no top bars!"),
+                    nomes);
   else if (v.Negativo >= 0.05)  // what reads as at least 0.1 kNm
-    MensagemErro(laje + QStringLiteral(": ") + kNm(v.Negativo) +
-                 QStringLiteral(" kNm per joist hogging over the supports, top bars not designed!"));
+    MensagemNomeada(IconeCaixa::Erro,
+                    laje + QStringLiteral(": ") + kNm(v.Negativo) +
+                        QStringLiteral(" kNm per joist hogging over the supports, top bars not designed!"),
+                    nomes);
   vigotasDaLaje.erase(it);
 }
 
@@ -685,8 +693,9 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   }
   // A section that cannot carry its moment gets no steel it could trust: named.
   if (insuficiente)
-    MensagemErro(QStringLiteral("Slab ") + nome + QStringLiteral(" element ") + QString::number(NS) +
-                 QStringLiteral(" with insufficient section!"));
+    MensagemNomeada(IconeCaixa::Erro,
+                    QStringLiteral("Slab %1 element ") + QString::number(NS) + QStringLiteral(" with insufficient section!"),
+                    {nome});
   // 7. Ribbed floors: the blocks of the strips that run across the floor's axis 3.
   double bw = b, Delta = 0;
   const bool nervurada = P.contains(QLatin1String("Nervurada"));

@@ -1,6 +1,7 @@
-// Prepare on seeded floors with doubled bars, bars without properties and missing
-// beams, run once with every box shown and once as one command that counts a flood:
-// the same calculation list and questions, and every message either shown or counted.
+// Prepare on seeded floors named with letters and digits, with doubled bars, bars
+// without properties and missing beams, run once with every box shown and once as
+// one command that counts a flood: the same calculation list and questions, every
+// message either shown or counted, and no wording shown more than three times.
 #include "analysis/core/ComandosAnalise.h"
 #include "support/AnaliseTeste.h"
 #include "support/GeraLajes.h"
@@ -17,11 +18,34 @@ namespace {
 
 using namespace gera_lajes;
 
+// The seed's case, up to six floors, each named as users name them: "L3", "P2-B",
+// "Roof K", "AB7", "Ala Norte-C" (the names differ, letters or digits alike).
+Caso CasoComNomes(unsigned semente) {
+  gera_lajes::Opcoes o;
+  o.lajesMax = 6;
+  Caso c = GeraCaso(semente, o);
+  std::mt19937 g(semente * 104729u + 7u);
+  const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  const auto letra = [&] { return char('A' + I(0, 25)); };
+  for (std::size_t k = 0; k < c.lajes.size(); ++k) {
+    const std::string n = std::to_string(k + 1);
+    const char u = char('A' + k);  // tells the floors apart
+    switch (I(0, 4)) {
+      case 0: c.lajes[k].nome = "L" + n; break;
+      case 1: c.lajes[k].nome = "P" + std::to_string(I(1, 9)) + "-" + u; break;
+      case 2: c.lajes[k].nome = std::string("Roof ") + letra() + u; break;
+      case 3: c.lajes[k].nome = std::string(1, letra()) + u + std::to_string(I(0, 99)); break;
+      default: c.lajes[k].nome = std::string("Ala Norte-") + u; break;
+    }
+  }
+  return c;
+}
+
 // The seed's case with its floods: some bars copied several times (some copies
 // reversed, some without their specific weight) and, now and then, one edge beam
 // left out (its floor then has edges with no bar along them).
 void PoeComCheias(unsigned semente) {
-  const Caso c = GeraCaso(semente);
+  const Caso c = CasoComNomes(semente);
   Caso comFalta = c;
   std::mt19937 g(semente * 7919u + 1u);
   const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
@@ -75,7 +99,7 @@ class ContagemMensagens : public TesteAnalise {
     ReiniciaEstadoAnalise();
     PastaTemporaria = pasta;
     PoeComCheias(semente);
-    const Caso c = GeraCaso(semente);
+    const Caso c = CasoComNomes(semente);
     CaixasSempreOk caixas(QString::number(c.delta), c.procuraOk ? RespostaCaixa::Ok : RespostaCaixa::Cancel);
     Corrida r;
     {
@@ -94,7 +118,10 @@ class ContagemMensagens : public TesteAnalise {
 // their order, none of one text more than three times, and one closing count whose
 // figures add up with what was shown to every box of the plain run.
 void ContagemMensagens::Compara(unsigned semente, Figuras& f) {
-  SCOPED_TRACE("seed " + std::to_string(semente) + ": " + GeraCaso(semente).descricao);
+  const Caso caso = CasoComNomes(semente);
+  std::string nomes;
+  for (const Laje& l : caso.lajes) nomes += " \"" + l.nome + "\"";
+  SCOPED_TRACE("seed " + std::to_string(semente) + ", floors" + nomes + ": " + caso.descricao);
   const Corrida antes = Prepara(semente, false);
   const Corrida depois = Prepara(semente, true);
   EXPECT_EQ(depois.preparada, antes.preparada);
@@ -111,8 +138,21 @@ void ContagemMensagens::Compara(unsigned semente, Figuras& f) {
     ASSERT_LT(j, antes.mensagens.size()) << "not a box of the plain run, or out of its order: " << m.toStdString();
     ++j;
   }
+  // One wording, whatever the floor or load it names and whatever its numbers, is
+  // shown three times at most (the delta prompt comes before any of them).
+  std::vector<QRegularExpression> nomesLajes;
+  for (const Laje& l : caso.lajes)
+    for (const std::string& n : {l.nome, "Q" + l.nome})
+      nomesLajes.emplace_back("(?<![A-Za-z0-9])" + QRegularExpression::escape(QString::fromStdString(n)) +
+                              "(?![A-Za-z0-9])");
+  static const QRegularExpression digitos(QStringLiteral("-?[0-9]+"));
   std::map<QString, int> vezes;
-  for (const QString& m : mostradas) EXPECT_LE(++vezes[m], 3) << m.toStdString();
+  for (const QString& m : mostradas) {
+    QString w = m;
+    for (const QRegularExpression& r : nomesLajes) w.replace(r, QStringLiteral("<name>"));
+    w.replace(digitos, QStringLiteral("#"));
+    EXPECT_LE(++vezes[w], 3) << m.toStdString();
+  }
   int contadas = 0;
   for (auto it = contagem.globalMatch(resumo); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();

@@ -6,12 +6,14 @@
 #include "support/CaixasTeste.h"
 #include "support/LeitorDxf.h"
 #include "workspace/core/Configuracao.h"
+#include "workspace/core/Documento.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -388,6 +390,97 @@ TEST_F(ComandoDxfTeste, AFailedSheetNamesTheLaterSheetsNotWritten) {
     else EXPECT_FALSE(m.contains("later sheets")) << m.toStdString();
     LibertaFolhas(L);
   }
+}
+
+// A press of fewer sheets than the one before leaves none of the earlier set past
+// its last: 12 sheets then 5 leave sheets 1 to 5 and the list says 7 were removed.
+// What is not a file of the set's own name stays: other sets, other names, a number
+// written otherwise, another extension. A press with no sheet removes the whole set.
+TEST_F(ComandoDxfTeste, AShorterPressLeavesNoSheetOfAnEarlierDesignPastItsLast) {
+  const auto prensa = [&](JanelaDxf j, int folhas) {
+    ListaFolhas L;
+    for (int n = 1; n <= folhas + 1; ++n) NovaFolha(L, n, QStringLiteral("sheet %1").arg(n));  // and the empty last
+    caixas.Limpa();
+    if (j == JanelaDxf::Portico) caixas.RespondePergunta(RespostaCaixa::Cancel);
+    caixas.RespondePergunta(RespostaCaixa::Ok);
+    mensagens.clear();
+    ComandoDxf(j, ListaCalculo, L, Largura10, mensagens);
+    LibertaFolhas(L);
+  };
+  const QStringList outros = {"FileProject01_2D_07.dxf", "FileProject01_2D_13.dxf.bak", "FileProject01_2D_x.dxf",
+                              "FileProject01_2D_.dxf",   "FileProject01_2D_9.DXF",      "notes.txt"};
+  for (const QString& n : outros) {
+    QFile f(dir.filePath(n));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const struct {
+    JanelaDxf j;
+    const char* prefixo;
+  } janelas[] = {{JanelaDxf::Portico, "FileProject01_2D_"},
+                 {JanelaDxf::Placas, "FileProject01_Plate_2D_"},
+                 {JanelaDxf::Fundacoes, "FileProject01_Fund_2D_"}};
+  for (const auto& w : janelas) prensa(w.j, 12);
+  for (const auto& w : janelas) {
+    SCOPED_TRACE(w.prefixo);
+    prensa(w.j, 5);
+    QStringList esperados = outros;
+    for (const auto& v : janelas)
+      for (int n = 1; n <= (&v <= &w ? 5 : 12); ++n) esperados << v.prefixo + QString::number(n) + ".dxf";
+    esperados.sort();
+    EXPECT_EQ(Ficheiros(), esperados);
+    ASSERT_EQ(mensagens.size(), 2) << mensagens.join(" | ").toStdString();
+    const QString p = QString::fromLatin1(w.prefixo);
+    EXPECT_EQ(mensagens[1].toStdString(),
+              ("Removed 7 sheet file(s) of an earlier design numbered past 5: " + p + "6.dxf to " + p + "12.dxf")
+                  .toStdString());
+    EXPECT_TRUE(caixas.Mensagens().isEmpty());
+  }
+  // Nothing to draw: no sheet of the set stays.
+  prensa(JanelaDxf::Fundacoes, 0);
+  EXPECT_EQ(mensagens, (QStringList{"No sheet to write.",
+                                    "Removed 5 sheet file(s) of an earlier design numbered past 0: "
+                                    "FileProject01_Fund_2D_1.dxf to FileProject01_Fund_2D_5.dxf"}));
+  // The same number of sheets again: nothing to remove, nothing said of it.
+  prensa(JanelaDxf::Placas, 5);
+  EXPECT_EQ(mensagens.size(), 1);
+}
+
+// A file past the last sheet that cannot be removed for sure is named in an error
+// box with the reason; the press still removes the others and counts them.
+TEST_F(ComandoDxfTeste, AnOldSheetThatCannotBeRemovedIsNamed) {
+  for (int n : {3, 4}) {
+    QFile f(dir.filePath(QStringLiteral("FileProject01_2D_%1.dxf").arg(n)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  // A link past the last sheet is removed itself, never the file it points at.
+  QFile alvo(dir.filePath("kept.dxf"));
+  ASSERT_TRUE(alvo.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile::link(alvo.fileName(), dir.filePath("FileProject01_2D_5.dxf")));
+  static int chamadas = 0;
+  chamadas = 0;
+  // The folder's sync fails once (the second removal): that file is named.
+  chamadasDisco().SincronizaPasta = [](int) {
+    if (++chamadas == 3) {  // the write of sheet 1 is the first
+      errno = EIO;
+      return -1;
+    }
+    return 0;
+  };
+  ListaFolhas L;
+  NovaFolha(L, 1, QStringLiteral("A"));
+  NovaFolha(L, 2, QString());
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  caixas.RespondePergunta(RespostaCaixa::Ok);
+  ComandoDxf(JanelaDxf::Portico, ListaCalculo, L, Largura10, mensagens);
+  RepoeChamadasDisco();
+  LibertaFolhas(L);
+  EXPECT_EQ(Ficheiros(), (QStringList{"FileProject01_2D_1.dxf", "kept.dxf"}));
+  ASSERT_EQ(caixas.Mensagens().size(), 1);
+  EXPECT_TRUE(caixas.Mensagens()[0].startsWith("Error on removing " + dir.filePath("FileProject01_2D_4.dxf")))
+      << caixas.Mensagens()[0].toStdString();
+  ASSERT_EQ(mensagens.size(), 2);
+  EXPECT_EQ(mensagens[1], "Removed 2 sheet file(s) of an earlier design numbered past 1: FileProject01_2D_3.dxf to "
+                          "FileProject01_2D_5.dxf");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoEsforcos.h"
+#include "design_frames/core/DesenhoFolhas.h"
 #include "design_frames/core/DesenhoPilares.h"
 #include "design_frames/core/DimensionamentoPortico.h"
 #include "design_frames/core/EstadoDimensionamento.h"
@@ -12,6 +13,7 @@
 #include "design_frames/core/NumeracaoVigas.h"
 #include "design_frames/core/Plantas.h"
 #include "design_frames/core/PontosDimensionamento.h"
+#include "design_frames/core/VistaDimensionamento.h"
 #include "design_frames/core/Dxf.h"
 #include "support/CalculoTeste.h"
 #include "support/LeitorDxf.h"
@@ -76,6 +78,49 @@ class FolhasPortico : public CalculoTeste {
     ASSERT_TRUE(CalculaEsforcosCasoUnico());
     JanelaPortico janela;
     EXPECT_FALSE(DimensionaPortico(janela).recusado);
+  }
+  // Sheets fitted as the frame window fits a sheet chosen, or after "Extents View",
+  // on a 1000 x 700 picture: what of a sheet falls off the picture (its title and
+  // texts as the window draws them, capitals above and descent below the baseline,
+  // and its lines). `soLinhas`: fitted on the extents record of the lines alone.
+  static std::vector<QString> ForaDaImagem(bool soLinhas = false) {
+    std::vector<QString> fora;
+    const ListaFolhas& L = FolhasDimensionamento;
+    for (FolhaDesenho* f = L.PrimeiraFolha; f && f->Next; f = f->Next) {
+      LimitesFolha r;
+      if (soLinhas) {
+        const LimitesFolha* p = ProcuraLimites(L, f->NumFolha);
+        if (!p) continue;
+        r = *p;
+      } else if (!LimitesParaAjuste(L, f->NumFolha, r)) {
+        continue;
+      }
+      double e = 150, px = 0, py = 0;
+      AjustaExtensao(r.XMin, r.XMax, r.YMin, r.YMax, 1000, 700, e, px, py);
+      const auto ve = [&](double x, double y) {  // file metres, y up
+        const double sx = px + x * e, sy = py - y * e;
+        return sx >= -0.5 && sx <= 1000.5 && sy >= -0.5 && sy <= 700.5;
+      };
+      const auto texto = [&](const TextoFicheiro& t) {
+        const double w = LarguraTextoFolha(t.texto) / 0.05 * t.altura, a = t.angulo * std::numbers::pi / 180;
+        for (double u : {0.0, w})
+          for (double v : {-0.3 * t.altura, t.altura})
+            if (!ve(t.x + u * std::cos(a) - v * std::sin(a), t.y + u * std::sin(a) + v * std::cos(a))) {
+              fora.push_back(QStringLiteral("sheet %1: \"%2\"").arg(f->NumFolha).arg(t.texto));
+              return;
+            }
+      };
+      if (!f->Titulo.isEmpty()) texto(TituloNoFicheiro(*f));
+      const EscritaTextos escrita = EscritaTextosFolha(*f, JanelaDxf::Portico);
+      TextoFicheiro t;
+      for (LineApo2D l = PrimeiraLinhaDesenhada(*f, ConvencaoFolha::Portico); l && l->Next; l = l->Next) {
+        if (l->LineType != CFlex && TextoNoFicheiro(*l, escrita, LarguraTextoDxfPadrao, t)) texto(t);
+        const Ponto2D& q = l->Pontos;
+        if (l->LineType != CFlex && l->LineType != Dados && !(ve(q.x1, q.y1) && ve(q.x2, q.y2)))
+          fora.push_back(QStringLiteral("sheet %1: a line").arg(f->NumFolha));
+      }
+    }
+    return fora;
   }
   static QString Juntos(const std::vector<QString>& v) {
     QStringList l;
@@ -308,6 +353,11 @@ TEST_F(FolhasPortico, SheetsOfDeepNarrowColumnsAndBracesHaveNoTextOverTextOrLine
       sobre.insert(sobre.end(), v.begin(), v.end());
   EXPECT_GT(folhas, 10);
   EXPECT_TRUE(sobre.empty()) << Juntos(sobre).toStdString();
+  // Every sheet chosen shows its title, texts and lines whole; fitted on its lines
+  // alone, some column sheet's title or last label falls off.
+  const std::vector<QString> fora = ForaDaImagem();
+  EXPECT_TRUE(fora.empty()) << Juntos(fora).toStdString();
+  EXPECT_FALSE(ForaDaImagem(true).empty());
   const VerificacaoFolhas fo = VerificaFolhasPortico();
   EXPECT_TRUE(fo.erros.empty()) << Juntos(fo.erros).toStdString();
   EXPECT_TRUE(fo.vigasSemSeccao.empty()) << Juntos(fo.vigasSemSeccao).toStdString();

@@ -3,6 +3,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/Esforcos.h"
 #include "analysis/core/Rigidez.h"
+#include "design_frames/core/DesenhoFolhas.h"
 #include "design_frames/core/Dxf.h"
 #include "design_frames/core/EstadoDimensionamento.h"
 #include "design_frames/ui/Dim_Betao.h"
@@ -26,7 +27,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
@@ -88,11 +91,11 @@ class JanelasDimensionamento : public ::testing::Test {
     caixas.RespondeEntrada(escala);
     Form1->BetaoArmado1Click();
   }
-  // A design result: one sheet with a horizontal outline 0..2 m at y = 1, and the
-  // empty sheet after it.
+  // A design result: one untitled sheet with a horizontal outline 0..2 m at y = 1
+  // (its extents are its line's), and the empty sheet after it.
   static void Desenho() {
     ListaArmaduras = FimListaArmaduras = NovaArmadura();
-    NovaFolha(FolhasDimensionamento, 1, QStringLiteral("Beam"));
+    NovaFolha(FolhasDimensionamento, 1, QString());
     LineApo2D& l = FolhasDimensionamento.FolhaActual->LinhaActual;
     NovaLinha2D(l);
     l->LineType = Contorno;
@@ -110,8 +113,18 @@ class JanelasDimensionamento : public ::testing::Test {
 TEST_F(JanelasDimensionamento, FrameWindowActivationAsksTheScaleUntilValid) {
   for (const char* t : {"abc", "5", "600"}) caixas.RespondeEntrada(QString::fromLatin1(t));
   AbreForm10(QStringLiteral("200"));
-  ASSERT_EQ(caixas.Chamadas().size(), 4u);
-  for (const ChamadaCaixa& c : caixas.Chamadas()) {
+  // Each answer refused is said why before the prompt comes again.
+  const QString fora = "The scale must lie between 10 and 500 pixels per metre!";
+  const QStringList porque = {"Value is not a number: abc", fora, fora};
+  ASSERT_EQ(caixas.Chamadas().size(), 7u);
+  for (std::size_t i = 0; i < 7; ++i) {
+    const ChamadaCaixa& c = caixas.Chamadas()[i];
+    if (i % 2) {
+      EXPECT_EQ(c.tipo, ChamadaCaixa::Mensagem);
+      EXPECT_EQ(c.texto, porque[qsizetype(i / 2)]);
+      continue;
+    }
+    EXPECT_EQ(c.tipo, ChamadaCaixa::Entrada);
     EXPECT_EQ(c.titulo, "scale");
     EXPECT_EQ(c.texto, "Scale [pixeis/m], Limit[10,500] ?");
     EXPECT_EQ(c.defeito, "150");
@@ -241,6 +254,89 @@ TEST_F(JanelasDimensionamento, TheFourWindowsDifferences) {
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_TRUE(caixas.SemRespostas());
   }
+}
+
+// The frame window's sheets as a user reads them: a sheet chosen, or fitted again by
+// "Extents View", shows its title and its texts whole, not its lines only; and the
+// arrow keys in the sheet list show the sheet they move to.
+TEST_F(JanelasDimensionamento, ASheetFitsItsTextsAndFollowsTheArrowKeys) {
+  Barra({0, 0, 0}, {4, 0, 0});
+  AbreForm10();
+  ListaFolhas& L = FolhasDimensionamento;
+  // Sheet 1: a column's lines at y = 1 to 1.2, its title at the origin and a label
+  // 0.5 m under them; sheet 2: one line at y = 5.
+  const QString titulo = "Colmn 1 (22)Story[2]";
+  NovaFolha(L, 1, titulo);
+  LineApo2D& l = L.FolhaActual->LinhaActual;
+  NovaLinha2D(l);
+  for (double y : {1.0, 1.2}) {
+    l->LineType = Contorno;
+    l->Pontos = {0, y, 2, y};
+    ActualizaLimitesFolha(L, 0, -y);  // a frame sheet's extents keep -y
+    ActualizaLimitesFolha(L, 2, -y);
+    NovaLinha2D(l);
+  }
+  l->LineType = Dados;
+  l->Texto = "0.30 x 0.50";
+  l->Pontos = {0.5, 0.5, 0.5, 0.5};
+  l->TexPos = {0.5, 0.5};
+  NovaLinha2D(l);
+  NovaFolha(L, 2, QString());
+  LineApo2D& m = L.FolhaActual->LinhaActual;
+  NovaLinha2D(m);
+  m->LineType = Contorno;
+  m->Pontos = {0, 5, 3, 5};
+  ActualizaLimitesFolha(L, 0, -5);
+  ActualizaLimitesFolha(L, 3, -5);
+  NovaLinha2D(m);
+  NovaFolha(L, 3, QString());
+  Form10->ListBox2->addItems({"1", "2"});
+
+  // Chosen with the mouse: the title and the label are on the picture.
+  Form10->ListBox2->setCurrentRow(0);
+  Form10->ListBox2Click();
+  const auto dentro = [](double x0, double y0, double x1, double y1) {  // file metres
+    const QSize s = Form10->Image1->Imagem().size();
+    const double e = Form10->EscalaDimensionamento, px = Form10->DeslocamentoXDim, py = Form10->DeslocamentoYDim;
+    return px + x0 * e >= 0 && px + x1 * e <= s.width() && py - y1 * e >= 0 && py - y0 * e <= s.height();
+  };
+  const auto mostraTextos = [&] {
+    EXPECT_TRUE(dentro(0, -0.03, 0.07 * double(titulo.size()), 0.1)) << "the title";
+    TextoFicheiro t;
+    ASSERT_TRUE(TextoNoFicheiro(*l->Last, EscritaTextosFolha(*ProcuraFolha(L, 1), JanelaDxf::Portico),
+                                LarguraTextoDxfPadrao, t));
+    EXPECT_TRUE(dentro(t.x, t.y - 0.015, t.x + LarguraTextoFolha(t.texto), t.y + 0.05)) << "the label";
+    EXPECT_TRUE(dentro(0, 1, 2, 1.2)) << "the lines";
+  };
+  mostraTextos();
+  // Panned away, then "Extents View": the same.
+  Form10->DeslocamentoXDim += 5000;
+  Form10->ExtentsClick();
+  mostraTextos();
+
+  // The arrow key in the list: sheet 2 shown and fitted, as a click on it shows it.
+  Form10->show();
+  Form10->activateWindow();
+  Form10->ListBox2->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Form10->ListBox2->hasFocus());
+  QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(Form10->ListBox2, &baixo);
+  ASSERT_EQ(Form10->FolhaEscolhida(), 2);
+  const double escala = Form10->EscalaDimensionamento, x = Form10->DeslocamentoXDim, y = Form10->DeslocamentoYDim;
+  const QImage mostrada = Form10->Image1->Imagem();
+  EXPECT_TRUE(dentro(0, 5, 3, 5));
+  Form10->DeslocamentoXDim = 0;
+  Form10->ListBox2Click();
+  EXPECT_EQ(Form10->EscalaDimensionamento, escala);
+  EXPECT_EQ(Form10->DeslocamentoXDim, x);
+  EXPECT_EQ(Form10->DeslocamentoYDim, y);
+  EXPECT_TRUE(Form10->Image1->Imagem() == mostrada);
+  // A row the program sets is not a choice of the user's: nothing is redrawn.
+  Form10->ListBox2->clearFocus();
+  Form10->DeslocamentoXDim = 7;
+  Form10->ListBox2->setCurrentRow(0);
+  EXPECT_EQ(Form10->DeslocamentoXDim, 7);
 }
 
 TEST_F(JanelasDimensionamento, AngleEditsAndWheelLimits) {
@@ -428,6 +524,65 @@ TEST_F(JanelasDimensionamento, SlabAndFootingDxfButtonsWriteTheirSheets) {
     EXPECT_TRUE(QFile::exists(dir.filePath(c.ficheiro))) << c.ficheiro;
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// In every design window a refused answer is said why at once, between the answer
+// and the prompt asked again, not held back to the box at the end of the press:
+// the scale prompt of each window, and the footing press's soil pressure, ratio and
+// bar stress prompts.
+TEST_F(JanelasDimensionamento, ARefusedAnswerSaysWhyWhereItWasAsked) {
+  const QString fora = "The scale must lie between 10 and 500 pixels per metre!";
+  for (JanelaDimensionamento* j : {static_cast<JanelaDimensionamento*>(Form10), static_cast<JanelaDimensionamento*>(Form11),
+                                   static_cast<JanelaDimensionamento*>(Form12),
+                                   static_cast<JanelaDimensionamento*>(Form13)}) {
+    SCOPED_TRACE(j->objectName().toStdString());
+    RepoeJanelas();
+    caixas.Limpa();
+    Analisado();
+    for (const char* t : {"x", "9", "120"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+    if (j == Form10) Form1->BetaoArmado1Click();
+    else if (j == Form11) Form1->PlacasBetao1Click();
+    else if (j == Form12) Form1->Pilares1Click();
+    else Form1->Fundaoes1Click();
+    const auto& c = caixas.Chamadas();
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[1].texto, "Value is not a number: x");
+    EXPECT_EQ(c[3].texto, fora);
+    for (std::size_t i : {1u, 3u}) EXPECT_EQ(c[i].icone, IconeCaixa::Erro);
+    EXPECT_EQ(j->EscalaDimensionamento, 120);
+    j->CancelButtonClick();
+  }
+
+  // The footing press.
+  RepoeJanelas();
+  caixas.Limpa();
+  caixas.RespondeEntrada(std::nullopt);  // scale
+  Form1->Fundaoes1Click();
+  PilarCarregado();
+  ASSERT_TRUE(ExecutaRigidez());
+  ASSERT_TRUE(CalculaEsforcosCasoUnico());
+  EsforcosCalculados = true;
+  for (const char* t : {"abc", "-5", "200"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+  caixas.RespondePergunta(RespostaCaixa::Ok);  // a ratio for every footing
+  for (const char* t : {"x", "3", "1.5"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+  for (const char* t : {"0", "435"}) caixas.RespondeEntrada(QString::fromLatin1(t));
+  caixas.Limpa();
+  Form13->DimensionaButton->click();
+  EXPECT_TRUE(caixas.SemRespostas());
+  QStringList vistas;  // what the user met, in order: P prompt, Q question, the boxes' texts
+  for (const ChamadaCaixa& c : caixas.Chamadas())
+    vistas << (c.tipo == ChamadaCaixa::Entrada ? QStringLiteral("P") : c.tipo == ChamadaCaixa::Pergunta ? "Q" : c.texto);
+  ASSERT_GE(vistas.size(), 13);
+  EXPECT_EQ(vistas.mid(0, 13), (QStringList{"P", "Value is not a number: abc", "P",
+                                            "Maximum Soil Compression must be positive!", "P", "Q", "P",
+                                            "Value is not a number: x", "P",
+                                            "The relation between bx and by must lie between 1 and 2!", "P", "P",
+                                            "Reinforcement bar tension must be positive!"}));
+  EXPECT_EQ(vistas.value(13), "P");
+  // Said once, where asked: the box at the end and the window's list do not repeat them.
+  for (const QString& v : vistas.mid(14)) EXPECT_FALSE(v.contains("must") || v.contains("not a number")) << v.toStdString();
+  for (int i = 0; i < Form13->ListBox1->count(); ++i)
+    EXPECT_FALSE(Form13->ListBox1->item(i)->text().contains("must be positive"));
 }
 
 TEST_F(JanelasDimensionamento, CalculateDesignsTheFootingsAndListsTheirSheets) {

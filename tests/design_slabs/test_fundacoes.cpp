@@ -414,6 +414,39 @@ QStringList Textos(int n) {
   return t;
 }
 
+// Each text of a table sheet's file inside its cell: no line of the file crosses
+// the box the text may take there (from the start of its baseline, 0.9 of its height
+// a character long as a viewer's font may draw it, its capitals above the baseline
+// and a third of its height below). Answers how many texts were checked.
+int TextosDentroDasCelulas(int n) {
+  const FolhaDesenho* f = ProcuraFolha(FolhasFundacoes, n);
+  if (!f) return 0;
+  QString camada;
+  int omitidas = 0;
+  const FicheiroDxf d = LeDxf(DxfFolha(*f, JanelaDxf::Fundacoes, camada, LarguraTextoDxfPadrao, omitidas));
+  EXPECT_TRUE(d.erro.isEmpty());
+  std::vector<std::array<double, 4>> linhas;
+  for (const EntidadeDxf& e : d.entidades)
+    if (e.tipo == "LINE") linhas.push_back({e.Real(10), e.Real(20), e.Real(11), e.Real(21)});
+  int textos = 0;
+  for (const EntidadeDxf& e : d.entidades) {
+    if (e.tipo != "TEXT" || e.Texto(1).empty()) continue;
+    ++textos;
+    const double x = e.Real(10), y = e.Real(20), h = e.Real(40);
+    const double x0 = x, x1 = x + 0.9 * h * double(e.Texto(1).size()), y0 = y - h / 3, y1 = y + h;
+    for (const auto& l : linhas) {
+      const bool vertical = std::fabs(l[0] - l[2]) < 1e-9, horizontal = std::fabs(l[1] - l[3]) < 1e-9;
+      const bool corta =
+          (vertical && l[0] > x0 && l[0] < x1 && std::max(l[1], l[3]) > y0 && std::min(l[1], l[3]) < y1) ||
+          (horizontal && l[1] > y0 && l[1] < y1 && std::max(l[0], l[2]) > x0 && std::min(l[0], l[2]) < x1);
+      EXPECT_FALSE(corta) << "sheet " << n << ": \"" << e.Texto(1) << "\" at (" << x << ", " << y << "), " << h
+                          << " high, crossed by the line (" << l[0] << ", " << l[1] << ")-(" << l[2] << ", " << l[3]
+                          << ")";
+    }
+  }
+  return textos;
+}
+
 TEST_F(Fundacoes, SheetsHoldTheTypeTableOnePlanPerStoryAndTheQuantities) {
   // Three identical footings at positions 1, 3 and 4, another size at 2: types "1",
   // "2", "1", "1" and two table rows.
@@ -462,6 +495,9 @@ TEST_F(Fundacoes, SheetsHoldTheTypeTableOnePlanPerStoryAndTheQuantities) {
   EXPECT_EQ(q[8], QString::number(3 * 2.8 + G.Int[7] * G.Int[8], 'f', 3) + " m2");
   EXPECT_EQ(q[9], QString::number(3 * 2.89 + 2 * (G.Int[7] + G.Int[8]) * G.Int[9], 'f', 3) + " m2");
   EXPECT_EQ(q[11], QString::number(3 * 17.66296 + kg, 'f', 3) + " kg");
+  // Both tables read whole, on screen as in their files: no text crosses a line.
+  EXPECT_EQ(TextosDentroDasCelulas(1), 18);
+  EXPECT_EQ(TextosDentroDasCelulas(3), 12);
   // Every bar was marked and the plan's story "Dim".
   for (Aponta e = ListaCalculo; e && e->Next; e = e->Next)
     if (e->Tipos == Elmnt) {
@@ -507,7 +543,7 @@ TEST_F(Fundacoes, SheetsSayNoBarsAndDrawTheEdgeBeamsAFloorReplaced) {
   F.Texto[4] = "Floor 1";
   DesenhaFolhasFundacoes(FolhasFundacoes, S, 150);
   const QStringList tabela = Textos(1);
-  ASSERT_EQ(tabela.size(), 12);
+  ASSERT_EQ(tabela.size(), 11);  // the footing carries no label: its cell is empty
   EXPECT_EQ(tabela[9], "no bars");
   EXPECT_EQ(tabela[10], "Dn  25 // 0.150");
   const QStringList planta = Textos(2);

@@ -839,6 +839,19 @@ TEST_F(Ferramentas, EnterTakesExactlyTheTypedText) {
   EXPECT_FALSE(Flat(Form1->CopyButton));
 }
 
+// A point typed with no tool on is an answer like a command: the box is emptied,
+// so the next point typed is not appended to it.
+TEST_F(Ferramentas, APointTypedWithNoToolOnLeavesTheBoxEmpty) {
+  Form1->ListBox1->clear();
+  for (const char* p : {"0,0,0", "6,8,3", "0,0,0", "0,0,0", "6,8,3"}) {
+    Digita(p);
+    Enter();
+    EXPECT_EQ(Caixa(), "") << p;
+  }
+  EXPECT_EQ(Historico().mid(0, 2), (QStringList{"6,8,3", "0,0,0"}));
+  EXPECT_EQ(Form1->ListBox1->count(), 0);
+}
+
 // What is drawn selected is what is selected, after a dialog's Ok and Cancel alike.
 TEST_F(Ferramentas, TheSelectionIsDrawnAfterEveryDialog) {
   Acrescenta(Elmnt, {0, 0, 0}, {0, 2, 0});  // pixels (200, 200) to (280, 200)

@@ -198,10 +198,11 @@ TEST_F(JanelaPrincipal, ResizeTo800x600PlacesTheControls) {
   EXPECT_EQ(Form1->ScrollBar2->x(), 750);
   EXPECT_EQ(Form1->ScrollBar2->height(), 391);
   for (QWidget* w : {static_cast<QWidget*>(Form1->ComboBox1), static_cast<QWidget*>(Form1->ListBox1),
-                     static_cast<QWidget*>(Form1->Label1), static_cast<QWidget*>(Form1->LayerButton)})
+                     static_cast<QWidget*>(Form1->LayerButton)})
     EXPECT_EQ(w->y(), 465) << w->objectName().toStdString();
   EXPECT_EQ(Form1->CheckListBox1->y(), 485);
   EXPECT_EQ(Form1->Projectar->y(), 515);
+  EXPECT_EQ(Form1->Label1->y(), 548);  // the cursor's coordinates under the layers' list
   EXPECT_EQ(Form1->ControlBar1->width(), 783);
 }
 

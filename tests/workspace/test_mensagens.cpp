@@ -5,6 +5,7 @@
 #include "analysis/ui/Combinacoes.h"
 #include "support/CaixasTeste.h"
 #include "support/Janelas16.h"
+#include "support/ModeloDimensionamento.h"
 #include "workspace/core/Caixas.h"
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/Consultas.h"
@@ -15,14 +16,17 @@
 #include "workspace/ui/Teste3d.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <ctime>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -99,6 +103,59 @@ TEST(ContaMensagens, TextsDifferingInTheirNumbersAreOneTextNamedByThem) {
     if (!c.resumo.isEmpty()) esperadas << c.resumo;
     EXPECT_EQ(caixas.Mensagens(), esperadas);
   }
+}
+
+// A box that names a record counts by its wording, whatever the names: floors named
+// with letters, with digits or mixed are one flood, named by them in the count.
+// Other wordings, and the same wording with other fixed numbers, stay apart.
+TEST(ContaMensagens, MessagesNamingRecordsCountByTheirWordingWhateverTheNames) {
+  const QString completa = QStringLiteral("The plate %1 is completed!");
+  QStringList letras, mistos;
+  for (int s = 1; s <= 3; ++s)
+    for (char c = 'A'; c <= 'L'; ++c) letras << QStringLiteral("P%1-%2").arg(s).arg(QChar(c));
+  for (int i = 0; i < 36; ++i) mistos << (i % 3 == 0 ? QStringLiteral("F%1").arg(111 + i) : i % 3 == 1 ? letras[i]
+                                                                                                         : "Roof %");
+  for (const QStringList& nomes : {letras, mistos}) {
+    SCOPED_TRACE(nomes.join(' ').toStdString());
+    CaixasTeste caixas;
+    {
+      ContaMensagens comando;
+      for (const QString& n : nomes) MensagemNomeada(IconeCaixa::Informacao, completa, {n});
+      MensagemNomeada(IconeCaixa::Informacao, QStringLiteral("Could be a point problem at plate %1 (inclination or concave)!"),
+                      {nomes[0]});
+      for (const char* q : {"Q1", "Live"})
+        MensagemNomeada(IconeCaixa::Informacao,
+                        QStringLiteral("The floor load %1 of plate %2 has its two points together: 3.000 is taken "
+                                       "over the whole floor!"),
+                        {q, nomes[1]});
+    }
+    const QStringList m = caixas.Mensagens();
+    ASSERT_EQ(m.size(), 7) << m.join(" | ").toStdString();
+    for (int i : {0, 1, 2}) EXPECT_EQ(m[i], "The plate " + nomes[i] + " is completed!");
+    EXPECT_EQ(m[3], "Could be a point problem at plate " + nomes[0] + " (inclination or concave)!");
+    EXPECT_EQ(m[4], "The floor load Q1 of plate " + nomes[1] + " has its two points together: 3.000 is taken over "
+                    "the whole floor!");
+    EXPECT_TRUE(m[5].startsWith("The floor load Live of plate "));
+    QStringList dez;  // the first ten names, each once
+    for (const QString& n : nomes)
+      if (dez.size() < 10 && !dez.contains(n)) dez << n;
+    EXPECT_EQ(m[6].toStdString(), ("The plate " + nomes[0] + " is completed!\n36 times in all, 3 shown one by one.\n"
+                                   "The first: " + dez.join("; ") + "; ...").toStdString());
+  }
+  // The names go in whole, a '%' of their own included; the numbers of a wording
+  // count as one, as in any text.
+  EXPECT_EQ(TextoNomeado("Slab %1 joists %2 at %3", {"50%", "%1"}), "Slab 50% joists %1 at %3");
+  CaixasTeste caixas;
+  {
+    ContaMensagens comando;
+    for (int e = 1; e <= 4; ++e)
+      MensagemNomeada(IconeCaixa::Erro,
+                      "Slab %1 element " + QString::number(e) + " with insufficient section!",
+                      {QStringLiteral("Ala %1").arg(QChar('A' + e))});
+  }
+  EXPECT_EQ(caixas.Mensagens().size(), 4);
+  EXPECT_TRUE(caixas.Mensagens().last().endsWith("\nThe first: Ala B; Ala C; Ala D; Ala E."))
+      << caixas.Mensagens().last().toStdString();
 }
 
 // Each command through the error-box guard has its own count: two commands of three
@@ -279,6 +336,45 @@ TEST_F(MensagensJanela, PrepareOfAFloorOfTenThousandEdgesWithoutBarsCountsItsEdg
   EXPECT_EQ(Linhas(Form1->ListBox1).value(Form1->ListBox1->count() - 1), "Prepare: structure not prepared.");
 }
 
+// A 4 x 3-bay, 3-storey frame with its 36 floors named with digits, with letters or
+// with words: Prepare shows the same boxes whatever the names, three "completed" and
+// one count, not one box per floor.
+TEST_F(MensagensJanela, PrepareCountsFloorMessagesByTheirWordingWhateverTheFloorsAreNamed) {
+  const std::function<QString(int, int)> nomes[] = {
+      [](int s, int i) { return QStringLiteral("F%1%2%3").arg(s).arg(i / 4 + 1).arg(i % 4 + 1); },
+      [](int s, int i) { return QStringLiteral("P%1-%2").arg(s).arg(QChar('A' + i)); },
+      [](int s, int i) { return QStringLiteral("Storey %1 bay %2").arg(QChar('A' + s)).arg(QChar('a' + i)); },
+  };
+  std::vector<qsizetype> caixasPorNome;
+  for (const auto& nome : nomes) {
+    RecomecaJanelaPrincipal();
+    ReiniciaEstadoWorkspace();
+    ReiniciaEstadoAnalise();
+    PastaTemporaria = dir.path() + "/";
+    GeraPorticoBetao(ListaModelo, 4, 3, 3);
+    for (Aponta e = ListaModelo; e && e->Next; e = e->Next) e->Texto[4] = "1";  // a storey number
+    GeraLajes(ListaModelo, 4, 3, 1, 3);
+    FimListaModelo = FimDaLista(ListaModelo);
+    for (Aponta e = ListaModelo; e && e->Next; e = e->Next)
+      if (e->Tipos == Lajes) {
+        const int k = e->Texto[1].toQString().mid(1).toInt() - 1;
+        e->Texto[1] = Strng(nome(k / 12 + 1, k % 12));
+      }
+    caixas.Limpa();
+    caixas.RespondeEntrada(QStringLiteral("1.0"));
+    caixas.RespondePergunta(RespostaCaixa::Cancel);  // no search for unconnected floor edges
+    Form1->PrepareButton->click();
+    EXPECT_TRUE(EstruturaPreparada);
+    const QStringList m = caixas.Mensagens();
+    SCOPED_TRACE(m.join(" | ").toStdString());
+    ASSERT_GE(m.size(), 4);
+    for (int i : {0, 1, 2}) EXPECT_EQ(m[i], "The plate " + nome(1, i) + " is completed!");
+    EXPECT_TRUE(m.last().startsWith("The plate " + nome(1, 0) + " is completed!\n36 times in all, 3 shown one by one."));
+    caixasPorNome.push_back(m.size());
+  }
+  EXPECT_EQ(caixasPorNome, std::vector<qsizetype>(3, 4));
+}
+
 // ---- The main window's message list ----
 
 TEST_F(MensagensJanela, MessageListShowsItsNewestLineAfterEachCommand) {
@@ -339,6 +435,72 @@ TEST_F(MensagensJanela, PrepareAndStandardCbSayWhatTheyDidInTheList) {
   EXPECT_EQ(Form1->ListBox1->item(Form1->ListBox1->count() - 1)->text(),
             "Standard Cb: 0 combinations added, 1 changed.");
   Form6->OkButton->click();
+
+  // A live and a wind load: some names stand for two rows of factors; the list shows
+  // each name once, and the line counts what the list shows.
+  for (const char* tipo : {"Live", "Wind"}) {
+    Apontar c;
+    c.Tipos = Pontual;
+    c.Gravar = c.Visivel = c.Calcular = true;
+    c.Pontos1 = c.Pontos2 = {4, 0, 0};
+    c.Int[1] = 10;
+    c.Texto[1] = Strng(QString::fromLatin1(tipo) + "1");
+    c.Texto[2] = tipo;
+    AcrescentaNoFim(FimDaLista(ListaCalculo), c);
+  }
+  for (Aponta e = ListaCalculo; e && e->Next;) e = e->Tipos == Comb ? RemoveRegisto(ListaCalculo, e) : e->Next;
+  Form1->Combinacoes1->trigger();
+  ASSERT_EQ(Form6->ListBox1->count(), 0);
+  Form6->FundametalButton->click();
+  const int nomes = Form6->ListBox1->count();
+  EXPECT_LT(nomes, ContaCombinacoes(ListaCalculo)) << "no name stands for two rows";
+  EXPECT_EQ(Form1->ListBox1->item(Form1->ListBox1->count() - 1)->text(),
+            QStringLiteral("Standard Cb: %1 combinations added, 0 changed.").arg(nomes));
+  Form6->OkButton->click();
+}
+
+// The main window's bottom row as a user reads it: a line longer than the message
+// list goes on below, so that its end is in sight without scrolling; the cursor's
+// coordinates stand clear of the Layer box, its list, "Projecting" and the message
+// list, whatever the window's width.
+TEST_F(MensagensJanela, LongLinesWrapInSightAndTheCoordinatesStandClearOfTheLayerBox) {
+  const QString longa =
+      "Prepare: 96 elements ready to calculate, 36 floors divided into a grillage of 4,812 bars (delta 1.000 m).";
+  const QString caminho = "Written: " + dir.path() + "/a_rather_long_folder_name_without_any_spaces_in_it/"
+                          "FileProject01_2D_1.dxf to FileProject01_2D_12.dxf";
+  for (const QSize s : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(s.width()));
+    Form1->Dispoe(s.width(), s.height());
+    QApplication::processEvents();
+    const QWidget* outros[] = {Form1->LayerButton, Form1->CheckListBox1, Form1->Projectar, Form1->ListBox1};
+    for (const QWidget* w : outros) EXPECT_FALSE(Form1->Label1->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+    EXPECT_FALSE(Form1->ListBox1->geometry().intersects(Form1->LayerButton->geometry()));
+    EXPECT_FALSE(Form1->ListBox1->geometry().intersects(Form1->Projectar->geometry()));
+    EXPECT_LE(Form1->Label1->geometry().right(), s.width());
+    // The coordinates of a far point fit their label.
+    const QString coordenadas = "-12345.678,-12345.678,-1234.567";
+    EXPECT_LE(Form1->Label1->fontMetrics().horizontalAdvance(coordenadas), Form1->Label1->width());
+    for (const QString& t : {longa, caminho}) {
+      Form1->ListBox1->addItem(t);
+      // The list lays its lines out again a moment after its width changes (a scroll
+      // bar coming): as a user sees it, after that moment.
+      QElapsedTimer espera;
+      espera.start();
+      while (espera.elapsed() < 250) QApplication::processEvents();
+      QListWidgetItem* item = Form1->ListBox1->item(Form1->ListBox1->count() - 1);
+      const QRect r = Form1->ListBox1->visualItemRect(item);
+      const int largura = Form1->ListBox1->viewport()->width();
+      // The text stands inside the line's margins: its end is within the list.
+      const int margem = Form1->ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Form1->ListBox1) + 1;
+      EXPECT_LE(r.right() - margem, largura) << t.toStdString();
+      // As tall as the text wrapped to the list's width: every line of it shows.
+      const QRect precisa = Form1->ListBox1->fontMetrics().boundingRect(
+          QRect(0, 0, largura - 8, 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere, t);
+      EXPECT_GE(r.height(), precisa.height()) << t.toStdString();
+      EXPECT_TRUE(MostraUltima(Form1->ListBox1));
+    }
+  }
+  Form1->Dispoe(Form1->width(), Form1->height());
 }
 
 TEST_F(MensagensJanela, HelpSaysDistanceIsToldInTheMessageList) {

@@ -97,6 +97,7 @@ std::optional<QString> JuntaMensagens::Entrada(const QString& t, const QString& 
 }
 std::optional<QString> JuntaMensagens::Ficheiro(const PedidoFicheiro& pedido) { return anterior->Ficheiro(pedido); }
 bool JuntaMensagens::AbrirUrl(const QString& url) { return anterior->AbrirUrl(url); }
+void JuntaMensagens::Recusa(IconeCaixa i, const QString& t, const QString& texto) { anterior->Recusa(i, t, texto); }
 
 namespace {
 bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -169,8 +170,10 @@ void ContaMensagens::Mensagem(IconeCaixa icone, const QString& titulo, const QSt
   MensagemDe(icone, titulo, texto, QString());
 }
 
-void ContaMensagens::MensagemDe(IconeCaixa icone, const QString& titulo, const QString& texto, const QString& nome) {
-  const QString chave = TextoSemNumeros(texto);
+void ContaMensagens::MensagemDe(IconeCaixa icone, const QString& titulo, const QString& texto, const QString& nome,
+                                const QString& molde) {
+  // A wording is kept apart from the plain texts by a first character no text has.
+  const QString chave = molde.isEmpty() ? TextoSemNumeros(texto) : QChar(u'\x1f') + TextoSemNumeros(molde);
   auto it = indice.constFind(chave);
   std::size_t i = 0;
   if (it == indice.cend()) {
@@ -236,6 +239,31 @@ bool ContaMensagens::AbrirUrl(const QString& url) { return destino->AbrirUrl(url
 void MensagemSobre(IconeCaixa icone, const QString& texto, const QString& nome) {
   if (auto* c = dynamic_cast<ContaMensagens*>(&caixas()))
     c->MensagemDe(icone, QString(), texto, nome);
+  else
+    caixas().Mensagem(icone, QString(), texto);
+}
+
+QString TextoNomeado(const QString& molde, const QStringList& nomes) {
+  QString t;
+  t.reserve(molde.size() + 16 * nomes.size());
+  for (qsizetype i = 0; i < molde.size(); ++i) {
+    if (molde[i] == u'%' && i + 1 < molde.size() && molde[i + 1] >= u'1' && molde[i + 1] <= u'9') {
+      const qsizetype k = molde[i + 1].unicode() - u'1';
+      if (k < nomes.size()) {
+        t += nomes[k];
+        ++i;
+        continue;
+      }
+    }
+    t += molde[i];
+  }
+  return t;
+}
+
+void MensagemNomeada(IconeCaixa icone, const QString& molde, const QStringList& nomes) {
+  const QString texto = TextoNomeado(molde, nomes);
+  if (auto* c = dynamic_cast<ContaMensagens*>(&caixas()))
+    c->MensagemDe(icone, QString(), texto, nomes.join(QStringLiteral(" / ")), molde);
   else
     caixas().Mensagem(icone, QString(), texto);
 }

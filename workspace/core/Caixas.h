@@ -37,6 +37,9 @@ class Caixas {
   virtual std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) = 0;
   // Shows url with the desktop's handler; false when nothing could show it.
   virtual bool AbrirUrl(const QString& url) = 0;
+  // A box that refuses what the user has just typed or chosen, so that the prompt
+  // asked again says why: shown at once, even where boxes are gathered.
+  virtual void Recusa(IconeCaixa icone, const QString& titulo, const QString& texto) { Mensagem(icone, titulo, texto); }
 };
 
 // The boxes in use (never null once the program or a test has installed one).
@@ -47,9 +50,12 @@ Caixas* DefineCaixas(Caixas* c);
 // Shorthands.
 inline void MensagemErro(const QString& texto) { caixas().Mensagem(IconeCaixa::Erro, QString(), texto); }
 inline void MensagemInfo(const QString& texto) { caixas().Mensagem(IconeCaixa::Informacao, QString(), texto); }
+// The error box that says why a prompt's answer is refused, before it is asked again.
+inline void RecusaResposta(const QString& texto) { caixas().Recusa(IconeCaixa::Erro, QString(), texto); }
 
 // While one lives, the message boxes of a press are gathered instead of shown one
-// after another (questions, inputs and file dialogs still reach the user at once);
+// after another (questions, inputs, file dialogs and the refusals of an answer
+// still reach the user at once);
 // when it goes they are shown once: a single message as it was, several in one box
 // that lists them, each distinct text once with how many times it came. `lista` (a
 // design window's message list), if given, receives them all as well, so that they
@@ -66,6 +72,7 @@ class JuntaMensagens final : public Caixas {
   std::optional<QString> Entrada(const QString& titulo, const QString& prompt, const QString& defeito) override;
   std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
   bool AbrirUrl(const QString& url) override;
+  void Recusa(IconeCaixa icone, const QString& titulo, const QString& texto) override;
 
   int Quantas() const { return int(textos.size()); }
   // The text of the one box for the messages gathered (empty when none).
@@ -89,7 +96,8 @@ class JuntaMensagens final : public Caixas {
 // first `Mostradas` boxes of a text reach the user as they come, later boxes of
 // that text are only counted, and when the command ends one box says, for each
 // text, how many times it came and the first records it named. Texts that differ
-// only in their numbers count as one text, and their numbers name the records.
+// only in their numbers count as one text, and their numbers name the records; a
+// box that names a record (MensagemNomeada) counts by its wording, whatever the name.
 // Questions, inputs, file dialogs and URLs reach the user at once, and the order of
 // what is shown is kept. A box that answers what the user typed or chose (an input
 // box or a file dialog came since the last box of its text) is shown again, up to
@@ -104,8 +112,11 @@ class ContaMensagens final : public Caixas {
   ContaMensagens& operator=(const ContaMensagens&) = delete;
 
   void Mensagem(IconeCaixa icone, const QString& titulo, const QString& texto) override;
-  // A box about one record (a bar, a floor edge): `nome` names it in the count.
-  void MensagemDe(IconeCaixa icone, const QString& titulo, const QString& texto, const QString& nome);
+  // A box about one record (a bar, a floor edge): `nome` names it in the count. With
+  // `molde`, the box counts with the others of that wording (see MensagemNomeada) rather
+  // than with those of its text.
+  void MensagemDe(IconeCaixa icone, const QString& titulo, const QString& texto, const QString& nome,
+                  const QString& molde = QString());
   RespostaCaixa Pergunta(IconeCaixa icone, const QString& titulo, const QString& texto, BotoesCaixa botoes) override;
   std::optional<QString> Entrada(const QString& titulo, const QString& prompt, const QString& defeito) override;
   std::optional<QString> Ficheiro(const PedidoFicheiro& pedido) override;
@@ -133,9 +144,15 @@ class ContaMensagens final : public Caixas {
   Caixas* anterior;
   Caixas* destino;  // the boxes shown: the first below that is not a counter
   std::vector<Tipo> tipos;
-  QHash<QString, int> indice;  // text with its numbers masked -> tipos
+  QHash<QString, int> indice;  // text with its numbers masked, or its wording -> tipos
 };
 
 // A message box about one record of the command that runs (a bar, a floor edge):
 // shows `texto`; `nome` names the record when a flood of this text is counted.
 void MensagemSobre(IconeCaixa icone, const QString& texto, const QString& nome);
+// A message box whose text names records (a floor, a bar, a support, a footing):
+// `molde` is its fixed wording with %1, %2 ... where the names stand. A flood of it
+// is counted by that wording whatever the names, which name the records in the count.
+void MensagemNomeada(IconeCaixa icone, const QString& molde, const QStringList& nomes);
+// The text of `molde` with its names in place (a name's own '%' is kept as it is).
+QString TextoNomeado(const QString& molde, const QStringList& nomes);

@@ -319,6 +319,39 @@ ResultadoEscrita EscreveFicheiro(const QString& path, const QByteArray& bytes, Q
   return ResultadoEscrita::Escrito;
 }
 
+bool RemoveFicheiroSeguro(const QString& path, QString& erro) {
+  const QByteArray caminho = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(caminho.constData(), &st) != 0) {
+    if (errno == ENOENT) return true;
+    erro = Razao(errno);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    erro = Razao(EISDIR);
+    return false;
+  }
+  if (::unlink(caminho.constData()) != 0) {
+    if (errno == ENOENT) return true;
+    erro = Razao(errno);
+    return false;
+  }
+  const QByteArray pasta = QFile::encodeName(QFileInfo(path).absolutePath());
+  const int fdPasta = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdPasta >= 0) {
+    const bool ok = chamadasDisco().SincronizaPasta(fdPasta) == 0 || SemSincronizacao(errno);
+    const int e = errno;
+    ::close(fdPasta);
+    if (!ok) {
+      erro = QStringLiteral("The file was removed, but its folder could not be put on the disk (%1): it may come "
+                            "back after a power loss.")
+                 .arg(Razao(e));
+      return false;
+    }
+  }
+  return true;
+}
+
 bool EscreveFicheiroSeguro(const QString& path, const QByteArray& bytes, QString& erro) {
   const ResultadoEscrita r = EscreveFicheiro(path, bytes, erro);
   if (r == ResultadoEscrita::SemPastaNoDisco) erro = TextoSemSincronizacaoPasta(erro);

@@ -58,6 +58,11 @@ bool TemporarioAbandonado(const QString& nome);
 // regular files of this user; answers how many.
 int RemoveTemporariosAbandonados(const QString& pasta);
 
+// Removes the file at path (a link itself, never what it points at; a name already
+// gone is no failure), then puts its folder on the disk. A folder of that name is
+// not removed. On failure the system's reason.
+bool RemoveFicheiroSeguro(const QString& path, QString& erro);
+
 // The calls of the checked write that reach the disk. Tests replace them to fail
 // as a failing disk does (-1 with errno set); the system's calls otherwise.
 struct ChamadasDisco {

@@ -320,6 +320,10 @@ void TForm1::CriaControlos() {
   ListBox1 = new QListWidget(centro);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   SegueUltimaLinha(ListBox1);  // what a command says is seen without scrolling
+  // A line longer than the list goes on below, so that its end is read in place.
+  ListBox1->setWordWrap(true);
+  ListBox1->setResizeMode(QListView::Adjust);
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Label1 = new QLabel(centro);
   Label1->setObjectName(QStringLiteral("Label1"));
   LayerButton = new QCheckBox(QStringLiteral("Layer"), centro);
@@ -513,11 +517,14 @@ void TForm1::Dispoe(int W, int H) {
   ComboBox1->resize(190, ComboBox1->sizeHint().height());
   HistoricoComboBox1->setGeometry(kEsquerdaVista, H - 135 + ComboBox1->height(), 190,
                                   std::max(1, 100 - ComboBox1->height()));
-  ListBox1->setGeometry(205, H - 135, 330, 100);
-  Label1->setGeometry(545, H - 135, 180, 18);
-  LayerButton->setGeometry(640, H - 135, 110, 18);
-  CheckListBox1->setGeometry(640, H - 115, 110, 60);
-  Projectar->setGeometry(545, H - 85, 95, 18);
+  // The view's controls at the right, the message list as wide as the room left;
+  // the cursor's coordinates under the layers.
+  const int direita = std::max(545, W - 17 - 245);
+  ListBox1->setGeometry(205, H - 135, direita - 10 - 205, 100);
+  LayerButton->setGeometry(direita + 95, H - 135, 110, 18);
+  CheckListBox1->setGeometry(direita + 95, H - 115, 110, 60);
+  Projectar->setGeometry(direita, H - 85, 95, 18);
+  Label1->setGeometry(direita, H - 52, 240, 18);
   ControlBar1->resize(std::max(1, W - 17), ControlBar1->height());
 }
 
