@@ -148,3 +148,13 @@ bool DireccaoBarraLaje(Armadura a, Ponto& d);
 // taken out. Normal, when given, tells the thickness direction of strip n's slab (false
 // when unknown): bars of two strips put on one line then move across it only.
 int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal = {});
+
+// Bars of the slab-wide list cranked over a support into a thinner floor (an
+// anchorage whose first leg turns through the depth at 45 degrees and whose second
+// runs on along the bar's line) whose leg lies on a bar of that floor's same face
+// running from there on (their axes closer than the smaller diameter): each such pair is one bar, bent at
+// the crank, of the larger diameter, every bar of a chain of such pairs in one. The
+// longest straight piece stays the bar, the others become its anchorages, each with
+// the anchorage of the bar it ends; the bar is booked to the strips at its two ends
+// for those. Returns how many bars were taken out.
+int JuntaBarrasDobradas(Armadura& Primeira);

@@ -641,6 +641,8 @@ QStringList DimensionaPlacas(double Escala) {
       return std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z);
     });
   }
+  // A top bar cranked into a thinner floor and that floor's bar on its leg are one bar.
+  JuntaBarrasDobradas(ListaArmadurasPlacas);
   // A bar the joins made thicker keeps its clear distance from the bars beside it.
   AfastaBarrasEngrossadas(ListaArmadurasPlacas, diametros);
   // The strips' bars on their plans as they are now laid.

@@ -248,7 +248,49 @@ struct Varao {
   double lado, prof;       // across (the other plan axis) and height
   double s0, s1;           // its extent along its direction
   double r;                // radius, m
+  // The extent of the bar with the legs of its anchorages that carry it on along its
+  // line, level or cranked at 45 degrees at most (a crank into another floor's level),
+  // and whether a hook (a steeper leg) follows at its low and high ends.
+  double a0, a1;
+  bool gancho0, gancho1;
 };
+
+// The bar a with its anchorages as one line of points, P1's chain reversed first.
+std::vector<Ponto> Poligonal(Armadura a) {
+  std::vector<Ponto> v;
+  for (Amarracao m = a->AmarrarP1; m && m->Next; m = m->Next) v.push_back(m->P);
+  std::reverse(v.begin(), v.end());
+  v.push_back(a->P1);
+  v.push_back(a->P2);
+  for (Amarracao m = a->AmarrarP2; m && m->Next; m = m->Next) v.push_back(m->P);
+  return v;
+}
+
+// A floor of the plan as drawn: its rectangle, level and thickness.
+struct PlantaLaje {
+  QString nome;
+  double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY, z = 0, h = 0;
+};
+std::vector<PlantaLaje> PlantasLajes() {
+  std::map<QString, PlantaLaje> m;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    PlantaLaje& p = m[r->Texto[1].toQString()];
+    p.nome = r->Texto[1].toQString();
+    for (const Ponto& P : {r->Pontos1, r->Pontos2}) {
+      p.x0 = std::min(p.x0, P.x), p.x1 = std::max(p.x1, P.x);
+      p.y0 = std::min(p.y0, P.y), p.y1 = std::max(p.y1, P.y);
+      p.z = P.z;
+    }
+    if (r->Int[1] > 0) p.h = r->Int[1];
+  }
+  std::vector<PlantaLaje> v;
+  for (auto& [n, p] : m) v.push_back(p);
+  return v;
+}
+
+// Half the width of the generated buildings' beams.
+constexpr double MeiaViga = 0.15;
 
 class EdificiosLajes : public CalculoPlacasTeste {
  protected:
@@ -284,7 +326,25 @@ class EdificiosLajes : public CalculoPlacasTeste {
       const int dir = dx >= dy ? 0 : 1;
       const double lado = dir == 0 ? a->P1.y : a->P1.x;
       const double s0 = dir == 0 ? a->P1.x : a->P1.y, s1 = dir == 0 ? a->P2.x : a->P2.y;
-      v.push_back({a, dir, lado, a->P1.z, std::min(s0, s1), std::max(s0, s1), a->Dn / 2000.0});
+      Varao q{a, dir, lado, a->P1.z, std::min(s0, s1), std::max(s0, s1), a->Dn / 2000.0, 0, 0, false, false};
+      q.a0 = q.s0, q.a1 = q.s1;
+      const std::vector<Ponto> p = Poligonal(a);
+      std::size_t k1 = 0;
+      for (Amarracao m = a->AmarrarP1; m && m->Next; m = m->Next) ++k1;
+      const auto em = [&](const Ponto& P) { return dir == 0 ? P.x : P.y; };
+      const auto atraves = [&](const Ponto& P) { return dir == 0 ? P.y : P.x; };
+      const auto aolongo = [&](const Ponto& A, const Ponto& B) {
+        return std::fabs(atraves(A) - atraves(B)) < 1e-6 && std::fabs(A.z - B.z) <= std::fabs(em(A) - em(B)) + 1e-9;
+      };
+      std::size_t i = k1, j = k1 + 1;
+      while (i > 0 && aolongo(p[i - 1], p[i])) --i;
+      while (j + 1 < p.size() && aolongo(p[j], p[j + 1])) ++j;
+      for (std::size_t k = i; k <= j; ++k) q.a0 = std::min(q.a0, em(p[k])), q.a1 = std::max(q.a1, em(p[k]));
+      // The hook's side: the end of the line of points beyond the along run.
+      const bool baixoNoInicio = em(p[i]) <= em(p[j]);
+      (baixoNoInicio ? q.gancho0 : q.gancho1) = i > 0;
+      (baixoNoInicio ? q.gancho1 : q.gancho0) = j + 1 < p.size();
+      v.push_back(q);
     }
     return v;
   }
@@ -467,11 +527,15 @@ class EdificiosLajes : public CalculoPlacasTeste {
         }
         const auto ancorado = [&](const Varao* q) {
           for (const auto& [e, fora, comum, outra] : extremos) {
-            const double alem = fora > 0 ? q->s1 - e : e - q->s0;
-            if (alem > (comum ? 20 * q->r : 0.0015)) continue;  // runs on past the end
-            const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
-            const bool emP1 = std::fabs(p1 - (fora > 0 ? q->s1 : q->s0)) < 1e-9;
-            if (Cadeia(emP1 ? q->a->P1 : q->a->P2, emP1 ? q->a->AmarrarP1 : q->a->AmarrarP2) > 0.001) continue;
+            const double alem = fora > 0 ? q->a1 - e : e - q->a0;
+            // Over a support two floors share: on past its axis, through the beam and
+            // into the other floor by ten diameters at least (the least anchorage).
+            if (comum) {
+              if (alem >= MeiaViga + 20 * q->r - 1e-9) continue;
+              return false;
+            }
+            // Elsewhere: on past the end, or hooked there.
+            if (alem > 0.0015 || (fora > 0 ? q->gancho1 : q->gancho0)) continue;
             return false;
           }
           return true;
@@ -484,9 +548,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
             if (q->a->Tipo1 != T_N3) continue;
             const double extremo = fora > 0 ? q->s1 : q->s0;
             if (std::fabs(extremo - e) > 0.0015) continue;
-            const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
-            const bool emP1 = std::fabs(p1 - extremo) < 1e-9;
-            if (Cadeia(emP1 ? q->a->P1 : q->a->P2, emP1 ? q->a->AmarrarP1 : q->a->AmarrarP2) > 0.001) continue;
+            if ((fora > 0 ? q->a1 - e : e - q->a0) >= MeiaViga + 20 * q->r - 1e-9) continue;
             ach.noApoio << QStringLiteral("%1 strip %2: a %3 mm top bar (strip %4) stops at the axis %5 of a support "
                                           "shared with %6, where %7 cm2 are needed")
                                .arg(nome)
@@ -501,7 +563,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
         for (TipoA1 face : {T_P3, T_N3}) {
           double colocada = 0, ultimo = -1e9;
           for (const Varao* q : suas) {
-            if (q->a->Tipo1 != face || q->s0 > sa + 0.0015 || q->s1 < sb - 0.0015) continue;
+            if (q->a->Tipo1 != face || q->a0 > sa + 0.0015 || q->a1 < sb - 0.0015) continue;
             if (q->lado - ultimo < 0.001 || !ancorado(q)) continue;  // one place, one bar
             ultimo = q->lado;
             colocada += std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
@@ -523,7 +585,71 @@ class EdificiosLajes : public CalculoPlacasTeste {
         }
       }
     }
+    ach.fora += ForaDoBetao();
     return ach;
+  }
+
+  // Every point of every strip bar and of its anchorages (each leg walked every 0.02
+  // m) lies in concrete at the cover: over a beam (within half its width of a floor's
+  // edge), or inside the floor under it at the cover from both its faces.
+  static QStringList ForaDoBetao() {
+    QStringList v;
+    const std::vector<PlantaLaje> lajes = PlantasLajes();
+    const double c = RecobrimentoLaje / 1000.0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) continue;
+      const double r = a->Dn / 2000.0;
+      const std::vector<Ponto> p = Poligonal(a);
+      QString falta;
+      const auto verifica = [&](const Ponto& P) {
+        const PlantaLaje* sob = nullptr;
+        for (const PlantaLaje& l : lajes) {
+          if (std::fabs(P.z - l.z) > 0.5) continue;
+          const double dx = std::max({l.x0 - P.x, P.x - l.x1, 0.0}), dy = std::max({l.y0 - P.y, P.y - l.y1, 0.0});
+          const double aBorda = std::min({std::fabs(P.x - l.x0), std::fabs(P.x - l.x1), std::fabs(P.y - l.y0),
+                                          std::fabs(P.y - l.y1)});
+          if (std::hypot(dx, dy) <= MeiaViga + 1e-6 && (dx > 0 || dy > 0 || aBorda <= MeiaViga + 1e-6)) return true;
+          if (dx == 0 && dy == 0) sob = &l;
+        }
+        if (!sob) {
+          falta = QStringLiteral("outside every floor and beam at (%1, %2, %3)").arg(P.x).arg(P.y).arg(P.z);
+          return false;
+        }
+        const double acima = P.z + r - (sob->z + sob->h / 2 - c), abaixo = (sob->z - sob->h / 2 + c) - (P.z - r);
+        if (acima > 1e-6 || abaixo > 1e-6) {
+          falta = QStringLiteral("%1 mm %2 the cover of %3 (h %4) at (%5, %6)")
+                      .arg(std::max(acima, abaixo) * 1000, 0, 'f', 1)
+                      .arg(acima > 0 ? "above" : "below")
+                      .arg(sob->nome)
+                      .arg(sob->h)
+                      .arg(P.x)
+                      .arg(P.y);
+          return false;
+        }
+        return true;
+      };
+      bool dentro = true;
+      for (std::size_t k = 0; k + 1 < p.size() && dentro; ++k) {
+        const double L = Distancia(p[k], p[k + 1]);
+        const int n = std::max(1, int(std::ceil(L / 0.02)));
+        for (int i = 0; i <= n && dentro; ++i) dentro = verifica(Mais(p[k], Vezes(Menos(p[k + 1], p[k]), double(i) / n)));
+      }
+      if (!dentro)
+        v << QStringLiteral("a %1 mm %2 bar of strip %3: %4")
+                 .arg(a->Dn)
+                 .arg(a->Tipo1 == T_P3 ? "bottom" : "top")
+                 .arg(a->n)
+                 .arg(falta);
+      if (!dentro && std::getenv("DEPURA78")) {
+        QString t;
+        int k = 0;
+        for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+          if (r->Tipos == Elmnt && ++k == a->n) t += QStringLiteral(" [%1 h %2 from (%3 %4) to (%5 %6) PorFaixa %7]").arg(r->Texto[1].toQString()).arg(r->Int[3]).arg(r->Pontos1.x).arg(r->Pontos1.y).arg(r->Pontos2.x).arg(r->Pontos2.y).arg(a->PorFaixa.size());
+        for (const Ponto& P : p) t += QStringLiteral(" (%1 %2 %3)").arg(P.x).arg(P.y).arg(P.z);
+        v.back() += t;
+      }
+    }
+    return v;
   }
 
   // Both states of one building: the figures of each press; depois, when given, runs
@@ -951,9 +1077,46 @@ Sorteio SorteiaEdificio(unsigned semente) {
     tipos.push_back(p.produto[0] ? TipoLajeInterno(QString::fromLatin1(p.produto)).toUtf8() : QByteArray("Maciça"));
   auto nomesTipos = std::make_shared<std::vector<QByteArray>>(tipos);
   for (std::size_t k = 0; k < pisos->size(); ++k) (*pisos)[k].tipo = (*nomesTipos)[k].constData();
-  E.piso = [pisos, nomesTipos, planta, nx, ny](int s, int i, int j) -> const Piso* {
+  // Floors of other thicknesses on a solid level, drawn from a generator of their own
+  // so that the seeds draw what they drew before otherwise: in about four levels of
+  // ten, a cantilever row 0.02-0.06 m thinner than the floor behind (0.12 m at least)
+  // and, or else, one column of bays 0.01-0.06 m thicker or thinner (0.12-0.25 m).
+  std::mt19937 g2(semente * 2654435761u + 78u);
+  const auto real2 = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g2); };
+  auto outras = std::make_shared<std::map<std::tuple<int, int, int>, Piso>>();
+  QString espessuras;
+  for (int s = 1; s <= E.andares; ++s) {
+    const Piso& base = (*pisos)[std::size_t(s - 1)];
+    const bool varia = real2(0, 1) < 0.4;
+    const double consolaMais = real2(0.02, 0.06), colunaMais = real2(0.01, 0.06), sinal = real2(-1, 1);
+    const int coluna = std::min(nx - 1, int(real2(0, nx))), modo = int(real2(0, 3));  // 0 both, 1 row, 2 column
+    if (base.produto[0] || !varia) continue;
+    const auto espessura = [&](double h) {
+      Piso p = base;
+      p.h = std::round(h * 100) / 100;
+      p.peso = 25 * p.h;
+      return p;
+    };
+    if (nx >= 2 && modo != 1) {
+      const Piso p = espessura(std::clamp(base.h + (sinal < 0 ? -colunaMais : colunaMais), 0.12, 0.25));
+      if (std::fabs(p.h - base.h) > 0.005) {
+        for (int j = 0; j < ny; ++j) (*outras)[{s, coluna, j}] = p;
+        espessuras += QStringLiteral(" level %1 bay column %2 h %3;").arg(s).arg(coluna).arg(p.h);
+      }
+    }
+    if (E.consola && modo != 2) {
+      const Piso p = espessura(std::max(0.12, base.h - consolaMais));
+      if (std::fabs(p.h - base.h) > 0.005) {
+        for (int i = 0; i < nx; ++i) (*outras)[{s, i, ny - 1}] = p;
+        espessuras += QStringLiteral(" level %1 cantilever row h %2;").arg(s).arg(p.h);
+      }
+    }
+  }
+  E.piso = [pisos, nomesTipos, outras, planta, nx, ny](int s, int i, int j) -> const Piso* {
     if (planta == 1 && i == nx - 1 && j == ny - 1) return nullptr;  // an L: no far corner bay
     if (planta == 2 && i == 1 && j == ny - 1) return nullptr;       // a U: no middle bay on the far row
+    const auto k = outras->find({s, i, j});
+    if (k != outras->end()) return &k->second;
     return &(*pisos)[std::size_t(s - 1)];
   };
   r.descricao = QStringLiteral("seed %1: %2 x %3 bays of %4 x %5 m, %6%7, %8 level(s), wind %9, floors")
@@ -972,6 +1135,7 @@ Sorteio SorteiaEdificio(unsigned semente) {
                        .arg(p.h)
                        .arg(p.direccoes)
                        .arg(p.outra ? " other" : "");
+  if (!espessuras.isEmpty()) r.descricao += QStringLiteral(", other thicknesses:") + espessuras;
   return r;
 }
 
