@@ -1001,6 +1001,57 @@ TEST_F(EdificiosLajes, TopBarsPassOverTheBeamsTwoFloorsShare) {
   for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
 }
 
+// The 3 x 2 bay building with its first column of floors 0.20 m thick and the others
+// 0.16 m: over the beam at x = 5.5 (L1 | L2 and L4 | L5) the top bars of both
+// floors pass the axis into the other floor, as one bar cranked at 45 degrees over
+// the beam: 8 mm bars at the cover, 25 mm, lie 0.10 - 0.025 - 0.004 = 0.071 m above
+// the level in the 0.20 m floors and 0.08 - 0.029 = 0.051 m above it in the 0.16 m
+// ones, the crank 0.02 m down over 0.02 m. The 35 standard 8 mm bars of each row's
+// 7 m (0.2 m apart) cross it at both levels: 70 bars, as over the beam at x = 11
+// between the 0.16 m floors, where they lie straight at 0.051 m. With the added
+// bars, every sample's top need at the beam is covered by bars passing its axis
+// into the other floor by ten diameters past the beam's face (the check of the
+// seeded buildings), and every bar point lies at the cover inside its floor.
+TEST_F(EdificiosLajes, TopBarsCrossABeamBetweenFloorsOfDifferentThickness) {
+  static const Piso Grossa{"Maciça", "", 0.20, 2, 0, 5.0};
+  static const Piso Fina{"Maciça", "", 0.16, 2, 0, 4.0};
+  Edificio E = TresPorDois(&Fina);
+  E.piso = [](int, int i, int) { return i == 0 ? &Grossa : &Fina; };
+  const double zGrossa = 3 + 0.071, zFina = 3 + 0.051;
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int cruzam = 0, rectas = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Tipo1 != T_N3 || a->Dn != 8 || a->Tipo2 != T_Construtiva || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
+      const std::vector<Ponto> p = Poligonal(a);
+      // Over x = 5.5: a piece from the thick level at the axis down to the thin one.
+      for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const Ponto &A = p[k].x <= p[k + 1].x ? p[k] : p[k + 1], &B = p[k].x <= p[k + 1].x ? p[k + 1] : p[k];
+        if (std::fabs(A.x - 5.5) < 1e-6 && std::fabs(B.x - 5.52) < 1e-6) {
+          EXPECT_NEAR(A.z, zGrossa, 1e-9);
+          EXPECT_NEAR(B.z, zFina, 1e-9);
+          ++cruzam;
+          // On either side, at its floor's level: 0.4 m each way at least.
+          double x0 = INFINITY, x1 = -INFINITY;
+          for (const Ponto& P : p) {
+            if (P.x < 5.5 - 1e-9 && std::fabs(P.z - zGrossa) < 1e-9) x0 = std::min(x0, P.x);
+            if (P.x > 5.52 + 1e-9 && std::fabs(P.z - zFina) < 1e-9) x1 = std::max(x1, P.x);
+          }
+          EXPECT_LT(x0, 5.1);
+          EXPECT_GT(x1, 5.9);
+        }
+      }
+      const double x0 = std::min(a->P1.x, a->P2.x), x1 = std::max(a->P1.x, a->P2.x);
+      if (x0 < 11 - 0.4 && x1 > 11 + 0.4 && std::fabs(a->P1.z - zFina) < 1e-9 && std::fabs(a->P2.z - zFina) < 1e-9)
+        ++rectas;
+    }
+    EXPECT_EQ(cruzam, 70);
+    EXPECT_EQ(rectas, 70);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+}
+
 // Before the frame design, the slab plans carry the beams' numbers it will give
 // them (the same numbering), and the list stays unnumbered for it.
 TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
