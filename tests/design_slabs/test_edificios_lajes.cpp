@@ -580,13 +580,6 @@ class EdificiosLajes : public CalculoPlacasTeste {
           // moment of the analysis' rounding, such as 3.7e-5 cm2 at a strip's first
           // millimetre on seed 1871): no bar is asked for there.
           const double requerida = face == T_P3 ? p->AsN3 : p->AsP3;
-          if (requerida >= 0.001 && colocada + 1e-6 < requerida && std::getenv("DEPURA78") && ach.curtas.size() < 2) {
-            const double u0d = Escalar(S->Pontos1, e2);
-            for (const Varao& q : v)
-              if (q.dir == dir && q.a->Tipo1 == face && std::fabs(Escalar(q.a->P1, e2) - u0d) < 0.4 && q.a0 < sb + 1 && q.a1 > sa - 1)
-                std::fprintf(stderr, "  near: n %d D %d lado %g prof %g s %g..%g a %g..%g share %g..%g inShare %d anch %d\n", q.a->n, q.a->Dn, Escalar(q.a->P1, e2), q.prof, q.s0, q.s1, q.a0, q.a1, lo, hi,
-                             int(std::find(suas.begin(), suas.end(), &q) != suas.end()), int(ancorado(&q)));
-          }
           if (requerida >= 0.001 && colocada + 1e-6 < requerida)
             ach.curtas << QStringLiteral("%1 strip %2 (%8) %3 at (%4, %5): needs %6, has %7")
                               .arg(nome)
@@ -653,14 +646,6 @@ class EdificiosLajes : public CalculoPlacasTeste {
                  .arg(a->Tipo1 == T_P3 ? "bottom" : "top")
                  .arg(a->n)
                  .arg(falta);
-      if (!dentro && std::getenv("DEPURA78")) {
-        QString t;
-        int k = 0;
-        for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-          if (r->Tipos == Elmnt && ++k == a->n) t += QStringLiteral(" [%1 h %2 from (%3 %4) to (%5 %6) PorFaixa %7]").arg(r->Texto[1].toQString()).arg(r->Int[3]).arg(r->Pontos1.x).arg(r->Pontos1.y).arg(r->Pontos2.x).arg(r->Pontos2.y).arg(a->PorFaixa.size());
-        for (const Ponto& P : p) t += QStringLiteral(" (%1 %2 %3)").arg(P.x).arg(P.y).arg(P.z);
-        v.back() += t;
-      }
     }
     return v;
   }
