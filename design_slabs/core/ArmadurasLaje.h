@@ -146,7 +146,10 @@ bool DireccaoBarraLaje(Armadura a, Ponto& d);
 // more strips' bars is booked to each of them (PorFaixa) up to the middle of their
 // overlap. Each bar's steel is then laid and counted once. Returns how many bars were
 // taken out. Normal, when given, tells the thickness direction of strip n's slab (false
-// when unknown): bars of two strips put on one line then move across it only.
+// when unknown): bars of two strips put on one line then move across it only, and two
+// floors' bars of one face at different levels joined on one line (their axes closer
+// than the smaller diameter) lie at the level nearer the slab's middle, the thinner
+// floor's, with the larger diameter at its cover.
 int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal = {});
 
 // Bars of the slab-wide list cranked over a support into a thinner floor (an
