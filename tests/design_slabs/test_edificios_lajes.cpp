@@ -1197,6 +1197,7 @@ struct FigurasSorteio {
   int recusados = 0;  // frames the analysis refused
   int rotulos = 0, rotulosSobreContorno = 0, rotulosOutroLado = 0;  // plan labels, and those astray
   int rotulosDitos = 0;  // labels the press said it wrote over a support
+  int espessuras = 0;    // buildings with floors of different thickness on a level
 };
 
 // One seeded building pressed for one case and for the envelope: every strip sample
@@ -1226,6 +1227,7 @@ class EdificiosSorteados : public EdificiosLajes {
     if (!ExecutaRigidez()) return recusa();
     CalculaPesoProprio();
     ++f.edificios;
+    f.espessuras += s.descricao.contains(QLatin1String("other thicknesses"));
     for (bool envolvente : {false, true}) {
       Analisa(envolvente);
       if (HasFatalFailure()) return;
@@ -1290,13 +1292,15 @@ class EdificiosSorteados : public EdificiosLajes {
 // floor's last grid line 0.08 m from the middle beam, its last step starting just
 // past that short piece; 812: a cantilever's 10 mm top bar made 12 mm by the join
 // with the next floor's, 19.7 mm clear of another bar of its strip).
-// TRELIX_SOAK_LAJES=N runs N seeds from 1 and prints the figures,
+// TRELIX_SOAK_LAJES=N runs N seeds from 1 (from k with TRELIX_SOAK_LAJES_DE=k) and prints the figures,
 // TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 77, 160, 321, 394, 660, 812};
   if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
     sementes.clear();
-    for (int k = 1; k <= std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(k));
+    const char* de = std::getenv("TRELIX_SOAK_LAJES_DE");
+    const int primeira = de ? std::max(1, std::atoi(de)) : 1;
+    for (int k = 0; k < std::max(1, std::atoi(soak)); ++k) sementes.push_back(unsigned(primeira + k));
   }
   if (const char* uma = std::getenv("TRELIX_SEMENTE_LAJES")) sementes = {unsigned(std::max(1, std::atoi(uma)))};
   FigurasSorteio f;
@@ -1312,10 +1316,11 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
               "most repeated message %d times; %d presses with a fault, %d samples short, %d bars outside their "
               "floor, %d top bars stopping at a shared support's axis; %d frames refused by the analysis; %d plan "
-              "labels, %d over a support's outline, %d outside their bar's floor, %d said\n",
+              "labels, %d over a support's outline, %d outside their bar's floor, %d said; %d buildings with floors "
+              "of different thickness on a level\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
               f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.noApoio, f.recusados, f.rotulos,
-              f.rotulosSobreContorno, f.rotulosOutroLado, f.rotulosDitos);
+              f.rotulosSobreContorno, f.rotulosOutroLado, f.rotulosDitos, f.espessuras);
 }
 
 }  // namespace
