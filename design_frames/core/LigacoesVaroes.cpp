@@ -355,6 +355,25 @@ bool DobraParaDentro(bool NoInicial, const Ponto& w, const Ponto& A1) {
 
 Amarracao Terminal(const ConcorreNo& R, const ArmaduraP& Barra, bool NoInicial, const MTX3D& Eixos, double lb,
                    double F, double b, double h, const Ponto& E, const Ponto& u, const Modo& m) {
+  // A slab's bar where the next floor's strip carries on along its line, of any width
+  // or thickness: on past the support into that floor by lb. Into a thicker floor it
+  // runs at its own level (inside it); into a thinner one it is cranked at 45 degrees
+  // within the support, towards the slab's middle, to that floor's level of its face
+  // and runs on there.
+  const auto alemDoNo = [&] {  // the strip met runs on beyond the node
+    const Ponto& longe = Distancia(R.PA, R.P) >= Distancia(R.PB, R.P) ? R.PA : R.PB;
+    return Escalar(Menos(longe, R.P), u) > 0.001;
+  };
+  if (m.Placas && (Barra.Tipo1 == T_N3 || Barra.Tipo1 == T_P3) &&
+      std::fabs(Escalar(Linha(Eixos, 2), Linha(R.Eixos, 2))) >= 0.99 && std::isfinite(R.H) && R.H > 0 &&
+      std::isfinite(h) && alemDoNo()) {
+    const double desce = std::clamp((h - R.H) / 2, 0.0, lb);
+    const Ponto baixo = Vezes(Linha(Eixos, 3), Barra.Tipo1 == T_N3 ? -1 : 1);
+    NovaCadeia cadeia;
+    if (desce > 1e-9) cadeia.Junta(Combina(Combina(E, desce, u), desce, baixo));
+    cadeia.Junta(Combina(Combina(E, lb, u), desce, baixo));
+    return cadeia.Fecha();
+  }
   if (std::fabs(Escalar(Linha(Eixos, 2), Linha(R.Eixos, 2))) < 0.99 || SeccaoDiferente(R, Barra.Tipo1, b, h))
     return Gancho(R, Barra, NoInicial, Eixos, lb, F, b, h, E, m);
   NovaCadeia cadeia;

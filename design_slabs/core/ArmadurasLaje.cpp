@@ -12,6 +12,8 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -670,6 +672,18 @@ bool DireccaoBarraLaje(Armadura a, Ponto& d) {
   return true;
 }
 
+namespace {
+// Moves the bar a and its anchorages by w.
+void MoveBarra(Armadura a, const Ponto& w) {
+  a->P1 = Mais(a->P1, w);
+  a->P2 = Mais(a->P2, w);
+  for (Amarracao c : {a->AmarrarP1, a->AmarrarP2}) {
+    if (c == a->AmarrarP2 && a->AmarrarP1 == a->AmarrarP2) break;
+    for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, w);
+  }
+}
+}  // namespace
+
 int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal) {
   struct Linha {
     Armadura a;
@@ -791,7 +805,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
               t = c;
               break;
             }
-        const bool soAtraves = comNormal && t != ordem.front();
+        // Bars of two floors of different thickness keep their depths: each its floor's.
+        const bool soAtraves = comNormal;
         for (std::size_t m : membros[g]) {
           const Ponto desvio = atraves(Menos(v[t].Q, v[m].Q), soAtraves ? &normal : nullptr);
           if (m == t || !(Escalar(desvio, desvio) > 0)) continue;
@@ -898,6 +913,26 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       }
       Linha fica = q.a->Dn > actual.a->Dn ? q : actual, sai = q.a->Dn > actual.a->Dn ? actual : q;
       const double s0 = std::min(actual.s0, q.s0), s1 = std::max(actual.s1, q.s1);
+      // Bars of one face of two floors of different thickness met on one line: the bar
+      // at the level nearer the slab's middle (the thinner floor's), inside both
+      // floors' concrete, with each anchorage taken on moved to it through the depth.
+      Ponto normal{};
+      double fundo = 0;  // how far the anchorages taken from sai move through the depth, outwards
+      if (Normal && Normal(fica.a->n, normal)) {
+        if (fica.a->Tipo1 == T_P3) normal = Vezes(normal, -1);
+        // Outwards: each bar's face (its surface towards the slab's face); the joined
+        // bar, of fica's diameter, within the inner of the two.
+        const double rf = fica.a->Dn / 2000.0, rs = sai.a->Dn / 2000.0;
+        const double ff = Escalar(fica.Q, normal) + rf, fs = Escalar(sai.Q, normal) + rs;
+        if (std::fabs(fs - ff) > 1e-6) {
+          const double alvo = std::min(ff, fs) - rf;
+          if (alvo < ff - rf) {
+            MoveBarra(fica.a, Vezes(normal, alvo - (ff - rf)));
+            fica.Q = Mais(fica.Q, Vezes(normal, alvo - (ff - rf)));
+          }
+          fundo = alvo - (fs - rs);
+        }
+      }
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
         const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
@@ -907,6 +942,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
           Amarracao c = *cadeiaSai;
           // A chain shared by both ends of the bar taken out: this end gets its own.
           if (c && sai.a->AmarrarP1 == sai.a->AmarrarP2 && c->Next == nullptr) c = NovaAmarracao();
+          if (fundo != 0)
+            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, Vezes(normal, fundo));
           if (fica.a->AmarrarP1 == fica.a->AmarrarP2) {
             auto [p0, outra, r0] = extremo(fica, !alto);
             (void)p0, (void)r0;
@@ -924,6 +961,254 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       actual = fica;
     }
     reparte(actual, trocos);
+  }
+  return retiradas;
+}
+
+int JuntaBarrasDobradas(Armadura& Primeira) {
+  struct Linha {
+    Armadura a;
+    Ponto d, Q;     // unit direction (one sense per line) and the axis's foot off the origin
+    double s0, s1;  // extent along d, with the straight anchorages that run on along it
+  };
+  std::vector<Linha> v;
+  for (Armadura a = Primeira; a && a->Next; a = a->Next) {
+    Ponto d;
+    if (!DireccaoBarraLaje(a, d)) continue;
+    const double t1 = Escalar(a->P1, d), t2 = Escalar(a->P2, d);
+    Linha l{a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)};
+    const bool p2Alto = t2 >= t1;
+    for (bool emP1 : {true, false}) {
+      const bool alto = emP1 != p2Alto;
+      double alem = 0;
+      if (PernaRecta(a, emP1, l.d, l.Q, alem)) (alto ? l.s1 : l.s0) = (emP1 ? t1 : t2) + (alto ? alem : -alem);
+    }
+    v.push_back(l);
+  }
+  if (v.empty()) return 0;
+  constexpr double Celula = 0.07, Toca = 0.0015;
+  const auto chave = [](const Ponto& d, const Ponto& Q, int i, int j, int k) {
+    const auto c = [](double x) { return std::llround(std::floor(x / Celula)); };
+    return std::make_tuple(std::lround(d.x * 1000), std::lround(d.y * 1000), std::lround(d.z * 1000), c(Q.x) + i,
+                           c(Q.y) + j, c(Q.z) + k);
+  };
+  std::map<decltype(chave(Ponto{}, Ponto{}, 0, 0, 0)), std::vector<std::size_t>> celulas;
+  for (std::size_t i = 0; i < v.size(); ++i) celulas[chave(v[i].d, v[i].Q, 0, 0, 0)].push_back(i);
+  // The crank at each end of each bar (0: P1, 1: P2), and the bar its leg lies on.
+  struct Dobra {
+    Ponto E, C;            // the bar's end and the foot of the crank
+    Ponto Dentro;          // unit, through the depth towards the slab's middle
+    std::size_t T = SIZE_MAX;
+  };
+  std::vector<std::array<Dobra, 2>> dobras(v.size());
+  // Which end of each bar the crank of another reaches: that bar and its end.
+  std::vector<std::array<std::size_t, 2>> recebe(v.size(), {SIZE_MAX, SIZE_MAX});
+  bool alguma = false;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const Linha& k = v[i];
+    for (int lado = 0; lado < 2; ++lado) {
+      const Amarracao c = lado == 0 ? k.a->AmarrarP1 : k.a->AmarrarP2;
+      if (k.a->AmarrarP1 == k.a->AmarrarP2) break;
+      if (!c || !c->Next || !c->Next->Next || c->Next->Next->Next) continue;
+      const Ponto E = lado == 0 ? k.a->P1 : k.a->P2, O = lado == 0 ? k.a->P2 : k.a->P1;
+      const Ponto C = c->P, F = c->Next->P;
+      // Out along the bar, as far as down; then on along the bar's line.
+      const double sentido = Escalar(Menos(E, O), k.d) >= 0 ? 1 : -1;
+      const double avanco = Escalar(Menos(C, E), k.d) * sentido;
+      const Ponto desvio = Menos(Menos(C, E), Vezes(k.d, avanco * sentido));
+      const double desce = std::sqrt(Escalar(desvio, desvio));
+      const Ponto perna = Menos(F, C);
+      const double Lp = Escalar(perna, k.d) * sentido;
+      const Ponto foraDaLinha = Menos(perna, Vezes(k.d, Lp * sentido));
+      if (!(avanco > 1e-6) || std::fabs(desce - avanco) > 1e-6 || !(Lp > 1e-6) ||
+          !(std::sqrt(Escalar(foraDaLinha, foraDaLinha)) < 1e-6))
+        continue;
+      const Ponto QC = Menos(C, Vezes(k.d, Escalar(C, k.d)));
+      const double sC = Escalar(C, k.d);
+      // The top bar of another strip on the leg's line that runs on from the crank.
+      std::size_t melhor = SIZE_MAX;
+      double maisPerto = INFINITY;
+      for (int a = -1; a <= 1; ++a)
+        for (int b = -1; b <= 1; ++b)
+          for (int cc = -1; cc <= 1; ++cc) {
+            const auto it = celulas.find(chave(k.d, QC, a, b, cc));
+            if (it == celulas.end()) continue;
+            for (std::size_t j : it->second) {
+              const Linha& t = v[j];
+              if (j == i || t.a->n == k.a->n || t.a->Tipo1 != k.a->Tipo1 || std::fabs(Escalar(t.d, k.d)) < 1 - 1e-6)
+                continue;
+              const Ponto e = Menos(t.Q, QC);
+              const double afastado = std::sqrt(Escalar(e, e));
+              if (!(afastado < std::min(t.a->Dn, k.a->Dn) / 1000.0) || afastado >= maisPerto) continue;
+              // It reaches the crank and runs on from it, away from the bar.
+              const bool cobre = t.s0 <= sC + Toca && t.s1 >= sC - Toca;
+              const double alem = sentido > 0 ? t.s1 - sC : sC - t.s0;
+              if (!cobre || !(alem > Lp - Toca)) continue;
+              melhor = j;
+              maisPerto = afastado;
+            }
+          }
+      if (melhor == SIZE_MAX) continue;
+      // The end of the other bar the crank meets: the one nearer the crank.
+      const Linha& t = v[melhor];
+      const double e1 = Escalar(t.a->P1, t.d), e2 = Escalar(t.a->P2, t.d);
+      const int ladoT = std::fabs(e1 - sC) <= std::fabs(e2 - sC) ? 0 : 1;
+      if (recebe[melhor][std::size_t(ladoT)] != SIZE_MAX) continue;
+      // The crank's foot on the other bar's axis.
+      const Ponto Ct = Mais(v[melhor].Q, Vezes(k.d, Escalar(C, k.d)));
+      dobras[i][std::size_t(lado)] = {E, Ct, Vezes(desvio, 1 / desce), melhor};
+      recebe[melhor][std::size_t(ladoT)] = i * 2 + std::size_t(lado);
+      alguma = true;
+    }
+  }
+  if (!alguma) return 0;
+  // Each bar's neighbour across each end: (bar, its end), through a crank either way.
+  std::vector<std::array<std::pair<std::size_t, int>, 2>> vizinho(v.size());
+  for (auto& x : vizinho) x = {std::pair{SIZE_MAX, 0}, std::pair{SIZE_MAX, 0}};
+  for (std::size_t t = 0; t < v.size(); ++t)
+    for (int ladoT = 0; ladoT < 2; ++ladoT) {
+      const std::size_t r = recebe[t][std::size_t(ladoT)];
+      if (r == SIZE_MAX) continue;
+      const std::size_t k = r / 2;
+      const int ladoK = int(r % 2);
+      // One link per end: a bar end both cranked and met keeps its crank's link.
+      if (vizinho[k][std::size_t(ladoK)].first != SIZE_MAX || vizinho[t][std::size_t(ladoT)].first != SIZE_MAX) {
+        dobras[k][std::size_t(ladoK)].T = SIZE_MAX;
+        continue;
+      }
+      vizinho[k][std::size_t(ladoK)] = {t, ladoT};
+      vizinho[t][std::size_t(ladoT)] = {k, ladoK};
+    }
+  const auto retira = [&](Armadura a) {
+    if (a == Primeira) {
+      Primeira = a->Next;
+      if (Primeira) Primeira->Last = nullptr;
+      return;
+    }
+    if (a->Last) a->Last->Next = a->Next;
+    if (a->Next) a->Next->Last = a->Last;
+  };
+  const auto pontos = [](Amarracao c) {
+    std::vector<Ponto> p;
+    for (; c && c->Next; c = c->Next) p.push_back(c->P);
+    return p;
+  };
+  const auto cadeia = [](const std::vector<Ponto>& p) {
+    Amarracao cabeca = NovaAmarracao(), fim = cabeca;
+    for (const Ponto& P : p) {
+      fim->P = P;
+      Amarracao n = NovaAmarracao();
+      n->Last = fim;
+      fim->Next = n;
+      fim = n;
+    }
+    return cabeca;
+  };
+  std::vector<bool> visto(v.size(), false);
+  int retiradas = 0;
+  for (std::size_t i0 = 0; i0 < v.size(); ++i0) {
+    if (visto[i0] || (vizinho[i0][0].first == SIZE_MAX && vizinho[i0][1].first == SIZE_MAX)) continue;
+    // The chain's first bar: walk to a free end (a closed ring is left alone).
+    std::size_t b = i0;
+    int entrada = vizinho[b][0].first != SIZE_MAX ? 0 : 1;  // the end towards the walk's start
+    {
+      std::size_t passos = 0;
+      while (vizinho[b][std::size_t(entrada)].first != SIZE_MAX && passos <= v.size()) {
+        const auto [n, e] = vizinho[b][std::size_t(entrada)];
+        b = n;
+        entrada = 1 - e;
+        ++passos;
+      }
+      if (passos > v.size()) {
+        visto[i0] = true;
+        continue;
+      }
+    }
+    // The bars in order, each with the end it is entered by.
+    std::vector<std::pair<std::size_t, int>> ordem;
+    for (std::size_t x = b; x != SIZE_MAX && !visto[x];) {
+      visto[x] = true;
+      ordem.push_back({x, entrada});
+      const auto [n, e] = vizinho[x][std::size_t(1 - entrada)];
+      x = n;
+      entrada = e;
+    }
+    if (ordem.size() < 2) continue;
+    const auto ponta = [](Armadura a, int lado) { return lado == 0 ? a->P1 : a->P2; };
+    const auto amarra = [](Armadura a, int lado) { return lado == 0 ? a->AmarrarP1 : a->AmarrarP2; };
+    // The points of the whole bar, and where each bar's own straight piece lies in them.
+    // Each point's bar (its place in ordem), and the direction towards the slab's middle.
+    std::vector<Ponto> p;
+    std::vector<std::size_t> dono;
+    Ponto dentro{};
+    std::vector<std::pair<std::size_t, std::size_t>> peca(ordem.size());
+    {
+      const auto [x0, e0] = ordem.front();
+      std::vector<Ponto> c = pontos(amarra(v[x0].a, e0));
+      p.assign(c.rbegin(), c.rend());
+      p.push_back(ponta(v[x0].a, e0));
+      dono.assign(p.size(), 0);
+    }
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+      const auto [x, e] = ordem[k];
+      peca[k].first = p.size() - 1;
+      if (k + 1 == ordem.size()) {
+        p.push_back(ponta(v[x].a, 1 - e));
+        const std::vector<Ponto> c = pontos(amarra(v[x].a, 1 - e));
+        peca[k].second = p.size() - 1;
+        p.insert(p.end(), c.begin(), c.end());
+        dono.resize(p.size(), k);
+        break;
+      }
+      const auto [y, ey] = ordem[k + 1];
+      // Across the joint: the crank of whichever bar is cranked there.
+      const Dobra& dx = dobras[x][std::size_t(1 - e)];
+      const bool deX = dx.T == y;
+      const Dobra& d = deX ? dx : dobras[y][std::size_t(ey)];
+      dentro = d.Dentro;
+      p.push_back(deX ? d.E : d.C);
+      peca[k].second = p.size() - 1;
+      p.push_back(deX ? d.C : d.E);
+      dono.push_back(k);
+      dono.push_back(k + 1);
+    }
+    // The bar that stays: the longest straight piece, of the largest diameter.
+    std::size_t fica = 0;
+    int Dn = 0;
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+      Dn = std::max(Dn, v[ordem[k].first].a->Dn);
+      if (Distancia(p[peca[k].first], p[peca[k].second]) > Distancia(p[peca[fica].first], p[peca[fica].second]))
+        fica = k;
+    }
+    // A thinner bar's pieces take the larger one's depth: the same cover.
+    for (std::size_t i = 0; i < p.size(); ++i)
+      p[i] = Mais(p[i], Vezes(dentro, (Dn - v[ordem[dono[i]].first].a->Dn) / 2000.0));
+    Armadura a = v[ordem[fica].first].a;
+    const std::size_t i1 = peca[fica].first, i2 = peca[fica].second;
+    const Armadura primeira = v[ordem.front().first].a, ultima = v[ordem.back().first].a;
+    const double razao0 = ordem.front().second == 0 ? primeira->As_Calc_Efc1 : primeira->As_Calc_Efc2;
+    const double razao1 = ordem.back().second == 0 ? ultima->As_Calc_Efc2 : ultima->As_Calc_Efc1;
+    // Kept in its sense: P1 towards the walk's start when it was entered by P1.
+    const bool direito = ordem[fica].second == 0;
+    std::vector<Ponto> antes(p.begin(), p.begin() + std::ptrdiff_t(i1)), depois(p.begin() + std::ptrdiff_t(i2) + 1, p.end());
+    std::reverse(antes.begin(), antes.end());
+    const std::int32_t n0 = primeira->n, n1 = ultima->n;
+    const double L = Distancia(p[i1], p[i2]);
+    a->P1 = direito ? p[i1] : p[i2];
+    a->P2 = direito ? p[i2] : p[i1];
+    a->AmarrarP1 = cadeia(direito ? antes : depois);
+    a->AmarrarP2 = cadeia(direito ? depois : antes);
+    a->As_Calc_Efc1 = direito ? razao0 : razao1;
+    a->As_Calc_Efc2 = direito ? razao1 : razao0;
+    a->Dn = Dn;
+    // Booked: the bar's own straight piece to its strip, each anchorage to the strip
+    // of the bar at that end.
+    a->PorFaixa = {{direito ? n0 : n1, 0.0}, {a->n, L}, {direito ? n1 : n0, 0.0}};
+    for (std::size_t k = 0; k < ordem.size(); ++k)
+      if (k != fica) {
+        retira(v[ordem[k].first].a);
+        ++retiradas;
+      }
   }
   return retiradas;
 }

@@ -146,5 +146,18 @@ bool DireccaoBarraLaje(Armadura a, Ponto& d);
 // more strips' bars is booked to each of them (PorFaixa) up to the middle of their
 // overlap. Each bar's steel is then laid and counted once. Returns how many bars were
 // taken out. Normal, when given, tells the thickness direction of strip n's slab (false
-// when unknown): bars of two strips put on one line then move across it only.
+// when unknown): bars of two strips put on one line then move across it only, and two
+// floors' bars of one face at different levels joined on one line (their axes closer
+// than the smaller diameter) lie at the level nearer the slab's middle, the thinner
+// floor's, with the larger diameter at its cover.
 int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal = {});
+
+// Bars of the slab-wide list cranked over a support into a thinner floor (an
+// anchorage whose first leg turns through the depth at 45 degrees and whose second
+// runs on along the bar's line) whose leg lies on a bar of that floor's same face
+// running from there on (their axes closer than the smaller diameter): each such pair is one bar, bent at
+// the crank, of the larger diameter, every bar of a chain of such pairs in one. The
+// longest straight piece stays the bar, the others become its anchorages, each with
+// the anchorage of the bar it ends; the bar is booked to the strips at its two ends
+// for those. Returns how many bars were taken out.
+int JuntaBarrasDobradas(Armadura& Primeira);

@@ -983,6 +983,8 @@ QStringList DimensionaPlacas(double Escala) {
       return std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z);
     });
   }
+  // A top bar cranked into a thinner floor and that floor's bar on its leg are one bar.
+  JuntaBarrasDobradas(ListaArmadurasPlacas);
   // A bar the joins made thicker keeps its clear distance from the bars beside it,
   // and its cover where it ends.
   AfastaBarrasEngrossadas(ListaArmadurasPlacas, diametros);

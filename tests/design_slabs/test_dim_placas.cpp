@@ -328,6 +328,61 @@ TEST_F(DimPlacas, AJoinedBarTakesTheLineThatKeepsClearOfTheOtherBars) {
   }
 }
 
+// Over the beam at x = 5.5 between a 0.20 m floor (strip 10, x < 5.5) and a 0.16 m
+// one (strip 20): the thick floor's 10 mm top bar at the cover, 0.1 - 0.025 - 0.005
+// = 0.070 m above the level, is cranked 0.02 m down over 0.02 m to 0.050 and runs on
+// to 5.82; the thin floor's 12 mm bar lies at 0.08 - 0.025 - 0.006 = 0.049 from
+// 5.5 to 9, with a straight anchorage back to 5.18 under the thick bar. They are one
+// 12 mm bar, bent at the crank: the larger of the two (1.131 cm2 where the floors
+// ask for 0.785 and 1.131 through it), its thick piece 1 mm lower, at the 12 mm
+// bar's cover (0.069), the thin one's anchorage into the thick floor gone. The
+// longer piece (5.52 .. 9, against 3 .. 5.5) stays the bar; the thick piece is its
+// anchorage, booked to strip 10. A 10 mm bar cranked where no bar of the other floor lies keeps its leg.
+TEST_F(DimPlacas, ABarCrankedIntoAThinnerFloorJoinsThatFloorsBar) {
+  NovaListaArmadurasCorrente();
+  Armadura grossa = NovaArmaduraFaixa({3.0, 0.3, 0.070}, {5.5, 0.3, 0.070}, 10, T_N3, T_Construtiva, 10);
+  grossa->AmarrarP2 = NovaAmarracao();
+  grossa->AmarrarP2->P = {5.52, 0.3, 0.050};
+  grossa->AmarrarP2->Next = NovaAmarracao();
+  grossa->AmarrarP2->Next->P = {5.82, 0.3, 0.050};
+  grossa->AmarrarP2->Next->Next = NovaAmarracao();
+  Armadura fina = NovaArmaduraFaixa({9.0, 0.3, 0.049}, {5.5, 0.3, 0.049}, 20, T_N3, T_Construtiva, 12);
+  fina->AmarrarP2 = NovaAmarracao();
+  fina->AmarrarP2->P = {5.18, 0.3, 0.049};
+  fina->AmarrarP2->Next = NovaAmarracao();
+  // Beside them, 0.5 m across: a cranked bar with no bar on its leg.
+  Armadura so = NovaArmaduraFaixa({1.0, 0.8, 0.070}, {5.5, 0.8, 0.070}, 10, T_N3, T_Construtiva, 10);
+  so->AmarrarP2 = NovaAmarracao();
+  so->AmarrarP2->P = {5.52, 0.8, 0.050};
+  so->AmarrarP2->Next = NovaAmarracao();
+  so->AmarrarP2->Next->P = {5.82, 0.8, 0.050};
+  so->AmarrarP2->Next->Next = NovaAmarracao();
+  EXPECT_EQ(JuntaBarrasDobradas(ListaArmadurasCorrente), 1);
+  const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+  ASSERT_EQ(v.size(), 2u);
+  Armadura a = v[0] == so ? v[1] : v[0];
+  ASSERT_EQ(a, fina);
+  EXPECT_EQ(a->Dn, 12);
+  const auto perto = [](const Ponto& P, double x, double z) { return std::fabs(P.x - x) < 1e-9 && std::fabs(P.z - z) < 1e-9; };
+  EXPECT_TRUE(perto(a->P1, 9.0, 0.049) && perto(a->P2, 5.52, 0.049)) << a->P1.x << " " << a->P2.x;
+  std::vector<Ponto> cadeia;
+  for (Amarracao m = a->AmarrarP2; m && m->Next; m = m->Next) cadeia.push_back(m->P);
+  ASSERT_EQ(cadeia.size(), 2u);
+  EXPECT_TRUE(perto(cadeia[0], 5.5, 0.069)) << cadeia[0].x << " " << cadeia[0].z;
+  EXPECT_TRUE(perto(cadeia[1], 3.0, 0.069)) << cadeia[1].x << " " << cadeia[1].z;
+  EXPECT_EQ(ComprimentoAmarracaoLaje(a->P1, a->AmarrarP1), 0);
+  ASSERT_EQ(a->PorFaixa.size(), 3u);
+  EXPECT_EQ(a->PorFaixa[0].first, 20);
+  EXPECT_EQ(a->PorFaixa[1].first, 20);
+  EXPECT_EQ(a->PorFaixa[2].first, 10);
+  EXPECT_NEAR(a->PorFaixa[1].second, 3.48, 1e-9);
+  // The lone one keeps its crank and leg.
+  int pontos = 0;
+  for (Amarracao m = so->AmarrarP2; m && m->Next; m = m->Next) ++pontos;
+  EXPECT_EQ(pontos, 2);
+  EXPECT_EQ(so->Dn, 10);
+}
+
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   Aresta({0, 0, 0}, {1, 0, 0});
   Interior({0, 0, 0}, {1, 0, 0});

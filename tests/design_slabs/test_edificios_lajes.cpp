@@ -452,7 +452,50 @@ struct Varao {
   double lado, prof;       // across (the other plan axis) and height
   double s0, s1;           // its extent along its direction
   double r;                // radius, m
+  // The extent of the bar with the legs of its anchorages that carry it on along its
+  // line, level or cranked at 45 degrees at most (a crank into another floor's level),
+  // and whether a hook (a steeper leg) follows at its low and high ends.
+  double a0, a1;
+  bool gancho0, gancho1;
+  double z0, z1;  // the lowest and highest points of that extent
 };
+
+// The bar a with its anchorages as one line of points, P1's chain reversed first.
+std::vector<Ponto> Poligonal(Armadura a) {
+  std::vector<Ponto> v;
+  for (Amarracao m = a->AmarrarP1; m && m->Next; m = m->Next) v.push_back(m->P);
+  std::reverse(v.begin(), v.end());
+  v.push_back(a->P1);
+  v.push_back(a->P2);
+  for (Amarracao m = a->AmarrarP2; m && m->Next; m = m->Next) v.push_back(m->P);
+  return v;
+}
+
+// A floor of the plan as drawn: its rectangle, level and thickness.
+struct PlantaLaje {
+  QString nome;
+  double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY, z = 0, h = 0;
+};
+std::vector<PlantaLaje> PlantasLajes() {
+  std::map<QString, PlantaLaje> m;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+    if (r->Tipos != Lajes) continue;
+    PlantaLaje& p = m[r->Texto[1].toQString()];
+    p.nome = r->Texto[1].toQString();
+    for (const Ponto& P : {r->Pontos1, r->Pontos2}) {
+      p.x0 = std::min(p.x0, P.x), p.x1 = std::max(p.x1, P.x);
+      p.y0 = std::min(p.y0, P.y), p.y1 = std::max(p.y1, P.y);
+      p.z = P.z;
+    }
+    if (r->Int[1] > 0) p.h = r->Int[1];
+  }
+  std::vector<PlantaLaje> v;
+  for (auto& [n, p] : m) v.push_back(p);
+  return v;
+}
+
+// Half the width of the generated buildings' beams.
+constexpr double MeiaViga = 0.15;
 
 class EdificiosLajes : public CalculoPlacasTeste {
  protected:
@@ -488,7 +531,29 @@ class EdificiosLajes : public CalculoPlacasTeste {
       const int dir = dx >= dy ? 0 : 1;
       const double lado = dir == 0 ? a->P1.y : a->P1.x;
       const double s0 = dir == 0 ? a->P1.x : a->P1.y, s1 = dir == 0 ? a->P2.x : a->P2.y;
-      v.push_back({a, dir, lado, a->P1.z, std::min(s0, s1), std::max(s0, s1), a->Dn / 2000.0});
+      Varao q{a, dir, lado, a->P1.z, std::min(s0, s1), std::max(s0, s1), a->Dn / 2000.0, 0, 0, false, false,
+              a->P1.z, a->P1.z};
+      q.a0 = q.s0, q.a1 = q.s1;
+      const std::vector<Ponto> p = Poligonal(a);
+      std::size_t k1 = 0;
+      for (Amarracao m = a->AmarrarP1; m && m->Next; m = m->Next) ++k1;
+      const auto em = [&](const Ponto& P) { return dir == 0 ? P.x : P.y; };
+      const auto atraves = [&](const Ponto& P) { return dir == 0 ? P.y : P.x; };
+      const auto aolongo = [&](const Ponto& A, const Ponto& B) {
+        return std::fabs(atraves(A) - atraves(B)) < 1e-6 && std::fabs(A.z - B.z) <= std::fabs(em(A) - em(B)) + 1e-9;
+      };
+      std::size_t i = k1, j = k1 + 1;
+      while (i > 0 && aolongo(p[i - 1], p[i])) --i;
+      while (j + 1 < p.size() && aolongo(p[j], p[j + 1])) ++j;
+      for (std::size_t k = i; k <= j; ++k) {
+        q.a0 = std::min(q.a0, em(p[k])), q.a1 = std::max(q.a1, em(p[k]));
+        q.z0 = std::min(q.z0, p[k].z), q.z1 = std::max(q.z1, p[k].z);
+      }
+      // The hook's side: the end of the line of points beyond the along run.
+      const bool baixoNoInicio = em(p[i]) <= em(p[j]);
+      (baixoNoInicio ? q.gancho0 : q.gancho1) = i > 0;
+      (baixoNoInicio ? q.gancho1 : q.gancho0) = j + 1 < p.size();
+      v.push_back(q);
     }
     return v;
   }
@@ -569,7 +634,9 @@ class EdificiosLajes : public CalculoPlacasTeste {
       std::vector<const Varao*> suas;
       for (const Varao& q : v) {
         const double u = Escalar(q.a->P1, e2);
-        if (q.dir == dir && u >= lo - 1e-9 && u < hi - 1e-9 && std::fabs(q.prof - S->Pontos1.z) < h / 2)
+        // (a bar cranked from another floor's level into this one counted where it lies in it)
+        if (q.dir == dir && u >= lo - 1e-9 && u < hi - 1e-9 && q.z1 > S->Pontos1.z - h / 2 &&
+            q.z0 < S->Pontos1.z + h / 2)
           suas.push_back(&q);
       }
       // Every bar of the strip lies across inside its floor, the cover from its
@@ -719,11 +786,16 @@ class EdificiosLajes : public CalculoPlacasTeste {
         const auto ancorado = [&](const Varao* q) {
           double qa, qb;
           for (const auto& [e, fora, comum, outra] : finsDaBarra(q, qa, qb)) {
-            const double alem = fora > 0 ? q->s1 - e : e - q->s0;
-            if (alem > (comum ? 20 * q->r : 0.0015)) continue;  // runs on past the end
-            const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
-            const bool emP1 = std::fabs(p1 - (fora > 0 ? q->s1 : q->s0)) < 1e-9;
-            if (Cadeia(emP1 ? q->a->P1 : q->a->P2, emP1 ? q->a->AmarrarP1 : q->a->AmarrarP2) > 0.001) continue;
+            const double alem = fora > 0 ? q->a1 - e : e - q->a0;
+            // A top bar over a support two floors share: on past its axis, through the
+            // beam and into the other floor by ten diameters at least (the least
+            // anchorage). A bottom bar there: on past the axis or hooked.
+            if (comum && q->a->Tipo1 == T_N3) {
+              if (alem >= MeiaViga + 20 * q->r - 1e-9) continue;
+              return false;
+            }
+            // Elsewhere: on past the end, or hooked there.
+            if (alem > 0.0015 || (fora > 0 ? q->gancho1 : q->gancho0)) continue;
             return false;
           }
           return true;
@@ -736,9 +808,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
             if (q->a->Tipo1 != T_N3) continue;
             const double extremo = fora > 0 ? q->s1 : q->s0;
             if (std::fabs(extremo - e) > 0.0015) continue;
-            const double p1 = dir == 0 ? q->a->P1.x : q->a->P1.y;
-            const bool emP1 = std::fabs(p1 - extremo) < 1e-9;
-            if (Cadeia(emP1 ? q->a->P1 : q->a->P2, emP1 ? q->a->AmarrarP1 : q->a->AmarrarP2) > 0.001) continue;
+            if ((fora > 0 ? q->a1 - e : e - q->a0) >= MeiaViga + 20 * q->r - 1e-9) continue;
             ach.noApoio << QStringLiteral("%1 strip %2: a %3 mm top bar (strip %4) stops at the axis %5 of a support "
                                           "shared with %6, where %7 cm2 are needed")
                                .arg(nome)
@@ -757,7 +827,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
             // The sample's stretch up to the bar's own support at the strip's ends.
             double qa = sa, qb = sb;
             finsDaBarra(q, qa, qb);
-            if (q->s0 > qa + 0.0015 || q->s1 < qb - 0.0015) continue;
+            if (q->a0 > qa + 0.0015 || q->a1 < qb - 0.0015) continue;
             if (q->lado - ultimo < 0.001 || !ancorado(q)) continue;  // one place, one bar
             ultimo = q->lado;
             colocada += std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
@@ -779,7 +849,61 @@ class EdificiosLajes : public CalculoPlacasTeste {
         }
       }
     }
+    ach.fora += ForaDoBetao();
     return ach;
+  }
+
+  // Every point of every strip bar and of its anchorages (each leg walked every 0.02
+  // m) that lies over a floor lies in concrete at the cover through the depth: over a
+  // beam (within half its width of a floor's edge), or inside the floor at the cover
+  // from both its faces.
+  static QStringList ForaDoBetao() {
+    QStringList v;
+    const std::vector<PlantaLaje> lajes = PlantasLajes();
+    const double c = RecobrimentoLaje / 1000.0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Dn <= 0 || (a->Tipo1 != T_P3 && a->Tipo1 != T_N3)) continue;
+      const double r = a->Dn / 2000.0;
+      const std::vector<Ponto> p = Poligonal(a);
+      QString falta;
+      const auto verifica = [&](const Ponto& P) {
+        const PlantaLaje* sob = nullptr;
+        for (const PlantaLaje& l : lajes) {
+          if (std::fabs(P.z - l.z) > 0.5) continue;
+          const double dx = std::max({l.x0 - P.x, P.x - l.x1, 0.0}), dy = std::max({l.y0 - P.y, P.y - l.y1, 0.0});
+          const double aBorda = std::min({std::fabs(P.x - l.x0), std::fabs(P.x - l.x1), std::fabs(P.y - l.y0),
+                                          std::fabs(P.y - l.y1)});
+          if (std::hypot(dx, dy) <= MeiaViga + 1e-6 && (dx > 0 || dy > 0 || aBorda <= MeiaViga + 1e-6)) return true;
+          if (dx == 0 && dy == 0) sob = &l;
+        }
+        if (!sob) return true;  // across a floor's outline: the bars inside their floor across, above
+        const double acima = P.z + r - (sob->z + sob->h / 2 - c), abaixo = (sob->z - sob->h / 2 + c) - (P.z - r);
+        if (acima > 1e-6 || abaixo > 1e-6) {
+          falta = QStringLiteral("%1 mm %2 the cover of %3 (h %4) at (%5, %6)")
+                      .arg(std::max(acima, abaixo) * 1000, 0, 'f', 1)
+                      .arg(acima > 0 ? "above" : "below")
+                      .arg(sob->nome)
+                      .arg(sob->h)
+                      .arg(P.x)
+                      .arg(P.y);
+          return false;
+        }
+        return true;
+      };
+      bool dentro = true;
+      for (std::size_t k = 0; k + 1 < p.size() && dentro; ++k) {
+        const double L = Distancia(p[k], p[k + 1]);
+        const int n = std::max(1, int(std::ceil(L / 0.02)));
+        for (int i = 0; i <= n && dentro; ++i) dentro = verifica(Mais(p[k], Vezes(Menos(p[k + 1], p[k]), double(i) / n)));
+      }
+      if (!dentro)
+        v << QStringLiteral("a %1 mm %2 bar of strip %3: %4")
+                 .arg(a->Dn)
+                 .arg(a->Tipo1 == T_P3 ? "bottom" : "top")
+                 .arg(a->n)
+                 .arg(falta);
+    }
+    return v;
   }
 
   // Both states of one building: the figures of each press; depois, when given, runs
@@ -1176,6 +1300,57 @@ TEST_F(EdificiosLajes, BarsEndInsideTheBeamOfASkewSide) {
   }
 }
 
+// The 3 x 2 bay building with its first column of floors 0.20 m thick and the others
+// 0.16 m: over the beam at x = 5.5 (L1 | L2 and L4 | L5) the top bars of both
+// floors pass the axis into the other floor, as one bar cranked at 45 degrees over
+// the beam: 8 mm bars at the cover, 25 mm, lie 0.10 - 0.025 - 0.004 = 0.071 m above
+// the level in the 0.20 m floors and 0.08 - 0.029 = 0.051 m above it in the 0.16 m
+// ones, the crank 0.02 m down over 0.02 m. The 35 standard 8 mm bars of each row's
+// 7 m (0.2 m apart) cross it at both levels: 70 bars, as over the beam at x = 11
+// between the 0.16 m floors, where they lie straight at 0.051 m. With the added
+// bars, every sample's top need at the beam is covered by bars passing its axis
+// into the other floor by ten diameters past the beam's face (the check of the
+// seeded buildings), and every bar point lies at the cover inside its floor.
+TEST_F(EdificiosLajes, TopBarsCrossABeamBetweenFloorsOfDifferentThickness) {
+  static const Piso Grossa{"Maciça", "", 0.20, 2, 0, 5.0};
+  static const Piso Fina{"Maciça", "", 0.16, 2, 0, 4.0};
+  Edificio E = TresPorDois(&Fina);
+  E.piso = [](int, int i, int) { return i == 0 ? &Grossa : &Fina; };
+  const double zGrossa = 3 + 0.071, zFina = 3 + 0.051;
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int cruzam = 0, rectas = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Tipo1 != T_N3 || a->Dn != 8 || a->Tipo2 != T_Construtiva || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
+      const std::vector<Ponto> p = Poligonal(a);
+      // Over x = 5.5: a piece from the thick level at the axis down to the thin one.
+      for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const Ponto &A = p[k].x <= p[k + 1].x ? p[k] : p[k + 1], &B = p[k].x <= p[k + 1].x ? p[k + 1] : p[k];
+        if (std::fabs(A.x - 5.5) < 1e-6 && std::fabs(B.x - 5.52) < 1e-6) {
+          EXPECT_NEAR(A.z, zGrossa, 1e-9);
+          EXPECT_NEAR(B.z, zFina, 1e-9);
+          ++cruzam;
+          // On either side, at its floor's level: 0.4 m each way at least.
+          double x0 = INFINITY, x1 = -INFINITY;
+          for (const Ponto& P : p) {
+            if (P.x < 5.5 - 1e-9 && std::fabs(P.z - zGrossa) < 1e-9) x0 = std::min(x0, P.x);
+            if (P.x > 5.52 + 1e-9 && std::fabs(P.z - zFina) < 1e-9) x1 = std::max(x1, P.x);
+          }
+          EXPECT_LT(x0, 5.1);
+          EXPECT_GT(x1, 5.9);
+        }
+      }
+      const double x0 = std::min(a->P1.x, a->P2.x), x1 = std::max(a->P1.x, a->P2.x);
+      if (x0 < 11 - 0.4 && x1 > 11 + 0.4 && std::fabs(a->P1.z - zFina) < 1e-9 && std::fabs(a->P2.z - zFina) < 1e-9)
+        ++rectas;
+    }
+    EXPECT_EQ(cruzam, 70);
+    EXPECT_EQ(rectas, 70);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+}
+
 // Before the frame design, the slab plans carry the beams' numbers it will give
 // them (the same numbering), and the list stays unnumbered for it.
 TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
@@ -1265,9 +1440,46 @@ Sorteio SorteiaEdificio(unsigned semente, bool cortes = true) {
     tipos.push_back(p.produto[0] ? TipoLajeInterno(QString::fromLatin1(p.produto)).toUtf8() : QByteArray("Maciça"));
   auto nomesTipos = std::make_shared<std::vector<QByteArray>>(tipos);
   for (std::size_t k = 0; k < pisos->size(); ++k) (*pisos)[k].tipo = (*nomesTipos)[k].constData();
-  E.piso = [pisos, nomesTipos, planta, nx, ny](int s, int i, int j) -> const Piso* {
+  // Floors of other thicknesses on a solid level, drawn from a generator of their own
+  // so that the seeds draw what they drew before otherwise: in about four levels of
+  // ten, a cantilever row 0.02-0.06 m thinner than the floor behind (0.12 m at least)
+  // and, or else, one column of bays 0.01-0.06 m thicker or thinner (0.12-0.25 m).
+  std::mt19937 g2(semente * 2654435761u + 78u);
+  const auto real2 = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g2); };
+  auto outras = std::make_shared<std::map<std::tuple<int, int, int>, Piso>>();
+  QString espessuras;
+  for (int s = 1; s <= E.andares; ++s) {
+    const Piso& base = (*pisos)[std::size_t(s - 1)];
+    const bool varia = real2(0, 1) < 0.4;
+    const double consolaMais = real2(0.02, 0.06), colunaMais = real2(0.01, 0.06), sinal = real2(-1, 1);
+    const int coluna = std::min(nx - 1, int(real2(0, nx))), modo = int(real2(0, 3));  // 0 both, 1 row, 2 column
+    if (base.produto[0] || !varia) continue;
+    const auto espessura = [&](double h) {
+      Piso p = base;
+      p.h = std::round(h * 100) / 100;
+      p.peso = 25 * p.h;
+      return p;
+    };
+    if (nx >= 2 && modo != 1) {
+      const Piso p = espessura(std::clamp(base.h + (sinal < 0 ? -colunaMais : colunaMais), 0.12, 0.25));
+      if (std::fabs(p.h - base.h) > 0.005) {
+        for (int j = 0; j < ny; ++j) (*outras)[{s, coluna, j}] = p;
+        espessuras += QStringLiteral(" level %1 bay column %2 h %3;").arg(s).arg(coluna).arg(p.h);
+      }
+    }
+    if (E.consola && modo != 2) {
+      const Piso p = espessura(std::max(0.12, base.h - consolaMais));
+      if (std::fabs(p.h - base.h) > 0.005) {
+        for (int i = 0; i < nx; ++i) (*outras)[{s, i, ny - 1}] = p;
+        espessuras += QStringLiteral(" level %1 cantilever row h %2;").arg(s).arg(p.h);
+      }
+    }
+  }
+  E.piso = [pisos, nomesTipos, outras, planta, nx, ny](int s, int i, int j) -> const Piso* {
     if (planta == 1 && i == nx - 1 && j == ny - 1) return nullptr;  // an L: no far corner bay
     if (planta == 2 && i == 1 && j == ny - 1) return nullptr;       // a U: no middle bay on the far row
+    const auto k = outras->find({s, i, j});
+    if (k != outras->end()) return &k->second;
     return &(*pisos)[std::size_t(s - 1)];
   };
   r.descricao = QStringLiteral("seed %1: %2 x %3 bays of %4 x %5 m, %6%7, %8 level(s), wind %9, floors")
@@ -1358,6 +1570,7 @@ Sorteio SorteiaEdificio(unsigned semente, bool cortes = true) {
                        .arg(p.h)
                        .arg(p.direccoes)
                        .arg(p.outra ? " other" : "");
+  if (!espessuras.isEmpty()) r.descricao += QStringLiteral(", other thicknesses:") + espessuras;
   return r;
 }
 
@@ -1371,6 +1584,7 @@ struct FigurasSorteio {
   int rotulos = 0, rotulosSobreContorno = 0, rotulosOutroLado = 0;  // plan labels, and those astray
   int rotulosLonge = 0;  // plan labels more than 0.5 m off their bar
   int rotulosDitos = 0;  // labels the press said it wrote over a support or off their bar
+  int espessuras = 0;    // buildings with floors of different thickness on a level
 };
 
 // One seeded building pressed for one case and for the envelope: every strip sample
@@ -1400,6 +1614,7 @@ class EdificiosSorteados : public EdificiosLajes {
     if (!ExecutaRigidez()) return recusa();
     CalculaPesoProprio();
     ++f.edificios;
+    f.espessuras += s.descricao.contains(QLatin1String("other thicknesses"));
     for (bool envolvente : {false, true}) {
       Analisa(envolvente);
       if (HasFatalFailure()) return;
@@ -1497,10 +1712,11 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
   std::printf("%d buildings, %d presses, %d strips, %d samples; %d joist floors pressed, %d marked; "
               "most repeated message %d times; %d presses with a fault, %d samples short, %d bars outside their "
               "floor, %d top bars stopping at a shared support's axis; %d frames refused by the analysis; %d plan "
-              "labels, %d over a support's outline, %d outside their bar's floor, %d more than 0.5 m off their bar, %d said\n",
+              "labels, %d over a support's outline, %d outside their bar's floor, %d more than 0.5 m off their bar, %d said; "
+              "%d buildings with floors of different thickness on a level\n",
               f.edificios, f.prensas, f.faixas, f.amostras, f.lajesVigotas, f.lajesMarcadas, f.maisRepetida,
               f.prensasComFalta, f.amostrasCurtas, f.barrasFora, f.noApoio, f.recusados, f.rotulos,
-              f.rotulosSobreContorno, f.rotulosOutroLado, f.rotulosLonge, f.rotulosDitos);
+              f.rotulosSobreContorno, f.rotulosOutroLado, f.rotulosLonge, f.rotulosDitos, f.espessuras);
 }
 
 }  // namespace
