@@ -1497,11 +1497,11 @@ Sorteio SorteiaEdificio(unsigned semente, bool cortes = true) {
   // corner by a beam at 30 to 60 degrees (45 in half of them): both pieces floors, so
   // that three floors meet on a side, the corner piece dropped, or the corner of an L
   // or U's empty bay filled by a triangle, its edge against the re-entrant corner.
-  std::seed_seq semeia{semente, 78u};
-  std::mt19937 g2(semeia);
-  const auto real2 = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g2); };
-  const auto inteiro2 = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g2); };
-  if (inteiro2(0, 1) && cortes) {
+  std::seed_seq semeiaCortes{semente, 78u};
+  std::mt19937 gCortes(semeiaCortes);
+  const auto realCortes = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gCortes); };
+  const auto inteiroCortes = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gCortes); };
+  if (inteiroCortes(0, 1) && cortes) {
     std::vector<Corte> candidatos;
     const int ultima = E.consola ? ny - 1 : ny;  // no cut in a cantilever row
     for (int j = 0; j < ultima; ++j)
@@ -1511,7 +1511,7 @@ Sorteio SorteiaEdificio(unsigned semente, bool cortes = true) {
           Corte c;
           c.i = i, c.j = j, c.canto = canto;
           if (!vazia) {
-            c.modo = inteiro2(0, 1);
+            c.modo = inteiroCortes(0, 1);
             candidatos.push_back(c);
             continue;
           }
@@ -1525,15 +1525,15 @@ Sorteio SorteiaEdificio(unsigned semente, bool cortes = true) {
           }
         }
       }
-    const int n = std::min(int(candidatos.size()), inteiro2(1, 2));
+    const int n = std::min(int(candidatos.size()), inteiroCortes(1, 2));
     for (int m = 0; m < n; ++m) {
-      Corte c = candidatos[std::size_t(inteiro2(0, int(candidatos.size()) - 1))];
+      Corte c = candidatos[std::size_t(inteiroCortes(0, int(candidatos.size()) - 1))];
       bool usada = false;
       for (const Corte& o : E.cortes) usada = usada || (o.i == c.i && o.j == c.j);
       if (usada) continue;
-      const double angulo = (inteiro2(0, 1) ? 45.0 : real2(30, 60)) * std::numbers::pi / 180;
+      const double angulo = (inteiroCortes(0, 1) ? 45.0 : realCortes(30, 60)) * std::numbers::pi / 180;
       const double w = E.xs[std::size_t(c.i) + 1] - E.xs[std::size_t(c.i)], hy = E.ys[std::size_t(c.j) + 1] - E.ys[std::size_t(c.j)];
-      c.da = real2(0.35, 0.9) * std::min(w, hy / std::tan(angulo));
+      c.da = realCortes(0.35, 0.9) * std::min(w, hy / std::tan(angulo));
       // The prompted 0.5 m mesh would cut the skew side into a piece under a
       // millimetre where it passes within one of a mesh node (a grillage the
       // analysis refuses, asking for another spacing): the side is moved off them.
