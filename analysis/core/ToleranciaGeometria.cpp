@@ -215,7 +215,8 @@ void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<s
       g.Caixa(Menos(lo, m), Mais(hi, m), [&](int i) {
         const PontoUnico& X = v[std::size_t(i)];
         const double t = Escalar(Menos(X.p, A), u);
-        if (!(t > kTol && t < L - kTol)) return;
+        // Beside an end it goes onto the line too, and then into that end.
+        if (!(t > kMesmo && t < L - kMesmo)) return;
         if (laje >= 0 && std::find(X.lajes.begin(), X.lajes.end(), laje) != X.lajes.end()) return;
         const double d = Distancia(Mais(A, Vezes(Menos(B, A), t / L)), X.p);
         if (d > kMesmo && d <= kTol && d < melhor[std::size_t(i)].d) melhor[std::size_t(i)] = {d, t, r};
@@ -342,19 +343,22 @@ int PoeNasBarras(std::vector<Ponta>& pontas, const std::unordered_map<std::strin
 std::vector<int> UneGeometria() {
   std::unordered_map<std::string, int> lajes;
   std::vector<Ponta> pontas = Pontas(lajes);
-  // The records whose two ends stood apart before.
-  std::unordered_set<Aponta> apartadas;
+  // The records whose two ends were drawn together (left to the checks).
+  std::unordered_set<Aponta> juntas;
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-    if ((r->Tipos == Elmnt || r->Tipos == Cargas || r->Tipos == Lajes) && !(Chave(r->Pontos1) == Chave(r->Pontos2)))
-      apartadas.insert(r);
-  {
+    if (Chave(r->Pontos1) == Chave(r->Pontos2)) juntas.insert(r);
+  const auto une = [&] {
     std::vector<PontoUnico> v = Unicos(pontas, lajes);
     UnePontos(pontas, v);
+  };
+  une();
+  // A point moved onto a line may land within the distance of another: merged
+  // again; and a move can bring a point near another line: a few passes.
+  for (int passo = 0; passo < 3 && PoeNosBordos(pontas, lajes) > 0; ++passo) une();
+  if (PoeNasBarras(pontas, lajes) > 0) {
+    pontas = Pontas(lajes);  // the pieces split off too
+    une();
   }
-  // A move can bring a point near another line: a few passes.
-  for (int passo = 0; passo < 3 && PoeNosBordos(pontas, lajes) > 0; ++passo) {}
-  // The pieces split off a bar are not in `pontas`: the bars last.
-  PoeNasBarras(pontas, lajes);
 
   // 3. What the merge closed up goes: bars, the loads on them, floor edges (the
   // first edge's values pass to the floor's next edge).
@@ -366,7 +370,8 @@ std::vector<int> UneGeometria() {
     if (r->Tipos == Lajes) primeiroLado.try_emplace(r->Texto[1].latin1(), r);
   for (Aponta r = ListaCalculo; r && r->Next;) {
     if (r->Tipos == Elmnt) ++numero;
-    const bool fechada = apartadas.count(r) && Chave(r->Pontos1) == Chave(r->Pontos2);
+    const bool fechada = (r->Tipos == Elmnt || r->Tipos == Cargas || r->Tipos == Lajes) && !juntas.count(r) &&
+                         Chave(r->Pontos1) == Chave(r->Pontos2);
     if (!fechada) {
       r = r->Next;
       continue;

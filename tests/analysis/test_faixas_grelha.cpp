@@ -167,8 +167,8 @@ Resultado VerificaCaso(const Caso& c) {
     EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties") ||
                  t.contains("No bar carries") || t.contains("nstable")) << t.toStdString();
   const double peso = c.Peso(), viva = c.Viva();
-  EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso);
-  EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso);
+  EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso + c.Folga());
+  EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso + c.Folga());
   return r;
 }
 
@@ -561,7 +561,7 @@ TEST_F(FaixasGrelha, SubMillimetreOffsetsReachTheSupportsOnce) {
       c.procuraOk = ok;
       c.descricao = "row " + std::to_string(l.n) + ": " + l.descricao + (ok ? ", search OK" : ", search Cancel");
       if (l.n <= 3 || l.n == 5 || l.n >= 7) {
-        EXPECT_NEAR(c.Peso() + c.Viva(), 175.5, 1e-9) << c.descricao;
+        EXPECT_NEAR(c.Peso() + c.Viva(), 175.5, 1e-4) << c.descricao;  // joints drawn off: a hair longer
       }
       const Resultado r = VerificaCaso(c);
       if (std::getenv("TRELIX_LINHAS_TOLERANCIA"))

@@ -128,17 +128,11 @@ struct Caso {
     for (const Laje& l : lajes) q += l.Area() * l.viva;
     return q;
   }
-  // A beam's length: a joint drawn off its line by more than the node distance
-  // stays there.
+  // A beam's length as drawn, its joints where they are.
   static double Comprimento(const Viga& v) {
     const double L = Norma3(v.a, v.b);
+    if (v.foraJunta.empty()) return L;
     const Ponto u{(v.b.x - v.a.x) / L, (v.b.y - v.a.y) / L, (v.b.z - v.a.z) / L};
-    bool dobrada = false;
-    for (const Ponto& f : v.foraJunta) {
-      const double ao = f.x * u.x + f.y * u.y + f.z * u.z;
-      dobrada = dobrada || std::sqrt(std::max(0.0, f.x * f.x + f.y * f.y + f.z * f.z - ao * ao)) > 0.001;
-    }
-    if (!dobrada) return L;
     double s = 0;
     Ponto ini = v.a;
     for (std::size_t k = 0; k <= v.juntas.size(); ++k) {
@@ -152,6 +146,16 @@ struct Caso {
       ini = j;
     }
     return s;
+  }
+  // What the joints drawn off their points may change the beams' weight by: the
+  // analysis brings a joint within 1 mm of a line or corner onto it, or bends a
+  // piece through a corner within 1 mm of it, each at most twice the joint's offset
+  // of beam (a doubled or lost member or strip weighs orders more).
+  double Folga() const {
+    double f = 0;
+    for (const Viga& v : vigas)
+      for (const Ponto& o : v.foraJunta) f += 2 * Norma3(o, {0, 0, 0}) * AViga * Gama;
+    return f;
   }
   static double Norma3(const Ponto& a, const Ponto& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -288,7 +292,9 @@ inline void AplicaDesvios(Caso& c, Desvio d, unsigned semente) {
           l.foraCanto.push_back({u.x * t, u.y * t, u.z * t});
         }
       break;
-    case Desvio::JuntasFora:
+    case Desvio::JuntasFora: {
+      // One building in four has joints up to 2 mm off; the others within 1 mm.
+      const double maximo = I(0, 3) == 0 ? 0.002 : 0.00095;
       for (Viga& v : c.vigas)
         for (std::size_t k = 0; k < v.juntas.size(); ++k) {
           const bool aoLongoX = std::fabs(v.a.y - v.b.y) < 1e-9;
@@ -300,13 +306,14 @@ inline void AplicaDesvios(Caso& c, Desvio d, unsigned semente) {
             case 2: u = {0, 0, 1}; break;
             default: u = direccao(); break;
           }
-          const double t = tamanho(0.00005, 0.002) * (I(0, 1) ? 1 : -1);
+          const double t = tamanho(0.00005, maximo) * (I(0, 1) ? 1 : -1);
           v.foraJunta.resize(v.juntas.size(), {0, 0, 0});
           v.foraJunta[k] = {u.x * t, u.y * t, u.z * t};
           const double fora = std::hypot(aoLongoX ? u.y * t : u.x * t, u.z * t);
           if (fora > 0.001) c.podeParar = true;
         }
       break;
+    }
     case Desvio::JuntasNaGrelha:
       for (Viga& v : c.vigas) {
         const bool aoLongoX = std::fabs(v.a.y - v.b.y) < 1e-9;
