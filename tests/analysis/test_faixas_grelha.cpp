@@ -112,7 +112,8 @@ void VerificaLinhas(const Caso& c) {
 // Weight and the single case: the vertical reactions and the earthquake weights.
 Resultado Analisa(const Caso& c) {
   Resultado r;
-  CaixasSempreOk caixas(QString::number(c.delta), c.procuraOk ? RespostaCaixa::Ok : RespostaCaixa::Cancel);
+  CaixasSempreOk caixas(QString::number(c.delta), c.procuraOk ? RespostaCaixa::Ok : RespostaCaixa::Cancel,
+                        c.todasIguais);
   r.preparada = PreparaEstrutura();
   r.mensagens = caixas.mensagens;
   r.perguntas = caixas.perguntasFeitas;
@@ -465,8 +466,8 @@ TEST_F(FaixasGrelha, BeamSharedByFloorsOfTwoGridsCountsOnce) {
   }
 }
 
-// The drawings of sub-millimetre offsets users sent, each under both answers to the
-// search for bars met in mid-span: every one ends with the reactions of its hand
+// The drawings of sub-millimetre offsets users sent, each with every question
+// answered OK, every one Cancel, or only the search for bars met in mid-span Cancel: every one ends with the reactions of its hand
 // total (the drawing with the points within 1 mm brought together), or row 8 with
 // the short piece merged and said once. The floor is 4 x 3 m on four columns
 // (spacing 0.5, two-way, 5 + 3 kN/m2): 4 x 6.75 + 14 x 3.75 + 12 x 8 = 175.5 kN.
@@ -556,10 +557,12 @@ TEST_F(FaixasGrelha, SubMillimetreOffsetsReachTheSupportsOnce) {
     linhas.push_back({8, "pieces 0.1-1 mm long between two joints", c});
   }
   for (Linha& l : linhas)
-    for (bool ok : {false, true}) {
+    for (int resposta = 0; resposta < 3; ++resposta) {
       Caso c = l.c;
-      c.procuraOk = ok;
-      c.descricao = "row " + std::to_string(l.n) + ": " + l.descricao + (ok ? ", search OK" : ", search Cancel");
+      c.procuraOk = resposta == 1;
+      c.todasIguais = resposta == 2;
+      c.descricao = "row " + std::to_string(l.n) + ": " + l.descricao +
+                    (resposta == 0 ? ", search Cancel" : resposta == 1 ? ", every question OK" : ", every question Cancel");
       if (l.n <= 3 || l.n == 5 || l.n >= 7) {
         EXPECT_NEAR(c.Peso() + c.Viva(), 175.5, 1e-4) << c.descricao;  // joints drawn off: a hair longer
       }
@@ -703,7 +706,10 @@ TEST_F(FaixasGrelha, SeededFloorsWithSubMillimetreOffsets) {
     for (int s = primeira; s < primeira + sementes; ++s) {
       SCOPED_TRACE("seed " + std::to_string(s) + ", " + NomeDesvio(d));
       const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-      const Resultado r = VerificaCaso(GeraCaso(unsigned(s), o));
+      Caso c = GeraCaso(unsigned(s), o);
+      c.todasIguais = s % 2 == 0;  // every question answered as the search, in half the seeds
+      if (c.todasIguais) c.descricao += ", every question so";
+      const Resultado r = VerificaCaso(c);
       const bool falhou =
           ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > antes;
       (falhou ? falhadas : r.preparada ? preparadas : paradas) += 1;

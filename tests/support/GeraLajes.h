@@ -20,7 +20,8 @@ class CaixasSempreOk : public Caixas {
   // A check that keeps asking gets Cancel after kMaximo questions, so that the test
   // ends and fails.
   static constexpr int kMaximo = 400;
-  CaixasSempreOk(QString delta, RespostaCaixa procura) : delta(std::move(delta)), procura(procura) {
+  CaixasSempreOk(QString delta, RespostaCaixa procura, bool todas = false)
+      : delta(std::move(delta)), procura(procura), todas(todas) {
     anterior = DefineCaixas(this);
   }
   ~CaixasSempreOk() override { DefineCaixas(anterior); }
@@ -28,7 +29,7 @@ class CaixasSempreOk : public Caixas {
   RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString& t, BotoesCaixa) override {
     perguntasFeitas << t;
     if (++perguntas > kMaximo) return RespostaCaixa::Cancel;
-    return t.startsWith("Seek for elements") ? procura : RespostaCaixa::Ok;
+    return todas || t.startsWith("Seek for elements") ? procura : RespostaCaixa::Ok;
   }
   std::optional<QString> Entrada(const QString&, const QString& prompt, const QString& defeito) override {
     return prompt == "Delta" ? delta : defeito;
@@ -42,6 +43,7 @@ class CaixasSempreOk : public Caixas {
  private:
   QString delta;
   RespostaCaixa procura;
+  bool todas;  // every question gets `procura`, not only the search
   Caixas* anterior = nullptr;
 };
 
@@ -112,6 +114,8 @@ struct Caso {
   std::vector<Viga> vigas;
   std::vector<Ponto> pilares;  // tops at z = H
   bool procuraOk = false;
+  // Every question of Prepare answered as the search is (not only the search).
+  bool todasIguais = false;
   // Drawn with offsets beyond the node distance where a floor edge needs a bar: the
   // analysis may stop, naming the floor or the bar.
   bool podeParar = false;
