@@ -387,15 +387,23 @@ int MoveJuntas(const std::vector<std::pair<Ponto, Ponto>>& mover) {
   IndiceExtremos idx(0.01);
   idx.JuntaLista(ListaCalculo, [](const Apontar&) { return true; });
   int movidas = 0;
+  std::vector<Aponta> fechadas;
   for (const auto& [J, Q] : mover) {
     if (Distancia(J, Q) < kMesmoPonto) continue;
     bool moveu = false;
     for (Aponta p : idx.Todos(J, 1e-6, [](const Apontar&) { return true; })) {
+      const bool aparte = Distancia(p->Pontos1, p->Pontos2) >= kMesmoPonto;
       for (Ponto* X : {&p->Pontos1, &p->Pontos2})
         if (Distancia(*X, J) < 1e-6) *X = Q, moveu = true;
+      // A bar (or its load) both of whose ends went to the point is one point now.
+      if (aparte && Distancia(p->Pontos1, p->Pontos2) < kMesmoPonto && (p->Tipos == Elmnt || p->Tipos == Cargas))
+        fechadas.push_back(p);
     }
     movidas += moveu ? 1 : 0;
   }
+  std::sort(fechadas.begin(), fechadas.end());
+  fechadas.erase(std::unique(fechadas.begin(), fechadas.end()), fechadas.end());
+  for (Aponta p : fechadas) RemoveRegisto(ListaCalculo, p);
   return movidas;
 }
 }  // namespace

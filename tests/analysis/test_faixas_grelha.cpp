@@ -166,7 +166,8 @@ Resultado VerificaCaso(const Caso& c) {
   if (!r.preparada) return r;
   for (const QString& t : r.mensagens)
     EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties") ||
-                 t.contains("No bar carries") || t.contains("nstable")) << t.toStdString();
+                 t.contains("No bar carries") || t.contains("nstable"))
+        << t.toStdString() << " (asked: " << r.perguntas.join(" | ").toStdString() << ")";
   const double peso = c.Peso(), viva = c.Viva();
   EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso + c.Folga());
   EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso + c.Folga());
