@@ -617,7 +617,8 @@ std::vector<AreaElmn> TabelaAreas() {
     for (const auto& [coluna, n] : linha.N_Elm_Ar)
       if (coluna >= 1) linha.Area += n;
     double Area = 0, xg = 0, yg = 0, zg = 0, L1 = 0, L2 = 0;
-    DeterminaXGYG(ListaModelo, Area, xg, yg, zg, L1, L2, R->Texto[1]);
+    // Measured as the analysis holds it (its corners brought to the nodes they lie by).
+    DeterminaXGYG(ListaCalculo, Area, xg, yg, zg, L1, L2, R->Texto[1]);
     linha.AreaR = std::fabs(Area);
     linha.G = {xg, yg, zg};
     tabela.push_back(linha);
@@ -774,6 +775,8 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
   DeltaLaje = Delta;
   ++NivelDesfazer;
   try {
+    // The division adds no floor edge and removes none: each floor's edges are found once.
+    const LadosDasLajesEmUso ladosCalculo(ListaCalculo);
     if (!VerificaDivisores() || !VerificaGeometriaLajes(Delta)) return;
     // A joint drawn beside a floor's corner is the corner; a beam running past a
     // floor's corner is split there, so that a bar runs along each edge.
@@ -781,8 +784,6 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
     DivideBarrasNosCantosLaje();
     DivideVigasPartilhadas(Delta);
     AjustaJuntasNaGrelha(Delta);
-    // The division adds no floor edge and moves none: each floor's edges are found once.
-    const LadosDasLajesEmUso ladosCalculo(ListaCalculo);
     // A floor that cannot be divided would carry only part of its loads: the
     // division stops before anything is added.
     const std::vector<QString> falhadas = DivisaoContorno(Delta);

@@ -9,6 +9,7 @@
 #include "analysis/core/EstadoAnalise.h"
 #include "analysis/core/EstadoRigidez.h"
 #include "analysis/core/Rigidez.h"
+#include "analysis/core/ToleranciaGeometria.h"
 #include "analysis/core/VerificaEstrutura.h"
 #include "properties/core/CargasLajePP.h"
 #include "workspace/core/Apagar.h"
@@ -18,7 +19,10 @@
 #include "workspace/core/MedidaLaje.h"
 #include "workspace/core/Rato.h"
 
+#include <QStringList>
+
 #include <cmath>
+#include <vector>
 
 namespace {
 PassosAnalise PassosIniciais() {
@@ -42,6 +46,21 @@ bool RegistoFinito(const Apontar& r) {
 // named for the message; empty when there is none. One walk of the list.
 const char* const TiposRegisto[] = {"element", "support", "continuous support", "load", "node load",
                                     "combination", "floor", "floor load", "header", "footing"};
+
+// The bars merged into their neighbours, for the one message that names them.
+QString TextoBarrasFundidas(const std::vector<int>& n) {
+  constexpr std::size_t kNomeadas = 20;
+  QStringList nomes;
+  for (std::size_t i = 0; i < n.size() && i < kNomeadas; ++i) nomes << QString::number(n[i]);
+  if (n.size() > kNomeadas) nomes << QStringLiteral("%1 more").arg(n.size() - kNomeadas);
+  const QString mm = QString::number(ToleranciaGeometria * 1000, 'g', 3);
+  return n.size() == 1 ? QStringLiteral("Element %1 is shorter than %2 mm, the distance within which points are one "
+                                        "node: it is merged into its neighbours!")
+                             .arg(nomes.front(), mm)
+                       : QStringLiteral("Elements %1 are shorter than %2 mm, the distance within which points are "
+                                        "one node: they are merged into their neighbours!")
+                             .arg(nomes.join(QStringLiteral(", ")), mm);
+}
 
 QString RegistoNaoFinito() {
   const auto& tipos = TiposRegisto;
@@ -144,6 +163,10 @@ bool PreparaEstrutura() {
     MensagemErro(absurda);
     return false;
   }
+  // One distance for every stage after this one: points within it are one point,
+  // on the bar or floor edge they lie that close to; the bars drawn shorter go.
+  const std::vector<int> fundidas = UneGeometria();
+  if (!fundidas.empty()) MensagemInfo(TextoBarrasFundidas(fundidas));
   // The division measures every floor of the model, which stays as drawn: its floor edges are found once.
   const LadosDasLajesEmUso ladosModelo(ListaModelo);
   if (!passosAnalise().DividirLaje()) {

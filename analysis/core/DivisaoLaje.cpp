@@ -42,6 +42,8 @@ constexpr std::size_t kMaxCruzamentos = 2000000;
 constexpr double kLadoMaximo = 1000.0;
 constexpr double kAreaMinima = 1e-6;
 constexpr double kPecasMaximas = 2e6;
+// A floor's modulus E above this (kN/m2, ten times diamond's) is refused.
+constexpr double kModuloMaximo = 1e10;
 
 void AcrescentaGrelha(const Apontar& r) {
   if (!FimListaGrelha || FimListaGrelha->Next) FimListaGrelha = FimDaLista(ListaGrelha);
@@ -50,27 +52,42 @@ void AcrescentaGrelha(const Apontar& r) {
 
 }  // namespace
 
-// The grid values of a floor that the division divides by, checked before anything
-// is added: a zero (or not a number) stops the division, and so does a thickness or
-// a modulus below zero, which would give its bars no section or no stiffness.
+// The values of a floor that the division divides by or builds its bars from,
+// checked before anything is added: a zero (or not a number) stops the division,
+// and so does a thickness, a stiffness EI or a modulus E below zero, a modulus
+// beyond any material, a number of directions other than 1 or 2, or a weight
+// below zero (which would lift what the floor carries).
 bool VerificaDivisores() {
   std::set<std::string> vistas;
   for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
     if (p->Tipos != Lajes || !vistas.insert(p->Texto[1].latin1()).second) continue;
-    if (p->Texto[5] == "1") continue;  // its pieces never become bars
-    const struct {
+    enum class Regra { Positivo, Direccoes, NaoNegativo };
+    struct Valor {
       double v;
       const char* nome;
-      bool positivo;
-    } valores[] = {{p->Int[1], "thickness", true},
-                   {p->Int[8], "E", true},
-                   {std::nearbyint(p->Int[2]), "mesh directions", false}};
-    for (const auto& v : valores) {
+      Regra regra;
+      double maximo = HUGE_VAL;
+    };
+    std::vector<Valor> valores = {{p->Int[5], "weight", Regra::NaoNegativo}};
+    // An allocating floor's pieces never become bars.
+    if (!(p->Texto[5] == "1"))
+      valores.insert(valores.begin(), {{p->Int[1], "thickness", Regra::Positivo},
+                                       {p->Int[7], "EI", Regra::Positivo},
+                                       {p->Int[8], "E", Regra::Positivo, kModuloMaximo},
+                                       {p->Int[2], "mesh directions", Regra::Direccoes}});
+    for (const Valor& v : valores) {
       const bool zero = !(std::fabs(v.v) > 1e-12) || !std::isfinite(v.v);
-      if (!zero && !(v.positivo && v.v < 0)) continue;
+      bool errado = false;
+      switch (v.regra) {
+        case Regra::Positivo: errado = zero || v.v < 0 || v.v > v.maximo; break;
+        case Regra::Direccoes: errado = !(v.v == 1 || v.v == 2); break;
+        case Regra::NaoNegativo: errado = !std::isfinite(v.v) || v.v < 0; break;
+      }
+      if (!errado) continue;
       MensagemNomeada(IconeCaixa::Erro,
                       QStringLiteral("Error on plate %1, ") + QLatin1String(v.nome) + QStringLiteral(" = ") +
-                          (zero ? QStringLiteral("0") : QString::number(v.v, 'g', 6)) + QStringLiteral(" !"),
+                          (zero && std::isfinite(v.v) ? QStringLiteral("0") : QString::number(v.v, 'g', 6)) +
+                          QStringLiteral(" !"),
                       {p->Texto[1].toQString()});
       return false;
     }
@@ -376,15 +393,23 @@ int MoveJuntas(const std::vector<std::pair<Ponto, Ponto>>& mover) {
   IndiceExtremos idx(0.01);
   idx.JuntaLista(ListaCalculo, [](const Apontar&) { return true; });
   int movidas = 0;
+  std::vector<Aponta> fechadas;
   for (const auto& [J, Q] : mover) {
     if (Distancia(J, Q) < kMesmoPonto) continue;
     bool moveu = false;
     for (Aponta p : idx.Todos(J, 1e-6, [](const Apontar&) { return true; })) {
+      const bool aparte = Distancia(p->Pontos1, p->Pontos2) >= kMesmoPonto;
       for (Ponto* X : {&p->Pontos1, &p->Pontos2})
         if (Distancia(*X, J) < 1e-6) *X = Q, moveu = true;
+      // A bar (or its load) both of whose ends went to the point is one point now.
+      if (aparte && Distancia(p->Pontos1, p->Pontos2) < kMesmoPonto && (p->Tipos == Elmnt || p->Tipos == Cargas))
+        fechadas.push_back(p);
     }
     movidas += moveu ? 1 : 0;
   }
+  std::sort(fechadas.begin(), fechadas.end());
+  fechadas.erase(std::unique(fechadas.begin(), fechadas.end()), fechadas.end());
+  for (Aponta p : fechadas) RemoveRegisto(ListaCalculo, p);
   return movidas;
 }
 }  // namespace
@@ -399,7 +424,7 @@ int AjustaJuntasNaGrelha(double DeltaPedido) {
       for (double t : {b.s1, b.s2}) {
         if (!(t > 0.0001 && t < L - 0.0001)) continue;
         for (double c : cruza)
-          if (std::fabs(c - t) >= 0.0001 && std::fabs(c - t) <= kJuntaNo && c > kJuntaNo && c < L - kJuntaNo) {
+          if (std::fabs(c - t) > kMesmoPonto && std::fabs(c - t) <= kJuntaNo && c > kJuntaNo && c < L - kJuntaNo) {
             const double t1 = Escalar(Menos(b.barra->Pontos1, r->Pontos1), d);
             const Ponto X = std::fabs(t1 - t) < std::fabs(Escalar(Menos(b.barra->Pontos2, r->Pontos1), d) - t)
                                 ? b.barra->Pontos1
@@ -515,6 +540,20 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   // do, and replace the bar piece by piece, the beam staying a beam.
   std::vector<BarraNaAresta> naAresta;
   if (Contorno || !AreaInf) naAresta = BarrasNaAresta(P1, P2);
+  // A floor edge is carried by the bars lying along it end to end (what lay within
+  // the node distance of it was brought onto it before): a bar a little farther off
+  // is not under the edge, and would stand beside the edge's pieces.
+  if (Contorno) {
+    double coberto = 0.0;
+    for (const BarraNaAresta& b : naAresta)
+      if (b.s1 <= coberto + 0.0001) coberto = std::max(coberto, b.s2);
+    if (coberto < L - 0.0001) {
+      MensagemSobre(IconeCaixa::Erro, QStringLiteral("Error on Surface division (no bar along the edge)"),
+                    QStringLiteral("plate ") + NomeLaje + QStringLiteral(" (") + TextoPonto(P1) +
+                        QStringLiteral(")-(") + TextoPonto(P2) + QStringLiteral(")"));
+      return false;
+    }
+  }
   std::vector<double> extremosBarras;
   for (const BarraNaAresta& b : naAresta)
     for (double t : {b.s1, b.s2})
@@ -670,8 +709,11 @@ DadosLaje LeLaje(const Strng& Nome, double DeltaPedido) {
   d.Delta = VerificaDeltaLaje(d.lado, DeltaPedido);
   d.G = d.lado.Pontos1;
   double L1 = 0, L2 = 0;
-  DeterminaXGYG(ListaModelo, d.Area, d.G.x, d.G.y, d.G.z, L1, L2, Nome);
-  d.N = Vectorial(Menos(d.lado.Pontos2, d.lado.Pontos1), Menos(d.G, d.lado.Pontos1));
+  // Measured as the analysis holds the floor (its corners brought to the nodes).
+  DeterminaXGYG(ListaCalculo, d.Area, d.G.x, d.G.y, d.G.z, L1, L2, Nome);
+  // The floor's plane from all its edges, on the side the first edge and the
+  // centroid give (the sign of (P2 - P1) x (G - P1), as (P1 - G) x (P2 - G)).
+  d.N = NormalLaje(d.lado, d.G, VectorAreaLaje(ListaCalculo, TextoProcurado(Nome)));
   d.N_Malha = std::isfinite(d.lado.Int[2]) ? int(std::nearbyint(std::clamp(d.lado.Int[2], -1e6, 1e6))) : 0;
   d.Troca_Dir = d.lado.Int[4] == 1;
   d.AreaInf = d.lado.Texto[5] == "1";
@@ -748,15 +790,22 @@ bool ProcuraPontoOposto(const Mira& mira, const Ponto& Pm, bool& Flag, const Str
   for (const Alvo& alvo : mira.alvos) {
     const Ponto& Pl = alvo.Pl;
     if (!alvo.passa || !(alvo.dist < best)) continue;
-    const bool cx = std::fabs(Pl.x - Pm.x) < Tol && std::fabs(Vx) > Tol && kx &&
+    // A contour point within the node distance of the grid line is on it: the line
+    // ends across from it rather than running on beside an edge less than that away.
+    const bool cx = std::fabs(Pl.x - Pm.x) <= kJuntaNo && std::fabs(Vx) > Tol && kx &&
                     (Vx * (Pl.y - Pm.y) > tol2 || Vx * (Pl.z - Pm.z) > tol2);
-    const bool cy = std::fabs(Pl.y - Pm.y) < Tol && std::fabs(Vy) > Tol && ky &&
+    const bool cy = std::fabs(Pl.y - Pm.y) <= kJuntaNo && std::fabs(Vy) > Tol && ky &&
                     (Vy * (Pl.x - Pm.x) > tol2 || Vy * (Pl.z - Pm.z) > tol2);
-    const bool cz = std::fabs(Pl.z - Pm.z) < Tol && std::fabs(Vz) > Tol && kz &&
+    const bool cz = std::fabs(Pl.z - Pm.z) <= kJuntaNo && std::fabs(Vz) > Tol && kz &&
                     (Vz * (Pl.y - Pm.y) > tol2 || Vz * (Pl.x - Pm.x) > tol2);
     if (cx || cy || cz) {
       Append.Pontos1 = Pm;
+      // The line stays on its grid line: it ends across from the point, within the
+      // node distance of it.
       Append.Pontos2 = Pl;
+      if (cx) Append.Pontos2.x = Pm.x;
+      else if (cy) Append.Pontos2.y = Pm.y;
+      else Append.Pontos2.z = Pm.z;
       Append.Tipos = Elmnt;
       Append.Texto[1] = Nome;
       best = alvo.dist;

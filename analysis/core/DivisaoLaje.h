@@ -85,9 +85,11 @@ using DesenhoInfluencia = std::function<void(const std::vector<TracoInfluencia>&
 // division with the floor loads is DividirLaje (CargasGrelha.h).
 // The spacing prompt; false when it ends the command.
 bool PedeDelta(double& Delta);
-// The grid values of every floor that the division divides by, checked before
-// anything is added: a zero (or not a number), or a thickness or E below zero, stops
-// the division with a message naming the floor.
+// The values of every floor that the division divides by or builds its bars from,
+// checked before anything is added: a zero (or not a number), a thickness, EI or E
+// below zero, an E beyond any material (1e10 kN/m2), a number of directions other
+// than 1 or 2, or a weight below zero stops the division with a message naming the
+// floor and the value ("Error on plate L1, EI = -6000 !").
 bool VerificaDivisores();
 // The shape of every floor, checked before anything is added: an edge longer than
 // 1000 m or with a coordinate that is not a number, a floor without area, or a grid
@@ -96,7 +98,7 @@ bool VerificaGeometriaLajes(double DeltaPedido);
 void NovaListaGrelha();
 // A joint of the bars along a floor edge (a bar end inside the edge) lying off a
 // grid crossing of that edge by no more than the node merge distance (0.001 m) but
-// not on it (0.0001 m) is moved onto the crossing, with every record end at the
+// not on it is moved onto the crossing, with every record end at the
 // joint, so that no contour piece is shorter than that distance. Answers how many
 // joints moved.
 int AjustaJuntasNaGrelha(double DeltaPedido);

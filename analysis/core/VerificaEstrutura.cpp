@@ -347,6 +347,9 @@ bool LigacoesEmFalta(PecasLigadas& ligadas) {
     } catch (const FalhaNumerica&) {
       continue;
     }
+    // An end within the node distance of the bar's own end is that end: the analysis
+    // joins them, and no piece shorter than that distance is made.
+    if (Perto(P, a->Pontos1, ToleranciaNo + 1e-9) || Perto(P, a->Pontos2, ToleranciaNo + 1e-9)) continue;
     // Named by the drawn bar it stands for, else by the drawn bar whose end it meets.
     if (m == 0) m = NumeroDesenhado(*a, modelo);
     if (m == 0) {

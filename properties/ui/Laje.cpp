@@ -158,6 +158,9 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
   Ponto1Button = Botao(this, "Ponto1Button", "Ponto1", "First Point - P1");
   Ponto2Button = Botao(this, "Ponto2Button", "Ponto2", "Second Point - P2");
 
+  // The analysis's one distance, said where the floor's corners are drawn.
+  InserirButton->setToolTip(QStringLiteral("The analysis takes points within 1 mm as one node: a corner within 1 mm "
+                                           "of a node, a bar or another floor's edge lies on it"));
   Edit1->setToolTip(QStringLiteral("[ m ]"));
   Edit2->setToolTip(QStringLiteral("1 - Only One Direction, 2 - Both Directions"));
   Edit3->setToolTip(QStringLiteral("1- Full Connected; 0 - No Flection; 0-1 Parcial"));

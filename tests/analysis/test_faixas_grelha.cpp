@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -109,7 +112,8 @@ void VerificaLinhas(const Caso& c) {
 // Weight and the single case: the vertical reactions and the earthquake weights.
 Resultado Analisa(const Caso& c) {
   Resultado r;
-  CaixasSempreOk caixas(QString::number(c.delta), c.procuraOk ? RespostaCaixa::Ok : RespostaCaixa::Cancel);
+  CaixasSempreOk caixas(QString::number(c.delta), c.procuraOk ? RespostaCaixa::Ok : RespostaCaixa::Cancel,
+                        c.todasIguais);
   r.preparada = PreparaEstrutura();
   r.mensagens = caixas.mensagens;
   r.perguntas = caixas.perguntasFeitas;
@@ -131,7 +135,14 @@ Resultado Analisa(const Caso& c) {
   return fim();
 }
 
-void VerificaCaso(const Caso& c) {
+// A message that names a floor of the case or a bar by its number.
+bool NomeiaLajeOuBarra(const Caso& c, const QString& t) {
+  for (const Laje& l : c.lajes)
+    if (t.contains(QStringLiteral("plate ") + QString::fromStdString(l.nome))) return true;
+  return t.contains(QRegularExpression(QStringLiteral("Elements? [0-9]")));
+}
+
+Resultado VerificaCaso(const Caso& c) {
   SCOPED_TRACE(c.descricao);
   // The fixture's own working folder stays: tests running side by side must not share
   // the solver's files.
@@ -141,13 +152,26 @@ void VerificaCaso(const Caso& c) {
   ReiniciaEstadoAnalise();
   PoeCaso(c);
   const Resultado r = Analisa(c);
-  ASSERT_TRUE(r.preparada) << r.mensagens.join(" | ").toStdString();
+  // Drawn apart by more than the node distance where a floor needs its bar: a stop
+  // that names the floor (or bar) is sound, and only that.
+  if (c.podeParar && !r.preparada) {
+    EXPECT_TRUE(std::any_of(r.mensagens.begin(), r.mensagens.end(),
+                            [&](const QString& t) { return NomeiaLajeOuBarra(c, t); }))
+        << r.mensagens.join(" | ").toStdString();
+    for (const QString& t : r.mensagens)
+      EXPECT_FALSE(t.contains("no properties") || t.contains("nstable")) << t.toStdString();
+    return r;
+  }
+  EXPECT_TRUE(r.preparada) << r.mensagens.join(" | ").toStdString();
+  if (!r.preparada) return r;
   for (const QString& t : r.mensagens)
     EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("no properties") ||
-                 t.contains("No bar carries") || t.contains("nstable")) << t.toStdString();
+                 t.contains("No bar carries") || t.contains("nstable"))
+        << t.toStdString() << " (asked: " << r.perguntas.join(" | ").toStdString() << ")";
   const double peso = c.Peso(), viva = c.Viva();
-  EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso);
-  EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso);
+  EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso + c.Folga());
+  EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso + c.Folga());
+  return r;
 }
 
 class FaixasGrelha : public TesteAnalise {};
@@ -443,6 +467,215 @@ TEST_F(FaixasGrelha, BeamSharedByFloorsOfTwoGridsCountsOnce) {
   }
 }
 
+// The drawings of sub-millimetre offsets users sent, each with every question
+// answered OK, every one Cancel, or only the search for bars met in mid-span Cancel: every one ends with the reactions of its hand
+// total (the drawing with the points within 1 mm brought together), or row 8 with
+// the short piece merged and said once. The floor is 4 x 3 m on four columns
+// (spacing 0.5, two-way, 5 + 3 kN/m2): 4 x 6.75 + 14 x 3.75 + 12 x 8 = 175.5 kN.
+TEST_F(FaixasGrelha, SubMillimetreOffsetsReachTheSupportsOnce) {
+  const auto base = [] {
+    Caso c = UmaLaje(0, 0, 4, 3, 0.5, 2);
+    for (Viga& v : c.vigas) v.juntas = {1.7};
+    return c;
+  };
+  const auto fila = [] {
+    Caso c;
+    c.delta = 0.5;
+    for (int k = 0; k < 2; ++k) {
+      Laje l;
+      l.nome = "L" + std::to_string(k + 1);
+      l.x0 = k == 0 ? 0 : 4, l.x1 = k == 0 ? 4 : 7.5, l.y0 = 0, l.y1 = 3;
+      c.lajes.push_back(l);
+    }
+    for (double x : {0.0, 4.0, 7.5}) c.pilares.push_back({x, 0, H}), c.pilares.push_back({x, 3, H});
+    c.vigas = {{{0, 0, H}, {7.5, 0, H}, {1.3, 4.0, 5.2}, {{0, 0.0007, 0}, {0, -0.0004, 0.0003}, {0, 0.0001, 0}}},
+               {{7.5, 3, H}, {0, 3, H}, {2.2}, {{0.0002, -0.0009, 0}}},
+               {{0, 0, H}, {0, 3, H}, {1.1}, {{0.0006, 0, -0.0002}}},
+               {{4, 0, H}, {4, 3, H}, {}, {}},
+               {{7.5, 3, H}, {7.5, 0, H}, {0.4}, {{-0.0003, 0, 0}}}};
+    c.lajes[0].foraCanto = {{0.0003, 0, 0}, {0, 0.0008, 0}, {-0.0002, 0.0002, 0.0004}, {0, 0, 0.0009}};
+    c.lajes[1].foraCanto = {{0, -0.0001, 0.0005}, {0.0006, 0.0003, 0}, {0, 0, -0.0007}, {0.0004, 0, 0}};
+    return c;
+  };
+  const auto U = [](double fundo, int malha) {
+    Caso c;
+    c.delta = 0.5;
+    Laje l;
+    l.nome = "L1";
+    l.malha = malha;
+    l.contorno = {{0, 0, H}, {6, 0, H}, {6, 5, H}, {4, 5, H}, {4, fundo, H}, {2, fundo, H}, {2, 5, H}, {0, 5, H}};
+    c.lajes = {l};
+    for (std::size_t i = 0; i < l.contorno.size(); ++i) {
+      c.pilares.push_back(l.contorno[i]);
+      c.vigas.push_back({l.contorno[i], l.contorno[(i + 1) % l.contorno.size()], {}, {}});
+    }
+    return c;
+  };
+  struct Linha {
+    int n;
+    const char* descricao;
+    Caso c;
+  };
+  std::vector<Linha> linhas;
+  {
+    Caso c = base();
+    c.lajes[0].acima = {0, 0, 0.0002};
+    linhas.push_back({1, "floor 0.2 mm above its beams, each beam in two pieces", c});
+  }
+  for (double fora : {0.0001, 0.0005, 0.0009}) {
+    Caso c = base();
+    c.vigas[0].juntas = {2.137};
+    c.vigas[0].foraJunta = {{0, fora, 0}};
+    c.vigas[1].foraJunta = {{-0.8 * fora, 0, 0.6 * fora}};
+    linhas.push_back({2, "edge-beam joints off the floor's edges", c});
+  }
+  {
+    Caso c = base();
+    c.lajes[0].acima = {0, 0, 0.0005};
+    c.lajes[0].aloca = true;
+    linhas.push_back({3, "allocating floor 0.5 mm above its beams", c});
+  }
+  linhas.push_back({4, "two floors in a row, joints off the beam lines, corners off the nodes", fila()});
+  for (double x : {2.49991, 2.49995, 2.50007, 2.5009}) {
+    Caso c = base();
+    c.vigas[0].juntas = {x};
+    c.vigas[1].juntas = {x - 1.0};
+    linhas.push_back({5, "joints 0.05-0.9 mm from grid crossings", c});
+  }
+  for (double fundo : {2.0001, 2.0005, 2.0009})
+    for (int malha : {1, 2}) linhas.push_back({6, "U floor, its notch edge inside a grid line", U(fundo, malha)});
+  for (double fora : {0.0001, 0.0005, 0.0009}) {
+    Caso c = base();
+    c.vigas[0].juntas = {4 - fora};
+    c.vigas[1].juntas = {fora};
+    c.vigas[3].juntas = {1.7, 3 - fora};
+    linhas.push_back({7, "edge-beam joints 0.1-0.9 mm from a floor corner", c});
+  }
+  for (double curta : {0.0001, 0.0005, 0.001}) {
+    Caso c = base();
+    c.vigas[0].juntas = {1.3, 1.3 + curta};
+    c.vigas[2].juntas = {2.0, 2.0 + curta, 3.1};
+    linhas.push_back({8, "pieces 0.1-1 mm long between two joints", c});
+  }
+  for (Linha& l : linhas)
+    for (int resposta = 0; resposta < 3; ++resposta) {
+      Caso c = l.c;
+      c.procuraOk = resposta == 1;
+      c.todasIguais = resposta == 2;
+      c.descricao = "row " + std::to_string(l.n) + ": " + l.descricao +
+                    (resposta == 0 ? ", search Cancel" : resposta == 1 ? ", every question OK" : ", every question Cancel");
+      if (l.n <= 3 || l.n == 5 || l.n >= 7) {
+        EXPECT_NEAR(c.Peso() + c.Viva(), 175.5, 1e-4) << c.descricao;  // joints drawn off: a hair longer
+      }
+      const Resultado r = VerificaCaso(c);
+      if (std::getenv("TRELIX_LINHAS_TOLERANCIA"))
+        std::printf("%s: sum %.6f against %.6f\n", c.descricao.c_str(), r.reaccoes, c.Peso() + c.Viva());
+      if (l.n == 8) {
+        // Said once, by the drawn bars' numbers (the short pieces are the 2nd and 6th bars).
+        const QStringList ditas = r.mensagens.filter("merged into");
+        ASSERT_EQ(ditas.size(), 1) << r.mensagens.join(" | ").toStdString();
+        EXPECT_TRUE(ditas[0].contains("Elements 6, 11 ")) << ditas[0].toStdString();
+      }
+    }
+}
+
+// Row 9: a T floor on the sloped plane z = 3 + 0.15 x whose first edge runs along
+// the line through its centroid (its stem 3.464 m long puts the centroid on y = 4):
+// the floor's normal is that of its plane, (-0.15, 0, 1) / 1.0112, however its
+// first edge runs. By hand, the live 3 kN/m2 presses along the normal: the sum of
+// the reactions along x is -0.15 x 3 x the plan's area, along z the weights plus
+// 3 x the plan's area; meshed one way, two ways, or allocating.
+TEST_F(FaixasGrelha, SlopedFloorNormalIsItsPlanesWhateverItsFirstEdge) {
+  const double h = std::sqrt(12.0);
+  const auto z = [](double x) { return 3 + 0.15 * x; };
+  const std::vector<std::pair<double, double>> planta = {{4, 4}, {6, 4}, {6, 6}, {0, 6}, {0, 4}, {2, 4}, {2, 4 - h}, {4, 4 - h}};
+  for (int tipo = 0; tipo < 3; ++tipo)
+    for (bool ok : {false, true}) {
+      Caso c;
+      c.delta = 0.5;
+      c.procuraOk = ok;
+      Laje l;
+      l.nome = "F1";
+      l.malha = tipo == 1 ? 1 : 2;
+      l.aloca = tipo == 2;
+      for (const auto& [x, y] : planta) l.contorno.push_back({x, y, z(x)});
+      c.lajes = {l};
+      for (std::size_t i = 0; i < l.contorno.size(); ++i) {
+        c.pilares.push_back(l.contorno[i]);
+        c.vigas.push_back({l.contorno[i], l.contorno[(i + 1) % l.contorno.size()], {}, {}});
+      }
+      c.descricao = std::string("sloped T floor, ") + (tipo == 2 ? "allocating" : tipo == 1 ? "one-way" : "two-way") +
+                    (ok ? ", search OK" : ", search Cancel");
+      EXPECT_NEAR(l.AreaPlanta(), 12 + 2 * h, 1e-9);
+      // Its centroid lies on the line of its first edge.
+      EXPECT_NEAR((12 * 5 + 2 * h * (4 - h / 2)) / (12 + 2 * h), 4.0, 1e-12);
+      const QString pasta = PastaTemporaria;
+      ReiniciaEstadoWorkspace();
+      PastaTemporaria = pasta;
+      ReiniciaEstadoAnalise();
+      PoeCaso(c);
+      SCOPED_TRACE(c.descricao);
+      CaixasSempreOk caixas("0.5", ok ? RespostaCaixa::Ok : RespostaCaixa::Cancel);
+      ASSERT_TRUE(PreparaEstrutura()) << caixas.mensagens.join(" | ").toStdString();
+      ASSERT_TRUE(ExecutaRigidez()) << caixas.mensagens.join(" | ").toStdString();
+      CalculaPesoProprio();
+      ASSERT_TRUE(CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras));
+      for (const QString& t : caixas.mensagens)
+        EXPECT_FALSE(t.contains("rror") || t.contains("without") || t.contains("nstable")) << t.toStdString();
+      const auto R = ReaccoesApoios(ListaCalculo, MatrizesT, EsforcosBarras, false);
+      double rx = 0, ry = 0, rz = 0;
+      for (std::size_t k = 1; k < R.size(); ++k) rx += R[k][1], ry += R[k][2], rz += R[k][3];
+      const double viva = l.viva * l.AreaPlanta();
+      EXPECT_NEAR(rx, -0.15 * viva, 1e-6 * c.Peso());
+      EXPECT_NEAR(ry, 0.0, 1e-6 * c.Peso());
+      EXPECT_NEAR(rz, c.Peso() + viva, 1e-6 * c.Peso());
+      if (std::getenv("TRELIX_LINHAS_TOLERANCIA"))
+        std::printf("row 9, %s: Rx %.4f against %.4f, Ry %.4f, Rz %.4f against %.4f\n", c.descricao.c_str(), rx,
+                    -0.15 * viva, ry, rz, c.Peso() + viva);
+    }
+}
+
+// Row 10: values no floor can have (as typed, or read from a file) are refused at
+// Prepare, naming the floor and the value, before anything is divided.
+TEST_F(FaixasGrelha, FloorValuesNoFloorCanHaveAreRefusedByName) {
+  const struct {
+    int k;
+    double v;
+    bool aloca;
+    const char* texto;
+  } casos[] = {
+      {7, 0, false, "Error on plate L1, EI = 0 !"},          {7, -6000, false, "Error on plate L1, EI = -6000 !"},
+      {8, 1e20, false, "Error on plate L1, E = 1e+20 !"},     {5, -5, false, "Error on plate L1, weight = -5 !"},
+      {5, -5, true, "Error on plate L1, weight = -5 !"},      {2, 3, false, "Error on plate L1, mesh directions = 3 !"},
+      {2, 0, false, "Error on plate L1, mesh directions = 0 !"}, {1, -0.15, false, "Error on plate L1, thickness = -0.15 !"},
+  };
+  for (const auto& e : casos) {
+    SCOPED_TRACE(e.texto);
+    const QString pasta = PastaTemporaria;
+    ReiniciaEstadoWorkspace();
+    PastaTemporaria = pasta;
+    ReiniciaEstadoAnalise();
+    Caso c = UmaLaje(0, 0, 4, 3, 0.5, 2);
+    c.lajes[0].aloca = e.aloca;
+    PoeCaso(c);
+    for (Aponta p = ListaModelo; p->Next; p = p->Next)
+      if (p->Tipos == Lajes) {
+        p->Int[e.k] = e.v;
+        break;
+      }
+    CaixasSempreOk caixas("0.5", RespostaCaixa::Cancel);
+    EXPECT_FALSE(PreparaEstrutura());
+    EXPECT_TRUE(caixas.mensagens.contains(e.texto)) << caixas.mensagens.join(" | ").toStdString();
+    for (const QString& t : caixas.mensagens) EXPECT_FALSE(t.contains("no properties") || t.contains("nstable"));
+  }
+  // The values of a sound floor pass (EI, E and weight as the dialog writes them).
+  ReiniciaEstadoWorkspace();
+  ReiniciaEstadoAnalise();
+  PoeCaso(UmaLaje(0, 0, 4, 3, 0.5, 2));
+  CaixasSempreOk caixas("0.5", RespostaCaixa::Cancel);
+  EXPECT_TRUE(PreparaEstrutura()) << caixas.mensagens.join(" | ").toStdString();
+}
+
 // Seeded floors side by side, anywhere on the plan, with their beams in pieces.
 // TRELIX_SOAK_GRELHA=n runs n seeds instead of the few of the test run, from the
 // seed TRELIX_SEMENTE_GRELHA (1 unless given).
@@ -455,6 +688,37 @@ TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
     SCOPED_TRACE("seed " + std::to_string(s));
     VerificaCaso(GeraCaso(unsigned(s), o));
     if (HasFatalFailure()) return;
+  }
+}
+
+// The seeded floors again, drawn with each kind of sub-millimetre offset: every
+// building ends at its hand total, or stops naming the floor where a joint lies
+// farther than 1 mm off its edge. TRELIX_SOAK_DESVIOS=n runs n seeds of each kind
+// from TRELIX_SEMENTE_DESVIOS (1 unless given) and prints what it found.
+TEST_F(FaixasGrelha, SeededFloorsWithSubMillimetreOffsets) {
+  int sementes = 3, primeira = 1;
+  const char* soak = std::getenv("TRELIX_SOAK_DESVIOS");
+  if (soak) sementes = std::max(1, std::atoi(soak));
+  if (const char* s = std::getenv("TRELIX_SEMENTE_DESVIOS")) primeira = std::max(1, std::atoi(s));
+  for (Desvio d : Desvios) {
+    Opcoes o;
+    o.desvio = d;
+    int preparadas = 0, paradas = 0, falhadas = 0;
+    for (int s = primeira; s < primeira + sementes; ++s) {
+      SCOPED_TRACE("seed " + std::to_string(s) + ", " + NomeDesvio(d));
+      const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      Caso c = GeraCaso(unsigned(s), o);
+      c.todasIguais = s % 2 == 0;  // every question answered as the search, in half the seeds
+      if (c.todasIguais) c.descricao += ", every question so";
+      const Resultado r = VerificaCaso(c);
+      const bool falhou =
+          ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > antes;
+      (falhou ? falhadas : r.preparada ? preparadas : paradas) += 1;
+      if (falhadas > 20) break;
+    }
+    if (soak)
+      std::printf("%s: %d seeds from %d, %d to their hand totals, %d stopped naming the floor, %d failed\n",
+                  NomeDesvio(d), sementes, primeira, preparadas, paradas, falhadas);
   }
 }
 

@@ -20,7 +20,8 @@ class CaixasSempreOk : public Caixas {
   // A check that keeps asking gets Cancel after kMaximo questions, so that the test
   // ends and fails.
   static constexpr int kMaximo = 400;
-  CaixasSempreOk(QString delta, RespostaCaixa procura) : delta(std::move(delta)), procura(procura) {
+  CaixasSempreOk(QString delta, RespostaCaixa procura, bool todas = false)
+      : delta(std::move(delta)), procura(procura), todas(todas) {
     anterior = DefineCaixas(this);
   }
   ~CaixasSempreOk() override { DefineCaixas(anterior); }
@@ -28,7 +29,7 @@ class CaixasSempreOk : public Caixas {
   RespostaCaixa Pergunta(IconeCaixa, const QString&, const QString& t, BotoesCaixa) override {
     perguntasFeitas << t;
     if (++perguntas > kMaximo) return RespostaCaixa::Cancel;
-    return t.startsWith("Seek for elements") ? procura : RespostaCaixa::Ok;
+    return todas || t.startsWith("Seek for elements") ? procura : RespostaCaixa::Ok;
   }
   std::optional<QString> Entrada(const QString&, const QString& prompt, const QString& defeito) override {
     return prompt == "Delta" ? delta : defeito;
@@ -42,6 +43,7 @@ class CaixasSempreOk : public Caixas {
  private:
   QString delta;
   RespostaCaixa procura;
+  bool todas;  // every question gets `procura`, not only the search
   Caixas* anterior = nullptr;
 };
 
@@ -60,26 +62,49 @@ struct Laje {
   double peso = 5, viva = 3;
   // Another shape: its corners in order (the box above then only names it).
   std::vector<Ponto> contorno;
+  // Where it is drawn off its corners (each corner, or all of them by `acima`): by
+  // less than the analysis's node distance, the floor is the one of its corners.
+  Ponto acima{0, 0, 0};
+  std::vector<Ponto> foraCanto;
+  std::vector<Ponto> CantosDesenhados() const {
+    std::vector<Ponto> c = Cantos();
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      c[i] = {c[i].x + acima.x, c[i].y + acima.y, c[i].z + acima.z};
+      if (i < foraCanto.size()) c[i] = {c[i].x + foraCanto[i].x, c[i].y + foraCanto[i].y, c[i].z + foraCanto[i].z};
+    }
+    return c;
+  }
   std::vector<Ponto> Cantos() const {
     if (!contorno.empty()) return contorno;
     return {{x0, y0, H}, {x1, y0, H}, {x1, y1, H}, {x0, y1, H}};
   }
+  // Its area, on a sloped plane too, and the area of its plan.
   double Area() const {
     const std::vector<Ponto> c = Cantos();
-    double a = 0;
+    double a[3] = {0, 0, 0};
     for (std::size_t i = 0; i < c.size(); ++i) {
       const Ponto& p = c[i];
       const Ponto& q = c[(i + 1) % c.size()];
-      a += p.x * q.y - q.x * p.y;
+      a[0] += p.y * q.z - p.z * q.y;
+      a[1] += p.z * q.x - p.x * q.z;
+      a[2] += p.x * q.y - q.x * p.y;
     }
+    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) / 2;
+  }
+  double AreaPlanta() const {
+    const std::vector<Ponto> c = Cantos();
+    double a = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) a += c[i].x * c[(i + 1) % c.size()].y - c[(i + 1) % c.size()].x * c[i].y;
     return std::fabs(a) / 2;
   }
 };
 
-// A beam from a to b drawn in pieces joined at the given abscissas from a.
+// A beam from a to b drawn in pieces joined at the given abscissas from a, each
+// joint drawn off its point by foraJunta (when given, one per joint).
 struct Viga {
   Ponto a, b;
   std::vector<double> juntas;
+  std::vector<Ponto> foraJunta = {};
 };
 
 struct Caso {
@@ -89,10 +114,16 @@ struct Caso {
   std::vector<Viga> vigas;
   std::vector<Ponto> pilares;  // tops at z = H
   bool procuraOk = false;
+  // Every question of Prepare answered as the search is (not only the search).
+  bool todasIguais = false;
+  // Drawn with offsets beyond the node distance where a floor edge needs a bar: the
+  // analysis may stop, naming the floor or the bar.
+  bool podeParar = false;
   // By hand: the dead weight (columns, beams, floors) and the live load.
   double Peso() const {
-    double p = double(pilares.size()) * APilar * Gama * H;
-    for (const Viga& v : vigas) p += Norma3(v.a, v.b) * AViga * Gama;
+    double p = 0;
+    for (const Ponto& c : pilares) p += APilar * Gama * c.z;
+    for (const Viga& v : vigas) p += Comprimento(v) * AViga * Gama;
     for (const Laje& l : lajes) p += l.Area() * l.peso;
     return p;
   }
@@ -100,6 +131,35 @@ struct Caso {
     double q = 0;
     for (const Laje& l : lajes) q += l.Area() * l.viva;
     return q;
+  }
+  // A beam's length as drawn, its joints where they are.
+  static double Comprimento(const Viga& v) {
+    const double L = Norma3(v.a, v.b);
+    if (v.foraJunta.empty()) return L;
+    const Ponto u{(v.b.x - v.a.x) / L, (v.b.y - v.a.y) / L, (v.b.z - v.a.z) / L};
+    double s = 0;
+    Ponto ini = v.a;
+    for (std::size_t k = 0; k <= v.juntas.size(); ++k) {
+      Ponto j = v.b;
+      if (k < v.juntas.size()) {
+        const double t = v.juntas[k];
+        j = {v.a.x + u.x * t, v.a.y + u.y * t, v.a.z + u.z * t};
+        if (k < v.foraJunta.size()) j = {j.x + v.foraJunta[k].x, j.y + v.foraJunta[k].y, j.z + v.foraJunta[k].z};
+      }
+      s += Norma3(ini, j);
+      ini = j;
+    }
+    return s;
+  }
+  // What the joints drawn off their points may change the beams' weight by: the
+  // analysis brings a joint within 1 mm of a line or corner onto it, or bends a
+  // piece through a corner within 1 mm of it, each at most twice the joint's offset
+  // of beam (a doubled or lost member or strip weighs orders more).
+  double Folga() const {
+    double f = 0;
+    for (const Viga& v : vigas)
+      for (const Ponto& o : v.foraJunta) f += 2 * Norma3(o, {0, 0, 0}) * AViga * Gama;
+    return f;
   }
   static double Norma3(const Ponto& a, const Ponto& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -119,7 +179,7 @@ inline Apontar Barra(Ponto p, Ponto q, double A) {
 // weight and a live floor load "Q<name>" each.
 inline void PoeCaso(const Caso& c) {
   for (const Ponto& p : c.pilares) {
-    Poe(Barra({p.x, p.y, 0}, {p.x, p.y, H}, APilar));
+    Poe(Barra({p.x, p.y, 0}, {p.x, p.y, p.z}, APilar));
     Apontar s = RegistoModelo(Apoio, {p.x, p.y, 0}, {p.x, p.y, 0});
     for (int k = 1; k <= 6; ++k) s.Int[k] = 1;
     Poe(s);
@@ -130,15 +190,16 @@ inline void PoeCaso(const Caso& c) {
       return Ponto{v.a.x + (v.b.x - v.a.x) * s / L, v.a.y + (v.b.y - v.a.y) * s / L, v.a.z + (v.b.z - v.a.z) * s / L};
     };
     Ponto ini = v.a;
-    for (double s : v.juntas) {
-      const Ponto j = ponto(s);
+    for (std::size_t k = 0; k < v.juntas.size(); ++k) {
+      Ponto j = ponto(v.juntas[k]);
+      if (k < v.foraJunta.size()) j = {j.x + v.foraJunta[k].x, j.y + v.foraJunta[k].y, j.z + v.foraJunta[k].z};
       Poe(Barra(ini, j, AViga));
       ini = j;
     }
     Poe(Barra(ini, v.b, AViga));
   }
   for (const Laje& l : c.lajes) {
-    const std::vector<Ponto> cantos = l.Cantos();
+    const std::vector<Ponto> cantos = l.CantosDesenhados();
     for (std::size_t i = 0; i < cantos.size(); ++i) {
       Apontar e = RegistoModelo(Lajes, cantos[i], cantos[(i + 1) % cantos.size()], l.nome.c_str());
       if (i == 0) {
@@ -158,6 +219,28 @@ inline void PoeCaso(const Caso& c) {
   }
 }
 
+// Offsets below (and a little beyond) the analysis's node distance of 1 mm.
+enum class Desvio {
+  Nenhum,
+  LajeAcima,       // each floor 0.1-0.9 mm above its beams
+  CantosFora,      // each floor corner 0.1-0.95 mm off its node, in 3D
+  JuntasFora,      // joints 0.05-2 mm off their points, along, across and in 3D
+  JuntasNaGrelha,  // joints added 0.05-2 mm from grid crossings, along the beam
+  PecasCurtas,     // pieces 0.1-0.95 mm long, mid-span or at a floor corner
+};
+constexpr Desvio Desvios[] = {Desvio::LajeAcima, Desvio::CantosFora, Desvio::JuntasFora, Desvio::JuntasNaGrelha,
+                              Desvio::PecasCurtas};
+inline const char* NomeDesvio(Desvio d) {
+  switch (d) {
+    case Desvio::LajeAcima: return "floors above their beams";
+    case Desvio::CantosFora: return "corners off their nodes";
+    case Desvio::JuntasFora: return "joints off their points";
+    case Desvio::JuntasNaGrelha: return "joints near grid crossings";
+    case Desvio::PecasCurtas: return "short pieces";
+    default: return "no offsets";
+  }
+}
+
 // Features the generator may draw.
 struct Opcoes {
   int lajesMax = 3;            // floors side by side along x
@@ -166,7 +249,120 @@ struct Opcoes {
   bool alocam = true;           // floors that only allocate their loads
   bool vigasPassamCantos = true;  // beams over several bays or on past the row's
                                   // ends, joined on or within 1 mm of a floor corner
+  Desvio desvio = Desvio::Nenhum;
 };
+
+// The offsets of kind d drawn into a case, from a stream of their own (the case
+// itself stays the one of its seed). The hand totals stay those of the case: every
+// offset is one that the analysis brings together (a joint off a floor edge by more
+// than 1 mm may stop it, naming the floor).
+inline void AplicaDesvios(Caso& c, Desvio d, unsigned semente) {
+  std::mt19937 g(semente * 2654435761u + unsigned(d));
+  const auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+  const auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  const auto direccao = [&] {
+    for (;;) {
+      const Ponto p{U(-1, 1), U(-1, 1), U(-1, 1)};
+      const double n = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+      if (n > 0.1 && n <= 1) return Ponto{p.x / n, p.y / n, p.z / n};
+    }
+  };
+  // A size in [a, b] away from the node distance itself (0.95-1.05 mm).
+  const auto tamanho = [&](double a, double b) {
+    for (;;) {
+      const double t = U(a, b);
+      if (t < 0.00095 || t > 0.00105) return t;
+    }
+  };
+  const auto ordena = [](Viga& v) {
+    std::vector<std::pair<double, Ponto>> j;
+    for (std::size_t k = 0; k < v.juntas.size(); ++k)
+      j.emplace_back(v.juntas[k], k < v.foraJunta.size() ? v.foraJunta[k] : Ponto{0, 0, 0});
+    std::sort(j.begin(), j.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    v.juntas.clear(), v.foraJunta.clear();
+    for (const auto& [t, f] : j) v.juntas.push_back(t), v.foraJunta.push_back(f);
+  };
+  std::string texto;
+  switch (d) {
+    case Desvio::Nenhum: return;
+    case Desvio::LajeAcima:
+      for (Laje& l : c.lajes) l.acima = {0, 0, U(0.0001, 0.0009)};
+      break;
+    case Desvio::CantosFora:
+      for (Laje& l : c.lajes)
+        for (std::size_t k = 0; k < l.Cantos().size(); ++k) {
+          const Ponto u = direccao();
+          const double t = U(0.0001, 0.00095);
+          l.foraCanto.push_back({u.x * t, u.y * t, u.z * t});
+        }
+      break;
+    case Desvio::JuntasFora: {
+      // One building in four has joints up to 2 mm off; the others within 1 mm.
+      const double maximo = I(0, 3) == 0 ? 0.002 : 0.00095;
+      for (Viga& v : c.vigas)
+        for (std::size_t k = 0; k < v.juntas.size(); ++k) {
+          const bool aoLongoX = std::fabs(v.a.y - v.b.y) < 1e-9;
+          // Along the beam, across it in plan, up, or anywhere.
+          Ponto u;
+          switch (I(0, 3)) {
+            case 0: u = aoLongoX ? Ponto{1, 0, 0} : Ponto{0, 1, 0}; break;
+            case 1: u = aoLongoX ? Ponto{0, 1, 0} : Ponto{1, 0, 0}; break;
+            case 2: u = {0, 0, 1}; break;
+            default: u = direccao(); break;
+          }
+          const double t = tamanho(0.00005, maximo) * (I(0, 1) ? 1 : -1);
+          v.foraJunta.resize(v.juntas.size(), {0, 0, 0});
+          v.foraJunta[k] = {u.x * t, u.y * t, u.z * t};
+          const double fora = std::hypot(aoLongoX ? u.y * t : u.x * t, u.z * t);
+          if (fora > 0.001) c.podeParar = true;
+        }
+      break;
+    }
+    case Desvio::JuntasNaGrelha:
+      for (Viga& v : c.vigas) {
+        const bool aoLongoX = std::fabs(v.a.y - v.b.y) < 1e-9;
+        const double a = aoLongoX ? v.a.x : v.a.y, b = aoLongoX ? v.b.x : v.b.y;
+        const double L = std::fabs(b - a);
+        const double w = std::round((std::min(a, b) + U(0, L)) / c.delta) * c.delta +
+                         tamanho(0.00005, 0.002) * (I(0, 1) ? 1 : -1);
+        const double t = std::fabs(w - a);
+        if (!(t > 0.05 && t < L - 0.05) ||
+            std::any_of(v.juntas.begin(), v.juntas.end(), [&](double x) { return std::fabs(x - t) < 0.003; }))
+          continue;
+        v.foraJunta.resize(v.juntas.size(), {0, 0, 0});
+        v.juntas.push_back(t);
+        v.foraJunta.push_back({0, 0, 0});
+        ordena(v);
+      }
+      break;
+    case Desvio::PecasCurtas:
+      for (Viga& v : c.vigas) {
+        if (I(0, 1) == 0) continue;
+        const double L = Caso::Norma3(v.a, v.b);
+        const double curta = U(0.0001, 0.00095);
+        // Beside a joint, a floor corner the beam ends on, or anywhere along it.
+        double t;
+        switch (I(0, 2)) {
+          case 0: t = v.juntas.empty() ? U(0.1, L - 0.1) : v.juntas[std::size_t(I(0, int(v.juntas.size()) - 1))] + curta; break;
+          case 1: t = I(0, 1) ? curta : L - curta; break;
+          default: t = U(0.1, L - 0.1); break;
+        }
+        if (!(t > 0 && t < L) ||
+            std::any_of(v.juntas.begin(), v.juntas.end(), [&](double x) { return std::fabs(x - t) < 0.00005; }))
+          continue;
+        v.foraJunta.resize(v.juntas.size(), {0, 0, 0});
+        v.juntas.push_back(t);
+        v.foraJunta.push_back({0, 0, 0});
+        if (I(0, 1) == 0 && t > 0.1 && t < L - 0.1) {  // a second short piece beside it
+          v.juntas.push_back(t + curta);
+          v.foraJunta.push_back({0, 0, 0});
+        }
+        ordena(v);
+      }
+      break;
+  }
+  c.descricao += std::string("; ") + NomeDesvio(d);
+}
 
 // A case from a seed: floors of 1-6 m placed at random offsets from the grid (or
 // with an edge on a grid line), one-way, two-way or ribbed, some allocating; every
@@ -312,6 +508,7 @@ inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
     c.descricao += "; ";
   }
   c.descricao += "delta " + std::to_string(c.delta) + (c.procuraOk ? ", search OK" : ", search Cancel");
+  AplicaDesvios(c, o.desvio, semente);
   return c;
 }
 

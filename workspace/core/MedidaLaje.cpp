@@ -109,6 +109,28 @@ void DeterminaXGYG(Aponta Primeiro, double& Area, double& XG, double& YG, double
   Mede([&](auto f) { ParaCadaLado(Primeiro, Nome, f); }, Area, XG, YG, ZG, L1, L2);
 }
 
+Ponto VectorAreaLaje(const std::vector<const Apontar*>& Lados) {
+  if (Lados.empty()) return {0, 0, 0};
+  const Ponto O = Lados.front()->Pontos1;
+  long double x = 0, y = 0, z = 0;
+  for (const Apontar* r : Lados) {
+    const long double ax = r->Pontos1.x - O.x, ay = r->Pontos1.y - O.y, az = r->Pontos1.z - O.z;
+    const long double bx = r->Pontos2.x - O.x, by = r->Pontos2.y - O.y, bz = r->Pontos2.z - O.z;
+    x += ay * bz - az * by;
+    y += az * bx - ax * bz;
+    z += ax * by - ay * bx;
+  }
+  return {double(x / 2), double(y / 2), double(z / 2)};
+}
+
+Ponto VectorAreaLaje(Aponta Primeiro, const TextoProcurado& Nome) {
+  for (const LadosDasLajesEmUso* u = ladosEmUso; u; u = u->anterior)
+    if (u->lista == Primeiro) return VectorAreaLaje(u->lados.Lados(Nome));
+  std::vector<const Apontar*> lados;
+  ParaCadaLado(Primeiro, Nome, [&](const Apontar& r) { lados.push_back(&r); });
+  return VectorAreaLaje(lados);
+}
+
 bool PrimeiroLadoEmUso(Aponta Primeiro, const TextoProcurado& Nome, const Apontar*& Lado) {
   for (const LadosDasLajesEmUso* u = ladosEmUso; u; u = u->anterior)
     if (u->lista == Primeiro) {

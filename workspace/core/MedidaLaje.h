@@ -33,6 +33,13 @@ class LadosDasLajes {
 void DeterminaXGYG(const std::vector<const Apontar*>& Lados, double& Area, double& XG, double& YG, double& ZG,
                    double& L1, double& L2);
 
+// The area vector of the floor Nome in the list from Primeiro (of the edges Lados):
+// half the sum of the cross products of its corners taken from the first, in the
+// edges' order. Its length is the floor's area and it is normal to the floor's
+// plane, pointing as the edges wind, whatever shape the floor has. Zero for no edges.
+Ponto VectorAreaLaje(Aponta Primeiro, const TextoProcurado& Nome);
+Ponto VectorAreaLaje(const std::vector<const Apontar*>& Lados);
+
 // While one lives, DeterminaXGYG by name on the list it was made for reads the edges found here in one
 // walk (the same edges in the same order, so the same figures), and so do the searches of a floor's first
 // edge there (ProcuraLaje, DeterminaEixosLaje): for a run that measures many floors of a list whose floor
@@ -48,6 +55,7 @@ class LadosDasLajesEmUso {
  private:
   friend void DeterminaXGYG(Aponta, double&, double&, double&, double&, double&, double&, const TextoProcurado&);
   friend bool PrimeiroLadoEmUso(Aponta, const TextoProcurado&, const Apontar*&);
+  friend Ponto VectorAreaLaje(Aponta, const TextoProcurado&);
   Aponta lista;
   LadosDasLajes lados;
   LadosDasLajesEmUso* anterior;
