@@ -684,19 +684,22 @@ void MoveBarra(Armadura a, const Ponto& w) {
 }
 }  // namespace
 
-int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal) {
-  struct Linha {
-    Armadura a;
-    Ponto d, Q;     // unit direction (one sense per line) and the axis's foot off the origin
-    double s0, s1;  // extent along d
-  };
-  std::vector<Linha> v;
+namespace {
+// A slab bar as a line: its unit direction (one sense per line), the axis's foot off
+// the origin, and its extent along the direction with the straight anchorages that
+// run on along its line (they are part of the bar for the joins).
+struct LinhaBarra {
+  Armadura a;
+  Ponto d, Q;
+  double s0, s1;
+};
+std::vector<LinhaBarra> LinhasDasBarras(Armadura Primeira) {
+  std::vector<LinhaBarra> v;
   for (Armadura a = Primeira; a && a->Next; a = a->Next) {
     Ponto d;
     if (!DireccaoBarraLaje(a, d)) continue;
     const double t1 = Escalar(a->P1, d), t2 = Escalar(a->P2, d);
-    Linha l{a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)};
-    // A straight anchorage that runs on along the bar's line is part of the bar here.
+    LinhaBarra l{a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)};
     const bool p2Alto = t2 >= t1;
     for (bool emP1 : {true, false}) {
       const bool alto = emP1 != p2Alto;
@@ -705,6 +708,13 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
     }
     v.push_back(l);
   }
+  return v;
+}
+}  // namespace
+
+int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Ponto&)>& Normal) {
+  using Linha = LinhaBarra;
+  std::vector<Linha> v = LinhasDasBarras(Primeira);
   if (v.empty()) return 0;
   // Candidates by cells of their direction and axis foot; a bar meets the bars of
   // its own and the neighbouring cells of the foot.
@@ -966,25 +976,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
 }
 
 int JuntaBarrasDobradas(Armadura& Primeira) {
-  struct Linha {
-    Armadura a;
-    Ponto d, Q;     // unit direction (one sense per line) and the axis's foot off the origin
-    double s0, s1;  // extent along d, with the straight anchorages that run on along it
-  };
-  std::vector<Linha> v;
-  for (Armadura a = Primeira; a && a->Next; a = a->Next) {
-    Ponto d;
-    if (!DireccaoBarraLaje(a, d)) continue;
-    const double t1 = Escalar(a->P1, d), t2 = Escalar(a->P2, d);
-    Linha l{a, d, Menos(a->P1, Vezes(d, t1)), std::min(t1, t2), std::max(t1, t2)};
-    const bool p2Alto = t2 >= t1;
-    for (bool emP1 : {true, false}) {
-      const bool alto = emP1 != p2Alto;
-      double alem = 0;
-      if (PernaRecta(a, emP1, l.d, l.Q, alem)) (alto ? l.s1 : l.s0) = (emP1 ? t1 : t2) + (alto ? alem : -alem);
-    }
-    v.push_back(l);
-  }
+  using Linha = LinhaBarra;
+  std::vector<Linha> v = LinhasDasBarras(Primeira);
   if (v.empty()) return 0;
   constexpr double Celula = 0.07, Toca = 0.0015;
   const auto chave = [](const Ponto& d, const Ponto& Q, int i, int j, int k) {
