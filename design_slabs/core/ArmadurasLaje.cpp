@@ -934,7 +934,9 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
         // bar, of fica's diameter, within the inner of the two.
         const double rf = fica.a->Dn / 2000.0, rs = sai.a->Dn / 2000.0;
         const double ff = Escalar(fica.Q, normal) + rf, fs = Escalar(sai.Q, normal) + rs;
-        if (std::fabs(fs - ff) > 1e-6) {
+        // (also on one level: an anchorage laid for a thinner bar, a crank to a thinner
+        // floor's cover among them, moves in by the difference of their radii)
+        if (std::fabs(fs - ff) > 1e-6 || rf - rs > 1e-9) {
           const double alvo = std::min(ff, fs) - rf;
           if (alvo < ff - rf) {
             MoveBarra(fica.a, Vezes(normal, alvo - (ff - rf)));
@@ -1173,9 +1175,14 @@ int JuntaBarrasDobradas(Armadura& Primeira) {
       if (Distancia(p[peca[k].first], p[peca[k].second]) > Distancia(p[peca[fica].first], p[peca[fica].second]))
         fica = k;
     }
-    // A thinner bar's pieces take the larger one's depth: the same cover.
-    for (std::size_t i = 0; i < p.size(); ++i)
-      p[i] = Mais(p[i], Vezes(dentro, (Dn - v[ordem[dono[i]].first].a->Dn) / 2000.0));
+    // A thinner bar's pieces take the larger one's depth: the same cover. Every piece
+    // lies on the kept bar's line in plan (a leg found within a diameter of the other
+    // bar's axis would leave a jog across the layer where the two met).
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      Ponto lado = Menos(v[ordem[fica].first].Q, v[ordem[dono[i]].first].Q);
+      lado = Menos(lado, Vezes(dentro, Escalar(lado, dentro)));
+      p[i] = Mais(Mais(p[i], lado), Vezes(dentro, (Dn - v[ordem[dono[i]].first].a->Dn) / 2000.0));
+    }
     Armadura a = v[ordem[fica].first].a;
     const std::size_t i1 = peca[fica].first, i2 = peca[fica].second;
     const Armadura primeira = v[ordem.front().first].a, ultima = v[ordem.back().first].a;

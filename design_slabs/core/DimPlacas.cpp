@@ -94,6 +94,24 @@ void ClassificaExtremo(const Apontar& S, int NS, const MTX3D& A, const Ponto& P,
   if (R.Tipo == nada) PreencheConcorreNoPlacas(R, S.Pontos1, S.Pontos2, P, S.Int[3], S.Int[2], NS, "Terminal");
 }
 
+// The thinnest floor piece a bar running on past the strip end P along `fora` meets
+// within `alcance` (m): the piece met at P may be a short last piece of the strip's
+// own floor (an edge off the mesh), and the floor beyond the support thinner. H
+// keeps its value where nothing thinner lies within reach.
+void EspessuraNoAlcance(const Ponto& P, const Ponto& fora, double alcance, double& H) {
+  Ponto Q = P;
+  for (int passos = 0; passos < 1000; ++passos) {
+    const double andado = Escalar(Menos(Q, P), fora);
+    if (!(andado < alcance)) return;
+    Aponta r = nullptr;
+    if (!ProcuraElementoLaje(Mais(Q, Vezes(fora, 0.001)), r, fora) || !r) return;
+    if (std::isfinite(r->Int[3]) && r->Int[3] > 0) H = std::min(H, r->Int[3]);
+    const Ponto& longe = Escalar(Menos(r->Pontos2, r->Pontos1), fora) >= 0 ? r->Pontos2 : r->Pontos1;
+    if (!(Escalar(Menos(longe, Q), fora) > 1e-6)) return;
+    Q = longe;
+  }
+}
+
 // How far (m) the concrete reaches beyond the strip end P along the outward
 // direction `fora`, less the cover: unbounded (a large number) when a floor's
 // interior bar goes on beyond P; otherwise half the width of the widest edge bar
@@ -756,6 +774,16 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   ConcorreNo R1, R2;
   ClassificaExtremo(*S, NS, A, S->Pontos1, S->Pontos1, Z->PontoFim, R1);
   ClassificaExtremo(*S, NS, A, Z->PontoFim, S->Pontos1, Z->PontoFim, R2);
+  // A bar running on past an end at its own level is cranked to the thinnest floor
+  // it reaches: it runs on by 40 diameters at most.
+  {
+    int maior = 0;
+    for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) maior = std::max(maior, int(s->Dn));
+    const Strng continuo1("Continuo 1");
+    const double alcance = 40.0 * maior / 1000;
+    if (R1.Tipo == continuo1) EspessuraNoAlcance(S->Pontos1, Vezes(a, -1), alcance, R1.H);
+    if (R2.Tipo == continuo1) EspessuraNoAlcance(Z->PontoFim, a, alcance, R2.H);
+  }
   // 13. Anchorages.
   AmarracaoVaroesPlacas(S->Pontos1, S->Pontos2, R1, R2, A, NS, 1, c, S->Int[12], S->Int[11], L, b, h);
   // Every bar and anchorage kept inside the concrete with its cover.
