@@ -1364,6 +1364,86 @@ TEST_F(EdificiosLajes, TopBarsCrossABeamBetweenFloorsOfDifferentThickness) {
   for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
 }
 
+// A 0.16 m floor (x 0 .. 4.96) beside a 0.20 m one (4.96 .. 10.05) on a 0.5 m mesh:
+// the thick floor's edge at 4.96 lies 0.04 m off the grid line at 5.0, and its strips
+// along x, walked in 0.1 m steps from 10.05, step over that short last piece (5.05 ..
+// 4.95) and end at 5.0. Their bars running on over the short piece into the thin
+// floor are cranked to its level there: 8 mm top bars past the beam (x < 4.96 -
+// 0.15) lie at 0.08 - 0.025 - 0.004 = 0.051 m above the level at most, bottom bars
+// at -0.051 at least; every bar point inside its floor at the cover, every sample
+// covered (the seeded buildings' checks).
+TEST_F(EdificiosLajes, BarsRunningOnPastAShortLastPieceCrankToTheThinnerFloor) {
+  static const Piso Grossa{"Maciça", "", 0.20, 2, 0, 5.0};
+  static const Piso Fina{"Maciça", "", 0.16, 2, 0, 4.0};
+  Edificio E;
+  E.xs = {0, 4.96, 10.05};
+  E.ys = {0, 6};
+  E.piso = [](int, int i, int) { return i == 0 ? &Fina : &Grossa; };
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int cruzam = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if ((a->Tipo1 != T_N3 && a->Tipo1 != T_P3) || a->Dn <= 0 || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
+      const std::vector<Ponto> p = Poligonal(a);
+      const double limite = 0.08 - 0.025 - a->Dn / 2000.0;
+      bool entra = false, grossa = false;
+      for (const Ponto& P : p) {
+        grossa = grossa || P.x > 5.2;
+        if (P.x >= 4.96 - 0.15) continue;
+        entra = true;
+        EXPECT_LE(std::fabs(P.z - 3), limite + 1e-9) << a->Dn << " mm bar at y " << a->P1.y << ": (" << P.x << ", "
+                                                    << P.z << ")";
+      }
+      cruzam += entra && grossa;
+    }
+    EXPECT_GT(cruzam, 0);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+}
+
+// Three 5.61 x 8 m bays, the last 0.25 m thick and the others 0.22 m, the middle bay's
+// corner at (11.22, 8) dropped by a 45-degree beam from (9.207, 8) to (11.22, 5.987).
+// The thick floor's strip along y = 6 ends at the beam x = 11.22 where the dropped
+// corner lies beyond it: its bars hook there. The bars of its share below 5.987 have
+// the thin floor beyond the beam, which does not hold a bar at the thick floor's
+// depth: their hooks stay within the beam, 0.15 - 0.025 - r past its axis at most,
+// wherever they lie deeper than the thin floor's cover (0.11 - 0.025 = 0.085 m from
+// the level).
+TEST_F(EdificiosLajes, HooksBesideAThinnerFloorStayInTheBeam) {
+  static const Piso Grossa{"Maciça", "", 0.25, 2, 0, 6.25};
+  static const Piso Fina{"Maciça", "", 0.22, 2, 0, 5.5};
+  GanchoNoApoioAceite = true;  // a bay cut by a skew beam
+  Edificio E;
+  E.xs = {0, 5.61, 11.22, 16.83};
+  E.ys = {0, 8};
+  E.piso = [](int, int i, int) { return i == 2 ? &Grossa : &Fina; };
+  Corte c;
+  c.i = 1, c.canto = 2, c.da = 2.013, c.db = 2.013, c.modo = 1;
+  E.cortes = {c};
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int perto = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if ((a->Tipo1 != T_N3 && a->Tipo1 != T_P3) || a->Dn <= 0) continue;
+      const double raio = a->Dn / 2000.0;
+      const std::vector<Ponto> p = Poligonal(a);
+      double x1 = -INFINITY;
+      for (const Ponto& P : p) x1 = std::max(x1, P.x);
+      if (x1 < 11.3) continue;  // not a bar of the thick floor
+      for (const Ponto& P : p) {
+        if (P.y > 5.987 || P.x >= 11.22 - (0.15 - 0.025 - raio) - 1e-9) continue;
+        ++perto;
+        EXPECT_LE(std::fabs(P.z - 3) + raio, 0.085 + 1e-9)
+            << a->Dn << " mm bar of strip " << a->n << " at (" << P.x << ", " << P.y << ", " << P.z << ")";
+      }
+    }
+    EXPECT_GT(perto, 0);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_EQ(a.fora.size(), 0u) << a.Resumo().toStdString();
+}
+
 // Before the frame design, the slab plans carry the beams' numbers it will give
 // them (the same numbering), and the list stays unnumbered for it.
 TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
