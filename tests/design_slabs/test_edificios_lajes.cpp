@@ -1444,6 +1444,73 @@ TEST_F(EdificiosLajes, HooksBesideAThinnerFloorStayInTheBeam) {
   for (const Achado& a : r) EXPECT_EQ(a.fora.size(), 0u) << a.Resumo().toStdString();
 }
 
+// Two 5 x 6 m bays (0.18 m) with a 1.8 m cantilever row drawn as one 0.16 m floor
+// over both cantilever bays: the cantilever beam at x = 5 runs inside it, out from
+// the column at (5, 6). The top steel the cantilever needs over the beam at y = 6 it
+// shares with the floors behind runs on into them: every added top bar of the
+// cantilever near x = 5 reaches past the beam's face, 0.15 m from its axis, by ten
+// diameters at least (y <= 6 - 0.15 - 10 D), and the seeded buildings' checks hold.
+TEST_F(EdificiosLajes, ACantileverOverACantileverBeamAnchorsItsTopBarsBehind) {
+  static const Piso Consola{"Maciça", "", 0.16, 2, 0, 4.0};
+  Edificio E;
+  E.xs = {0, 5, 10};
+  E.ys = {0, 6, 7.8};
+  E.consola = true;
+  E.Q = 20;
+  E.piso = [](int, int, int j) { return j == 1 ? &Consola : &Macica; };
+  GeraEdificio(E);
+  // The two cantilever floors (L3, L4) become one, L3, over both bays.
+  Apontar dados{};
+  for (Aponta r = ListaModelo; r && r->Next;) {
+    const Aponta seguinte = r->Next;
+    if ((r->Tipos == Lajes || r->Tipos == CargasLaje) && (r->Texto[1] == "L3" || r->Texto[1] == "L4")) {
+      if (r->Tipos == Lajes && r->Texto[1] == "L3" && r->Int[1] > 0) dados = *r;
+      if (r->Last) r->Last->Next = r->Next;
+      if (r->Next) r->Next->Last = r->Last;
+      if (r == ListaModelo) ListaModelo = r->Next;
+    }
+    r = seguinte;
+  }
+  ASSERT_GT(dados.Int[1], 0);
+  Aponta fim = FimDaLista(ListaModelo);
+  const Ponto c[4] = {{0, 6, 3}, {10, 6, 3}, {10, 7.8, 3}, {0, 7.8, 3}};
+  for (int k = 0; k < 4; ++k) {
+    Apontar e = dados;
+    e.Next = e.Last = nullptr;
+    e.Pontos1 = c[k];
+    e.Pontos2 = c[(k + 1) % 4];
+    fim = AcrescentaNoFim(fim, e);
+  }
+  fim = CargaLaje(fim, "L3", c[0], c[2], "G", "Dead", E.G);
+  FimListaModelo = CargaLaje(fim, "L3", c[0], c[2], "Q", "Live", E.Q);
+  caixas.RespondeEntrada(QStringLiteral("0.5"));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura()) << caixas.Mensagens().join('\n').toStdString();
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  CalculaPesoProprio();
+  for (bool envolvente : {false, true}) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    Analisa(envolvente);
+    EstadoJanelaPlacas.ListBox1.clear();
+    DimensionaPlacas(150);
+    const Achado a = Verifica(caixas.Mensagens());
+    EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+    int sobreOPilar = 0;
+    for (Armadura b = ListaArmadurasPlacas; b && b->Next; b = b->Next) {
+      if (b->Tipo1 != T_N3 || b->Tipo2 != T_Calculo || std::fabs(b->P1.x - b->P2.x) > 1e-6 ||
+          std::fabs(b->P1.x - 5) > 0.5)
+        continue;
+      double y0 = INFINITY, y1 = -INFINITY;
+      for (const Ponto& P : Poligonal(b)) y0 = std::min(y0, P.y), y1 = std::max(y1, P.y);
+      if (y1 < 6.5) continue;  // not the cantilever's
+      ++sobreOPilar;
+      EXPECT_LE(y0, 6 - 0.15 - 10 * b->Dn / 1000.0 + 1e-9) << b->Dn << " mm bar at x " << b->P1.x;
+    }
+    EXPECT_GT(sobreOPilar, 0);
+  }
+}
+
 // Before the frame design, the slab plans carry the beams' numbers it will give
 // them (the same numbering), and the list stays unnumbered for it.
 TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
@@ -1814,5 +1881,6 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
 }
 
 }  // namespace
+
 
 
