@@ -927,7 +927,6 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       // at the level nearer the slab's middle (the thinner floor's), inside both
       // floors' concrete, with each anchorage taken on moved to it through the depth.
       Ponto normal{};
-      double fundo = 0;  // how far the anchorages taken from sai move through the depth, outwards
       if (Normal && Normal(fica.a->n, normal)) {
         if (fica.a->Tipo1 == T_P3) normal = Vezes(normal, -1);
         // Outwards: each bar's face (its surface towards the slab's face); the joined
@@ -942,9 +941,13 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
             MoveBarra(fica.a, Vezes(normal, alvo - (ff - rf)));
             fica.Q = Mais(fica.Q, Vezes(normal, alvo - (ff - rf)));
           }
-          fundo = alvo - (fs - rs);
         }
       }
+      // The anchorages taken from sai move with it onto the joined bar's line: through
+      // the depth to its cover, and across by what sai lay beside it (bars within a
+      // diameter of each other are on one line, and a crank left where sai lay would
+      // jog across at the bar's end).
+      const Ponto desvio = Menos(fica.Q, sai.Q);
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
         const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
@@ -954,8 +957,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
           Amarracao c = *cadeiaSai;
           // A chain shared by both ends of the bar taken out: this end gets its own.
           if (c && sai.a->AmarrarP1 == sai.a->AmarrarP2 && c->Next == nullptr) c = NovaAmarracao();
-          if (fundo != 0)
-            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, Vezes(normal, fundo));
+          if (Escalar(desvio, desvio) > 0)
+            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, desvio);
           if (fica.a->AmarrarP1 == fica.a->AmarrarP2) {
             auto [p0, outra, r0] = extremo(fica, !alto);
             (void)p0, (void)r0;

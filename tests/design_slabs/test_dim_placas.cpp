@@ -411,9 +411,11 @@ TEST_F(DimPlacas, ABarCrankedIntoAThinnerFloorJoinsOnOneLineInPlan) {
 // A 14 cm floor's 8 mm top bar (strip 10, 3.0 .. 5.5, at 0.07 - 0.025 - 0.004 =
 // 0.041) cranked at the beam into the 12 cm floor beyond, to 0.06 - 0.029 = 0.031,
 // and on to 5.82; a 10 mm bar of another strip of the 14 cm floor on its line (4.0 ..
-// 5.4, at 0.040: the same face). Joined, the 10 mm bar takes the 8 mm bar's crank: at
-// its own cover in the thin floor, 0.06 - 0.025 - 0.005 = 0.030, 1 mm below where
-// the crank was laid for the 8 mm bar; the bar itself at 0.040 from 3.0 to 5.5.
+// 5.4, at 0.040: the same face), 0.3 mm across it (y = 0.3003, within a diameter).
+// Joined, the 10 mm bar takes the 8 mm bar's crank: at its own cover in the thin
+// floor, 0.06 - 0.025 - 0.005 = 0.030, 1 mm below where the crank was laid for the
+// 8 mm bar, and on its line (y = 0.3003, no jog across at the crank); the bar itself
+// at 0.040 from 3.0 to 5.5.
 TEST_F(DimPlacas, ACrankTakenOnByAThickerBarKeepsItsCover) {
   NovaListaArmadurasCorrente();
   Armadura oito = NovaArmaduraFaixa({3.0, 0.3, 0.041}, {5.5, 0.3, 0.041}, 10, T_N3, T_Construtiva, 8);
@@ -422,7 +424,7 @@ TEST_F(DimPlacas, ACrankTakenOnByAThickerBarKeepsItsCover) {
   oito->AmarrarP2->Next = NovaAmarracao();
   oito->AmarrarP2->Next->P = {5.82, 0.3, 0.031};
   oito->AmarrarP2->Next->Next = NovaAmarracao();
-  NovaArmaduraFaixa({4.0, 0.3, 0.040}, {5.4, 0.3, 0.040}, 20, T_N3, T_Calculo, 10);
+  NovaArmaduraFaixa({4.0, 0.3003, 0.040}, {5.4, 0.3003, 0.040}, 20, T_N3, T_Calculo, 10);
   JuntaBarrasSobrepostas(ListaArmadurasCorrente, [](int, Ponto& n) {
     n = {0, 0, 1};
     return true;
@@ -441,7 +443,12 @@ TEST_F(DimPlacas, ACrankTakenOnByAThickerBarKeepsItsCover) {
   ASSERT_EQ(crank.size(), 2u);
   EXPECT_NEAR(crank[0].x, 5.51, 1e-9);
   EXPECT_NEAR(crank[1].x, 5.82, 1e-9);
-  for (const Ponto& P : crank) EXPECT_NEAR(P.z, 0.030, 1e-9);
+  for (const Ponto& P : crank) {
+    EXPECT_NEAR(P.z, 0.030, 1e-9);
+    EXPECT_NEAR(P.y, 0.3003, 1e-12);
+  }
+  EXPECT_NEAR(a->P1.y, 0.3003, 1e-12);
+  EXPECT_NEAR(a->P2.y, 0.3003, 1e-12);
 }
 
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
