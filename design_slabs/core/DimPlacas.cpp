@@ -77,19 +77,32 @@ std::vector<Aponta> ConcorrentesNoExtremo(const Ponto& A, const Ponto& B, const 
   return v;
 }
 
-// The end record of the strip S at node P: classified by the interior bars met
-// there until one continues the strip; "Terminal" with S's own section when none
-// set a class.
+// The end record of the strip S at node P: the interior bar met there that carries
+// the strip on along its line ("Continuo 1"), whichever bars across it are met
+// first; else classified by the bars met until one sets a class; "Terminal" with S's
+// own section when none does.
 void ClassificaExtremo(const Apontar& S, int NS, const MTX3D& A, const Ponto& P, const Ponto& Inicio,
                        const Ponto& Fim, ConcorreNo& R) {
   R = ConcorreNo{};
   const Strng continuo1("Continuo 1"), continuo2("Continuo 2"), perpendicular("Perpendicular"), nada("Nada");
-  for (Aponta C : ConcorrentesNoExtremo(Inicio, Fim, P)) {
-    if (R.Tipo == continuo1 || R.Tipo == continuo2 || R.Tipo == perpendicular) break;
+  const std::vector<Aponta> concorrentes = ConcorrentesNoExtremo(Inicio, Fim, P);
+  const auto classifica = [&](Aponta C, ConcorreNo& X) {
     const int nC = NumeroBarraPlacas(C);
     double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
     AngulosConcorrenciaPlacas(A, nC, a11, a21, a31, a33);
-    ClassificaConcorrenciaPlacas(S, *C, P, R, nC, C->Int[2], C->Int[3], a11, a21, a31, a33);
+    ClassificaConcorrenciaPlacas(S, *C, P, X, nC, C->Int[2], C->Int[3], a11, a21, a31, a33);
+  };
+  for (Aponta C : concorrentes) {
+    ConcorreNo X{};
+    classifica(C, X);
+    if (X.Tipo == continuo1) {
+      R = X;
+      return;
+    }
+  }
+  for (Aponta C : concorrentes) {
+    if (R.Tipo == continuo1 || R.Tipo == continuo2 || R.Tipo == perpendicular) break;
+    classifica(C, R);
   }
   if (R.Tipo == nada) PreencheConcorreNoPlacas(R, S.Pontos1, S.Pontos2, P, S.Int[3], S.Int[2], NS, "Terminal");
 }

@@ -1836,7 +1836,9 @@ class EdificiosSorteados : public EdificiosLajes {
 // A few seeds here: 1 to 3, and those that showed a fault once (9: a ribbed floor
 // with an edge rib whose grid line lies nearer the floor's edge than half the rib;
 // 10: strips of one short piece at floor edges off the mesh; 39: a need past a
-// zone's valley over a share with no standard bar; 77: three strips' bars run into
+// zone's valley over a share with no standard bar; 67: a strip on a grid line 0.02 m
+// inside the floor's edge ending where it steps over a short last piece, the piece
+// across to the edge met before the one carrying it on; 77: three strips' bars run into
 // each other on one line; 160: a floor edge 0.9 mm off a grid line; 321 and 660: a
 // peak on a strip's last sample, a millimetre past the support, and with their
 // cut bays a short strip's bar over a skew side's support alone (321) and a corner
@@ -1848,7 +1850,7 @@ class EdificiosSorteados : public EdificiosLajes {
 // prints the figures,
 // TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
-  std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 77, 160, 321, 394, 660, 812};
+  std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 67, 77, 160, 321, 394, 660, 812};
   if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
     sementes.clear();
     const char* desde = std::getenv("TRELIX_SOAK_LAJES_DE");
