@@ -765,7 +765,16 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
         const double afastado = std::sqrt(Escalar(e, e));
         const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
         if (afastado < std::min(Di, Dj) / 1000.0) return false;  // on one line already
-        if (afastado - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) return false;
+        // Bars of two floors of different thickness lie at depths a few millimetres
+        // apart: where their depths overlap they stand in one layer, and their clear
+        // distance is the one across it.
+        double livre = afastado;
+        Ponto n;
+        if (Normal && Normal(v[i].a->n, n) && std::fabs(Escalar(e, n)) <= (Di + Dj) / 2000.0) {
+          const Ponto t = Menos(e, Vezes(n, Escalar(e, n)));
+          livre = std::sqrt(Escalar(t, t));
+        }
+        if (livre - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) return false;
         const std::size_t gi = raizG(i), gj = raizG(j);
         if (gi == gj) return false;
         bool mesmaFaixa = false;

@@ -451,6 +451,38 @@ TEST_F(DimPlacas, ACrankTakenOnByAThickerBarKeepsItsCover) {
   EXPECT_NEAR(a->P2.y, 0.3003, 1e-12);
 }
 
+// Two floors' 16 mm top bars over their beam, the 0.18 m floor's (strip 10, 6.08 ..
+// 7.9857, at 0.09 - 0.025 - 0.008 = 0.057) and the 0.16 m one's (strip 20, 7.3457 ..
+// 9.31, at 0.047), 10 mm apart in depth (less than the 16 mm of their radii: one
+// layer) and dy apart across. 35.46 mm across is 19.46 mm clear, short of 20: one
+// 16 mm bar from 6.08 to 9.31 on the first bar's line, at the thinner floor's level,
+// 0.047 (inside both floors' concrete). 36.5 mm across (20.5 mm clear) leaves them two.
+TEST_F(DimPlacas, TopBarsOfFloorsOfDifferentThicknessAreCloseByTheirDistanceAcross) {
+  for (const double dy : {0.03546, 0.0365}) {
+    SCOPED_TRACE(dy);
+    NovaListaArmadurasCorrente();
+    NovaArmaduraFaixa({6.08, 1.3728, 0.057}, {7.9857, 1.3728, 0.057}, 10, T_N3, T_Calculo, 16);
+    NovaArmaduraFaixa({7.3457, 1.3728 - dy, 0.047}, {9.31, 1.3728 - dy, 0.047}, 20, T_N3, T_Calculo, 16);
+    JuntaBarrasSobrepostas(ListaArmadurasCorrente, [](int, Ponto& n) {
+      n = {0, 0, 1};
+      return true;
+    });
+    const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+    if (dy > 0.036) {
+      EXPECT_EQ(v.size(), 2u);
+      continue;
+    }
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->Dn, 16);
+    EXPECT_NEAR(std::min(v[0]->P1.x, v[0]->P2.x), 6.08, 1e-9);
+    EXPECT_NEAR(std::max(v[0]->P1.x, v[0]->P2.x), 9.31, 1e-9);
+    for (const Ponto& P : {v[0]->P1, v[0]->P2}) {
+      EXPECT_NEAR(P.y, 1.3728, 1e-9);
+      EXPECT_NEAR(P.z, 0.047, 1e-9);
+    }
+  }
+}
+
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   Aresta({0, 0, 0}, {1, 0, 0});
   Interior({0, 0, 0}, {1, 0, 0});
