@@ -765,7 +765,16 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
         const double afastado = std::sqrt(Escalar(e, e));
         const int Di = v[i].a->Dn, Dj = v[j].a->Dn;
         if (afastado < std::min(Di, Dj) / 1000.0) return false;  // on one line already
-        if (afastado - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) return false;
+        // Bars of two floors of different thickness lie at depths a few millimetres
+        // apart: where their depths overlap they stand in one layer, and their clear
+        // distance is the one across it.
+        double livre = afastado;
+        Ponto n;
+        if (Normal && Normal(v[i].a->n, n) && std::fabs(Escalar(e, n)) <= (Di + Dj) / 2000.0) {
+          const Ponto t = Menos(e, Vezes(n, Escalar(e, n)));
+          livre = std::sqrt(Escalar(t, t));
+        }
+        if (livre - (Di + Dj) / 2000.0 >= std::max({Di, Dj, 20}) / 1000.0 - 1e-9) return false;
         const std::size_t gi = raizG(i), gj = raizG(j);
         if (gi == gj) return false;
         bool mesmaFaixa = false;
@@ -927,22 +936,27 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       // at the level nearer the slab's middle (the thinner floor's), inside both
       // floors' concrete, with each anchorage taken on moved to it through the depth.
       Ponto normal{};
-      double fundo = 0;  // how far the anchorages taken from sai move through the depth, outwards
       if (Normal && Normal(fica.a->n, normal)) {
         if (fica.a->Tipo1 == T_P3) normal = Vezes(normal, -1);
         // Outwards: each bar's face (its surface towards the slab's face); the joined
         // bar, of fica's diameter, within the inner of the two.
         const double rf = fica.a->Dn / 2000.0, rs = sai.a->Dn / 2000.0;
         const double ff = Escalar(fica.Q, normal) + rf, fs = Escalar(sai.Q, normal) + rs;
-        if (std::fabs(fs - ff) > 1e-6) {
+        // (also on one level: an anchorage laid for a thinner bar, a crank to a thinner
+        // floor's cover among them, moves in by the difference of their radii)
+        if (std::fabs(fs - ff) > 1e-6 || rf - rs > 1e-9) {
           const double alvo = std::min(ff, fs) - rf;
           if (alvo < ff - rf) {
             MoveBarra(fica.a, Vezes(normal, alvo - (ff - rf)));
             fica.Q = Mais(fica.Q, Vezes(normal, alvo - (ff - rf)));
           }
-          fundo = alvo - (fs - rs);
         }
       }
+      // The anchorages taken from sai move with it onto the joined bar's line: through
+      // the depth to its cover, and across by what sai lay beside it (bars within a
+      // diameter of each other are on one line, and a crank left where sai lay would
+      // jog across at the bar's end).
+      const Ponto desvio = Menos(fica.Q, sai.Q);
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
         const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
@@ -952,8 +966,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
           Amarracao c = *cadeiaSai;
           // A chain shared by both ends of the bar taken out: this end gets its own.
           if (c && sai.a->AmarrarP1 == sai.a->AmarrarP2 && c->Next == nullptr) c = NovaAmarracao();
-          if (fundo != 0)
-            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, Vezes(normal, fundo));
+          if (Escalar(desvio, desvio) > 0)
+            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, desvio);
           if (fica.a->AmarrarP1 == fica.a->AmarrarP2) {
             auto [p0, outra, r0] = extremo(fica, !alto);
             (void)p0, (void)r0;
@@ -1173,9 +1187,14 @@ int JuntaBarrasDobradas(Armadura& Primeira) {
       if (Distancia(p[peca[k].first], p[peca[k].second]) > Distancia(p[peca[fica].first], p[peca[fica].second]))
         fica = k;
     }
-    // A thinner bar's pieces take the larger one's depth: the same cover.
-    for (std::size_t i = 0; i < p.size(); ++i)
-      p[i] = Mais(p[i], Vezes(dentro, (Dn - v[ordem[dono[i]].first].a->Dn) / 2000.0));
+    // A thinner bar's pieces take the larger one's depth: the same cover. Every piece
+    // lies on the kept bar's line in plan (a leg found within a diameter of the other
+    // bar's axis would leave a jog across the layer where the two met).
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      Ponto lado = Menos(v[ordem[fica].first].Q, v[ordem[dono[i]].first].Q);
+      lado = Menos(lado, Vezes(dentro, Escalar(lado, dentro)));
+      p[i] = Mais(Mais(p[i], lado), Vezes(dentro, (Dn - v[ordem[dono[i]].first].a->Dn) / 2000.0));
+    }
     Armadura a = v[ordem[fica].first].a;
     const std::size_t i1 = peca[fica].first, i2 = peca[fica].second;
     const Armadura primeira = v[ordem.front().first].a, ultima = v[ordem.back().first].a;

@@ -77,21 +77,52 @@ std::vector<Aponta> ConcorrentesNoExtremo(const Ponto& A, const Ponto& B, const 
   return v;
 }
 
-// The end record of the strip S at node P: classified by the interior bars met
-// there until one continues the strip; "Terminal" with S's own section when none
-// set a class.
+// The end record of the strip S at node P: the interior bar met there that carries
+// the strip on along its line ("Continuo 1"), whichever bars across it are met
+// first; else classified by the bars met until one sets a class; "Terminal" with S's
+// own section when none does.
 void ClassificaExtremo(const Apontar& S, int NS, const MTX3D& A, const Ponto& P, const Ponto& Inicio,
                        const Ponto& Fim, ConcorreNo& R) {
   R = ConcorreNo{};
   const Strng continuo1("Continuo 1"), continuo2("Continuo 2"), perpendicular("Perpendicular"), nada("Nada");
-  for (Aponta C : ConcorrentesNoExtremo(Inicio, Fim, P)) {
-    if (R.Tipo == continuo1 || R.Tipo == continuo2 || R.Tipo == perpendicular) break;
+  const std::vector<Aponta> concorrentes = ConcorrentesNoExtremo(Inicio, Fim, P);
+  const auto classifica = [&](Aponta C, ConcorreNo& X) {
     const int nC = NumeroBarraPlacas(C);
     double a11 = 0, a21 = 0, a31 = 0, a33 = 0;
     AngulosConcorrenciaPlacas(A, nC, a11, a21, a31, a33);
-    ClassificaConcorrenciaPlacas(S, *C, P, R, nC, C->Int[2], C->Int[3], a11, a21, a31, a33);
+    ClassificaConcorrenciaPlacas(S, *C, P, X, nC, C->Int[2], C->Int[3], a11, a21, a31, a33);
+  };
+  for (Aponta C : concorrentes) {
+    ConcorreNo X{};
+    classifica(C, X);
+    if (X.Tipo == continuo1) {
+      R = X;
+      return;
+    }
+  }
+  for (Aponta C : concorrentes) {
+    if (R.Tipo == continuo1 || R.Tipo == continuo2 || R.Tipo == perpendicular) break;
+    classifica(C, R);
   }
   if (R.Tipo == nada) PreencheConcorreNoPlacas(R, S.Pontos1, S.Pontos2, P, S.Int[3], S.Int[2], NS, "Terminal");
+}
+
+// The thinnest floor piece a bar running on past the strip end P along `fora` meets
+// within `alcance` (m): the piece met at P may be a short last piece of the strip's
+// own floor (an edge off the mesh), and the floor beyond the support thinner. H
+// keeps its value where nothing thinner lies within reach.
+void EspessuraNoAlcance(const Ponto& P, const Ponto& fora, double alcance, double& H) {
+  Ponto Q = P;
+  for (int passos = 0; passos < 1000; ++passos) {
+    const double andado = Escalar(Menos(Q, P), fora);
+    if (!(andado < alcance)) return;
+    Aponta r = nullptr;
+    if (!ProcuraElementoLaje(Mais(Q, Vezes(fora, 0.001)), r, fora) || !r) return;
+    if (std::isfinite(r->Int[3]) && r->Int[3] > 0) H = std::min(H, r->Int[3]);
+    const Ponto& longe = Escalar(Menos(r->Pontos2, r->Pontos1), fora) >= 0 ? r->Pontos2 : r->Pontos1;
+    if (!(Escalar(Menos(longe, Q), fora) > 1e-6)) return;
+    Q = longe;
+  }
 }
 
 // How far (m) the concrete reaches beyond the strip end P along the outward
@@ -138,6 +169,7 @@ class ContornosLajes {
     QString nome;
     std::vector<std::pair<Ponto, Ponto>> lados;
     Ponto min, max;
+    double h = 0;  // thickness (0: not known)
   };
   explicit ContornosLajes(const std::vector<Aponta>& arestas) {
     std::unordered_map<QString, std::size_t> indice;
@@ -148,6 +180,7 @@ class ContornosLajes {
       if (nova) lajes.push_back({nome, {}, r->Pontos1, r->Pontos1});
       Laje& l = lajes[it->second];
       l.lados.emplace_back(r->Pontos1, r->Pontos2);
+      if (std::isfinite(r->Int[1]) && r->Int[1] > 0) l.h = r->Int[1];
       for (const Ponto& P : {r->Pontos1, r->Pontos2}) {
         l.min = {std::min(l.min.x, P.x), std::min(l.min.y, P.y), std::min(l.min.z, P.z)};
         l.max = {std::max(l.max.x, P.x), std::max(l.max.y, P.y), std::max(l.max.z, P.z)};
@@ -238,7 +271,11 @@ const ContornosLajes* contornosDaCorrida = nullptr;
 // past it. Limite: that side's point on the line, Normal: its outward normal in the
 // floor's plane; Largura: how far past the side the concrete reaches, less the
 // cover. Obliquo: some side on the way is not square to the strip. False when the
-// line cannot be followed (no side met, the bar off its floor).
+// line cannot be followed (no side met, the bar off its floor). A floor beyond a side
+// carries the line on only where its depth holds the point: `fundo` (m) is how far
+// the point's surface lies from the plane's middle, against half that floor's
+// thickness less the cover (a thinner floor does not hold a bar at a thicker one's
+// depth).
 struct FimDoBetao {
   Ponto Limite, Normal;
   double Largura = 0;
@@ -257,7 +294,7 @@ struct FimDoBetao {
 // through its thickness; s0 and s1 bound the bar along a from S.Pontos1.
 bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, const Apontar& S, const Ponto& a,
                        const Ponto& e2, const Ponto& e3, const Ponto& Q, double s0, double s1, const Ponto& fora,
-                       double c, FimDoBetao& r) {
+                       double c, FimDoBetao& r, double fundo = 0) {
   const double sentido = Escalar(fora, a) > 0 ? 1 : -1;
   const double tb = Escalar(Menos(Q, S.Pontos1), e2), nivel = Escalar(S.Pontos1, e3);
   const auto ponto = [&](double s) { return Mais(S.Pontos1, Mais(Vezes(a, s), Vezes(e2, tb))); };
@@ -307,7 +344,7 @@ bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, con
     contornos.Em(alem, perto);
     const ContornosLajes::Laje* outra = nullptr;
     for (const ContornosLajes::Laje* l : perto) {
-      if (l == laje) continue;
+      if (l == laje || (l->h > 0 && l->h / 2 - c < fundo - 1e-6)) continue;
       bool plana = true;
       for (const auto& [P1, P2] : l->lados)
         plana = plana && std::fabs(Escalar(P1, e3) - nivel) < 0.001 && std::fabs(Escalar(P2, e3) - nivel) < 0.001;
@@ -386,20 +423,38 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
     const double fundo = h / 2 - c - r;
     double cortado = 0;
     // Each end's limit: square to the strip at the strip's end, or along the side the
-    // bar's own line meets.
-    FimDoBetao fins[2];
-    bool seguido[2] = {false, false}, obliquo[2] = {false, false};
-    {
-      const double p1 = Escalar(Menos(s->P1, S.Pontos1), a), p2 = Escalar(Menos(s->P2, S.Pontos1), a);
+    // bar's own line meets; beyond it, the floors whose depth holds the point (a crank
+    // into a thinner floor runs on in it, the bar at its own floor's depth does not),
+    // found once for each depth of the bar's points.
+    struct Limites {
+      long chave;
+      FimDoBetao fins[2];
+      bool seguido[2] = {false, false}, obliquo[2] = {false, false};
+    };
+    std::vector<Limites> limites;
+    const double p1 = Escalar(Menos(s->P1, S.Pontos1), a), p2 = Escalar(Menos(s->P2, S.Pontos1), a);
+    const auto limitesEm = [&](const Ponto& Q) -> const Limites& {
+      const double t = std::clamp(Escalar(Menos(Q, S.Pontos1), e3), -std::max(0.0, fundo), std::max(0.0, fundo));
+      const long chave = std::lround((std::fabs(t) + r) * 1e4);
+      for (const Limites& l : limites)
+        if (l.chave == chave) return l;
+      Limites& l = limites.emplace_back();
+      l.chave = chave;
       for (int k = 0; k < 2; ++k) {
-        seguido[k] = FimDoBetaoNaLinha(*contornos, nome, S, a, Linha(A, 2), e3, s->P1, std::min(p1, p2), std::max(p1, p2),
-                                       k == 0 ? fora0 : fora1, c, fins[k]);
-        obliquo[k] = seguido[k] && fins[k].Obliquo;
+        l.seguido[k] = FimDoBetaoNaLinha(*contornos, nome, S, a, Linha(A, 2), e3, s->P1, std::min(p1, p2),
+                                         std::max(p1, p2), k == 0 ? fora0 : fora1, c, l.fins[k], chave / 1e4);
+        l.obliquo[k] = l.seguido[k] && l.fins[k].Obliquo;
       }
-    }
+      return l;
+    };
+    limites.reserve(8);
     const auto acerta = [&](Ponto& Q) {
       double perdido = 0;
       int k = 0;
+      const Limites& lim = limitesEm(Q);
+      const auto& fins = lim.fins;
+      const auto& seguido = lim.seguido;
+      const auto& obliquo = lim.obliquo;
       for (const auto& [No, fora, alem] : {std::tuple{Inicio, fora0, alem0}, std::tuple{Fim, fora1, alem1}}) {
         // Square to the strip, the bar also ends inside the support its own line
         // meets (a strip that stops short of the floor's side, another of the floor
@@ -756,6 +811,16 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   ConcorreNo R1, R2;
   ClassificaExtremo(*S, NS, A, S->Pontos1, S->Pontos1, Z->PontoFim, R1);
   ClassificaExtremo(*S, NS, A, Z->PontoFim, S->Pontos1, Z->PontoFim, R2);
+  // A bar running on past an end at its own level is cranked to the thinnest floor
+  // it reaches: it runs on by 40 diameters at most.
+  {
+    int maior = 0;
+    for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) maior = std::max(maior, int(s->Dn));
+    const Strng continuo1("Continuo 1");
+    const double alcance = 40.0 * maior / 1000;
+    if (R1.Tipo == continuo1) EspessuraNoAlcance(S->Pontos1, Vezes(a, -1), alcance, R1.H);
+    if (R2.Tipo == continuo1) EspessuraNoAlcance(Z->PontoFim, a, alcance, R2.H);
+  }
   // 13. Anchorages.
   AmarracaoVaroesPlacas(S->Pontos1, S->Pontos2, R1, R2, A, NS, 1, c, S->Int[12], S->Int[11], L, b, h);
   // Every bar and anchorage kept inside the concrete with its cover.

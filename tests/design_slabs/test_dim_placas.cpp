@@ -383,6 +383,106 @@ TEST_F(DimPlacas, ABarCrankedIntoAThinnerFloorJoinsThatFloorsBar) {
   EXPECT_EQ(so->Dn, 10);
 }
 
+// The thick floor's 10 mm bar of the case above at y = 0.300 and the thin floor's
+// 12 mm bar 2 mm across it, at y = 0.302 (within a diameter: the leg lies on it).
+// The joined bar lies on one line in plan, the kept bar's (the thin floor's, the
+// longer piece): every point of it and of its anchorages at y = 0.302, the crank
+// going straight down along the line, with no 2 mm jog across where they met.
+TEST_F(DimPlacas, ABarCrankedIntoAThinnerFloorJoinsOnOneLineInPlan) {
+  NovaListaArmadurasCorrente();
+  Armadura grossa = NovaArmaduraFaixa({3.0, 0.300, 0.070}, {5.5, 0.300, 0.070}, 10, T_N3, T_Construtiva, 10);
+  grossa->AmarrarP2 = NovaAmarracao();
+  grossa->AmarrarP2->P = {5.52, 0.300, 0.050};
+  grossa->AmarrarP2->Next = NovaAmarracao();
+  grossa->AmarrarP2->Next->P = {5.82, 0.300, 0.050};
+  grossa->AmarrarP2->Next->Next = NovaAmarracao();
+  Armadura fina = NovaArmaduraFaixa({9.0, 0.302, 0.049}, {5.5, 0.302, 0.049}, 20, T_N3, T_Construtiva, 12);
+  EXPECT_EQ(JuntaBarrasDobradas(ListaArmadurasCorrente), 1);
+  const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+  ASSERT_EQ(v.size(), 1u);
+  ASSERT_EQ(v[0], fina);
+  std::vector<Ponto> p{fina->P1, fina->P2};
+  for (Amarracao c : {fina->AmarrarP1, fina->AmarrarP2})
+    for (Amarracao m = c; m && m->Next; m = m->Next) p.push_back(m->P);
+  ASSERT_EQ(p.size(), 4u);  // 9.0 .. 5.52, then 5.5 at 0.069 and 3.0
+  for (const Ponto& P : p) EXPECT_NEAR(P.y, 0.302, 1e-12) << P.x << " " << P.z;
+}
+
+// A 14 cm floor's 8 mm top bar (strip 10, 3.0 .. 5.5, at 0.07 - 0.025 - 0.004 =
+// 0.041) cranked at the beam into the 12 cm floor beyond, to 0.06 - 0.029 = 0.031,
+// and on to 5.82; a 10 mm bar of another strip of the 14 cm floor on its line (4.0 ..
+// 5.4, at 0.040: the same face), 0.3 mm across it (y = 0.3003, within a diameter).
+// Joined, the 10 mm bar takes the 8 mm bar's crank: at its own cover in the thin
+// floor, 0.06 - 0.025 - 0.005 = 0.030, 1 mm below where the crank was laid for the
+// 8 mm bar, and on its line (y = 0.3003, no jog across at the crank); the bar itself
+// at 0.040 from 3.0 to 5.5.
+TEST_F(DimPlacas, ACrankTakenOnByAThickerBarKeepsItsCover) {
+  NovaListaArmadurasCorrente();
+  Armadura oito = NovaArmaduraFaixa({3.0, 0.3, 0.041}, {5.5, 0.3, 0.041}, 10, T_N3, T_Construtiva, 8);
+  oito->AmarrarP2 = NovaAmarracao();
+  oito->AmarrarP2->P = {5.51, 0.3, 0.031};
+  oito->AmarrarP2->Next = NovaAmarracao();
+  oito->AmarrarP2->Next->P = {5.82, 0.3, 0.031};
+  oito->AmarrarP2->Next->Next = NovaAmarracao();
+  NovaArmaduraFaixa({4.0, 0.3003, 0.040}, {5.4, 0.3003, 0.040}, 20, T_N3, T_Calculo, 10);
+  JuntaBarrasSobrepostas(ListaArmadurasCorrente, [](int, Ponto& n) {
+    n = {0, 0, 1};
+    return true;
+  });
+  const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+  ASSERT_EQ(v.size(), 1u);
+  Armadura a = v[0];
+  EXPECT_EQ(a->Dn, 10);
+  EXPECT_NEAR(std::min(a->P1.x, a->P2.x), 3.0, 1e-9);
+  EXPECT_NEAR(std::max(a->P1.x, a->P2.x), 5.5, 1e-9);
+  EXPECT_NEAR(a->P1.z, 0.040, 1e-9);
+  EXPECT_NEAR(a->P2.z, 0.040, 1e-9);
+  std::vector<Ponto> crank;
+  for (Amarracao c : {a->AmarrarP1, a->AmarrarP2})
+    for (Amarracao m = c; m && m->Next; m = m->Next) crank.push_back(m->P);
+  ASSERT_EQ(crank.size(), 2u);
+  EXPECT_NEAR(crank[0].x, 5.51, 1e-9);
+  EXPECT_NEAR(crank[1].x, 5.82, 1e-9);
+  for (const Ponto& P : crank) {
+    EXPECT_NEAR(P.z, 0.030, 1e-9);
+    EXPECT_NEAR(P.y, 0.3003, 1e-12);
+  }
+  EXPECT_NEAR(a->P1.y, 0.3003, 1e-12);
+  EXPECT_NEAR(a->P2.y, 0.3003, 1e-12);
+}
+
+// Two floors' 16 mm top bars over their beam, the 0.18 m floor's (strip 10, 6.08 ..
+// 7.9857, at 0.09 - 0.025 - 0.008 = 0.057) and the 0.16 m one's (strip 20, 7.3457 ..
+// 9.31, at 0.047), 10 mm apart in depth (less than the 16 mm of their radii: one
+// layer) and dy apart across. 35.46 mm across is 19.46 mm clear, short of 20: one
+// 16 mm bar from 6.08 to 9.31 on the first bar's line, at the thinner floor's level,
+// 0.047 (inside both floors' concrete). 36.5 mm across (20.5 mm clear) leaves them two.
+TEST_F(DimPlacas, TopBarsOfFloorsOfDifferentThicknessAreCloseByTheirDistanceAcross) {
+  for (const double dy : {0.03546, 0.0365}) {
+    SCOPED_TRACE(dy);
+    NovaListaArmadurasCorrente();
+    NovaArmaduraFaixa({6.08, 1.3728, 0.057}, {7.9857, 1.3728, 0.057}, 10, T_N3, T_Calculo, 16);
+    NovaArmaduraFaixa({7.3457, 1.3728 - dy, 0.047}, {9.31, 1.3728 - dy, 0.047}, 20, T_N3, T_Calculo, 16);
+    JuntaBarrasSobrepostas(ListaArmadurasCorrente, [](int, Ponto& n) {
+      n = {0, 0, 1};
+      return true;
+    });
+    const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+    if (dy > 0.036) {
+      EXPECT_EQ(v.size(), 2u);
+      continue;
+    }
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->Dn, 16);
+    EXPECT_NEAR(std::min(v[0]->P1.x, v[0]->P2.x), 6.08, 1e-9);
+    EXPECT_NEAR(std::max(v[0]->P1.x, v[0]->P2.x), 9.31, 1e-9);
+    for (const Ponto& P : {v[0]->P1, v[0]->P2}) {
+      EXPECT_NEAR(P.y, 1.3728, 1e-9);
+      EXPECT_NEAR(P.z, 0.047, 1e-9);
+    }
+  }
+}
+
 TEST_F(DimPlacas, SolidStripGetsItsStandardLayersAndReportsThem) {
   Aresta({0, 0, 0}, {1, 0, 0});
   Interior({0, 0, 0}, {1, 0, 0});

@@ -1364,6 +1364,153 @@ TEST_F(EdificiosLajes, TopBarsCrossABeamBetweenFloorsOfDifferentThickness) {
   for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
 }
 
+// A 0.16 m floor (x 0 .. 4.96) beside a 0.20 m one (4.96 .. 10.05) on a 0.5 m mesh:
+// the thick floor's edge at 4.96 lies 0.04 m off the grid line at 5.0, and its strips
+// along x, walked in 0.1 m steps from 10.05, step over that short last piece (5.05 ..
+// 4.95) and end at 5.0. Their bars running on over the short piece into the thin
+// floor are cranked to its level there: 8 mm top bars past the beam (x < 4.96 -
+// 0.15) lie at 0.08 - 0.025 - 0.004 = 0.051 m above the level at most, bottom bars
+// at -0.051 at least; every bar point inside its floor at the cover, every sample
+// covered (the seeded buildings' checks).
+TEST_F(EdificiosLajes, BarsRunningOnPastAShortLastPieceCrankToTheThinnerFloor) {
+  static const Piso Grossa{"Maciça", "", 0.20, 2, 0, 5.0};
+  static const Piso Fina{"Maciça", "", 0.16, 2, 0, 4.0};
+  Edificio E;
+  E.xs = {0, 4.96, 10.05};
+  E.ys = {0, 6};
+  E.piso = [](int, int i, int) { return i == 0 ? &Fina : &Grossa; };
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int cruzam = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if ((a->Tipo1 != T_N3 && a->Tipo1 != T_P3) || a->Dn <= 0 || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
+      const std::vector<Ponto> p = Poligonal(a);
+      const double limite = 0.08 - 0.025 - a->Dn / 2000.0;
+      bool entra = false, grossa = false;
+      for (const Ponto& P : p) {
+        grossa = grossa || P.x > 5.2;
+        if (P.x >= 4.96 - 0.15) continue;
+        entra = true;
+        EXPECT_LE(std::fabs(P.z - 3), limite + 1e-9) << a->Dn << " mm bar at y " << a->P1.y << ": (" << P.x << ", "
+                                                    << P.z << ")";
+      }
+      cruzam += entra && grossa;
+    }
+    EXPECT_GT(cruzam, 0);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+}
+
+// Three 5.61 x 8 m bays, the last 0.25 m thick and the others 0.22 m, the middle bay's
+// corner at (11.22, 8) dropped by a 45-degree beam from (9.207, 8) to (11.22, 5.987).
+// The thick floor's strip along y = 6 ends at the beam x = 11.22 where the dropped
+// corner lies beyond it: its bars hook there. The bars of its share below 5.987 have
+// the thin floor beyond the beam, which does not hold a bar at the thick floor's
+// depth: their hooks stay within the beam, 0.15 - 0.025 - r past its axis at most,
+// wherever they lie deeper than the thin floor's cover (0.11 - 0.025 = 0.085 m from
+// the level).
+TEST_F(EdificiosLajes, HooksBesideAThinnerFloorStayInTheBeam) {
+  static const Piso Grossa{"Maciça", "", 0.25, 2, 0, 6.25};
+  static const Piso Fina{"Maciça", "", 0.22, 2, 0, 5.5};
+  GanchoNoApoioAceite = true;  // a bay cut by a skew beam
+  Edificio E;
+  E.xs = {0, 5.61, 11.22, 16.83};
+  E.ys = {0, 8};
+  E.piso = [](int, int i, int) { return i == 2 ? &Grossa : &Fina; };
+  Corte c;
+  c.i = 1, c.canto = 2, c.da = 2.013, c.db = 2.013, c.modo = 1;
+  E.cortes = {c};
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int perto = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if ((a->Tipo1 != T_N3 && a->Tipo1 != T_P3) || a->Dn <= 0) continue;
+      const double raio = a->Dn / 2000.0;
+      const std::vector<Ponto> p = Poligonal(a);
+      double x1 = -INFINITY;
+      for (const Ponto& P : p) x1 = std::max(x1, P.x);
+      if (x1 < 11.3) continue;  // not a bar of the thick floor
+      for (const Ponto& P : p) {
+        if (P.y > 5.987 || P.x >= 11.22 - (0.15 - 0.025 - raio) - 1e-9) continue;
+        ++perto;
+        EXPECT_LE(std::fabs(P.z - 3) + raio, 0.085 + 1e-9)
+            << a->Dn << " mm bar of strip " << a->n << " at (" << P.x << ", " << P.y << ", " << P.z << ")";
+      }
+    }
+    EXPECT_GT(perto, 0);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_EQ(a.fora.size(), 0u) << a.Resumo().toStdString();
+}
+
+// Two 5 x 6 m bays (0.18 m) with a 1.8 m cantilever row drawn as one 0.16 m floor
+// over both cantilever bays: the cantilever beam at x = 5 runs inside it, out from
+// the column at (5, 6). The top steel the cantilever needs over the beam at y = 6 it
+// shares with the floors behind runs on into them: every added top bar of the
+// cantilever near x = 5 reaches past the beam's face, 0.15 m from its axis, by ten
+// diameters at least (y <= 6 - 0.15 - 10 D), and the seeded buildings' checks hold.
+TEST_F(EdificiosLajes, ACantileverOverACantileverBeamAnchorsItsTopBarsBehind) {
+  static const Piso Consola{"Maciça", "", 0.16, 2, 0, 4.0};
+  Edificio E;
+  E.xs = {0, 5, 10};
+  E.ys = {0, 6, 7.8};
+  E.consola = true;
+  E.Q = 20;
+  E.piso = [](int, int, int j) { return j == 1 ? &Consola : &Macica; };
+  GeraEdificio(E);
+  // The two cantilever floors (L3, L4) become one, L3, over both bays.
+  Apontar dados{};
+  for (Aponta r = ListaModelo; r && r->Next;) {
+    const Aponta seguinte = r->Next;
+    if ((r->Tipos == Lajes || r->Tipos == CargasLaje) && (r->Texto[1] == "L3" || r->Texto[1] == "L4")) {
+      if (r->Tipos == Lajes && r->Texto[1] == "L3" && r->Int[1] > 0) dados = *r;
+      if (r->Last) r->Last->Next = r->Next;
+      if (r->Next) r->Next->Last = r->Last;
+      if (r == ListaModelo) ListaModelo = r->Next;
+    }
+    r = seguinte;
+  }
+  ASSERT_GT(dados.Int[1], 0);
+  Aponta fim = FimDaLista(ListaModelo);
+  const Ponto c[4] = {{0, 6, 3}, {10, 6, 3}, {10, 7.8, 3}, {0, 7.8, 3}};
+  for (int k = 0; k < 4; ++k) {
+    Apontar e = dados;
+    e.Next = e.Last = nullptr;
+    e.Pontos1 = c[k];
+    e.Pontos2 = c[(k + 1) % 4];
+    fim = AcrescentaNoFim(fim, e);
+  }
+  fim = CargaLaje(fim, "L3", c[0], c[2], "G", "Dead", E.G);
+  FimListaModelo = CargaLaje(fim, "L3", c[0], c[2], "Q", "Live", E.Q);
+  caixas.RespondeEntrada(QStringLiteral("0.5"));
+  caixas.RespondePergunta(RespostaCaixa::Cancel);
+  ASSERT_TRUE(PreparaEstrutura()) << caixas.Mensagens().join('\n').toStdString();
+  GravaCombinacao({}, Combinacao{"C1", {"1.35", "1.5", "0", "0"}, {"Q", "", ""}});
+  ASSERT_TRUE(ExecutaRigidez());
+  CalculaPesoProprio();
+  for (bool envolvente : {false, true}) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    Analisa(envolvente);
+    EstadoJanelaPlacas.ListBox1.clear();
+    DimensionaPlacas(150);
+    const Achado a = Verifica(caixas.Mensagens());
+    EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+    int sobreOPilar = 0;
+    for (Armadura b = ListaArmadurasPlacas; b && b->Next; b = b->Next) {
+      if (b->Tipo1 != T_N3 || b->Tipo2 != T_Calculo || std::fabs(b->P1.x - b->P2.x) > 1e-6 ||
+          std::fabs(b->P1.x - 5) > 0.5)
+        continue;
+      double y0 = INFINITY, y1 = -INFINITY;
+      for (const Ponto& P : Poligonal(b)) y0 = std::min(y0, P.y), y1 = std::max(y1, P.y);
+      if (y1 < 6.5) continue;  // not the cantilever's
+      ++sobreOPilar;
+      EXPECT_LE(y0, 6 - 0.15 - 10 * b->Dn / 1000.0 + 1e-9) << b->Dn << " mm bar at x " << b->P1.x;
+    }
+    EXPECT_GT(sobreOPilar, 0);
+  }
+}
+
 // Before the frame design, the slab plans carry the beams' numbers it will give
 // them (the same numbering), and the list stays unnumbered for it.
 TEST_F(EdificiosLajes, SlabPlansNumberTheBeamsBeforeTheFrameDesign) {
@@ -1689,7 +1836,9 @@ class EdificiosSorteados : public EdificiosLajes {
 // A few seeds here: 1 to 3, and those that showed a fault once (9: a ribbed floor
 // with an edge rib whose grid line lies nearer the floor's edge than half the rib;
 // 10: strips of one short piece at floor edges off the mesh; 39: a need past a
-// zone's valley over a share with no standard bar; 77: three strips' bars run into
+// zone's valley over a share with no standard bar; 67: a strip on a grid line 0.02 m
+// inside the floor's edge ending where it steps over a short last piece, the piece
+// across to the edge met before the one carrying it on; 77: three strips' bars run into
 // each other on one line; 160: a floor edge 0.9 mm off a grid line; 321 and 660: a
 // peak on a strip's last sample, a millimetre past the support, and with their
 // cut bays a short strip's bar over a skew side's support alone (321) and a corner
@@ -1701,7 +1850,7 @@ class EdificiosSorteados : public EdificiosLajes {
 // prints the figures,
 // TRELIX_SEMENTE_LAJES=k the seed k alone.
 TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
-  std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 77, 160, 321, 394, 660, 812};
+  std::vector<unsigned> sementes{1, 2, 3, 9, 10, 39, 67, 77, 160, 321, 394, 660, 812};
   if (const char* soak = std::getenv("TRELIX_SOAK_LAJES")) {
     sementes.clear();
     const char* desde = std::getenv("TRELIX_SOAK_LAJES_DE");
@@ -1734,5 +1883,6 @@ TEST_F(EdificiosSorteados, SeededBuildingsAreCoveredAndTheirJoistChecksSaid) {
 }
 
 }  // namespace
+
 
 
