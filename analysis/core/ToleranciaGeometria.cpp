@@ -57,7 +57,7 @@ struct Ponta {
 struct PontoUnico {
   Ponto p;
   std::vector<int> pontas;
-  int nos = 0;
+  int nos = 0, apoios = 0;
   int ordem = 0;
   std::vector<int> lajes;
   // The bars ending here (the first two of them, towards their other ends).
@@ -111,6 +111,7 @@ std::vector<PontoUnico> Unicos(const std::vector<Ponta>& pontas, const std::unor
     PontoUnico& u = v[std::size_t(it->second)];
     u.pontas.push_back(int(i));
     if (No(*e.r)) ++u.nos;
+    if (e.r->Tipos == Apoio) ++u.apoios;
     if (e.r->Tipos == Elmnt && u.barras < 2) u.para[u.barras] = Menos(e.p == &e.r->Pontos1 ? e.r->Pontos2 : e.r->Pontos1, *e.p);
     if (e.r->Tipos == Elmnt) ++u.barras;
     if (e.r->Tipos == Lajes) {
@@ -153,10 +154,11 @@ void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
   std::vector<int> ordem(v.size());
   for (std::size_t i = 0; i < v.size(); ++i) ordem[i] = int(i);
   // Nodes that are floor corners too first (the floors keep their shape), then the
-  // other nodes but the joints of a straight beam (two bars on one line and nothing
-  // else), then those joints, then the points of nothing but floor edges (or loads).
+  // other nodes but the joints of a straight beam (two bars on one line and no
+  // support: a load at the joint goes where the joint goes), then those joints, then
+  // the points of nothing but floor edges (or loads).
   const auto recta = [](const PontoUnico& X) {
-    if (X.nos != 2 || X.barras != 2) return false;
+    if (X.barras != 2 || X.apoios != 0) return false;
     const double a = Norma(X.para[0]), b = Norma(X.para[1]);
     return a > 0 && b > 0 && Escalar(X.para[0], X.para[1]) < -0.999 * a * b;
   };
