@@ -633,7 +633,15 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   for (; i1 < c1.size() && Distancia(c1[i1], P1) <= kJuntaNo; ++i1) {}
   for (; i2 < c2.size() && Distancia(c2[i2], P1) <= kJuntaNo; ++i2) {}
   // A crossing of one family closer than a node to the crossing of the other just
-  // cut is that crossing: the piece between would have both ends in one node.
+  // cut is that crossing, and one as close to the end of a bar along the edge (a
+  // cut another floor's grid made in a beam they share) is that end: the piece
+  // between would have both ends in one node.
+  const auto juntoAExtremo = [&](double sQ) {
+    for (auto it = std::lower_bound(extremosBarras.begin(), extremosBarras.end(), sQ - kJuntaNo);
+         it != extremosBarras.end() && *it <= sQ + kJuntaNo; ++it)
+      if (std::fabs(*it - sQ) > 0.0001) return true;
+    return false;
+  };
   double cortado = 0.0;
   while (antes(activa1, c1, i1) || antes(activa2, c2, i2)) {
     bool de1;
@@ -646,7 +654,7 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
     }
     const Ponto Q = de1 ? c1[i1++] : c2[i2++];
     const double sQ = Distancia(Q, P1);
-    if (sQ - cortado <= kJuntaNo) continue;
+    if (sQ - cortado <= kJuntaNo || juntoAExtremo(sQ)) continue;
     cortado = sQ;
     MakeElmnts(Q);
   }

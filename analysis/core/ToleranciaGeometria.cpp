@@ -156,7 +156,19 @@ void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
   // Nodes that are floor corners too first (the floors keep their shape), then the
   // other nodes but the joints of a straight beam (two bars on one line and no
   // support: a load at the joint goes where the joint goes), then those joints, then
-  // the points of nothing but floor edges (or loads).
+  // the points of nothing but floor edges (or loads); within each, the most ends of
+  // bars and supports first, then the nearest to a floor corner drawn off the nodes
+  // (the floor keeps its shape as nearly as the nodes allow).
+  const Grelha g(v, 0.01);
+  const Ponto m{kTol, kTol, kTol};
+  std::vector<double> aoCanto(v.size(), HUGE_VAL);
+  for (const PontoUnico& X : v) {
+    if (X.nos != 0 || X.lajes.empty()) continue;
+    g.Caixa(Menos(X.p, m), Mais(X.p, m), [&](int j) {
+      const double d = Distancia(X.p, v[std::size_t(j)].p);
+      if (v[std::size_t(j)].nos > 0 && d <= kTol) aoCanto[std::size_t(j)] = std::min(aoCanto[std::size_t(j)], d);
+    });
+  }
   const auto recta = [](const PontoUnico& X) {
     if (X.barras != 2 || X.apoios != 0) return false;
     const double a = Norma(X.para[0]), b = Norma(X.para[1]);
@@ -168,11 +180,11 @@ void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
   std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
     const PontoUnico &A = v[std::size_t(a)], &B = v[std::size_t(b)];
     if (classe(A) != classe(B)) return classe(A) > classe(B);
+    if (A.barras + A.apoios != B.barras + B.apoios) return A.barras + A.apoios > B.barras + B.apoios;
+    if (aoCanto[std::size_t(a)] != aoCanto[std::size_t(b)]) return aoCanto[std::size_t(a)] < aoCanto[std::size_t(b)];
     return A.nos > B.nos;
   });
-  const Grelha g(v, 0.01);
   std::vector<int> rep(v.size(), -1);
-  const Ponto m{kTol, kTol, kTol};
   for (int i : ordem) {
     if (rep[std::size_t(i)] >= 0) continue;
     rep[std::size_t(i)] = i;
@@ -190,16 +202,18 @@ void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
 
 // The points near a line (a bar or floor edge of the list passing `linha`), off it
 // and away from its ends, with the nearest such line: f(point, record, abscissa
-// from its Pontos1, distance). A floor's corner is never near its own edges.
+// from its Pontos1, distance); with every such line, in list order, for the points
+// `todas` asks so of. A floor's corner is never near its own edges.
 template <class P, class F>
 void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<std::string, int>& lajes, P linha,
-                    F f) {
+                    F f, bool (*todas)(const PontoUnico&) = nullptr) {
   const Grelha g(v, 1.0);
   struct Melhor {
     double d = HUGE_VAL, t = 0;
     Aponta r = nullptr;
   };
   std::vector<Melhor> melhor(v.size());
+  std::vector<std::vector<Melhor>> varias(todas ? v.size() : 0);
   const Ponto m{kTol, kTol, kTol};
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
     if (!linha(*r)) continue;
@@ -221,12 +235,21 @@ void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<s
         if (!(t > kMesmo && t < L - kMesmo)) return;
         if (laje >= 0 && std::find(X.lajes.begin(), X.lajes.end(), laje) != X.lajes.end()) return;
         const double d = Distancia(Mais(A, Vezes(Menos(B, A), t / L)), X.p);
-        if (d > kMesmo && d <= kTol && d < melhor[std::size_t(i)].d) melhor[std::size_t(i)] = {d, t, r};
+        if (!(d > kMesmo && d <= kTol)) return;
+        if (todas && todas(X)) {
+          std::vector<Melhor>& w = varias[std::size_t(i)];
+          if (w.empty() || w.back().r != r) w.push_back({d, t, r});  // one bar in several cells
+        } else if (d < melhor[std::size_t(i)].d) {
+          melhor[std::size_t(i)] = {d, t, r};
+        }
       });
     }
   }
-  for (std::size_t i = 0; i < v.size(); ++i)
+  for (std::size_t i = 0; i < v.size(); ++i) {
     if (melhor[i].r) f(v[i], melhor[i].r, melhor[i].t, melhor[i].d);
+    if (todas)
+      for (const Melhor& m : varias[i]) f(v[i], m.r, m.t, m.d);
+  }
 }
 
 // The point of the line r at the abscissa t from its Pontos1.
@@ -289,16 +312,20 @@ int PoeNasBarras(std::vector<Ponta>& pontas, const std::unordered_map<std::strin
   std::unordered_map<Aponta, std::vector<std::pair<double, Ponto>>> cortes;
   std::vector<Aponta> ordem;
   std::vector<std::pair<const PontoUnico*, Ponto>> mover;
-  PertoDasLinhas(v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
-                 [&](const PontoUnico& X, Aponta r, double t, double) {
-                   if (X.lajes.empty()) {
-                     mover.emplace_back(&X, NaLinha(*r, t));
-                     return;
-                   }
-                   auto& c = cortes[r];
-                   if (c.empty()) ordem.push_back(r);
-                   c.emplace_back(t, X.p);
-                 });
+  // A floor corner near two bars that cross (beams running on past it) splits both.
+  PertoDasLinhas(
+      v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
+      [&](const PontoUnico& X, Aponta r, double t, double) {
+        if (X.lajes.empty()) {
+          mover.emplace_back(&X, NaLinha(*r, t));
+          return;
+        }
+        auto& c = cortes[r];
+        if (c.empty()) ordem.push_back(r);
+        if (c.empty() || c.back().second.x != X.p.x || c.back().second.y != X.p.y || c.back().second.z != X.p.z)
+          c.emplace_back(t, X.p);
+      },
+      [](const PontoUnico& X) { return !X.lajes.empty(); });
   for (const auto& [X, alvo] : mover)
     for (int k : X->pontas) *pontas[std::size_t(k)].p = alvo;
   if (ordem.empty()) return int(mover.size());

@@ -90,8 +90,11 @@ void VerificaLinhas(const Caso& c) {
   }
   for (const Laje& l : c.lajes) {
     if (l.aloca) continue;
+    // A floor drawn off its nodes may keep a corner where it is drawn (a beam bent
+    // through it): out of its plane by less than 1 mm.
+    const bool fora = l.acima.z != 0 || !l.foraCanto.empty();
     const double q = l.PressaoMedia() * l.Area();
-    EXPECT_NEAR(total[l.nome], q, 1e-9 * q) << l.nome;
+    EXPECT_NEAR(total[l.nome], q, (fora ? 1e-6 : 1e-9) * q) << l.nome;
   }
   // Every interior line of a rectangle is designed on that same width (Int[2]), its
   // strip's middle off the line by half the difference of its two sides (Int[1],

@@ -513,16 +513,45 @@ inline void Formas(Caso& c, unsigned semente) {
   // the beams' ends at the first and last), columns.
   std::vector<std::vector<Ponto>> contornos;
   std::vector<std::vector<Ponto>> linhas;
-  bool convexa = false;
-  const auto prolonga = [&](std::vector<Ponto>& linha, double x0, double y0, double x1, double y1) {
-    // On past an end to a column 1.2-3 m beyond, where that lies outside the floors.
+  // Whether a point of the plan lies inside one of the outlines (or on one).
+  const auto dentro = [&](const Ponto& p) {
+    for (const auto& c : contornos) {
+      bool in = false;
+      for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
+        const Ponto &a = c[i], &b = c[j];
+        const double cruz = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const double l = std::hypot(b.x - a.x, b.y - a.y);
+        if (std::fabs(cruz) / l < 0.05 && (p.x - a.x) * (p.x - b.x) + (p.y - a.y) * (p.y - b.y) <= 0) return true;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+      }
+      if (in) return true;
+    }
+    return false;
+  };
+  const auto prolonga = [&](std::vector<Ponto>& linha) {
+    // On past an end to a column 1.2-3 m beyond, where it runs outside the floors.
     for (int lado = 0; lado < 2; ++lado) {
       if (I(0, 4) != 0) continue;
       const Ponto a = lado ? linha[linha.size() - 2] : linha[1], b = lado ? linha.back() : linha.front();
       const double L = std::hypot(b.x - a.x, b.y - a.y), s = U(1.2, 3);
       const Ponto e{b.x + (b.x - a.x) / L * s, b.y + (b.y - a.y) / L * s, H};
-      const bool fora = e.x < x0 - 1 || e.x > x1 + 1 || e.y < y0 - 1 || e.y > y1 + 1;
-      if (!fora && !convexa) continue;
+      // Outside the floors and away from the other lines of beams.
+      const auto longe = [&](const Ponto& p) {
+        for (const auto& l : linhas)
+          for (std::size_t k = 0; k + 1 < l.size(); ++k) {
+            const Ponto &A = l[k], &B = l[k + 1];
+            const double lx = B.x - A.x, ly = B.y - A.y;
+            const double t = std::clamp(((p.x - A.x) * lx + (p.y - A.y) * ly) / (lx * lx + ly * ly), 0.0, 1.0);
+            if (std::hypot(A.x + lx * t - p.x, A.y + ly * t - p.y) < 0.1) return false;
+          }
+        return true;
+      };
+      bool fora = true;
+      for (double f : {0.1, 0.25, 0.5, 0.75, 1.0}) {
+        const Ponto p{b.x + (e.x - b.x) * f, b.y + (e.y - b.y) * f, H};
+        fora = fora && !dentro(p) && longe(p);
+      }
+      if (!fora) continue;
       if (lado) linha.push_back(e);
       else linha.insert(linha.begin(), e);
     }
@@ -570,7 +599,6 @@ inline void Formas(Caso& c, unsigned semente) {
         const Ponto e{std::cos(phi) * a2, std::sin(phi) * a2, 0};
         contornos.push_back({p[1], {p[1].x + e.x, p[1].y + e.y, H}, {p[2].x + e.x, p[2].y + e.y, H}, p[2]});
       }
-      convexa = contornos.size() == 1;
       break;
     }
   } else if (forma == 5) {
@@ -580,24 +608,21 @@ inline void Formas(Caso& c, unsigned semente) {
         contornos.push_back({{X[i], Y[j], H}, {X[i + 1], Y[j], H}, {X[i + 1], Y[j + 1], H}, {X[i], Y[j + 1], H}});
     for (double x : X) {
       linhas.push_back({{x, Y[0], H}, {x, Y[1], H}, {x, Y[2], H}});
-      prolonga(linhas.back(), X[0], Y[0], X[2], Y[2]);
+      prolonga(linhas.back());
     }
     for (double y : Y) {
       linhas.push_back({{X[0], y, H}, {X[1], y, H}, {X[2], y, H}});
-      prolonga(linhas.back(), X[0], Y[0], X[2], Y[2]);
+      prolonga(linhas.back());
     }
   }
   if (forma >= 1 && forma <= 4) {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const auto& p : contornos)
-      for (const Ponto& q : p) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
     // Every edge once (the edge two floors share too).
     for (std::size_t f = 0; f < contornos.size(); ++f)
       for (std::size_t i = 0; i < contornos[f].size(); ++i) {
         const Ponto a = contornos[f][i], b = contornos[f][(i + 1) % contornos[f].size()];
         if (f == 1 && i == 3) continue;  // the edge P2-P1 of the first
         linhas.push_back({a, b});
-        prolonga(linhas.back(), x0, y0, x1, y1);
+        prolonga(linhas.back());
       }
   }
   if (forma != 0) {
