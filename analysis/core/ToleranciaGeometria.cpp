@@ -150,7 +150,7 @@ struct Grelha {
 // 1. Points within the distance of one another become one: each point in turn
 // takes those still free near it, nodes first (the most ends of bars, supports and
 // nodal loads first, then list order). The points kept are then farther apart.
-void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
+void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v, const std::vector<char>& sobreBarra) {
   std::vector<int> ordem(v.size());
   for (std::size_t i = 0; i < v.size(); ++i) ordem[i] = int(i);
   // Nodes that are floor corners too first (the floors keep their shape), then the
@@ -175,6 +175,9 @@ void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
     return a > 0 && b > 0 && Escalar(X.para[0], X.para[1]) < -0.999 * a * b;
   };
   const auto classe = [&](const PontoUnico& X) {
+    // A floor corner drawn on a bar that runs on past it is a node (the bar is split
+    // there) as a bar's end is: a joint beside it goes to it, it to a column beside it.
+    if (sobreBarra[std::size_t(X.ordem)]) return 2;
     return X.nos == 0 ? 0 : !X.lajes.empty() ? 3 : recta(X) ? 1 : 2;
   };
   std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
@@ -206,7 +209,7 @@ void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
 // `todas` asks so of. A floor's corner is never near its own edges.
 template <class P, class F>
 void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<std::string, int>& lajes, P linha,
-                    F f, bool (*todas)(const PontoUnico&) = nullptr) {
+                    F f, bool (*todas)(const PontoUnico&) = nullptr, double dMinimo = kMesmo) {
   const Grelha g(v, 1.0);
   struct Melhor {
     double d = HUGE_VAL, t = 0;
@@ -235,7 +238,7 @@ void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<s
         if (!(t > kMesmo && t < L - kMesmo)) return;
         if (laje >= 0 && std::find(X.lajes.begin(), X.lajes.end(), laje) != X.lajes.end()) return;
         const double d = Distancia(Mais(A, Vezes(Menos(B, A), t / L)), X.p);
-        if (!(d > kMesmo && d <= kTol)) return;
+        if (!(d > dMinimo && d <= kTol)) return;
         if (todas && todas(X)) {
           std::vector<Melhor>& w = varias[std::size_t(i)];
           if (w.empty() || w.back().r != r) w.push_back({d, t, r});  // one bar in several cells
@@ -256,6 +259,45 @@ void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<s
 Ponto NaLinha(const Apontar& r, double t) {
   const Ponto A = r.Pontos1, B = r.Pontos2;
   return Mais(A, Vezes(Menos(B, A), t / Distancia(A, B)));
+}
+
+// 0. A floor corner drawn off the nodes beside two bars that cross there without a
+// node (beams running on past it) goes to their crossing: the corner is where
+// they cross, and both are split there later. Answers how many corners moved.
+int PoeCantosNosCruzamentos(std::vector<Ponta>& pontas, const std::unordered_map<std::string, int>& lajes) {
+  const std::vector<PontoUnico> v = Unicos(pontas, lajes);
+  std::unordered_map<int, std::vector<Aponta>> perto;
+  PertoDasLinhas(
+      v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
+      [&](const PontoUnico& X, Aponta r, double, double) {
+        if (X.nos == 0 && !X.lajes.empty()) perto[X.ordem].push_back(r);
+      },
+      [](const PontoUnico& X) { return X.nos == 0 && !X.lajes.empty(); });
+  int movidos = 0;
+  for (const auto& [i, barras] : perto) {
+    const PontoUnico& X = v[std::size_t(i)];
+    bool feito = false;
+    for (std::size_t a = 0; a < barras.size() && !feito; ++a)
+      for (std::size_t b = a + 1; b < barras.size() && !feito; ++b) {
+        const Ponto P = barras[a]->Pontos1, Q = barras[b]->Pontos1;
+        const double Lp = Distancia(P, barras[a]->Pontos2), Lq = Distancia(Q, barras[b]->Pontos2);
+        const Ponto u = Vezes(Menos(barras[a]->Pontos2, P), 1.0 / Lp), w = Vezes(Menos(barras[b]->Pontos2, Q), 1.0 / Lq);
+        const double c = Escalar(u, w);
+        if (!(1.0 - c * c > 1e-6)) continue;  // in line
+        const Ponto d = Menos(P, Q);
+        const double sp = (c * Escalar(d, w) - Escalar(d, u)) / (1.0 - c * c), sq = Escalar(d, w) + sp * c;
+        const Ponto A = Mais(P, Vezes(u, sp)), B = Mais(Q, Vezes(w, sq));
+        // Lines that meet, on both bars (or within the distance past an end), within
+        // the distance of the corner.
+        if (!(Distancia(A, B) < 1e-7 && sp > -kTol && sp < Lp + kTol && sq > -kTol && sq < Lq + kTol &&
+              Distancia(A, X.p) <= kTol))
+          continue;
+        for (int k : X.pontas) *pontas[std::size_t(k)].p = A;
+        feito = true;
+        ++movidos;
+      }
+  }
+  return movidos;
 }
 
 // 2. The ends of bars, supports and loads near a floor edge go onto it: the floor
@@ -378,8 +420,18 @@ std::vector<int> UneGeometria() {
     if (Chave(r->Pontos1) == Chave(r->Pontos2)) juntas.insert(r);
   const auto une = [&] {
     std::vector<PontoUnico> v = Unicos(pontas, lajes);
-    UnePontos(pontas, v);
+    // The floor corners drawn on a bar (as typed: within a ten-thousandth of a
+    // millimetre of it) and nowhere else a node.
+    std::vector<char> sobreBarra(v.size(), 0);
+    PertoDasLinhas(
+        v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
+        [&](const PontoUnico& X, Aponta, double, double d) {
+          if (X.nos == 0 && !X.lajes.empty() && d <= 1e-7) sobreBarra[std::size_t(X.ordem)] = 1;
+        },
+        nullptr, -1.0);
+    UnePontos(pontas, v, sobreBarra);
   };
+  PoeCantosNosCruzamentos(pontas, lajes);
   une();
   // A point moved onto a line may land within the distance of another: merged
   // again; and a move can bring a point near another line: a few passes.

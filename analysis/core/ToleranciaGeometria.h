@@ -11,6 +11,9 @@
 inline constexpr double ToleranciaGeometria = 0.001;
 
 // Brings ListaCalculo (ListaModelo is never touched) to that distance:
+// - a floor corner within it of two bars that cross where no node is (beams
+//   running on past it) goes to their crossing, which is then a node as the end of
+//   a bar is (a floor corner drawn on a bar, exactly, is one too);
 // - the ends of bars, supports, loads and floor edges within it of one another
 //   become one point: a point where bars, supports or nodal loads end is kept (one
 //   that is a floor corner too first, then one that is more than the joint of two
