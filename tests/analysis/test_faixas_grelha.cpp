@@ -729,10 +729,15 @@ TEST_F(FaixasGrelha, SeededFloorsWithSubMillimetreOffsets) {
       };
       std::map<std::string, Contagem> porForma;
       int falhadas = 0;
-      // The other shapes in CI: seeds chosen to hold each shape and kind once.
+      // The other shapes in CI: seeds that hold each shape, each floor kind and the
+      // slopes (skew on a slope 1, U steel deck on a slope 2, 2 x 2 with double
+      // joists and an allocating floor 3, T joists on a slope 9, rectangles ribbed
+      // and allocating on a slope 14, skew steel deck 19, L joists on a slope 21,
+      // skew ribbed on removable moulds 30, 2 x 2 on a slope 40, L ribbed on lost
+      // blocks on a slope 45).
       std::vector<int> lista;
       for (int s = primeira; s < primeira + sementes; ++s) lista.push_back(s);
-      if (outras && !soak) lista = {1, 2, 3, 4, 5, 6};
+      if (outras && !soak) lista = {1, 2, 3, 9, 14, 19, 21, 30, 40, 45};
       for (int s : lista) {
         SCOPED_TRACE("seed " + std::to_string(s) + ", " + NomeDesvio(d));
         const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
