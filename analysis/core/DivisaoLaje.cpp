@@ -635,7 +635,8 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   // A crossing of one family closer than a node to the crossing of the other just
   // cut is that crossing, and one as close to the end of a bar along the edge (a
   // cut another floor's grid made in a beam they share) is that end: the piece
-  // between would have both ends in one node.
+  // between would have both ends in one node. (A floor that only allocates its loads
+  // makes no bar: its pieces are areas, as short as they fall.)
   const auto juntoAExtremo = [&](double sQ) {
     for (auto it = std::lower_bound(extremosBarras.begin(), extremosBarras.end(), sQ - kJuntaNo);
          it != extremosBarras.end() && *it <= sQ + kJuntaNo; ++it)
@@ -654,7 +655,7 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
     }
     const Ponto Q = de1 ? c1[i1++] : c2[i2++];
     const double sQ = Distancia(Q, P1);
-    if (sQ - cortado <= kJuntaNo || juntoAExtremo(sQ)) continue;
+    if (!AreaInf && (sQ - cortado <= kJuntaNo || juntoAExtremo(sQ))) continue;
     cortado = sQ;
     MakeElmnts(Q);
   }
