@@ -638,7 +638,9 @@ void CargasAreaInfluencia(const std::vector<AreaElmn>& tabela) {
     const Strng nome(linha.NomeLaje);
     Apontar E;
     Aponta destino = &E;
-    if (!ProcuraLaje(ListaModelo, Lajes, destino, nome)) continue;
+    // The floor as the analysis holds it (its corners on the nodes): a bar's end is
+    // in its plane by the nodes, not by the corners as drawn.
+    if (!ProcuraLaje(ListaCalculo, Lajes, destino, nome)) continue;
     const Ponto n = NormalCargasLaje(nome);
     Apontar L;
     for (int k = 0; ProcuraCargaLaje(ListaModelo, CargasLaje, &L, linha.NomeLaje, k); ++k) AvisaPressaoUniforme(L);

@@ -321,7 +321,13 @@ std::vector<double> CruzamentosGrelha(const Ponto& P1, const Ponto& P2, double A
          s += std::fabs(Step))
       t.push_back(s);
   }
-  return t;
+  // The two families' crossings closer than a node along the segment are one: the
+  // first of them.
+  std::sort(t.begin(), t.end());
+  std::vector<double> u;
+  for (double s : t)
+    if (u.empty() ? s > kJuntaNo : s - u.back() > kJuntaNo) u.push_back(s);
+  return u;
 }
 // Every floor edge record of the calculation list with the grid crossings of its
 // floor along it (abscissas from its Pontos1), while the edge-bar search is set up:
@@ -626,6 +632,18 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
   // would have both its ends in one node of the analysis.
   for (; i1 < c1.size() && Distancia(c1[i1], P1) <= kJuntaNo; ++i1) {}
   for (; i2 < c2.size() && Distancia(c2[i2], P1) <= kJuntaNo; ++i2) {}
+  // A crossing of one family closer than a node to the crossing of the other just
+  // cut is that crossing, and one as close to the end of a bar along the edge (a
+  // cut another floor's grid made in a beam they share) is that end: the piece
+  // between would have both ends in one node. (A floor that only allocates its loads
+  // makes no bar: its pieces are areas, as short as they fall.)
+  const auto juntoAExtremo = [&](double sQ) {
+    for (auto it = std::lower_bound(extremosBarras.begin(), extremosBarras.end(), sQ - kJuntaNo);
+         it != extremosBarras.end() && *it <= sQ + kJuntaNo; ++it)
+      if (std::fabs(*it - sQ) > 0.0001) return true;
+    return false;
+  };
+  double cortado = 0.0;
   while (antes(activa1, c1, i1) || antes(activa2, c2, i2)) {
     bool de1;
     if (!activa1) de1 = false;
@@ -635,8 +653,11 @@ bool DivideElementos(const Apontar& Pont, double A, double B, double C, double D
       const double d2 = i2 < c2.size() ? Distancia(c2[i2], P1) : HUGE_VAL;
       de1 = d1 <= d2;
     }
-    if (de1) MakeElmnts(c1[i1++]);
-    else MakeElmnts(c2[i2++]);
+    const Ponto Q = de1 ? c1[i1++] : c2[i2++];
+    const double sQ = Distancia(Q, P1);
+    if (!AreaInf && (sQ - cortado <= kJuntaNo || juntoAExtremo(sQ))) continue;
+    cortado = sQ;
+    MakeElmnts(Q);
   }
   MakeElmnts(P2);
   return true;
@@ -779,13 +800,17 @@ void Mirar(const std::vector<Ponto>& pontos, const Ponto& Pm, const Ponto& Pprev
 }
 
 // The shot from Pm along (Vx, Vy, Vz): the nearest point it may aim at straight
-// along a grid line, unless a line or bar already joins the two.
+// along a grid line, unless a line or bar already joins the two. The grid line
+// runs along the other coordinate of the floor's plane (a floor sloped in the XY
+// plane rises in z as it goes, but a point beside Pm only in z is not along it).
 bool ProcuraPontoOposto(const Mira& mira, const Ponto& Pm, bool& Flag, const Strng& Nome, double Delta,
-                        Apontar& Append, double Tol, double Vx, double Vy, double Vz, const IndicesLinhas& idx) {
+                        Apontar& Append, double Tol, double Vx, double Vy, double Vz, const IndicesLinhas& idx,
+                        PlanoLaje plano) {
   const bool kx = NaGrelha(Pm.x, Delta, Tol), ky = NaGrelha(Pm.y, Delta, Tol), kz = NaGrelha(Pm.z, Delta, Tol);
   const double tol2 = Tol * Tol;
   double best = 1000.0;
   bool aceite = false;
+  Ponto alvoAceite{0, 0, 0};
   Flag = mira.Flag;
   for (const Alvo& alvo : mira.alvos) {
     const Ponto& Pl = alvo.Pl;
@@ -793,11 +818,11 @@ bool ProcuraPontoOposto(const Mira& mira, const Ponto& Pm, bool& Flag, const Str
     // A contour point within the node distance of the grid line is on it: the line
     // ends across from it rather than running on beside an edge less than that away.
     const bool cx = std::fabs(Pl.x - Pm.x) <= kJuntaNo && std::fabs(Vx) > Tol && kx &&
-                    (Vx * (Pl.y - Pm.y) > tol2 || Vx * (Pl.z - Pm.z) > tol2);
+                    Vx * (plano == PlanoLaje::XY ? Pl.y - Pm.y : Pl.z - Pm.z) > tol2;
     const bool cy = std::fabs(Pl.y - Pm.y) <= kJuntaNo && std::fabs(Vy) > Tol && ky &&
-                    (Vy * (Pl.x - Pm.x) > tol2 || Vy * (Pl.z - Pm.z) > tol2);
+                    Vy * (plano == PlanoLaje::XY ? Pl.x - Pm.x : Pl.z - Pm.z) > tol2;
     const bool cz = std::fabs(Pl.z - Pm.z) <= kJuntaNo && std::fabs(Vz) > Tol && kz &&
-                    (Vz * (Pl.y - Pm.y) > tol2 || Vz * (Pl.x - Pm.x) > tol2);
+                    Vz * (plano == PlanoLaje::YZ ? Pl.y - Pm.y : Pl.x - Pm.x) > tol2;
     if (cx || cy || cz) {
       Append.Pontos1 = Pm;
       // The line stays on its grid line: it ends across from the point, within the
@@ -810,6 +835,7 @@ bool ProcuraPontoOposto(const Mira& mira, const Ponto& Pm, bool& Flag, const Str
       Append.Texto[1] = Nome;
       best = alvo.dist;
       aceite = true;
+      alvoAceite = Pl;
     }
   }
   if (!aceite) return false;
@@ -818,6 +844,12 @@ bool ProcuraPontoOposto(const Mira& mira, const Ponto& Pm, bool& Flag, const Str
   if (idx.calculo.Segmento(A, B, Lajes, Tol, false)) return false;
   if (idx.calculo.Segmento(B, A, Elmnt, Tol, false)) return false;
   if (idx.grelha.Segmento(A, B, Elmnt, Tol, true)) return false;
+  // A point beside the line that the contour already joins to Pm (the next point
+  // along an edge nearly on the grid line) is no line's end: the line would run
+  // beside that edge.
+  if (Distancia(B, alvoAceite) > kMesmoPonto &&
+      (idx.grelha.Segmento(A, alvoAceite, Elmnt, Tol, true) || idx.calculo.Segmento(A, alvoAceite, Lajes, Tol, true)))
+    return false;
   return true;
 }
 
@@ -882,7 +914,8 @@ Aponta LinhasInteriores(double DeltaPedido) {
     }
     if (M->Tipos != Elmnt) continue;
     double Dx = 0, Dy = 0, Dz = 0;
-    switch (PlanoDaNormal(laje.N.x, laje.N.y, laje.N.z)) {
+    const PlanoLaje plano = PlanoDaNormal(laje.N.x, laje.N.y, laje.N.z);
+    switch (plano) {
       case PlanoLaje::XY: DireccoesMalha(laje.lado, Dx, Dy, laje.Delta); break;
       case PlanoLaje::YZ: DireccoesMalha(laje.lado, Dy, Dz, laje.Delta); break;
       case PlanoLaje::XZ: DireccoesMalha(laje.lado, Dx, Dz, laje.Delta); break;
@@ -904,7 +937,7 @@ Aponta LinhasInteriores(double DeltaPedido) {
         bool Flag = true;
         Apontar Append;
         const bool r =
-            ProcuraPontoOposto(mira, inicio[i], Flag, nome, laje.Delta, Append, Tol, V[0], V[1], V[2], idx);
+            ProcuraPontoOposto(mira, inicio[i], Flag, nome, laje.Delta, Append, Tol, V[0], V[1], V[2], idx, plano);
         if (r && Flag == comFlag) {
           if (laje.existe) PropriedadesGrelha(laje.lado, M->Texto[2].toQString(), Append, laje.Delta);
           Aponta novo = fimInterior;
@@ -997,7 +1030,9 @@ void OrientaSeccoes() {
       n = NormalCargasLaje(nome);
       avisoCurta = avisoErro = false;
     }
-    if (p->Tipos != Elmnt || p->Texto[3] == "Contorno") continue;
+    // A floor that only allocates its loads adds no bar: its pieces (which may be as
+    // short as a joint's distance from a grid crossing) stand for areas, not sections.
+    if (p->Tipos != Elmnt || p->Texto[3] == "Contorno" || p->Texto[3] == "Influencia") continue;
     const double c = std::clamp(Escalar(n, Linha(EixosBarra(*p), 3)), -1.0, 1.0);
     if (Distancia(p->Pontos1, p->Pontos2) < 0.001 && !avisoCurta) {
       avisoCurta = true;

@@ -57,7 +57,7 @@ struct Ponta {
 struct PontoUnico {
   Ponto p;
   std::vector<int> pontas;
-  int nos = 0;
+  int nos = 0, apoios = 0;
   int ordem = 0;
   std::vector<int> lajes;
   // The bars ending here (the first two of them, towards their other ends).
@@ -111,6 +111,7 @@ std::vector<PontoUnico> Unicos(const std::vector<Ponta>& pontas, const std::unor
     PontoUnico& u = v[std::size_t(it->second)];
     u.pontas.push_back(int(i));
     if (No(*e.r)) ++u.nos;
+    if (e.r->Tipos == Apoio) ++u.apoios;
     if (e.r->Tipos == Elmnt && u.barras < 2) u.para[u.barras] = Menos(e.p == &e.r->Pontos1 ? e.r->Pontos2 : e.r->Pontos1, *e.p);
     if (e.r->Tipos == Elmnt) ++u.barras;
     if (e.r->Tipos == Lajes) {
@@ -149,28 +150,44 @@ struct Grelha {
 // 1. Points within the distance of one another become one: each point in turn
 // takes those still free near it, nodes first (the most ends of bars, supports and
 // nodal loads first, then list order). The points kept are then farther apart.
-void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
+void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v, const std::vector<char>& sobreBarra) {
   std::vector<int> ordem(v.size());
   for (std::size_t i = 0; i < v.size(); ++i) ordem[i] = int(i);
   // Nodes that are floor corners too first (the floors keep their shape), then the
-  // other nodes but the joints of a straight beam (two bars on one line and nothing
-  // else), then those joints, then the points of nothing but floor edges (or loads).
+  // other nodes but the joints of a straight beam (two bars on one line and no
+  // support: a load at the joint goes where the joint goes), then those joints, then
+  // the points of nothing but floor edges (or loads); within each, the most ends of
+  // bars and supports first, then the nearest to a floor corner drawn off the nodes
+  // (the floor keeps its shape as nearly as the nodes allow).
+  const Grelha g(v, 0.01);
+  const Ponto m{kTol, kTol, kTol};
+  std::vector<double> aoCanto(v.size(), HUGE_VAL);
+  for (const PontoUnico& X : v) {
+    if (X.nos != 0 || X.lajes.empty()) continue;
+    g.Caixa(Menos(X.p, m), Mais(X.p, m), [&](int j) {
+      const double d = Distancia(X.p, v[std::size_t(j)].p);
+      if (v[std::size_t(j)].nos > 0 && d <= kTol) aoCanto[std::size_t(j)] = std::min(aoCanto[std::size_t(j)], d);
+    });
+  }
   const auto recta = [](const PontoUnico& X) {
-    if (X.nos != 2 || X.barras != 2) return false;
+    if (X.barras != 2 || X.apoios != 0) return false;
     const double a = Norma(X.para[0]), b = Norma(X.para[1]);
     return a > 0 && b > 0 && Escalar(X.para[0], X.para[1]) < -0.999 * a * b;
   };
   const auto classe = [&](const PontoUnico& X) {
+    // A floor corner drawn on a bar that runs on past it is a node (the bar is split
+    // there) as a bar's end is: a joint beside it goes to it, it to a column beside it.
+    if (sobreBarra[std::size_t(X.ordem)]) return 2;
     return X.nos == 0 ? 0 : !X.lajes.empty() ? 3 : recta(X) ? 1 : 2;
   };
   std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
     const PontoUnico &A = v[std::size_t(a)], &B = v[std::size_t(b)];
     if (classe(A) != classe(B)) return classe(A) > classe(B);
+    if (A.barras + A.apoios != B.barras + B.apoios) return A.barras + A.apoios > B.barras + B.apoios;
+    if (aoCanto[std::size_t(a)] != aoCanto[std::size_t(b)]) return aoCanto[std::size_t(a)] < aoCanto[std::size_t(b)];
     return A.nos > B.nos;
   });
-  const Grelha g(v, 0.01);
   std::vector<int> rep(v.size(), -1);
-  const Ponto m{kTol, kTol, kTol};
   for (int i : ordem) {
     if (rep[std::size_t(i)] >= 0) continue;
     rep[std::size_t(i)] = i;
@@ -188,16 +205,18 @@ void UnePontos(std::vector<Ponta>& pontas, std::vector<PontoUnico>& v) {
 
 // The points near a line (a bar or floor edge of the list passing `linha`), off it
 // and away from its ends, with the nearest such line: f(point, record, abscissa
-// from its Pontos1, distance). A floor's corner is never near its own edges.
+// from its Pontos1, distance); with every such line, in list order, for the points
+// `todas` asks so of. A floor's corner is never near its own edges.
 template <class P, class F>
 void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<std::string, int>& lajes, P linha,
-                    F f) {
+                    F f, bool (*todas)(const PontoUnico&) = nullptr, double dMinimo = kMesmo) {
   const Grelha g(v, 1.0);
   struct Melhor {
     double d = HUGE_VAL, t = 0;
     Aponta r = nullptr;
   };
   std::vector<Melhor> melhor(v.size());
+  std::vector<std::vector<Melhor>> varias(todas ? v.size() : 0);
   const Ponto m{kTol, kTol, kTol};
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
     if (!linha(*r)) continue;
@@ -219,18 +238,66 @@ void PertoDasLinhas(const std::vector<PontoUnico>& v, const std::unordered_map<s
         if (!(t > kMesmo && t < L - kMesmo)) return;
         if (laje >= 0 && std::find(X.lajes.begin(), X.lajes.end(), laje) != X.lajes.end()) return;
         const double d = Distancia(Mais(A, Vezes(Menos(B, A), t / L)), X.p);
-        if (d > kMesmo && d <= kTol && d < melhor[std::size_t(i)].d) melhor[std::size_t(i)] = {d, t, r};
+        if (!(d > dMinimo && d <= kTol)) return;
+        if (todas && todas(X)) {
+          std::vector<Melhor>& w = varias[std::size_t(i)];
+          if (w.empty() || w.back().r != r) w.push_back({d, t, r});  // one bar in several cells
+        } else if (d < melhor[std::size_t(i)].d) {
+          melhor[std::size_t(i)] = {d, t, r};
+        }
       });
     }
   }
-  for (std::size_t i = 0; i < v.size(); ++i)
+  for (std::size_t i = 0; i < v.size(); ++i) {
     if (melhor[i].r) f(v[i], melhor[i].r, melhor[i].t, melhor[i].d);
+    if (todas)
+      for (const Melhor& m : varias[i]) f(v[i], m.r, m.t, m.d);
+  }
 }
 
 // The point of the line r at the abscissa t from its Pontos1.
 Ponto NaLinha(const Apontar& r, double t) {
   const Ponto A = r.Pontos1, B = r.Pontos2;
   return Mais(A, Vezes(Menos(B, A), t / Distancia(A, B)));
+}
+
+// 0. A floor corner drawn off the nodes beside two bars that cross there without a
+// node (beams running on past it) goes to their crossing: the corner is where
+// they cross, and both are split there later. Answers how many corners moved.
+int PoeCantosNosCruzamentos(std::vector<Ponta>& pontas, const std::unordered_map<std::string, int>& lajes) {
+  const std::vector<PontoUnico> v = Unicos(pontas, lajes);
+  std::unordered_map<int, std::vector<Aponta>> perto;
+  PertoDasLinhas(
+      v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
+      [&](const PontoUnico& X, Aponta r, double, double) {
+        if (X.nos == 0 && !X.lajes.empty()) perto[X.ordem].push_back(r);
+      },
+      [](const PontoUnico& X) { return X.nos == 0 && !X.lajes.empty(); });
+  int movidos = 0;
+  for (const auto& [i, barras] : perto) {
+    const PontoUnico& X = v[std::size_t(i)];
+    bool feito = false;
+    for (std::size_t a = 0; a < barras.size() && !feito; ++a)
+      for (std::size_t b = a + 1; b < barras.size() && !feito; ++b) {
+        const Ponto P = barras[a]->Pontos1, Q = barras[b]->Pontos1;
+        const double Lp = Distancia(P, barras[a]->Pontos2), Lq = Distancia(Q, barras[b]->Pontos2);
+        const Ponto u = Vezes(Menos(barras[a]->Pontos2, P), 1.0 / Lp), w = Vezes(Menos(barras[b]->Pontos2, Q), 1.0 / Lq);
+        const double c = Escalar(u, w);
+        if (!(1.0 - c * c > 1e-6)) continue;  // in line
+        const Ponto d = Menos(P, Q);
+        const double sp = (c * Escalar(d, w) - Escalar(d, u)) / (1.0 - c * c), sq = Escalar(d, w) + sp * c;
+        const Ponto A = Mais(P, Vezes(u, sp)), B = Mais(Q, Vezes(w, sq));
+        // Lines that meet, on both bars (or within the distance past an end), within
+        // the distance of the corner.
+        if (!(Distancia(A, B) < 1e-7 && sp > -kTol && sp < Lp + kTol && sq > -kTol && sq < Lq + kTol &&
+              Distancia(A, X.p) <= kTol))
+          continue;
+        for (int k : X.pontas) *pontas[std::size_t(k)].p = A;
+        feito = true;
+        ++movidos;
+      }
+  }
+  return movidos;
 }
 
 // 2. The ends of bars, supports and loads near a floor edge go onto it: the floor
@@ -287,16 +354,20 @@ int PoeNasBarras(std::vector<Ponta>& pontas, const std::unordered_map<std::strin
   std::unordered_map<Aponta, std::vector<std::pair<double, Ponto>>> cortes;
   std::vector<Aponta> ordem;
   std::vector<std::pair<const PontoUnico*, Ponto>> mover;
-  PertoDasLinhas(v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
-                 [&](const PontoUnico& X, Aponta r, double t, double) {
-                   if (X.lajes.empty()) {
-                     mover.emplace_back(&X, NaLinha(*r, t));
-                     return;
-                   }
-                   auto& c = cortes[r];
-                   if (c.empty()) ordem.push_back(r);
-                   c.emplace_back(t, X.p);
-                 });
+  // A floor corner near two bars that cross (beams running on past it) splits both.
+  PertoDasLinhas(
+      v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
+      [&](const PontoUnico& X, Aponta r, double t, double) {
+        if (X.lajes.empty()) {
+          mover.emplace_back(&X, NaLinha(*r, t));
+          return;
+        }
+        auto& c = cortes[r];
+        if (c.empty()) ordem.push_back(r);
+        if (c.empty() || c.back().second.x != X.p.x || c.back().second.y != X.p.y || c.back().second.z != X.p.z)
+          c.emplace_back(t, X.p);
+      },
+      [](const PontoUnico& X) { return !X.lajes.empty(); });
   for (const auto& [X, alvo] : mover)
     for (int k : X->pontas) *pontas[std::size_t(k)].p = alvo;
   if (ordem.empty()) return int(mover.size());
@@ -349,8 +420,18 @@ std::vector<int> UneGeometria() {
     if (Chave(r->Pontos1) == Chave(r->Pontos2)) juntas.insert(r);
   const auto une = [&] {
     std::vector<PontoUnico> v = Unicos(pontas, lajes);
-    UnePontos(pontas, v);
+    // The floor corners drawn on a bar (as typed: within a ten-thousandth of a
+    // millimetre of it) and nowhere else a node.
+    std::vector<char> sobreBarra(v.size(), 0);
+    PertoDasLinhas(
+        v, lajes, [](const Apontar& r) { return r.Tipos == Elmnt; },
+        [&](const PontoUnico& X, Aponta, double, double d) {
+          if (X.nos == 0 && !X.lajes.empty() && d <= 1e-7) sobreBarra[std::size_t(X.ordem)] = 1;
+        },
+        nullptr, -1.0);
+    UnePontos(pontas, v, sobreBarra);
   };
+  PoeCantosNosCruzamentos(pontas, lajes);
   une();
   // A point moved onto a line may land within the distance of another: merged
   // again; and a move can bring a point near another line: a few passes.

@@ -30,6 +30,11 @@ using namespace gera_lajes;
 struct Resultado {
   bool preparada = false;
   double reaccoes = NAN, massas = NAN;
+  // A bar a few millimetres long (a joint drawn 1-2 mm from a grid crossing) stands
+  // in the stiffness up to 1e14 times a column's sway: the solve then balances the
+  // loads to about 1e-6 of them (the loads themselves, read by the earthquake
+  // weights, stay exact).
+  bool milimetrica = false;
   QStringList mensagens, perguntas;
 };
 
@@ -59,7 +64,8 @@ double Largura(const std::vector<double>& v, double w) {
 
 // Every live load a meshed floor put on a bar is its pressure times the true width
 // of the line the bar lies on (by the family's share), and the floor's loads add
-// up to its pressure over its area.
+// up to its pressure over its area (the pressure at its centroid, when it varies
+// linearly, over its true area when it slopes).
 void VerificaLinhas(const Caso& c) {
   std::map<std::string, double> total;
   for (Aponta p = ListaCalculo; p && p->Next; p = p->Next) {
@@ -69,22 +75,26 @@ void VerificaLinhas(const Caso& c) {
     ASSERT_NE(l, c.lajes.end());
     if (l->aloca) continue;
     const Ponto A = p->Pontos1, B = p->Pontos2;
-    const double L = std::hypot(B.x - A.x, B.y - A.y);
-    total[nome] += (p->Int[1] + p->Int[2]) / 2 * L;
+    // The pressure across the floor at each end: along axes 3 and 2.
+    total[nome] += (std::hypot(p->Int[1], p->Int[3]) + std::hypot(p->Int[2], p->Int[4])) / 2 * Distancia(A, B);
     if (!l->contorno.empty()) continue;  // by hand for rectangles only
     const bool aoLongoY = std::fabs(A.x - B.x) < 1e-9;
     ASSERT_TRUE(aoLongoY || std::fabs(A.y - B.y) < 1e-9) << "a floor load on a slanted bar";
     const bool activa = l->malha == 2 || (aoLongoY ? !l->troca : l->troca);
-    const double esperado = activa ? l->viva * Largura(Posicoes(*l, aoLongoY), aoLongoY ? A.x : A.y) / l->malha : 0.0;
+    const double largura = activa ? Largura(Posicoes(*l, aoLongoY), aoLongoY ? A.x : A.y) / l->malha : 0.0;
     SCOPED_TRACE(nome + " bar " + PontoCurto(A) + " - " + PontoCurto(B));
-    EXPECT_NEAR(p->Int[1], esperado, 1e-9);
-    EXPECT_NEAR(p->Int[2], esperado, 1e-9);
+    EXPECT_NEAR(p->Int[1], l->Pressao(A) * largura, 1e-9);
+    EXPECT_NEAR(p->Int[2], l->Pressao(B) * largura, 1e-9);
     EXPECT_EQ(p->Int[3], 0.0);
     EXPECT_EQ(p->Int[4], 0.0);
   }
   for (const Laje& l : c.lajes) {
     if (l.aloca) continue;
-    EXPECT_NEAR(total[l.nome], l.viva * l.Area(), 1e-9 * l.viva * l.Area()) << l.nome;
+    // A floor drawn off its nodes may keep a corner where it is drawn (a beam bent
+    // through it): out of its plane by less than 1 mm.
+    const bool fora = l.acima.z != 0 || !l.foraCanto.empty();
+    const double q = l.PressaoMedia() * l.Area();
+    EXPECT_NEAR(total[l.nome], q, (fora ? 1e-6 : 1e-9) * q) << l.nome;
   }
   // Every interior line of a rectangle is designed on that same width (Int[2]), its
   // strip's middle off the line by half the difference of its two sides (Int[1],
@@ -124,6 +134,8 @@ Resultado Analisa(const Caso& c) {
     r.mensagens = caixas.mensagens;
     return r;
   };
+  for (Aponta p = ListaCalculo; p && p->Next; p = p->Next)
+    if (p->Tipos == Elmnt && Distancia(p->Pontos1, p->Pontos2) < 0.003) r.milimetrica = true;
   if (!ExecutaRigidez()) return fim();
   CalculaPesoProprio();
   if (!CalculaEsforcos(ListaCalculo, MatrizesT, EsforcosBarras)) return fim();
@@ -169,7 +181,7 @@ Resultado VerificaCaso(const Caso& c) {
                  t.contains("No bar carries") || t.contains("nstable"))
         << t.toStdString() << " (asked: " << r.perguntas.join(" | ").toStdString() << ")";
   const double peso = c.Peso(), viva = c.Viva();
-  EXPECT_NEAR(r.reaccoes, peso + viva, 1e-6 * peso + c.Folga());
+  EXPECT_NEAR(r.reaccoes, peso + viva, (r.milimetrica ? 1e-5 : 1e-6) * peso + c.Folga());
   EXPECT_NEAR(r.massas, peso + 0.2 * viva, 1e-6 * peso + c.Folga());
   return r;
 }
@@ -691,35 +703,61 @@ TEST_F(FaixasGrelha, SeededFloorsCarryTheirLoadsWhereTheyFall) {
   }
 }
 
-// The seeded floors again, drawn with each kind of sub-millimetre offset: every
+// The seeded floors again, drawn with each kind of sub-millimetre offset, as rows of
+// rectangles and as the other shapes, kinds, slopes and loads users draw: every
 // building ends at its hand total, or stops naming the floor where a joint lies
 // farther than 1 mm off its edge. TRELIX_SOAK_DESVIOS=n runs n seeds of each kind
-// from TRELIX_SEMENTE_DESVIOS (1 unless given) and prints what it found.
+// from TRELIX_SEMENTE_DESVIOS (1 unless given), of the rows only or the other
+// shapes only with TRELIX_DESVIOS_FORMAS=0 or 1, and prints what it found by kind
+// and shape.
 TEST_F(FaixasGrelha, SeededFloorsWithSubMillimetreOffsets) {
   int sementes = 3, primeira = 1;
   const char* soak = std::getenv("TRELIX_SOAK_DESVIOS");
   if (soak) sementes = std::max(1, std::atoi(soak));
   if (const char* s = std::getenv("TRELIX_SEMENTE_DESVIOS")) primeira = std::max(1, std::atoi(s));
-  for (Desvio d : Desvios) {
-    Opcoes o;
-    o.desvio = d;
-    int preparadas = 0, paradas = 0, falhadas = 0;
-    for (int s = primeira; s < primeira + sementes; ++s) {
-      SCOPED_TRACE("seed " + std::to_string(s) + ", " + NomeDesvio(d));
-      const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-      Caso c = GeraCaso(unsigned(s), o);
-      c.todasIguais = s % 2 == 0;  // every question answered as the search, in half the seeds
-      if (c.todasIguais) c.descricao += ", every question so";
-      const Resultado r = VerificaCaso(c);
-      const bool falhou =
-          ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > antes;
-      (falhou ? falhadas : r.preparada ? preparadas : paradas) += 1;
-      if (falhadas > 20) break;
+  std::vector<bool> formas = {false, true};
+  if (const char* s = std::getenv("TRELIX_DESVIOS_FORMAS")) formas = {std::atoi(s) == 1};
+  std::vector<Desvio> tipos(std::begin(Desvios), std::end(Desvios));
+  if (const char* s = std::getenv("TRELIX_DESVIO")) tipos = {Desvio(std::atoi(s))};  // 0: none
+  for (bool outras : formas)
+    for (Desvio d : tipos) {
+      Opcoes o;
+      o.desvio = d;
+      o.formas = outras;
+      struct Contagem {
+        int preparadas = 0, paradas = 0, falhadas = 0;
+      };
+      std::map<std::string, Contagem> porForma;
+      int falhadas = 0;
+      // The other shapes in CI: seeds that hold each shape, each floor kind and the
+      // slopes (skew on a slope 1, U steel deck on a slope 2, 2 x 2 with double
+      // joists and an allocating floor 3, T joists on a slope 9, rectangles ribbed
+      // and allocating on a slope 14, skew steel deck 19, L joists on a slope 21,
+      // skew ribbed on removable moulds 30, 2 x 2 on a slope 40, L ribbed on lost
+      // blocks on a slope 45).
+      std::vector<int> lista;
+      for (int s = primeira; s < primeira + sementes; ++s) lista.push_back(s);
+      if (outras && !soak) lista = {1, 2, 3, 9, 14, 19, 21, 30, 40, 45};
+      for (int s : lista) {
+        SCOPED_TRACE("seed " + std::to_string(s) + ", " + NomeDesvio(d));
+        const int antes = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        Caso c = GeraCaso(unsigned(s), o);
+        c.todasIguais = s % 2 == 0;  // every question answered as the search, in half the seeds
+        if (c.todasIguais) c.descricao += ", every question so";
+        const Resultado r = VerificaCaso(c);
+        const bool falhou =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > antes;
+        Contagem& k = porForma[c.forma];
+        (falhou ? k.falhadas : r.preparada ? k.preparadas : k.paradas) += 1;
+        if (falhou && ++falhadas > 20) break;
+        if (falhou && soak) std::printf("FAILED seed %d, %s, %s\n", s, NomeDesvio(d), c.forma.c_str());
+      }
+      if (soak)
+        for (const auto& [forma, k] : porForma)
+          std::printf("%s, %s: %d seeds from %d, %d to their hand totals, %d stopped naming the floor, %d failed\n",
+                      NomeDesvio(d), forma.c_str(), k.preparadas + k.paradas + k.falhadas, primeira, k.preparadas,
+                      k.paradas, k.falhadas);
     }
-    if (soak)
-      std::printf("%s: %d seeds from %d, %d to their hand totals, %d stopped naming the floor, %d failed\n",
-                  NomeDesvio(d), sementes, primeira, preparadas, paradas, falhadas);
-  }
 }
 
 }  // namespace
