@@ -928,7 +928,11 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       // floors' concrete, with each anchorage taken on moved to it through the depth.
       Ponto normal{};
       double fundo = 0;  // how far the anchorages taken from sai move through the depth, outwards
-      if (Normal && Normal(fica.a->n, normal)) {
+      // At one face level, the legs of sai's anchorages at sai's level move in to the
+      // thicker joined bar's (its cover kept); the other legs stay where they end.
+      double nivelado = 0;
+      const bool comNormal = Normal && Normal(fica.a->n, normal);
+      if (comNormal) {
         if (fica.a->Tipo1 == T_P3) normal = Vezes(normal, -1);
         // Outwards: each bar's face (its surface towards the slab's face); the joined
         // bar, of fica's diameter, within the inner of the two.
@@ -941,8 +945,14 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
             fica.Q = Mais(fica.Q, Vezes(normal, alvo - (ff - rf)));
           }
           fundo = alvo - (fs - rs);
+        } else {
+          nivelado = rs - rf;
         }
       }
+      // Two bars less than a diameter apart are taken as on one line: the anchorages
+      // taken from sai follow the joined bar across onto fica's line.
+      Ponto lado{};
+      if (comNormal) lado = Menos(Menos(fica.Q, sai.Q), Vezes(normal, Escalar(Menos(fica.Q, sai.Q), normal)));
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
         const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
@@ -952,8 +962,12 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
           Amarracao c = *cadeiaSai;
           // A chain shared by both ends of the bar taken out: this end gets its own.
           if (c && sai.a->AmarrarP1 == sai.a->AmarrarP2 && c->Next == nullptr) c = NovaAmarracao();
-          if (fundo != 0)
-            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, Vezes(normal, fundo));
+          const double nivelSai = Escalar(sai.Q, normal);
+          for (Amarracao k = c; k && k->Next; k = k->Next) {
+            double desce = fundo;
+            if (nivelado != 0 && std::fabs(Escalar(k->P, normal) - nivelSai) < 1e-6) desce = nivelado;
+            k->P = Mais(k->P, Mais(lado, Vezes(normal, desce)));
+          }
           if (fica.a->AmarrarP1 == fica.a->AmarrarP2) {
             auto [p0, outra, r0] = extremo(fica, !alto);
             (void)p0, (void)r0;
