@@ -591,6 +591,14 @@ void SegueParaLajeVizinha(const Apontar& S, const MTX3D& A, const Ponto& Inicio,
       double lb = s->Dn / 1000.0 * std::fabs(razao) * fsyd / (4 * fbd) + 0.9 * std::max(b, h);
       lb = std::isfinite(lb) ? std::min(lb, 40.0 * s->Dn / 1000) : 40.0 * s->Dn / 1000;
       const double hOutra = EspessuraLaje(outra->nome);
+      // From or into a ribbed or joist floor only between floors of one product and
+      // thickness: elsewhere a level may lie in the blocks, under the topping.
+      const QString produto = TipoDeLaje(outra->nome), proprio = TipoDeLaje(nome);
+      const auto macica = [](const QString& p) {
+        return !p.contains(QLatin1Char('V')) && !p.contains(QLatin1String("Nervurada"));
+      };
+      if (!(macica(produto) && macica(proprio)) && (produto != proprio || std::fabs(hOutra - hPropria) > 1e-6))
+        continue;
       const double desce = hOutra > 0 ? std::clamp((hPropria - hOutra) / 2, 0.0, lb) : 0.0;
       // The bar to the side's axis on its line, then on into the other floor.
       const Ponto X = Mais(E, Vezes(a, lado - q));
