@@ -1381,21 +1381,23 @@ TEST_F(EdificiosLajes, BarsEndInsideTheBeamOfASkewSide) {
   }
 }
 
-// Two 6 x 6 m bays side by side, the first cut at its corner (6, 0) by a 0.3 m beam at
-// 45 degrees from (3.7, 0) to (6, 2.3), both pieces floors: the corner piece meets the
-// second bay over the beam at x = 6, its grid lines along x (from its own mesh) at
-// other places than the second bay's. Every top bar along x of the corner piece that
-// reaches the beam runs on past its axis through the beam and ten diameters into the
-// second bay (x >= 6 + 0.15 + 10 D), none hooked in the beam; every other check of
-// the seeded buildings holds.
+// Two 7.00094 x 3 m bays side by side (off the 0.5 m mesh), the first cut at its
+// corner (X, 0) = (7.00094, 0) by a 0.3 m beam at 45 degrees from (X - 2.361, 0) to
+// (X, 2.361), both pieces floors: the corner piece meets the second bay over the beam
+// at x = X, its grid lines along x (its mesh from its own corners) at other places
+// than the second bay's, so that no strip of the second bay carries its strips on.
+// Every top bar along x of the corner piece that reaches the beam runs on past its
+// axis through the beam and ten diameters into the second bay (x >= X + 0.15 + 10 D),
+// none hooked in the beam; every other check of the seeded buildings holds.
 TEST_F(EdificiosLajes, TopBarsOfACornerPieceRunOnIntoTheFloorBeyondItsBeam) {
+  constexpr double X = 7.00094, D = 2.361;  // the beam's axis; the cut's legs
   Edificio E;
-  E.xs = {0, 6, 12};
-  E.ys = {0, 6};
+  E.xs = {0, X, 2 * X};
+  E.ys = {0, 3};
   E.piso = [](int, int, int) { return &Macica; };
   Corte c;
   c.canto = 1;
-  c.da = c.db = 2.3;
+  c.da = c.db = D;
   c.modo = 0;
   E.cortes = {c};
   const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
@@ -1405,22 +1407,23 @@ TEST_F(EdificiosLajes, TopBarsOfACornerPieceRunOnIntoTheFloorBeyondItsBeam) {
       if (a->Tipo1 != T_N3 || a->Dn <= 0 || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
       const double y = a->P1.y;
       // In the corner piece: between its side along x and its skew side's end.
-      if (y < 0.2 || y > 2.1) continue;
+      if (y < 0.2 || y > D - 0.2) continue;
       const std::vector<Ponto> p = Poligonal(a);
       double x0 = INFINITY, x1 = -INFINITY;
       for (const Ponto& P : p) x0 = std::min(x0, P.x), x1 = std::max(x1, P.x);
-      // From the corner piece (east of its skew side at x = 3.7 + y, a bar there ending
+      // From the corner piece (east of its skew side at x = X - D + y, a bar there ending
       // within that side's beam) to the beam.
-      if (!(x0 < 6 - 0.15 && x0 > 3.7 + y - 0.3 && x1 > 6 - 0.15)) continue;
+      if (!(x0 < X - 0.15 && x0 > X - D + y - 0.3 && x1 > X - 0.15)) continue;
       double alem = -INFINITY;  // along x at the bar's level, past the axis
       for (std::size_t k = 0; k + 1 < p.size(); ++k) {
         const bool nivel = std::fabs(p[k].y - p[k + 1].y) < 1e-9 &&
                            std::fabs(p[k].z - p[k + 1].z) <= std::fabs(p[k].x - p[k + 1].x) + 1e-9;
-        if (nivel) alem = std::max(alem, std::max(p[k].x, p[k + 1].x) - 6);
+        if (nivel) alem = std::max(alem, std::max(p[k].x, p[k + 1].x) - X);
         // no leg turned down within the beam
-        if (std::fabs(p[k].x - p[k + 1].x) < 1e-9 && std::fabs(p[k].x - 6) < 0.15)
+        if (std::fabs(p[k].x - p[k + 1].x) < 1e-9 && std::fabs(p[k].x - X) < 0.15)
           ADD_FAILURE() << a->Dn << " mm top bar at y " << y << " hooked in the beam at x " << p[k].x;
       }
+      EXPECT_GE(alem, 0.15 + 10 * a->Dn / 1000.0 - 1e-9) << a->Dn << " mm top bar at y " << y;
       ++passam;
     }
     EXPECT_GT(passam, 3);
