@@ -936,6 +936,10 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       // at the level nearer the slab's middle (the thinner floor's), inside both
       // floors' concrete, with each anchorage taken on moved to it through the depth.
       Ponto normal{};
+      // At one face level the legs of sai's anchorages along the layer (at sai's own level,
+      // or a crank's leg at another) move in to the joined bar's, keeping its cover; a
+      // hook's foot, alone at its level, stays where it ends.
+      bool mesmaFace = false;
       if (Normal && Normal(fica.a->n, normal)) {
         if (fica.a->Tipo1 == T_P3) normal = Vezes(normal, -1);
         // Outwards: each bar's face (its surface towards the slab's face); the joined
@@ -944,7 +948,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
         const double ff = Escalar(fica.Q, normal) + rf, fs = Escalar(sai.Q, normal) + rs;
         // (also on one level: an anchorage laid for a thinner bar, a crank to a thinner
         // floor's cover among them, moves in by the difference of their radii)
-        if (std::fabs(fs - ff) > 1e-6 || rf - rs > 1e-9) {
+        mesmaFace = std::fabs(fs - ff) <= 1e-6;
+        if (!mesmaFace || rf - rs > 1e-9) {
           const double alvo = std::min(ff, fs) - rf;
           if (alvo < ff - rf) {
             MoveBarra(fica.a, Vezes(normal, alvo - (ff - rf)));
@@ -957,6 +962,9 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       // diameter of each other are on one line, and a crank left where sai lay would
       // jog across at the bar's end).
       const Ponto desvio = Menos(fica.Q, sai.Q);
+      const double fundo = Escalar(desvio, normal);
+      const Ponto lado = Menos(desvio, Vezes(normal, fundo));
+      const double nivelSai = Escalar(sai.Q, normal);
       for (bool alto : {false, true}) {
         const double s = alto ? s1 : s0;
         const bool deSai = alto ? sai.s1 > fica.s1 : sai.s0 < fica.s0;
@@ -966,8 +974,20 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
           Amarracao c = *cadeiaSai;
           // A chain shared by both ends of the bar taken out: this end gets its own.
           if (c && sai.a->AmarrarP1 == sai.a->AmarrarP2 && c->Next == nullptr) c = NovaAmarracao();
-          if (Escalar(desvio, desvio) > 0)
-            for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, desvio);
+          if (Escalar(desvio, desvio) > 0) {
+            std::vector<Amarracao> pernas;
+            for (Amarracao k = c; k && k->Next; k = k->Next) pernas.push_back(k);
+            const auto nivel = [&](std::size_t i) { return Escalar(pernas[i]->P, normal); };
+            const auto mesmo = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+            std::vector<Ponto> passo(pernas.size(), desvio);
+            if (mesmaFace)
+              for (std::size_t i = 0; i < pernas.size(); ++i) {
+                const bool aoLongo = mesmo(nivel(i), nivelSai) || (i > 0 && mesmo(nivel(i), nivel(i - 1))) ||
+                                     (i + 1 < pernas.size() && mesmo(nivel(i), nivel(i + 1)));
+                if (!aoLongo) passo[i] = lado;
+              }
+            for (std::size_t i = 0; i < pernas.size(); ++i) pernas[i]->P = Mais(pernas[i]->P, passo[i]);
+          }
           if (fica.a->AmarrarP1 == fica.a->AmarrarP2) {
             auto [p0, outra, r0] = extremo(fica, !alto);
             (void)p0, (void)r0;

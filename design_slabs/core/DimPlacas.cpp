@@ -22,6 +22,7 @@
 #include "workspace/core/EstadoWorkspace.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -396,6 +397,42 @@ bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, con
   return false;
 }
 
+// Where the line at tb across the strip S (along a from S.Pontos1, e2 across) leaves
+// the floor l along a (sentido 1) or against it, from the stretch inside the floor
+// that holds most of [p0, p1] along a; NaN when the line crosses no side there.
+double SaidaDaLaje(const ContornosLajes::Laje& l, const Apontar& S, const Ponto& a, const Ponto& e2, double tb,
+                   double p0, double p1, double sentido) {
+  std::vector<double> v;
+  for (const auto& [P1, P2] : l.lados) {
+    const double t1 = Escalar(Menos(P1, S.Pontos1), e2), t2 = Escalar(Menos(P2, S.Pontos1), e2);
+    if ((t1 > tb) == (t2 > tb)) continue;
+    const double u1 = Escalar(Menos(P1, S.Pontos1), a), u2 = Escalar(Menos(P2, S.Pontos1), a);
+    v.push_back(u1 + (tb - t1) * (u2 - u1) / (t2 - t1));
+  }
+  if (v.empty() || v.size() % 2 != 0) return std::nan("");
+  std::sort(v.begin(), v.end());
+  std::size_t melhor = v.size();
+  double sobre = -HUGE_VAL;
+  for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+    const double d = std::min(p1, v[i + 1]) - std::max(p0, v[i]);
+    if (d > sobre) sobre = d, melhor = i;
+  }
+  return melhor == v.size() ? std::nan("") : sentido > 0 ? v[melhor + 1] : v[melhor];
+}
+
+// Whether each end of the strip S from Inicio to Fim lies where the strip's line
+// leaves its floor (a strip may end inside its floor, where the next piece of its
+// line has another section).
+std::array<bool, 2> FinsNoLado(const ContornosLajes& contornos, const Apontar& S, const Ponto& a, const Ponto& e2,
+                               const Ponto& Inicio, const Ponto& Fim) {
+  const ContornosLajes::Laje* l = contornos.Nome(S.Texto[1].toQString());
+  if (!l) return {false, false};
+  const double s0 = Escalar(Menos(Inicio, S.Pontos1), a), s1 = Escalar(Menos(Fim, S.Pontos1), a);
+  const double p0 = std::min(s0, s1), p1 = std::max(s0, s1);
+  return {std::fabs(SaidaDaLaje(*l, S, a, e2, 0, p0, p1, s0 <= s1 ? -1 : 1) - s0) < 0.002,
+          std::fabs(SaidaDaLaje(*l, S, a, e2, 0, p0, p1, s0 <= s1 ? 1 : -1) - s1) < 0.002};
+}
+
 // Pulls every point of the strip's bars and anchorages back inside the concrete:
 // no bar surface within the cover of the slab's faces, nor beyond the support at a
 // strip end where the floor stops. A straight anchorage cut short there bends into
@@ -496,6 +533,143 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
         ultimo->Next->Next = novo;
         novo->Last = ultimo->Next;
       }
+    }
+  }
+}
+
+// The thickness of floor Nome (its first edge's), 0 when unknown.
+double EspessuraLaje(const QString& Nome) {
+  Aponta aresta = nullptr;
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
+    aresta = c->PrimeiraAresta(Nome);
+  } else {
+    const Strng nome(Nome);
+    for (Aponta r = ListaCalculo; r && r->Next && !aresta; r = r->Next)
+      if (r->Tipos == Lajes && r->Texto[1] == nome) aresta = r;
+  }
+  return aresta && std::isfinite(aresta->Int[1]) && aresta->Int[1] > 0 ? aresta->Int[1] : 0.0;
+}
+
+// Whether the anchorage chain from E is a hook: some leg of it steeper than 45
+// degrees through the slab's depth (e3) than along the bar (u).
+bool CadeiaEmGancho(Ponto E, Amarracao c, const Ponto& u, const Ponto& e3) {
+  for (; c && c->Next; c = c->Next) {
+    const Ponto d = Menos(c->P, E);
+    if (std::fabs(Escalar(d, e3)) > std::fabs(Escalar(d, u)) + 1e-9) return true;
+    E = c->P;
+  }
+  return false;
+}
+
+// Where two floors meet over a support with their grids at other places (a side of
+// one of them cut skew), no strip of the floor beyond carries a strip's line on, and
+// the strip's top bars were hooked into the support. Each such top bar whose own line
+// runs on over that support into another floor of the plane is carried on past the
+// support's axis into that floor by its anchorage instead, as where a strip carries
+// it on: from where its line meets the side, straight at its level into a floor as
+// thick or thicker, cranked at 45 degrees within the support to a thinner floor's
+// level of its top face. Only at a strip end on its floor's side.
+void SegueParaLajeVizinha(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const Ponto& Fim) {
+  const ContornosLajes* contornos = contornosDaCorrida;
+  std::unique_ptr<ContornosLajes> proprios;
+  if (!contornos) {
+    std::vector<Aponta> arestas;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Lajes) arestas.push_back(r);
+    proprios = std::make_unique<ContornosLajes>(arestas);
+    contornos = proprios.get();
+  }
+  const QString nome = S.Texto[1].toQString();
+  const ContornosLajes::Laje* propria = contornos->Nome(nome);
+  if (!propria) return;
+  const Ponto a = Linha(A, 1), e2 = Linha(A, 2), e3 = Linha(A, 3);
+  const double nivel = Escalar(S.Pontos1, e3);
+  const double s0 = Escalar(Menos(Inicio, S.Pontos1), a), s1 = Escalar(Menos(Fim, S.Pontos1), a);
+  const double h = S.Int[3], b = S.Int[2], fsyd = S.Int[11], fcd = S.Int[12];
+  const double hPropria = EspessuraLaje(nome) > 0 ? EspessuraLaje(nome) : h;
+  // The crossings (along a from S.Pontos1) of a floor's sides with the line at tb
+  // across, sorted: the stretches inside it in pairs.
+  const auto cortes = [&](const ContornosLajes::Laje& l, double tb, std::vector<double>& v) {
+    v.clear();
+    for (const auto& [P1, P2] : l.lados) {
+      const double t1 = Escalar(Menos(P1, S.Pontos1), e2), t2 = Escalar(Menos(P2, S.Pontos1), e2);
+      if ((t1 > tb) == (t2 > tb)) continue;
+      const double u1 = Escalar(Menos(P1, S.Pontos1), a), u2 = Escalar(Menos(P2, S.Pontos1), a);
+      v.push_back(u1 + (tb - t1) * (u2 - u1) / (t2 - t1));
+    }
+    std::sort(v.begin(), v.end());
+    return !v.empty() && v.size() % 2 == 0;
+  };
+  const std::array<bool, 2> noLado = FinsNoLado(*contornos, S, a, e2, Inicio, Fim);
+  if (!noLado[0] && !noLado[1]) return;
+  std::vector<const ContornosLajes::Laje*> perto;
+  for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) {
+    if (s->Dn <= 0 || s->Tipo1 != T_N3) continue;
+    const double q1 = Escalar(Menos(s->P1, S.Pontos1), a), q2 = Escalar(Menos(s->P2, S.Pontos1), a);
+    for (const bool emP1 : {true, false}) {
+      Ponto& E = emP1 ? s->P1 : s->P2;
+      Amarracao& cadeia = emP1 ? s->AmarrarP1 : s->AmarrarP2;
+      const double q = emP1 ? q1 : q2, outro = emP1 ? q2 : q1;
+      // An end of the bar at an end of the strip, outwards along a or against it.
+      double sentido = 0;
+      if (std::fabs(q - s1) < 1e-6 && q > outro && noLado[1]) sentido = 1;
+      if (std::fabs(q - s0) < 1e-6 && q < outro && noLado[0]) sentido = -1;
+      if (sentido == 0) continue;
+      const Ponto u = Vezes(a, sentido);
+      if (!CadeiaEmGancho(E, cadeia, u, e3)) continue;
+      // Where the bar's line leaves its floor that way (within the strip's width of
+      // the strip's end: the same side, or the next one at a corner).
+      const double tb = Escalar(Menos(E, S.Pontos1), e2);
+      const double lado = SaidaDaLaje(*propria, S, a, e2, tb, std::min(q1, q2), std::max(q1, q2), sentido);
+      if (!std::isfinite(lado) || std::fabs(lado - q) > b) continue;
+      // The floor of the plane beyond that side, on the bar's line.
+      const auto ponto = [&](double t) { return Mais(S.Pontos1, Mais(Vezes(a, t), Vezes(e2, tb))); };
+      const double alem = lado + sentido * 0.02;
+      contornos->Em(ponto(alem), perto);
+      const ContornosLajes::Laje* outra = nullptr;
+      for (const ContornosLajes::Laje* l : perto) {
+        if (l == propria || outra) continue;
+        bool plana = true;
+        for (const auto& [P1, P2] : l->lados)
+          plana = plana && std::fabs(Escalar(P1, e3) - nivel) < 0.001 && std::fabs(Escalar(P2, e3) - nivel) < 0.001;
+        if (!plana) continue;
+        std::vector<double> w;
+        if (!cortes(*l, tb, w)) continue;
+        for (std::size_t i = 0; i + 1 < w.size(); i += 2)
+          if (w[i] < alem && w[i + 1] > alem) outra = l;
+      }
+      if (!outra) continue;
+      // The anchorage length the strip's anchorage takes: lb = D |ratio| fsyd / (4
+      // fbd) + 0.9 max(b, h), at most 40 D.
+      const double razao = emP1 ? s->As_Calc_Efc1 : s->As_Calc_Efc2;
+      const double fbd = 2.25 * (0.041548129 * fcd + 0.49313782);
+      double lb = s->Dn / 1000.0 * std::fabs(razao) * fsyd / (4 * fbd) + 0.9 * std::max(b, h);
+      lb = std::isfinite(lb) ? std::min(lb, 40.0 * s->Dn / 1000) : 40.0 * s->Dn / 1000;
+      const double hOutra = EspessuraLaje(outra->nome);
+      // From or into a ribbed or joist floor only between floors of one product and
+      // thickness: elsewhere a level may lie in the blocks, under the topping.
+      const QString produto = TipoDeLaje(outra->nome), proprio = TipoDeLaje(nome);
+      const auto macica = [](const QString& p) {
+        return !p.contains(QLatin1Char('V')) && !p.contains(QLatin1String("Nervurada"));
+      };
+      if (!(macica(produto) && macica(proprio)) && (produto != proprio || std::fabs(hOutra - hPropria) > 1e-6))
+        continue;
+      const double desce = hOutra > 0 ? std::clamp((hPropria - hOutra) / 2, 0.0, lb) : 0.0;
+      // The bar to the side's axis on its line, then on into the other floor.
+      const Ponto X = Mais(E, Vezes(a, lado - q));
+      const Ponto baixo = Vezes(e3, -1);
+      Amarracao nova = NovaAmarracao(), fimCadeia = nova;
+      const auto junta = [&](const Ponto& P) {
+        fimCadeia->P = P;
+        Amarracao n = NovaAmarracao();
+        n->Last = fimCadeia;
+        fimCadeia->Next = n;
+        fimCadeia = n;
+      };
+      if (desce > 1e-9) junta(Mais(Mais(X, Vezes(u, desce)), Vezes(baixo, desce)));
+      junta(Mais(Mais(X, Vezes(u, lb)), Vezes(baixo, desce)));
+      E = X;
+      cadeia = nova;
     }
   }
 }
@@ -823,6 +997,9 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   }
   // 13. Anchorages.
   AmarracaoVaroesPlacas(S->Pontos1, S->Pontos2, R1, R2, A, NS, 1, c, S->Int[12], S->Int[11], L, b, h);
+  // Top bars over a support shared with a floor whose grid meets it elsewhere run on
+  // into that floor.
+  SegueParaLajeVizinha(*S, A, S->Pontos1, Z->PontoFim);
   // Every bar and anchorage kept inside the concrete with its cover.
   DentroDoBetao(*S, A, S->Pontos1, Z->PontoFim, c, h);
   // 14. The strip's bars on the window's 3D view.

@@ -297,6 +297,49 @@ TEST_F(DimPlacas, TwoFloorsBarsOverTheirBeamBecomeOneBar) {
   }
 }
 
+// A floor's 20 mm top bar (strip 10, x 0 .. 5.9) at the cover of a 0.17 m slab, 0.085
+// - 0.025 - 0.010 = 0.050 above the level, and the other floor's 8 mm bar (strip 20,
+// x 5.1 .. 8.0) at 0.085 - 0.025 - 0.004 = 0.056, 6 mm beside it (less than a
+// diameter: on one line), hooked at 8.0: on 0.12 m, down 0.104 m and back 0.15 m.
+// Joined, the 20 mm bar runs 0 .. 8.0 and takes the hook on its own line (y 1.000,
+// not 1.006), the hook's top leg at its own level (0.050: 6 mm lower, its cover
+// kept), the leg's foot where it was.
+TEST_F(DimPlacas, AJoinedBarTakesTheHookOfTheBarItJoinsOnItsLineAndCover) {
+  NovaListaArmadurasCorrente();
+  NovaArmaduraFaixa({0, 1.000, 0.050}, {5.9, 1.000, 0.050}, 10, T_N3, T_Calculo, 20);
+  Armadura fina = NovaArmaduraFaixa({5.1, 1.006, 0.056}, {8.0, 1.006, 0.056}, 20, T_N3, T_Construtiva, 8);
+  fina->AmarrarP2 = NovaAmarracao();
+  Amarracao m = fina->AmarrarP2;
+  for (const Ponto& P : {Ponto{8.12, 1.006, 0.056}, Ponto{8.12, 1.006, -0.048}, Ponto{7.97, 1.006, -0.048}}) {
+    m->P = P;
+    m->Next = NovaAmarracao();
+    m->Next->Last = m;
+    m = m->Next;
+  }
+  JuntaBarrasSobrepostas(ListaArmadurasCorrente, [](int, Ponto& n) {
+    n = {0, 0, 1};
+    return true;
+  });
+  const std::vector<Armadura> v = Barras(ListaArmadurasCorrente);
+  ASSERT_EQ(v.size(), 1u);
+  Armadura a = v[0];
+  EXPECT_EQ(a->Dn, 20);
+  const Ponto& alto = a->P2.x > a->P1.x ? a->P2 : a->P1;
+  const Amarracao gancho = a->P2.x > a->P1.x ? a->AmarrarP2 : a->AmarrarP1;
+  EXPECT_NEAR(alto.x, 8.0, 1e-9);
+  EXPECT_NEAR(alto.y, 1.000, 1e-9);
+  EXPECT_NEAR(alto.z, 0.050, 1e-9);
+  std::vector<Ponto> pontos;
+  for (Amarracao k = gancho; k && k->Next; k = k->Next) pontos.push_back(k->P);
+  const Ponto esperados[3] = {{8.12, 1.000, 0.050}, {8.12, 1.000, -0.048}, {7.97, 1.000, -0.048}};
+  ASSERT_EQ(pontos.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(pontos[std::size_t(i)].x, esperados[i].x, 1e-9) << i;
+    EXPECT_NEAR(pontos[std::size_t(i)].y, esperados[i].y, 1e-9) << i;
+    EXPECT_NEAR(pontos[std::size_t(i)].z, esperados[i].z, 1e-9) << i;
+  }
+}
+
 // A floor's 12 mm top bar over the beam (y 5.961 .. 8.48) between the next floor's
 // three 10 mm bars 46.75 mm apart (y 7.6 .. 10.7), 28.45 mm from one and 18.3 mm from
 // another: on the thick bar's line the joined 12 mm bar would lie 18.3 - 11 = 7.3 mm

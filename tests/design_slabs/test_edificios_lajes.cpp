@@ -379,55 +379,95 @@ int LinhasNaoComoLaidas() {
   return int(diferentes.size());
 }
 
-// Every point of every bottom and top bar of the slab-wide list, its anchorages' too,
-// inside the concrete of its story in plan with the cover to spare: a disc of the
-// cover plus the bar's radius (less a millimetre) about it within the floors of the
-// story (their outlines, whatever the direction of their sides) and the beams they
-// sit on (each the rectangle of its width, on past its ends by half of it).
-QStringList PontosForaDoBetao() {
-  struct Nivel {
+// The concrete of each story in plan: its floors' outlines (whatever the direction of
+// their sides) and the beams they sit on (each the rectangle of its width, on past its
+// ends by half of it).
+class BetaoDosNiveis {
+ public:
+  BetaoDosNiveis() {
+    for (Aponta r = ListaModelo; r && r->Next; r = r->Next) {
+      if (r->Tipos == Lajes)
+        niveis[Nivel(r->Pontos1.z)].lajes[r->Texto[1].toQString()].push_back(
+            {r->Pontos1.x, r->Pontos1.y, r->Pontos2.x, r->Pontos2.y});
+      else if (r->Tipos == Elmnt && r->Texto[2] == "RC Beam" && std::fabs(r->Pontos1.z - r->Pontos2.z) < 1e-9)
+        niveis[Nivel(r->Pontos1.z)].vigas.push_back({r->Pontos1.x, r->Pontos1.y, r->Pontos2.x, r->Pontos2.y, r->Int[2] / 2});
+    }
+  }
+  // Whether the disc of radius raio about P lies in the concrete of P's story.
+  bool Dentro(const Ponto& P, double raio) const {
+    const auto it = niveis.find(Nivel(P.z));
+    if (it == niveis.end()) return false;
+    bool bem = Dentro(it->second, P.x, P.y);
+    for (int k = 0; k < 32 && bem; ++k) {
+      const double ang = 2 * std::numbers::pi * k / 32;
+      bem = Dentro(it->second, P.x + raio * std::cos(ang), P.y + raio * std::sin(ang));
+    }
+    return bem;
+  }
+  bool TemNivel(double z) const { return niveis.count(Nivel(z)) > 0; }
+  // The floor of P's story whose outline holds P (empty when none).
+  QString LajeEm(const Ponto& P) const {
+    const auto it = niveis.find(Nivel(P.z));
+    if (it == niveis.end()) return QString();
+    for (const auto& [nome, arestas] : it->second.lajes)
+      if (Dentro(arestas, P.x, P.y)) return nome;
+    return QString();
+  }
+  // How far (m, to a millimetre) the line from P along the level unit direction u
+  // runs on over the story's floors, up to `ate`: where it leaves the last of them.
+  double SobreLajes(const Ponto& P, const Ponto& u, double ate) const {
+    const auto it = niveis.find(Nivel(P.z));
+    if (it == niveis.end()) return 0;
+    double t = 0;
+    while (t < ate && Laje(it->second, P.x + u.x * (t + 0.001), P.y + u.y * (t + 0.001))) t += 0.001;
+    return t;
+  }
+
+ private:
+  struct Nivel_ {
     std::map<QString, std::vector<std::array<double, 4>>> lajes;
     std::vector<std::array<double, 5>> vigas;  // ends and half width
   };
-  std::map<long, Nivel> niveis;
-  const auto nivel = [](double z) { return std::lround(z / 3.0); };
-  for (Aponta r = ListaModelo; r && r->Next; r = r->Next) {
-    if (r->Tipos == Lajes)
-      niveis[nivel(r->Pontos1.z)].lajes[r->Texto[1].toQString()].push_back(
-          {r->Pontos1.x, r->Pontos1.y, r->Pontos2.x, r->Pontos2.y});
-    else if (r->Tipos == Elmnt && r->Texto[2] == "RC Beam" && std::fabs(r->Pontos1.z - r->Pontos2.z) < 1e-9)
-      niveis[nivel(r->Pontos1.z)].vigas.push_back({r->Pontos1.x, r->Pontos1.y, r->Pontos2.x, r->Pontos2.y, r->Int[2] / 2});
+  static long Nivel(double z) { return std::lround(z / 3.0); }
+  static bool Dentro(const std::vector<std::array<double, 4>>& arestas, double x, double y) {
+    bool d = false;
+    for (const auto& e : arestas)
+      if ((e[1] > y) != (e[3] > y) && x < (e[2] - e[0]) * (y - e[1]) / (e[3] - e[1]) + e[0]) d = !d;
+    return d;
   }
-  const auto dentro = [](const Nivel& n, double x, double y) {
-    for (const auto& [nome, arestas] : n.lajes) {
-      bool d = false;
-      for (const auto& e : arestas)
-        if ((e[1] > y) != (e[3] > y) && x < (e[2] - e[0]) * (y - e[1]) / (e[3] - e[1]) + e[0]) d = !d;
-      if (d) return true;
-    }
+  static bool Laje(const Nivel_& n, double x, double y) {
+    for (const auto& [nome, arestas] : n.lajes)
+      if (Dentro(arestas, x, y)) return true;
+    return false;
+  }
+  static bool Dentro(const Nivel_& n, double x, double y) {
+    if (Laje(n, x, y)) return true;
     for (const auto& v : n.vigas) {
       const double L = std::hypot(v[2] - v[0], v[3] - v[1]), ux = (v[2] - v[0]) / L, uy = (v[3] - v[1]) / L;
       const double s = (x - v[0]) * ux + (y - v[1]) * uy, t = -(x - v[0]) * uy + (y - v[1]) * ux;
       if (s >= -v[4] && s <= L + v[4] && std::fabs(t) <= v[4]) return true;
     }
     return false;
-  };
+  }
+  std::map<long, Nivel_> niveis;
+};
+
+// Every point of every bottom and top bar of the slab-wide list, its anchorages' too,
+// inside the concrete of its story in plan with the cover to spare: a disc of the
+// cover plus the bar's radius (less a millimetre) about it.
+QStringList PontosForaDoBetao() {
+  const BetaoDosNiveis betao;
   const double c = RecobrimentoLaje / 1000.0;
   QStringList fora;
   for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
     if (a->Dn <= 0 || (a->Tipo1 != T_N3 && a->Tipo1 != T_P3)) continue;
-    const auto it = niveis.find(nivel(a->P1.z));
-    if (it == niveis.end()) continue;
+    if (!betao.TemNivel(a->P1.z)) continue;
     const double raio = c + a->Dn / 2000.0 - 0.001;
     std::vector<Ponto> pontos{a->P1, a->P2};
     for (Amarracao m : {a->AmarrarP1, a->AmarrarP2})
       for (; m && m->Next; m = m->Next) pontos.push_back(m->P);
     for (const Ponto& P : pontos) {
-      bool bem = dentro(it->second, P.x, P.y);
-      for (int k = 0; k < 32 && bem; ++k) {
-        const double ang = 2 * std::numbers::pi * k / 32;
-        bem = dentro(it->second, P.x + raio * std::cos(ang), P.y + raio * std::sin(ang));
-      }
+      const bool bem = betao.Dentro({P.x, P.y, a->P1.z}, raio);
       if (!bem)
         fora << QStringLiteral("a %1 mm %2 bar (strip %3) from (%4, %5) to (%6, %7): its point (%8, %9) not inside "
                                "the concrete at the cover")
@@ -497,17 +537,10 @@ std::vector<PlantaLaje> PlantasLajes() {
 // Half the width of the generated buildings' beams.
 constexpr double MeiaViga = 0.15;
 
-// Still open: over a support shared with a bay cut by a skew beam, a top bar may end
-// hooked into the beam instead of running on into the other floor. In buildings with
-// such bays the checks take a hooked top bar there as anchored (each other check
-// stays as it is); the soak counts these buildings.
-bool GanchoNoApoioAceite = false;
-
 class EdificiosLajes : public CalculoPlacasTeste {
  protected:
   void SetUp() override {
     CalculoPlacasTeste::SetUp();
-    GanchoNoApoioAceite = false;
   }
 
   // Prepares, analyses and leaves the results of one case or of the envelope.
@@ -611,6 +644,9 @@ class EdificiosLajes : public CalculoPlacasTeste {
     // the strip's share of the floor and run through the sample's whole stretch,
     // each place across counted once.
     ContextoFaixas contexto(ListaCalculo);
+    const BetaoDosNiveis betao;
+    // How far the floors run on past a shared support along a bar's line.
+    std::map<std::tuple<const Varao*, bool, long long>, double> alcances;
     const QStringList linhas = EstadoJanelaPlacas.ListBox1;
     // Strips named at the press's end as unable to carry their moment.
     std::set<int> nomeadas;
@@ -714,6 +750,24 @@ class EdificiosLajes : public CalculoPlacasTeste {
         }
         return fora > 0 ? std::min(e, melhor) : std::max(e, melhor);
       };
+      // A top bar over a support two floors share passes over it when it runs on past
+      // its axis (e, along fora) by alem: through the beam and ten diameters into the
+      // other floor; or, where the floors beyond along the bar's line end sooner, on
+      // past the axis of their far support, anchored there as at a support with no
+      // floor beyond.
+      const auto passaOApoio = [&](const Varao* q, double e, double fora, double alem) {
+        const double pedido = MeiaViga + 20 * q->r;
+        if (alem >= pedido - 1e-9) return true;
+        const auto chave = std::tuple{q, fora > 0, std::llround(e * 1e5)};
+        auto it = alcances.find(chave);
+        if (it == alcances.end()) {
+          const Ponto P = dir == 0 ? Ponto{e, q->lado, q->a->P1.z} : Ponto{q->lado, e, q->a->P1.z};
+          const Ponto u = dir == 0 ? Ponto{fora, 0, 0} : Ponto{0, fora, 0};
+          it = alcances.emplace(chave, betao.SobreLajes(P, u, pedido)).first;
+        }
+        const double longe = it->second;
+        return longe < pedido && alem > longe + 0.0015;
+      };
       // No added bar of the strip stops just short of a strip end (within 0.15 m)
       // without an anchorage there: it has no room left to anchor before the support.
       {
@@ -759,6 +813,15 @@ class EdificiosLajes : public CalculoPlacasTeste {
         finsFaixa[0] = {inicio, foraInicio, partilhado[0], vizinha[0]};
         finsFaixa[1] = {fimFaixa, -foraInicio, partilhado[1], vizinha[1]};
       }
+      // A strip end f as a bar's own support ep: a support two floors share when
+      // another floor lies beyond it on the bar's line (at a side square to the strip,
+      // the strip's end).
+      const auto DaBarra = [&](const Varao* q, const Extremo& f, double ep) {
+        if (std::fabs(ep - f.e) < 1e-9) return Extremo{ep, f.fora, f.partilhado, f.vizinha};
+        const double s = ep + f.fora * 0.02;
+        const QString alem = betao.LajeEm(dir == 0 ? Ponto{s, q->lado, q->a->P1.z} : Ponto{q->lado, s, q->a->P1.z});
+        return Extremo{ep, f.fora, !alem.isEmpty() && alem != nome, alem};
+      };
       for (PontoDimensionamento* p = ListaPontosDimensionamento; p && p->Next; p = p->Next) {
         ++ach.amostras;
         const double t0 = dir == 0 ? p->PontoSeccao.x : p->PontoSeccao.y, t1 = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
@@ -769,13 +832,11 @@ class EdificiosLajes : public CalculoPlacasTeste {
         // joint. Over a support shared with another floor a bar passes over it: it
         // runs on past the support's axis into the other floor by ten diameters at
         // least, or is anchored there.
+        // (the way out of the strip is the strip's own: its last sample may start a
+        // millimetre past its end)
         std::vector<Extremo> extremos;
-        if (!p->Last)
-          extremos.push_back({inicio, std::fabs(sa - inicio) < std::fabs(sb - inicio) ? -1.0 : 1.0, partilhado[0], vizinha[0]});
-        if (!p->Next->Next) {
-          const double fim = dir == 0 ? p->PontoFim.x : p->PontoFim.y;
-          extremos.push_back({fim, std::fabs(sb - fim) < std::fabs(sa - fim) ? 1.0 : -1.0, partilhado[1], vizinha[1]});
-        }
+        if (!p->Last) extremos.push_back(finsFaixa[0]);
+        if (!p->Next->Next) extremos.push_back(finsFaixa[1]);
         // The ends a bar is anchored past for this sample: the strip's ends the sample
         // reaches, and the bar's own support where the sample runs on past it; and
         // the sample's stretch up to them.
@@ -789,7 +850,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
             if (!extremo && !(f.fora > 0 ? sb > ep + 1e-9 : sa < ep - 1e-9)) continue;
             if (f.fora > 0) qb = std::min(qb, ep);
             else qa = std::max(qa, ep);
-            v.push_back({ep, f.fora, f.partilhado, f.vizinha});
+            v.push_back(DaBarra(q, f, ep));
           }
           return v;
         };
@@ -801,8 +862,7 @@ class EdificiosLajes : public CalculoPlacasTeste {
             // beam and into the other floor by ten diameters at least (the least
             // anchorage). A bottom bar there: on past the axis or hooked.
             if (comum && q->a->Tipo1 == T_N3) {
-              if (alem >= MeiaViga + 20 * q->r - 1e-9) continue;
-              if (GanchoNoApoioAceite && (alem > 20 * q->r || (fora > 0 ? q->gancho1 : q->gancho0))) continue;
+              if (passaOApoio(q, e, fora, alem)) continue;
               return false;
             }
             // Elsewhere: on past the end, or hooked there.
@@ -813,14 +873,15 @@ class EdificiosLajes : public CalculoPlacasTeste {
         };
         // No top bar of the strip's share stops at the axis of a shared support
         // where the hogging there needs steel.
-        for (const auto& [e, fora, comum, outra] : extremos) {
-          if (!comum || !(p->AsP3 > 1e-6)) continue;
+        for (const Extremo& f : extremos) {
+          if (!(p->AsP3 > 1e-6)) continue;
           for (const Varao* q : suas) {
             if (q->a->Tipo1 != T_N3) continue;
+            const auto [e, fora, comum, outra] = DaBarra(q, f, propria(q, f.e, f.fora));
+            if (!comum) continue;
             const double extremo = fora > 0 ? q->s1 : q->s0;
-            if (std::fabs(extremo - e) > 0.0015) continue;
-            if ((fora > 0 ? q->a1 - e : e - q->a0) >= MeiaViga + 20 * q->r - 1e-9) continue;
-            if (GanchoNoApoioAceite && (fora > 0 ? q->gancho1 : q->gancho0)) continue;
+            if (std::fabs(extremo - e) > 0.0015 && std::fabs(extremo - f.e) > 0.0015) continue;
+            if (passaOApoio(q, e, fora, fora > 0 ? q->a1 - e : e - q->a0)) continue;
             ach.noApoio << QStringLiteral("%1 strip %2: a %3 mm top bar (strip %4) stops at the axis %5 of a support "
                                           "shared with %6, where %7 cm2 are needed")
                                .arg(nome)
@@ -833,16 +894,22 @@ class EdificiosLajes : public CalculoPlacasTeste {
           }
         }
         for (TipoA1 face : {T_P3, T_N3}) {
-          double colocada = 0, ultimo = -1e9;
+          double colocada = 0, ultimo = -1e9, aliUltimo = 0;
           for (const Varao* q : suas) {
             if (q->a->Tipo1 != face) continue;
             // The sample's stretch up to the bar's own support at the strip's ends.
             double qa = sa, qb = sb;
             finsDaBarra(q, qa, qb);
-            if (q->a0 > qa + 0.0015 || q->a1 < qb - 0.0015) continue;
-            if (q->lado - ultimo < 0.001 || !ancorado(q)) continue;  // one place, one bar
-            ultimo = q->lado;
-            colocada += std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
+            if (q->a0 > qa + 0.0015 || q->a1 < qb - 0.0015 || !ancorado(q)) continue;
+            // One place, one bar: the largest there (two floors' bars hooked on one
+            // line from either side of their supports).
+            const double area = std::numbers::pi * q->a->Dn * q->a->Dn / 400.0;
+            if (q->lado - ultimo < 0.001) {
+              if (area > aliUltimo) colocada += area - aliUltimo, aliUltimo = area;
+              continue;
+            }
+            ultimo = q->lado, aliUltimo = area;
+            colocada += area;
           }
           // The press takes a face's need under a thousandth of a cm2 as none (a
           // moment of the analysis' rounding, such as 3.7e-5 cm2 at a strip's first
@@ -1259,19 +1326,20 @@ TEST_F(EdificiosLajes, TopBarsPassOverTheBeamsTwoFloorsShare) {
 // degrees to x. A bar along x at y, of radius r, ends where its own line meets that
 // side: its end and hook within the beam, the cover c = 25 mm from the beam's far
 // face, 0.15 m past the axis across it: (x - x_side(y)) sin(angle) <= 0.15 - c - r.
-// Along y alike. With a second floor on the corner (the cut bay's both pieces), the
-// bars crossing the skew beam run on inside that floor: every bar point of both
-// floors inside the concrete at the cover.
+// Along y alike. With a second floor on the corner (the cut bay's both pieces, the
+// side at 44 degrees, off the mesh's nodes as the seeded buildings draw it), the bars
+// crossing the skew beam run on inside that floor: every bar point of both floors
+// inside the concrete at the cover, every top bar over the skew beam on into the
+// other floor.
 TEST_F(EdificiosLajes, BarsEndInsideTheBeamOfASkewSide) {
   struct Caso {
     double angulo;
     int modo;
   };
-  for (const Caso& k : {Caso{45, 1}, Caso{30, 1}, Caso{45, 0}}) {
+  for (const Caso& k : {Caso{45, 1}, Caso{30, 1}, Caso{44, 0}}) {
     SCOPED_TRACE(QStringLiteral("%1 degrees, mode %2").arg(k.angulo).arg(k.modo).toStdString());
     TearDown();
     SetUp();
-    GanchoNoApoioAceite = true;  // a bay cut by a skew beam
     Edificio E;
     E.xs = {0, 6};
     E.ys = {0, 6};
@@ -1311,6 +1379,57 @@ TEST_F(EdificiosLajes, BarsEndInsideTheBeamOfASkewSide) {
       EXPECT_GT(cruzam, 0);
     }
   }
+}
+
+// Two 7.00094 x 3 m bays side by side (off the 0.5 m mesh), the first cut at its
+// corner (X, 0) = (7.00094, 0) by a 0.3 m beam at 45 degrees from (X - 2.361, 0) to
+// (X, 2.361), both pieces floors: the corner piece meets the second bay over the beam
+// at x = X, its grid lines along x (its mesh from its own corners) at other places
+// than the second bay's, so that no strip of the second bay carries its strips on.
+// Every top bar along x of the corner piece that reaches the beam runs on past its
+// axis through the beam and ten diameters into the second bay (x >= X + 0.15 + 10 D),
+// none hooked in the beam; every other check of the seeded buildings holds.
+TEST_F(EdificiosLajes, TopBarsOfACornerPieceRunOnIntoTheFloorBeyondItsBeam) {
+  constexpr double X = 7.00094, D = 2.361;  // the beam's axis; the cut's legs
+  Edificio E;
+  E.xs = {0, X, 2 * X};
+  E.ys = {0, 3};
+  E.piso = [](int, int, int) { return &Macica; };
+  Corte c;
+  c.canto = 1;
+  c.da = c.db = D;
+  c.modo = 0;
+  E.cortes = {c};
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int passam = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Tipo1 != T_N3 || a->Dn <= 0 || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
+      const double y = a->P1.y;
+      // In the corner piece: between its side along x and its skew side's end.
+      if (y < 0.2 || y > D - 0.2) continue;
+      const std::vector<Ponto> p = Poligonal(a);
+      double x0 = INFINITY, x1 = -INFINITY;
+      for (const Ponto& P : p) x0 = std::min(x0, P.x), x1 = std::max(x1, P.x);
+      // From the corner piece (east of its skew side at x = X - D + y, a bar there ending
+      // within that side's beam) to the beam.
+      if (!(x0 < X - 0.15 && x0 > X - D + y - 0.3 && x1 > X - 0.15)) continue;
+      double alem = -INFINITY;  // along x at the bar's level, past the axis
+      for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const bool nivel = std::fabs(p[k].y - p[k + 1].y) < 1e-9 &&
+                           std::fabs(p[k].z - p[k + 1].z) <= std::fabs(p[k].x - p[k + 1].x) + 1e-9;
+        if (nivel) alem = std::max(alem, std::max(p[k].x, p[k + 1].x) - X);
+        // no leg turned down within the beam
+        if (std::fabs(p[k].x - p[k + 1].x) < 1e-9 && std::fabs(p[k].x - X) < 0.15)
+          ADD_FAILURE() << a->Dn << " mm top bar at y " << y << " hooked in the beam at x " << p[k].x;
+      }
+      EXPECT_GE(alem, 0.15 + 10 * a->Dn / 1000.0 - 1e-9) << a->Dn << " mm top bar at y " << y;
+      ++passam;
+    }
+    EXPECT_GT(passam, 3);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
 }
 
 // The 3 x 2 bay building with its first column of floors 0.20 m thick and the others
@@ -1413,7 +1532,6 @@ TEST_F(EdificiosLajes, BarsRunningOnPastAShortLastPieceCrankToTheThinnerFloor) {
 TEST_F(EdificiosLajes, HooksBesideAThinnerFloorStayInTheBeam) {
   static const Piso Grossa{"Maciça", "", 0.25, 2, 0, 6.25};
   static const Piso Fina{"Maciça", "", 0.22, 2, 0, 5.5};
-  GanchoNoApoioAceite = true;  // a bay cut by a skew beam
   Edificio E;
   E.xs = {0, 5.61, 11.22, 16.83};
   E.ys = {0, 8};
@@ -1758,7 +1876,6 @@ class EdificiosSorteados : public EdificiosLajes {
   void Corre(unsigned semente, FigurasSorteio& f, bool cortes = true) {
     const Sorteio s = SorteiaEdificio(semente, cortes);
     SCOPED_TRACE(s.descricao.toStdString());
-    GanchoNoApoioAceite = s.descricao.contains(QLatin1String(" cut at corner "));
     // Every building drawn here is a frame that stands: one the analysis refuses is
     // a fault, counted and shown with the messages it got.
     GeraEdificio(s.E);
