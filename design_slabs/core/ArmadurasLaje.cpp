@@ -937,8 +937,8 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
       // floors' concrete, with each anchorage taken on moved to it through the depth.
       Ponto normal{};
       // At one face level the legs of sai's anchorages along the layer (at sai's own level,
-      // or a crank's leg at another) move in to the joined bar's, keeping its cover; a
-      // hook's foot, alone at its level, stays where it ends.
+      // or a crank's leg running on outwards at another) move in to the joined bar's,
+      // keeping its cover; a hook's foot and its return stay where they end.
       bool mesmaFace = false;
       if (Normal && Normal(fica.a->n, normal)) {
         if (fica.a->Tipo1 == T_P3) normal = Vezes(normal, -1);
@@ -980,10 +980,15 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
             const auto nivel = [&](std::size_t i) { return Escalar(pernas[i]->P, normal); };
             const auto mesmo = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
             std::vector<Ponto> passo(pernas.size(), desvio);
+            // a leg from point i to i + 1 at one level, running on away from the bar
+            const auto segue = [&](std::size_t i) {
+              return mesmo(nivel(i), nivel(i + 1)) &&
+                     Escalar(Menos(pernas[i + 1]->P, pernas[i]->P), fica.d) * (alto ? 1 : -1) > 1e-9;
+            };
             if (mesmaFace)
               for (std::size_t i = 0; i < pernas.size(); ++i) {
-                const bool aoLongo = mesmo(nivel(i), nivelSai) || (i > 0 && mesmo(nivel(i), nivel(i - 1))) ||
-                                     (i + 1 < pernas.size() && mesmo(nivel(i), nivel(i + 1)));
+                const bool aoLongo = mesmo(nivel(i), nivelSai) || (i > 0 && segue(i - 1)) ||
+                                     (i + 1 < pernas.size() && segue(i));
                 if (!aoLongo) passo[i] = lado;
               }
             for (std::size_t i = 0; i < pernas.size(); ++i) pernas[i]->P = Mais(pernas[i]->P, passo[i]);
