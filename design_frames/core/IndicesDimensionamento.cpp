@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -116,7 +118,7 @@ bool GrelhaCaixas::NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& s
 
 IndiceBarrasCalculo::IndiceBarrasCalculo(Aponta Primeiro) : primeiro(Primeiro), grelha(1.0), numeros(Primeiro) {
   for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
-    if (r->Tipos == Elmnt) elementos.push_back({r->Pontos1, r->Pontos2, r});
+    if (r->Tipos == Elmnt) elementos.push_back({r->Pontos1, r->Pontos2, r, 0, 0});
     // A bar with an end that is not a number is met by no search.
     if (r->Tipos != Elmnt || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
     const double L = Distancia(r->Pontos1, r->Pontos2);
@@ -129,6 +131,31 @@ IndiceBarrasCalculo::IndiceBarrasCalculo(Aponta Primeiro) : primeiro(Primeiro), 
     barras.push_back(r);
   }
   grelha.Arruma();
+  // The nodes, by the bits of their coordinates.
+  struct Bits {
+    std::uint64_t v[3];
+    bool operator==(const Bits&) const = default;
+  };
+  struct DispersaoBits {
+    std::size_t operator()(const Bits& b) const noexcept {
+      return std::size_t((b.v[0] * 0x9E3779B97F4A7C15ULL) ^ (b.v[1] * 0xC2B2AE3D27D4EB4FULL) ^ (b.v[2] * 0x165667B19E3779F9ULL));
+    }
+  };
+  std::unordered_map<Bits, std::uint32_t, DispersaoBits> numero;
+  numero.reserve(2 * elementos.size());
+  const auto no = [&](const Ponto& p) {
+    Bits b;
+    std::memcpy(&b.v[0], &p.x, 8);
+    std::memcpy(&b.v[1], &p.y, 8);
+    std::memcpy(&b.v[2], &p.z, 8);
+    const auto [it, novo] = numero.try_emplace(b, std::uint32_t(nos.size()));
+    if (novo) nos.push_back(p);
+    return it->second;
+  };
+  for (Elemento& e : elementos) {
+    e.No1 = no(e.P1);
+    e.No2 = no(e.P2);
+  }
 }
 
 IndiceArmaduras::IndiceArmaduras(Armadura Primeira)

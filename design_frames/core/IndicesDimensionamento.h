@@ -84,17 +84,22 @@ class IndiceBarrasCalculo {
   }
   const NumeracaoBarras& Numeros() const { return numeros; }
   // Every Elmnt record of the list, in list order, with its two ends: walked
-  // without touching the records.
+  // without touching the records. No1, No2: the numbers of its ends among Nos().
   struct Elemento {
     Ponto P1, P2;
     Aponta registo;
+    std::uint32_t No1 = 0, No2 = 0;
   };
   const std::vector<Elemento>& Elementos() const { return elementos; }
+  // The ends of the elements, each point once (the same bits of its coordinates):
+  // a question asked of every end is asked once per node.
+  const std::vector<Ponto>& Nos() const { return nos; }
 
  private:
   Aponta primeiro;
   std::vector<Aponta> barras;
   std::vector<Elemento> elementos;
+  std::vector<Ponto> nos;
   GrelhaCaixas grelha;
   NumeracaoBarras numeros;
 };
