@@ -7,6 +7,8 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -260,5 +262,5 @@ QString NomeMembroDimensionamento(int n) {
     const int p = barra->Texto[4].toQString().trimmed().toInt(&ok);
     if (ok) piso = QString::number(p);
   }
-  return QString::number(NumeroVistaDimensionamento(n)) + QStringLiteral(" (Story[") + piso + QStringLiteral("])");
+  return QString::number(NumeroVistaDimensionamento(n)) % QStringLiteral(" (Story[") % piso % QStringLiteral("])");
 }
