@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QSet>
 #include <cmath>
-#include <unordered_map>
 
 const QString TextoFactorInvalido =
     QStringLiteral("Invalid factor, use a decimal point! A factor lies between -1000 and 1000.");
@@ -100,6 +99,10 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
     v.push_back(c);
   };
   const auto nL = Vivas.size(), nW = Vento.size(), nE = Sismo.size();
+  // Two numbers written one after the other read one way only while one of them has
+  // a single digit: with more than ten loads of both kinds ("Base" 1 11 and "Base" 11 1)
+  // a "_" stands between them.
+  const auto entre = [&](qsizetype n) { return nL > 10 && n > 10 ? QStringLiteral("_") : QString(); };
   if (nL == 0 && nW == 0 && nE == 0) junta(QStringLiteral("Base0"), "1.35", "0", "0", "0");
   for (qsizetype i = 0; i < nL; ++i) {
     li = Vivas[i];
@@ -108,12 +111,15 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
     } else {
       for (qsizetype j = 0; j < nW; ++j) {
         wj = Vento[j];
-        junta("Base" + QString::number(i) + QString::number(j), "1.35", "1.50", "0.60", "0");
+        junta("Base" + QString::number(i) + entre(nW) + QString::number(j), "1.35", "1.50", "0.60", "0");
       }
     }
   }
-  // Wind and earthquake rows: each load with every live load, then alone.
+  // Wind and earthquake rows: each load with every live load, then alone. With live
+  // loads present the row alone is named "N2" (no live load), apart from the row
+  // with live load 0 ("02").
   auto acidental = [&](const QStringList& cargas, QString& held, const char* prefixo, bool vento) {
+    const QString separa = entre(cargas.size());
     for (qsizetype j = 0; j < cargas.size(); ++j) {
       held = cargas[j];
       const QString base = QLatin1String(prefixo) + QString::number(j);
@@ -123,11 +129,15 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
       const char* e2 = vento ? "0" : "-1.50";
       for (qsizetype i = 0; i < nL; ++i) {
         li = Vivas[i];
-        junta(base + QString::number(i) + "1", "1.35", "0.70", w1, e1);
-        junta(base + QString::number(i) + "2", "1.35", "0.70", w2, e2);
+        junta(base + separa + QString::number(i) + "1", "1.35", "0.70", w1, e1);
+        junta(base + separa + QString::number(i) + "2", "1.35", "0.70", w2, e2);
       }
-      if (nL == 0) junta(base + "01", "1.35", "0", w1, e1);
-      junta(base + "02", "1.35", "0", w2, e2);
+      if (nL == 0) {
+        junta(base + "01", "1.35", "0", w1, e1);
+        junta(base + "02", "1.35", "0", w2, e2);
+      } else {
+        junta(base + "N2", "1.35", "0", w2, e2);
+      }
     }
   };
   const size_t primeiraAcidental = v.size();
@@ -143,17 +153,15 @@ std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStrin
     c.Factores[0] = QStringLiteral("1.00");
     v.push_back(c);
   }
-  // With live loads present the rows above hold no wind or earthquake of either sign
-  // with the dead loads at 1.00 and no live load holding the structure down (the
-  // one row without live load shares its name with a row that has it): each load
-  // gets both, named "N1" and "N2" after its number.
+  // With live loads present the rows above hold no wind or earthquake of the first
+  // sign with the dead loads at 1.00 and no live load holding the structure down:
+  // each load gets it, named "N1".
   if (nL > 0) {
     auto semViva = [&](const QStringList& cargas, QString& held, const char* prefixo, bool vento) {
       for (qsizetype j = 0; j < cargas.size(); ++j) {
         held = cargas[j];
-        const QString base = QLatin1String(prefixo) + QString::number(j);
-        junta(base + "N1", "1.00", "0", vento ? "1.50" : "0", vento ? "0" : "1.50");
-        junta(base + "N2", "1.00", "0", vento ? "-1.50" : "0", vento ? "0" : "-1.50");
+        junta(QLatin1String(prefixo) + QString::number(j) + "N1", "1.00", "0", vento ? "1.50" : "0",
+              vento ? "0" : "1.50");
       }
     };
     semViva(Vento, wj, "WindU", true);
@@ -243,18 +251,13 @@ CombinacoesGravadas GeraCombinacoesPadrao(const QStringList& Listados, const QSt
                                           const QStringList& Vento, const QStringList& Sismo) {
   // New combinations change neither the structure nor its stiffness.
   const bool preparada = EstruturaPreparada, rigidez = RigidezCalculada;
-  std::unordered_map<std::u16string, int> vezes;
-  // Counted as the list shows them: by name, a name of several records once.
-  QSet<QString> novas, alteradas;
+  CombinacoesGravadas feito;
   for (const Combinacao& c : CombinacoesPadrao(Vivas, Vento, Sismo))
-    switch (GravaCombinacao(Listados, c, ++vezes[c.Nome.toStdU16String()])) {
-      case CombinacaoGravada::Nova: (Listados.contains(c.Nome) ? alteradas : novas).insert(c.Nome); break;
-      case CombinacaoGravada::Alterada: alteradas.insert(c.Nome); break;
+    switch (GravaCombinacao(Listados, c)) {
+      case CombinacaoGravada::Nova: ++(Listados.contains(c.Nome) ? feito.alteradas : feito.novas); break;
+      case CombinacaoGravada::Alterada: ++feito.alteradas; break;
       case CombinacaoGravada::Nenhuma: break;
     }
-  CombinacoesGravadas feito;
-  feito.novas = int(novas.size());
-  feito.alteradas = int(alteradas.size());
   EstruturaPreparada = preparada;
   RigidezCalculada = rigidez;
   return feito;

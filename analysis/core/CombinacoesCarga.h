@@ -43,11 +43,13 @@ bool ProcuraCombinacao(Aponta& PontAp, const QString& Nome);
 Aponta ProcuraCombinacaoN(const QString& Nome, int n);
 
 // The standard combinations for the live, wind and seismic load names, in the
-// order they are saved (a name may come twice): the "Base", "Wind" and "Earth"
-// rows with the dead loads at 1.35, then every "Wind" and "Earth" row again with
-// the dead loads at 1.00, named "WindU" and "EarthU" in their place; with live
-// loads present, last, each wind and earthquake load of either sign with the dead
-// loads at 1.00 and no live load ("WindU" j "N1", "WindU" j "N2", "EarthU" ...).
+// order they are saved, each under a name of its own: the "Base", "Wind" and "Earth"
+// rows with the dead loads at 1.35 (with live loads present, a wind or earthquake
+// row without live load is "Wind" j "N2"), then every "Wind" and "Earth" row again
+// with the dead loads at 1.00, named "WindU" and "EarthU" in their place; with live
+// loads present, last, each wind and earthquake load of the first sign with the dead
+// loads at 1.00 and no live load ("WindU" j "N1", "EarthU" j "N1"). With more than ten
+// live loads and more than ten wind (seismic) loads, "_" parts the two numbers.
 std::vector<Combinacao> CombinacoesPadrao(const QStringList& Vivas, const QStringList& Vento,
                                           const QStringList& Sismo);
 
@@ -68,11 +70,10 @@ CombinacaoGravada GravaCombinacao(const QStringList& Listados, const Combinacao&
 void GravaCombinacao(const QString& Nome, const QString& D, const QString& L, const QString& W, const QString& E,
                      const QString& NaoUsado, const QString& Viva, const QString& Vento, const QString& Sismo);
 
-// "Standard Cb": saves CombinacoesPadrao with GravaCombinacao, the k-th record of
-// a repeated name going to the k-th record of that name; names are looked up in
-// `Listados` as they stood before. RigidezCalculada is kept. Answers what the
-// list shows of it: how many names it gains, and how many of the names it listed
-// before had a record changed or added (a name of several records counts once).
+// "Standard Cb": saves CombinacoesPadrao with GravaCombinacao; names are looked up
+// in `Listados` as they stood before. RigidezCalculada is kept. Answers how many
+// combinations it added (each a name the list gains) and how many of the names it
+// listed before it changed.
 struct CombinacoesGravadas {
   int novas = 0, alteradas = 0;
 };

@@ -188,9 +188,13 @@ void Membros(const Apontar& B, const MTX3D& EB, const Alcado& A, const MTX3D& El
     m.push_back(a);
   };
   if (const IndiceBarrasCalculo* indice = IndicesDimensionamento::Barras(ListaCalculo)) {
+    // Each node asked once: a node ends several bars.
+    static thread_local std::vector<char> pode;
+    const std::vector<Ponto>& nos = indice->Nos();
+    pode.resize(nos.size());
+    for (std::size_t k = 0; k < nos.size(); ++k) pode[k] = PodeEstarAlinhado(B.Pontos1, B.Pontos2, nos[k]);
     for (const IndiceBarrasCalculo::Elemento& e : indice->Elementos())
-      if (PodeEstarAlinhado(B.Pontos1, B.Pontos2, e.P1) || PodeEstarAlinhado(B.Pontos1, B.Pontos2, e.P2))
-        membro(e.registo);
+      if (pode[e.No1] || pode[e.No2]) membro(e.registo);
     return;
   }
   for (Aponta E = ListaCalculo; E && E->Next; E = E->Next) membro(E);

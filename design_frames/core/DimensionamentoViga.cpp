@@ -250,13 +250,14 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
   QPainter p;
   if (imagem && !imagem->isNull()) p.begin(imagem);
   const Projeccao3D P(v.H, v.V);
-  const auto cadeia = [&](const Ponto& origem, Amarracao c, const QColor& cor, const QString& aviso) {
+  // The warning is written only when a link is too long (most bars have none).
+  const auto cadeia = [&](const Ponto& origem, Amarracao c, const QColor& cor, const auto& aviso) {
     if (p.isActive()) p.setPen(QPen(cor, 1));
     Ponto anterior = origem;
     for (Amarracao a = c; a && a->Next; a = a->Next) {
       const double L = Distancia(anterior, a->P);
       if (!(L < 10)) {
-        MensagemDimensionamento(aviso);
+        MensagemDimensionamento(aviso());
       } else if (p.isActive()) {
         const QPointF q1 = Pixel(P, v, anterior), q2 = Pixel(P, v, a->P);
         if (Desenhavel(q1) && Desenhavel(q2)) p.drawLine(q1, q2);
@@ -273,9 +274,10 @@ void DesenhaArmadurasViga3D(QImage* imagem, const VistaEstrutura3D& v, Armadura 
         p.drawText(q1, QString::number(a->Dn));
       }
     }
-    cadeia(a->P1, a->AmarrarP1, QColor(0, 128, 0), QStringLiteral("Could be a problem at bar tying"));
-    cadeia(a->P2, a->AmarrarP2, Qt::red,
-           "Could be a problem at bar tying for element " + Numero(NumeroVistaDimensionamento(nB)) + " !");
+    cadeia(a->P1, a->AmarrarP1, QColor(0, 128, 0), [] { return QStringLiteral("Could be a problem at bar tying"); });
+    cadeia(a->P2, a->AmarrarP2, Qt::red, [&] {
+      return "Could be a problem at bar tying for element " + Numero(NumeroVistaDimensionamento(nB)) + " !";
+    });
     if (p.isActive()) p.setPen(QPen(Qt::black, 1));
   }
 }

@@ -10,6 +10,8 @@
 #include "workspace/core/Configuracao.h"
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -107,8 +109,8 @@ bool MaisQueCabe(int nc, int D1, double W, double c, double dst, GrelhaFace& Gre
 }
 
 void AvisaFaceCurta(const PontoDimensionamento* S, bool FaceH, int nB) {
-  MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(S, nB) +
-                          (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) +
+  MensagemDimensionamento(QStringLiteral("The element, ") % MembroDaAmostra(S, nB) %
+                          (FaceH ? QStringLiteral(", at face h") : QStringLiteral(", at face b")) %
                           QStringLiteral(", with not enought section!"));
 }
 
@@ -240,12 +242,14 @@ void Percorre(const Percurso& P, int Lado, PontoDimensionamento* S, PontoDimensi
   if (!verificada) return;
   s = sVerificado;
   if (std::fabs(s) < 0.02 || std::fabs(s) < std::max(D1, D2) / 1000.0) {
-    MensagemDimensionamento(QStringLiteral("The element, ") + MembroDaAmostra(verificada, nB) + QLatin1String(P.Aviso));
-    MensagemDimensionamento(QStringLiteral("[bxh] ") + TextoValor(verificada->BBarra) + QStringLiteral("x") +
-                            TextoValor(verificada->HBarra) + (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) +
-                            QString::number(nc) + QStringLiteral("Dn ") + QString::number(D1) + QStringLiteral(" + ") +
-                            QString::number(ni) + QStringLiteral("Dn ") + QString::number(D2) +
-                            QStringLiteral(", s = ") + TextoValor(s) + QStringLiteral(", AsMax=") + TextoValor(AsMax));
+    // A large frame writes tens of thousands of these: each line is put together
+    // in one piece (operator %), not one text per part.
+    MensagemDimensionamento(QStringLiteral("The element, ") % MembroDaAmostra(verificada, nB) % QLatin1String(P.Aviso));
+    MensagemDimensionamento(QStringLiteral("[bxh] ") % TextoValor(verificada->BBarra) % QStringLiteral("x") %
+                            TextoValor(verificada->HBarra) % (P.FaceH ? QStringLiteral(", Bars ") : QStringLiteral(", Bar ")) %
+                            QString::number(nc) % QStringLiteral("Dn ") % QString::number(D1) % QStringLiteral(" + ") %
+                            QString::number(ni) % QStringLiteral("Dn ") % QString::number(D2) %
+                            QStringLiteral(", s = ") % TextoValor(s) % QStringLiteral(", AsMax=") % TextoValor(AsMax));
   }
 }
 

@@ -179,6 +179,7 @@ class GrelhaFolha {
     vistoL.clear();
     vistoT.clear();
     volta = 0;
+    travaL = travaT = SIZE_MAX;
   }
   void Junta(const std::array<double, 4>& s) {
     Linha l{s, std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3]), {}};
@@ -195,6 +196,10 @@ class GrelhaFolha {
     std::array<std::int64_t, 4> f;
     if (!Faixa(b.x0, b.y0, b.x1, b.y1, f)) return true;
     if (!arrumadas) Arruma();
+    // The places of one text are tried nearest first, and a line or text that stops
+    // one place mostly stops the next: it is looked at first.
+    if (travaL < linhas.size() && Corta(linhas[travaL], f, b)) return false;
+    if (travaT < caixas.size() && Sobrepoe(caixas[travaT], b)) return false;
     ++volta;
     vistoL.resize(linhas.size(), 0);
     vistoT.resize(caixas.size(), 0);
@@ -208,12 +213,10 @@ class GrelhaFolha {
             const std::size_t n = indices[e];
             if (vistoL[n] == volta) continue;
             vistoL[n] = volta;
-            const Linha& l = linhas[n];
-            // Only a line sharing a cell with the box; and one apart from it by more
-            // than the clip's rounding (coordinates within 1e6 m) has no crossing.
-            if (l.c[0] > f[1] || l.c[1] < f[0] || l.c[2] > f[3] || l.c[3] < f[2]) continue;
-            if (l.x1 < b.x0 - 1e-7 || l.x0 > b.x1 + 1e-7 || l.y1 < b.y0 - 1e-7 || l.y0 > b.y1 + 1e-7) continue;
-            if (SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, l.s)) return false;
+            if (Corta(linhas[n], f, b)) {
+              travaL = n;
+              return false;
+            }
           }
         }
     }
@@ -224,8 +227,8 @@ class GrelhaFolha {
         for (int n : it->second) {
           if (vistoT[std::size_t(n)] == volta) continue;
           vistoT[std::size_t(n)] = volta;
-          const CaixaTexto& o = caixas[std::size_t(n)];
-          if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) {
+          if (Sobrepoe(caixas[std::size_t(n)], b)) {
+            travaT = std::size_t(n);
             livre = false;
             return;
           }
@@ -240,6 +243,18 @@ class GrelhaFolha {
     double x0, y0, x1, y1;          // its extent
     std::array<std::int64_t, 4> c;  // its cells: i0, i1, j0, j1
   };
+  // Whether line l crosses the box b of cells f. Only a line sharing a cell with the
+  // box; and one apart from it by more than the clip's rounding (coordinates within
+  // 1e6 m) has no crossing.
+  static bool Corta(const Linha& l, const std::array<std::int64_t, 4>& f, const CaixaTexto& b) {
+    if (l.c[0] > f[1] || l.c[1] < f[0] || l.c[2] > f[3] || l.c[3] < f[2]) return false;
+    if (l.x1 < b.x0 - 1e-7 || l.x0 > b.x1 + 1e-7 || l.y1 < b.y0 - 1e-7 || l.y0 > b.y1 + 1e-7) return false;
+    return SegmentoEntraCaixa(b.x0, b.y0, b.x1, b.y1, l.s);
+  }
+  // Whether two text boxes overlap (two boxes that overlap share a cell).
+  static bool Sobrepoe(const CaixaTexto& o, const CaixaTexto& b) {
+    return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
+  }
   // The cells of a box; none for a box not finite, past 1e6 m or of more than 1e5 m2.
   static bool Faixa(double x0, double y0, double x1, double y1, std::array<std::int64_t, 4>& f) {
     if (!std::isfinite(x0 + y0 + x1 + y1) || std::fabs(x0) > 1e6 || std::fabs(x1) > 1e6 || std::fabs(y0) > 1e6 ||
@@ -297,6 +312,8 @@ class GrelhaFolha {
   std::unordered_map<std::uint64_t, std::vector<int>> textos;
   std::vector<std::uint32_t> vistoL, vistoT;
   std::uint32_t volta = 0;
+  // The line and the text that last stopped a box.
+  std::size_t travaL = SIZE_MAX, travaT = SIZE_MAX;
 };
 }  // namespace
 

@@ -7,8 +7,13 @@
 #include "workspace/core/Consultas.h"
 #include "workspace/core/EstadoWorkspace.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -25,8 +30,6 @@ Ponto Maior(const Ponto& a, const Ponto& b) { return {std::max(a.x, b.x), std::m
 Ponto Alarga(const Ponto& p, double m) { return {p.x + m, p.y + m, p.z + m}; }
 
 }  // namespace
-
-const std::vector<int> GrelhaCaixas::vazio;
 
 bool GrelhaCaixas::Indices(const Ponto& lo, const Ponto& hi, Chave& a, Chave& b) const {
   const double v[6] = {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z};
@@ -46,17 +49,57 @@ void GrelhaCaixas::Junta(int n, const Ponto& lo, const Ponto& hi) {
   }
   for (std::int64_t i = a.x; i <= b.x; ++i)
     for (std::int64_t j = a.y; j <= b.y; ++j)
-      for (std::int64_t k = a.z; k <= b.z; ++k) celulas[{i, j, k}].push_back(n);
+      for (std::int64_t k = a.z; k <= b.z; ++k) entradas.push_back({{i, j, k}, n});
 }
 
-void GrelhaCaixas::NoPonto(const Ponto& P, const std::vector<int>*& sempre,
-                           const std::vector<int>*& daCelula) const {
-  sempre = &globais;
-  daCelula = &vazio;
+std::size_t GrelhaCaixas::Posicao(const Chave& c) const {
+  // The cell hash spread over the high bits, which the table's size keeps.
+  return std::size_t((std::uint64_t(DispersaoCelula{}(c)) * 0x9E3779B97F4A7C15ULL) >> desvio);
+}
+
+void GrelhaCaixas::Arruma() {
+  // By cell, each cell's items in the order they came (ascending).
+  const auto menor = [](const std::pair<Chave, int>& p, const std::pair<Chave, int>& q) {
+    const Chave &a = p.first, &b = q.first;
+    return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+  };
+  std::stable_sort(entradas.begin(), entradas.end(), menor);
+  std::size_t celulas = 0;
+  for (std::size_t e = 0; e < entradas.size(); ++e)
+    if (e == 0 || !(entradas[e].first == entradas[e - 1].first)) ++celulas;
+  std::size_t tamanho = 16;
+  while (tamanho < 2 * celulas) tamanho *= 2;
+  casas.assign(tamanho, Casa{});
+  desvio = 64 - std::countr_zero(tamanho);
+  itens.resize(entradas.size());
+  const std::size_t mascara = tamanho - 1;
+  for (std::size_t e = 0; e < entradas.size();) {
+    std::size_t f = e;
+    for (; f < entradas.size() && entradas[f].first == entradas[e].first; ++f) itens[f] = entradas[f].second;
+    std::size_t h = Posicao(entradas[e].first);
+    while (casas[h].fim != casas[h].inicio) h = (h + 1) & mascara;
+    casas[h] = Casa{entradas[e].first, std::uint32_t(e), std::uint32_t(f)};
+    e = f;
+  }
+  entradas = {};
+}
+
+std::span<const int> GrelhaCaixas::DaCelula(const Chave& c) const {
+  if (casas.empty()) return {};
+  const std::size_t mascara = casas.size() - 1;
+  for (std::size_t h = Posicao(c);; h = (h + 1) & mascara) {
+    const Casa& casa = casas[h];
+    if (casa.fim == casa.inicio) return {};
+    if (casa.chave == c) return std::span<const int>(itens.data() + casa.inicio, casa.fim - casa.inicio);
+  }
+}
+
+void GrelhaCaixas::NoPonto(const Ponto& P, std::span<const int>& sempre, std::span<const int>& daCelula) const {
+  sempre = globais;
+  daCelula = {};
   Chave a, b;
   if (!Indices(P, P, a, b)) return;
-  const auto it = celulas.find(a);
-  if (it != celulas.end()) daCelula = &it->second;
+  daCelula = DaCelula(a);
 }
 
 bool GrelhaCaixas::NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& saida) const {
@@ -67,8 +110,8 @@ bool GrelhaCaixas::NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& s
   for (std::int64_t i = a.x; i <= b.x; ++i)
     for (std::int64_t j = a.y; j <= b.y; ++j)
       for (std::int64_t k = a.z; k <= b.z; ++k) {
-        const auto it = celulas.find({i, j, k});
-        if (it != celulas.end()) saida.insert(saida.end(), it->second.begin(), it->second.end());
+        const std::span<const int> c = DaCelula({i, j, k});
+        saida.insert(saida.end(), c.begin(), c.end());
       }
   std::sort(saida.begin(), saida.end());
   saida.erase(std::unique(saida.begin(), saida.end()), saida.end());
@@ -77,7 +120,7 @@ bool GrelhaCaixas::NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& s
 
 IndiceBarrasCalculo::IndiceBarrasCalculo(Aponta Primeiro) : primeiro(Primeiro), grelha(1.0), numeros(Primeiro) {
   for (Aponta r = Primeiro; r && r->Next; r = r->Next) {
-    if (r->Tipos == Elmnt) elementos.push_back({r->Pontos1, r->Pontos2, r});
+    if (r->Tipos == Elmnt) elementos.push_back({r->Pontos1, r->Pontos2, r, 0, 0});
     // A bar with an end that is not a number is met by no search.
     if (r->Tipos != Elmnt || !Finito(r->Pontos1) || !Finito(r->Pontos2)) continue;
     const double L = Distancia(r->Pontos1, r->Pontos2);
@@ -88,6 +131,32 @@ IndiceBarrasCalculo::IndiceBarrasCalculo(Aponta Primeiro) : primeiro(Primeiro), 
     grelha.Junta(int(barras.size()), Alarga(Menor(r->Pontos1, r->Pontos2), -margem),
                  Alarga(Maior(r->Pontos1, r->Pontos2), margem));
     barras.push_back(r);
+  }
+  grelha.Arruma();
+  // The nodes, by the bits of their coordinates.
+  struct Bits {
+    std::uint64_t v[3];
+    bool operator==(const Bits&) const = default;
+  };
+  struct DispersaoBits {
+    std::size_t operator()(const Bits& b) const noexcept {
+      return std::size_t((b.v[0] * 0x9E3779B97F4A7C15ULL) ^ (b.v[1] * 0xC2B2AE3D27D4EB4FULL) ^ (b.v[2] * 0x165667B19E3779F9ULL));
+    }
+  };
+  std::unordered_map<Bits, std::uint32_t, DispersaoBits> numero;
+  numero.reserve(2 * elementos.size());
+  const auto no = [&](const Ponto& p) {
+    Bits b;
+    std::memcpy(&b.v[0], &p.x, 8);
+    std::memcpy(&b.v[1], &p.y, 8);
+    std::memcpy(&b.v[2], &p.z, 8);
+    const auto [it, novo] = numero.try_emplace(b, std::uint32_t(nos.size()));
+    if (novo) nos.push_back(p);
+    return it->second;
+  };
+  for (Elemento& e : elementos) {
+    e.No1 = no(e.P1);
+    e.No2 = no(e.P2);
   }
 }
 
@@ -106,6 +175,8 @@ IndiceArmaduras::IndiceArmaduras(Armadura Primeira)
       estribos.push_back(a);
     }
   }
+  grelhaLongitudinais.Arruma();
+  grelhaEstribos.Arruma();
 }
 
 bool IndiceArmaduras::Longitudinais(const Ponto& lo, const Ponto& hi, std::vector<Armadura>& saida) const {
@@ -191,5 +262,5 @@ QString NomeMembroDimensionamento(int n) {
     const int p = barra->Texto[4].toQString().trimmed().toInt(&ok);
     if (ok) piso = QString::number(p);
   }
-  return QString::number(NumeroVistaDimensionamento(n)) + QStringLiteral(" (Story[") + piso + QStringLiteral("])");
+  return QString::number(NumeroVistaDimensionamento(n)) % QStringLiteral(" (Story[") % piso % QStringLiteral("])");
 }

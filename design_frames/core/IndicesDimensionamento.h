@@ -16,31 +16,44 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 // Items (numbered 0, 1, ... in list order) by the cells of a grid their boxes
 // touch; items too large or too far out for the grid are tried by every query.
+// Entered first, then laid out once in flat arrays (Arruma) before any query.
 class GrelhaCaixas {
  public:
   explicit GrelhaCaixas(double celula) : celula(celula) {}
   // Enters item n (n grows by one with each call) with the box lo..hi.
   void Junta(int n, const Ponto& lo, const Ponto& hi);
+  // After the last Junta: each cell's items in one run of a flat array.
+  void Arruma();
   // Items whose box may contain P, ascending; the "everywhere" items come first
-  // in `sempre`, the ones of P's cell in `celula` (each ascending).
-  void NoPonto(const Ponto& P, const std::vector<int>*& sempre, const std::vector<int>*& daCelula) const;
+  // in `sempre`, the ones of P's cell in `daCelula` (each ascending).
+  void NoPonto(const Ponto& P, std::span<const int>& sempre, std::span<const int>& daCelula) const;
   // Items whose box may meet the box lo..hi, ascending and without repeats; false
   // when the box is too large or too far out (the caller then walks its list).
   bool NaCaixa(const Ponto& lo, const Ponto& hi, std::vector<int>& saida) const;
 
  private:
   using Chave = CelulaGrelha;
-  using Dispersao = DispersaoCelula;
   bool Indices(const Ponto& lo, const Ponto& hi, Chave& a, Chave& b) const;
+  // The items of cell c.
+  std::span<const int> DaCelula(const Chave& c) const;
+  std::size_t Posicao(const Chave& c) const;
+  struct Casa {
+    Chave chave;
+    std::uint32_t inicio = 0, fim = 0;  // its items in `itens`; none when equal
+  };
   double celula;
-  std::unordered_map<Chave, std::vector<int>, Dispersao> celulas;
+  std::vector<std::pair<Chave, int>> entradas;  // until Arruma
+  // The cells that hold items, open-addressed: a power of two, never more than half full.
+  std::vector<Casa> casas;
+  int desvio = 64;
+  std::vector<int> itens;
   std::vector<int> globais;
-  static const std::vector<int> vazio;
 };
 
 // The bars of a press's calculation list by place, and their numbers.
@@ -52,16 +65,15 @@ class IndiceBarrasCalculo {
   // widened by the reach of the segment tests, holds P and that passes serve(bar).
   template <class F>
   Aponta Primeira(const Ponto& P, F serve) const {
-    const std::vector<int>* sempre = nullptr;
-    const std::vector<int>* daCelula = nullptr;
+    std::span<const int> sempre, daCelula;
     grelha.NoPonto(P, sempre, daCelula);
     int melhor = -1;
-    for (int n : *sempre)
+    for (int n : sempre)
       if (serve(*barras[std::size_t(n)])) {
         melhor = n;
         break;
       }
-    for (int n : *daCelula) {
+    for (int n : daCelula) {
       if (melhor >= 0 && n >= melhor) break;
       if (serve(*barras[std::size_t(n)])) {
         melhor = n;
@@ -72,17 +84,22 @@ class IndiceBarrasCalculo {
   }
   const NumeracaoBarras& Numeros() const { return numeros; }
   // Every Elmnt record of the list, in list order, with its two ends: walked
-  // without touching the records.
+  // without touching the records. No1, No2: the numbers of its ends among Nos().
   struct Elemento {
     Ponto P1, P2;
     Aponta registo;
+    std::uint32_t No1 = 0, No2 = 0;
   };
   const std::vector<Elemento>& Elementos() const { return elementos; }
+  // The ends of the elements, each point once (the same bits of its coordinates):
+  // a question asked of every end is asked once per node.
+  const std::vector<Ponto>& Nos() const { return nos; }
 
  private:
   Aponta primeiro;
   std::vector<Aponta> barras;
   std::vector<Elemento> elementos;
+  std::vector<Ponto> nos;
   GrelhaCaixas grelha;
   NumeracaoBarras numeros;
 };

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <set>
 #include <cmath>
 #include <string>
 
@@ -46,10 +49,9 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
       {{"L"}, {}, {}, {"Base00 1.35/1.50/0.00/0.00 L,,"}},
       {{"L"}, {"W"}, {},
        {"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,", "Wind002 1.35/0.70/-1.50/0.00 L,W,",
-        "Wind002 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,", "WindU002 1.00/0.70/-1.50/0.00 L,W,",
-        "WindU002 1.00/0.00/-1.50/0.00 L,W,",
+        "Wind0N2 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,", "WindU002 1.00/0.70/-1.50/0.00 L,W,",
         // Uplift under either sign of the wind with no live load holding it down.
-        "WindU0N1 1.00/0.00/1.50/0.00 L,W,", "WindU0N2 1.00/0.00/-1.50/0.00 L,W,"}},
+        "WindU0N2 1.00/0.00/-1.50/0.00 L,W,", "WindU0N1 1.00/0.00/1.50/0.00 L,W,"}},
       {{},
        {"W"},
        {},
@@ -57,9 +59,9 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
         "WindU002 1.00/0.00/-1.50/0.00 ,W,"}},
       {{"L"}, {}, {"E"},
        {"Base00 1.35/1.50/0.00/0.00 L,,", "Earth001 1.35/0.70/0.00/1.50 L,,E", "Earth002 1.35/0.70/0.00/-1.50 L,,E",
-        "Earth002 1.35/0.00/0.00/-1.50 L,,E", "EarthU001 1.00/0.70/0.00/1.50 L,,E",
-        "EarthU002 1.00/0.70/0.00/-1.50 L,,E", "EarthU002 1.00/0.00/0.00/-1.50 L,,E",
-        "EarthU0N1 1.00/0.00/0.00/1.50 L,,E", "EarthU0N2 1.00/0.00/0.00/-1.50 L,,E"}},
+        "Earth0N2 1.35/0.00/0.00/-1.50 L,,E", "EarthU001 1.00/0.70/0.00/1.50 L,,E",
+        "EarthU002 1.00/0.70/0.00/-1.50 L,,E", "EarthU0N2 1.00/0.00/0.00/-1.50 L,,E",
+        "EarthU0N1 1.00/0.00/0.00/1.50 L,,E"}},
       // Wind and earthquake together: the rows at 1.00 follow all those at 1.35.
       {{},
        {"W"},
@@ -70,16 +72,15 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
       {{"L0", "L1"}, {"W0", "W1"}, {},
        {"Base00 1.35/1.50/0.60/0.00 L0,W0,", "Base01 1.35/1.50/0.60/0.00 L0,W1,", "Base10 1.35/1.50/0.60/0.00 L1,W0,",
         "Base11 1.35/1.50/0.60/0.00 L1,W1,", "Wind001 1.35/0.70/1.50/0.00 L0,W0,", "Wind002 1.35/0.70/-1.50/0.00 L0,W0,",
-        "Wind011 1.35/0.70/1.50/0.00 L1,W0,", "Wind012 1.35/0.70/-1.50/0.00 L1,W0,", "Wind002 1.35/0.00/-1.50/0.00 L1,W0,",
+        "Wind011 1.35/0.70/1.50/0.00 L1,W0,", "Wind012 1.35/0.70/-1.50/0.00 L1,W0,", "Wind0N2 1.35/0.00/-1.50/0.00 L1,W0,",
         "Wind101 1.35/0.70/1.50/0.00 L0,W1,", "Wind102 1.35/0.70/-1.50/0.00 L0,W1,", "Wind111 1.35/0.70/1.50/0.00 L1,W1,",
-        "Wind112 1.35/0.70/-1.50/0.00 L1,W1,", "Wind102 1.35/0.00/-1.50/0.00 L1,W1,",
+        "Wind112 1.35/0.70/-1.50/0.00 L1,W1,", "Wind1N2 1.35/0.00/-1.50/0.00 L1,W1,",
         "WindU001 1.00/0.70/1.50/0.00 L0,W0,", "WindU002 1.00/0.70/-1.50/0.00 L0,W0,",
         "WindU011 1.00/0.70/1.50/0.00 L1,W0,", "WindU012 1.00/0.70/-1.50/0.00 L1,W0,",
-        "WindU002 1.00/0.00/-1.50/0.00 L1,W0,", "WindU101 1.00/0.70/1.50/0.00 L0,W1,",
+        "WindU0N2 1.00/0.00/-1.50/0.00 L1,W0,", "WindU101 1.00/0.70/1.50/0.00 L0,W1,",
         "WindU102 1.00/0.70/-1.50/0.00 L0,W1,", "WindU111 1.00/0.70/1.50/0.00 L1,W1,",
-        "WindU112 1.00/0.70/-1.50/0.00 L1,W1,", "WindU102 1.00/0.00/-1.50/0.00 L1,W1,",
-        "WindU0N1 1.00/0.00/1.50/0.00 L1,W0,", "WindU0N2 1.00/0.00/-1.50/0.00 L1,W0,",
-        "WindU1N1 1.00/0.00/1.50/0.00 L1,W1,", "WindU1N2 1.00/0.00/-1.50/0.00 L1,W1,"}},
+        "WindU112 1.00/0.70/-1.50/0.00 L1,W1,", "WindU1N2 1.00/0.00/-1.50/0.00 L1,W1,",
+        "WindU0N1 1.00/0.00/1.50/0.00 L1,W0,", "WindU1N1 1.00/0.00/1.50/0.00 L1,W1,"}},
   };
   for (const auto& c : casos) {
     ReiniciaEstadoAnalise();
@@ -91,31 +92,93 @@ TEST_F(Combinacoes, StandardSetFollowsTheLoadsPresent) {
     EXPECT_TRUE(EstruturaPreparada);
   }
   EXPECT_TRUE(caixas.Chamadas().empty());
-  EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 24);  // names listed once
+  EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), 26);  // each record a name of its own
+}
+
+// Every record "Standard Cb" adds has a name of its own, so the dialog's list shows
+// each, and the count it answers is the records added. The factors, counted by hand
+// from the rules: per wind load j, with nL live loads, 1.35 / 0.70 / +-1.50 once per
+// live load and sign, 1.35 / 0 / -1.50 once, 1.35 / 0 / +1.50 only without live
+// loads, 1.00 / 0.70 / +-1.50 once per live load and sign and 1.00 / 0 / +-1.50 once
+// per sign; per live load 1.35 / 1.50 / 0.60 once per wind load (no wind: 0).
+TEST_F(Combinacoes, StandardCbNamesEveryRecordOnceAndCountsWhatItAdds) {
+  const auto nomes = [](const char* p, int n) {
+    QStringList l;
+    for (int k = 0; k < n; ++k) l << QStringLiteral("%1%2").arg(QLatin1String(p)).arg(k);
+    return l;
+  };
+  // live, wind and seismic loads; 11 and 12 of two kinds make "1" "11" and "11" "1".
+  const int casos[][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 2}, {2, 3, 1},
+                          {3, 0, 2}, {12, 12, 0}, {11, 2, 11}, {12, 12, 12}};
+  for (const auto& c : casos) {
+    ReiniciaEstadoAnalise();
+    const int nL = c[0], nW = c[1], nE = c[2];
+    const CombinacoesGravadas feito = GeraCombinacoesPadrao({}, nomes("L", nL), nomes("W", nW), nomes("S", nE));
+    const std::string caso = std::to_string(nL) + "/" + std::to_string(nW) + "/" + std::to_string(nE);
+    const int registos = ContaCombinacoes(ListaCalculo);
+    EXPECT_EQ(NomesCombinacoes(ListaCalculo).size(), registos) << caso;
+    EXPECT_EQ(feito.novas, registos) << caso;
+    EXPECT_EQ(feito.alteradas, 0) << caso;
+    // Counts of each row of factors (D, L, W, E), and the loads named where they act.
+    std::map<std::array<double, 4>, int> linhas;
+    std::set<std::string> pares;
+    for (Aponta e = ListaCalculo; e && e->Next; e = e->Next) {
+      if (e->Tipos != Comb) continue;
+      EXPECT_LE(e->Texto[1].size(), 12) << caso;
+      ++linhas[{e->Int[1], e->Int[2], e->Int[3], e->Int[4]}];
+      std::string accao;
+      for (int k = 1; k <= 4; ++k) accao += std::to_string(e->Int[k]) + " ";
+      for (int k = 2; k <= 4; ++k) accao += (e->Int[k] != 0 ? e->Texto[k + 2].latin1() : std::string()) + ",";
+      pares.insert(accao);
+    }
+    EXPECT_EQ(int(pares.size()), registos) << caso << ": two records act alike";
+    std::map<std::array<double, 4>, int> esperado;
+    const auto soma = [&](std::array<double, 4> f, int n) {
+      if (n > 0) esperado[f] += n;
+    };
+    if (nL + nW + nE == 0) soma({1.35, 0, 0, 0}, 1);
+    soma({1.35, 1.5, nW > 0 ? 0.6 : 0, 0}, nL * std::max(nW, 1));
+    for (int k = 0; k < 2; ++k) {
+      const int n = k == 0 ? nW : nE;
+      const auto f = [&](double d, double l, double a) {
+        return k == 0 ? std::array<double, 4>{d, l, a, 0} : std::array<double, 4>{d, l, 0, a};
+      };
+      for (double a : {1.5, -1.5}) {
+        soma(f(1.35, 0.7, a), n * nL);
+        soma(f(1.0, 0.7, a), n * nL);
+        soma(f(1.0, 0, a), n);
+      }
+      soma(f(1.35, 0, -1.5), n);
+      soma(f(1.35, 0, 1.5), nL == 0 ? n : 0);
+    }
+    EXPECT_EQ(linhas, esperado) << caso;
+  }
 }
 
 TEST_F(Combinacoes, SecondStandardRunUpdatesTheKthRecordOfEachName) {
   GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[1] = e->Int[2] = e->Int[3] = 9;
-  for (int i = 0; i < 9; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
-  GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
+  for (int i = 0; i < 8; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
+  const CombinacoesGravadas feito = GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
+  EXPECT_EQ(feito.novas, 0);
+  EXPECT_EQ(feito.alteradas, 8);
   int perguntas = 0;
   for (const auto& c : caixas.Chamadas())
     if (c.tipo == ChamadaCaixa::Pergunta && c.texto == "The combinatian already exists, change it?") ++perguntas;
-  EXPECT_EQ(perguntas, 9);
+  EXPECT_EQ(perguntas, 8);
   EXPECT_EQ(Combs(), (std::vector<std::string>{"Base00 1.35/1.50/0.60/0.00 L,W,", "Wind001 1.35/0.70/1.50/0.00 L,W,",
                                                "Wind002 1.35/0.70/-1.50/0.00 L,W,",
-                                               "Wind002 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,",
+                                               "Wind0N2 1.35/0.00/-1.50/0.00 L,W,", "WindU001 1.00/0.70/1.50/0.00 L,W,",
                                                "WindU002 1.00/0.70/-1.50/0.00 L,W,",
-                                               "WindU002 1.00/0.00/-1.50/0.00 L,W,",
-                                               "WindU0N1 1.00/0.00/1.50/0.00 L,W,",
-                                               "WindU0N2 1.00/0.00/-1.50/0.00 L,W,"}));
+                                               "WindU0N2 1.00/0.00/-1.50/0.00 L,W,",
+                                               "WindU0N1 1.00/0.00/1.50/0.00 L,W,"}));
   // Cancel keeps the record as it was.
   ListaCalculo->Int[1] = 9;
-  for (int i = 0; i < 9; ++i) caixas.RespondePergunta(RespostaCaixa::Cancel);
-  GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
+  for (int i = 0; i < 8; ++i) caixas.RespondePergunta(RespostaCaixa::Cancel);
+  const CombinacoesGravadas nada = GeraCombinacoesPadrao(NomesCombinacoes(ListaCalculo), {"L"}, {"W"}, {});
+  EXPECT_EQ(nada.novas + nada.alteradas, 0);
   EXPECT_EQ(ListaCalculo->Int[1], 9.0);
-  EXPECT_EQ(Combs().size(), 9u);
+  EXPECT_EQ(Combs().size(), 8u);
 }
 
 // A portal 6 m wide and 3 m high, its bases free to turn about y: dead 100 kN and
@@ -181,10 +244,12 @@ TEST_F(Combinacoes, SaveConvertsEveryFactorBeforeChangingAnything) {
 
   // Delete removes every record of the name; the flags stay.
   GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
+  Combinacao segunda{"Wind002", {"1", "0", "0", "0"}, {"", "", ""}};
+  GravaCombinacao({}, segunda);  // a second record of a listed name, from code
   MarcaFlags();
   ApagaCombinacao("Wind002");
   EXPECT_EQ(NomesCombinacoes(ListaCalculo),
-            (QStringList{"C1", "Base00", "Wind001", "WindU001", "WindU002", "WindU0N1", "WindU0N2"}));
+            (QStringList{"C1", "Base00", "Wind001", "Wind0N2", "WindU001", "WindU002", "WindU0N2", "WindU0N1"}));
   EXPECT_TRUE(EstruturaPreparada && RigidezCalculada && EsforcosCalculados && EnvolventeCalculada);
 }
 

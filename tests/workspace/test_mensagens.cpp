@@ -436,8 +436,8 @@ TEST_F(MensagensJanela, PrepareAndStandardCbSayWhatTheyDidInTheList) {
             "Standard Cb: 0 combinations added, 1 changed.");
   Form6->OkButton->click();
 
-  // A live and a wind load: some names stand for two rows of factors; the list shows
-  // each name once, and the line counts what the list shows.
+  // A live and a wind load: each row of factors under a name of its own, all of them
+  // in the list, and the line counts them.
   for (const char* tipo : {"Live", "Wind"}) {
     Apontar c;
     c.Tipos = Pontual;
@@ -453,7 +453,8 @@ TEST_F(MensagensJanela, PrepareAndStandardCbSayWhatTheyDidInTheList) {
   ASSERT_EQ(Form6->ListBox1->count(), 0);
   Form6->FundametalButton->click();
   const int nomes = Form6->ListBox1->count();
-  EXPECT_LT(nomes, ContaCombinacoes(ListaCalculo)) << "no name stands for two rows";
+  EXPECT_EQ(nomes, 8);  // Base00, Wind001, Wind002, Wind0N2 and their four with the dead loads at 1.00
+  EXPECT_EQ(nomes, ContaCombinacoes(ListaCalculo));
   EXPECT_EQ(Form1->ListBox1->item(Form1->ListBox1->count() - 1)->text(),
             QStringLiteral("Standard Cb: %1 combinations added, 0 changed.").arg(nomes));
   Form6->OkButton->click();

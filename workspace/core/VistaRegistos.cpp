@@ -2,12 +2,37 @@
 #include "workspace/core/VistaRegistos.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 MTX3D EixosLocais(const Apontar& r) {
+  // A design asks the axes of one bar at each of its samples: the last few bars'
+  // axes are kept, by the exact bits of the ends and the angle they come from.
+  struct Chave {
+    double v[7];
+  };
+  struct Guardado {
+    Chave chave;
+    MTX3D eixos;
+    bool cheio = false;
+  };
+  thread_local Guardado guardados[8];
+  const Chave k{{r.Pontos1.x, r.Pontos1.y, r.Pontos1.z, r.Pontos2.x, r.Pontos2.y, r.Pontos2.z, r.Ang}};
+  std::uint64_t h = 0;
+  for (double v : k.v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
+  }
+  Guardado& g = guardados[h >> 61];
+  if (g.cheio && std::memcmp(&g.chave, &k, sizeof k) == 0) return g.eixos;
   double A1, A2;
-  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);
+  DeterminaAng(r.Pontos1, r.Pontos2, A1, A2);  // throws for an end not a number
   MTX3D L;
   Eixos3D(L, A1, A2, Radianos(r.Ang));
+  g.chave = k;
+  g.eixos = L;
+  g.cheio = true;
   return L;
 }
 
