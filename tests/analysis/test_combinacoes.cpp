@@ -155,7 +155,7 @@ TEST_F(Combinacoes, StandardCbNamesEveryRecordOnceAndCountsWhatItAdds) {
   }
 }
 
-TEST_F(Combinacoes, SecondStandardRunUpdatesTheKthRecordOfEachName) {
+TEST_F(Combinacoes, SecondStandardRunAsksOncePerNameAndUpdatesThatRecord) {
   GeraCombinacoesPadrao({}, {"L"}, {"W"}, {});
   for (Aponta e = ListaCalculo; e->Next; e = e->Next) e->Int[1] = e->Int[2] = e->Int[3] = 9;
   for (int i = 0; i < 8; ++i) caixas.RespondePergunta(RespostaCaixa::Ok);
