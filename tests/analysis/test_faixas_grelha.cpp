@@ -394,9 +394,9 @@ TEST_F(FaixasGrelha, BeamOnAGridLineDrawnInPiecesStaysABeam) {
 }
 
 // A beam across a floor running past one of its edges (or both) to a column beyond,
-// on a grid line or between two, along x or y, on one-way and two-way floors and a
-// skew one: it stands once, whatever the answer to the search for bars met in
-// mid-span. By hand, the 6 x 5 m floor (spacing 0.6) with the beam on y = 3 from the
+// on a grid line, between two or a few millimetres beside one, along x or y, on
+// one-way, two-way and ribbed floors and a skew one: it stands once, whatever the
+// answer to the search for bars met in mid-span. By hand, the 6 x 5 m floor (spacing 0.6) with the beam on y = 3 from the
 // x = 0 edge to a column at x = 7.2: 5 columns x 6.75 + (22 + 7.2) m of beams x 3.75
 // + 30 m2 x (5 + 3) = 383.25 kN.
 TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
@@ -406,6 +406,7 @@ TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
     int malha = 2;
     bool troca = false;
     bool esconsa = false;
+    bool nervurada = false;
   } variantes[] = {
       {"on y = 3 past x = 6", {0, 3, H}, {7.2, 3, H}},
       {"on y = 3 past x = 6, one-way", {0, 3, H}, {7.2, 3, H}, 1},
@@ -416,10 +417,17 @@ TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
       {"on x = 2.4 past y = 5", {2.4, 0, H}, {2.4, 6.8, H}},
       {"on x = 3.1 past both edges", {3.1, -1.2, H}, {3.1, 6.8, H}},
       {"on y = 3 past x = 6, skew floor", {0, 3, H}, {7.2, 3, H}, 2, false, true},
+      {"on x = 2.4 past y = 5, ribbed along x", {2.4, 0, H}, {2.4, 6.8, H}, 1, true, false, true},
+      {"on x = 2.55 past y = 5, ribbed along x", {2.55, 0, H}, {2.55, 6.8, H}, 1, true, false, true},
+      {"on x = 2.55 past y = 5, ribbed along y", {2.55, 0, H}, {2.55, 6.8, H}, 1, false, false, true},
+      {"on y = 3 past x = 6, ribbed along y", {0, 3, H}, {7.2, 3, H}, 1, false, false, true},
+      // 5 mm beside a line: the grid's nodes there are not on the beam.
+      {"on x = 2.405 past y = 5", {2.405, 0, H}, {2.405, 6.8, H}},
+      {"on x = 2.405 past y = 5, ribbed along x", {2.405, 0, H}, {2.405, 6.8, H}, 1, true, false, true},
   };
   for (const Variante& v : variantes)
     for (bool ok : {false, true}) {
-      Caso c = UmaLaje(0, 0, 6, 5, 0.6, v.malha);
+      Caso c = UmaLaje(0, 0, 6, 5, 0.6, v.malha, v.nervurada);
       c.lajes[0].troca = v.troca;
       if (v.esconsa) {
         // The x = 6 edge leans: (6, 0) to (6.5, 5); the beam crosses it at x = 6.3.

@@ -249,13 +249,17 @@ bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def
     if (MenorOuIgual(d11, 0.0001) || MenorOuIgual(d12, 0.0001) || MenorOuIgual(d21, 0.0001) ||
         MenorOuIgual(d22, 0.0001))
       continue;  // shares an end with Pont
+    // In the bar: a short detour through the end, and the end off its line by less
+    // than the tolerance that the cover of a bar by its pieces allows (on a long bar
+    // a short detour alone lets an end some millimetres off pass, whose pieces would
+    // then never cover the bar and stand beside it).
     bool dentro = false;
-    if (Menor(std::fabs(L - d11 - d12), 0.00001)) {
+    if (Menor(std::fabs(L - d11 - d12), 0.00001) && ForaDaRecta(p1, p2, r1) < 0.0001) {
       P = r1;
       testaPedacos(r1);
       dentro = true;
     }
-    if (Menor(std::fabs(L - d21 - d22), 0.00001)) {
+    if (Menor(std::fabs(L - d21 - d22), 0.00001) && ForaDaRecta(p1, p2, r2) < 0.0001) {
       P = r2;
       testaPedacos(r2);
       dentro = true;

@@ -61,7 +61,8 @@ class BarrasNosExtremos {
 };
 
 // First record of kind Tipo, neither lying inside the bar Pont nor sharing an end
-// with it, that has an end inside Pont (within 0.00001 m): P := that end, and
+// with it, that has an end inside Pont (a detour through it within 0.00001 m, and
+// off Pont's line by less than 0.0001 m): P := that end, and
 // Falta1 / Falta2 := True when no bar joins P to Pont's Pontos1 / Pontos2.
 // P := (0,0,0) and both flags False before the walk.
 bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def_Car Tipo, bool& Falta1,
