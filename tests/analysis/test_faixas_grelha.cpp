@@ -421,9 +421,9 @@ TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
       {"on x = 2.55 past y = 5, ribbed along x", {2.55, 0, H}, {2.55, 6.8, H}, 1, true, false, true},
       {"on x = 2.55 past y = 5, ribbed along y", {2.55, 0, H}, {2.55, 6.8, H}, 1, false, false, true},
       {"on y = 3 past x = 6, ribbed along y", {0, 3, H}, {7.2, 3, H}, 1, false, false, true},
-      // 5 mm beside a line: the grid's nodes there are not on the beam.
-      {"on x = 2.405 past y = 5", {2.405, 0, H}, {2.405, 6.8, H}},
-      {"on x = 2.405 past y = 5, ribbed along x", {2.405, 0, H}, {2.405, 6.8, H}, 1, true, false, true},
+      // 4 mm beside a line: the grid's nodes there are not on the beam.
+      {"on x = 2.404 past y = 5", {2.404, 0, H}, {2.404, 6.8, H}},
+      {"on x = 2.404 past y = 5, ribbed along x", {2.404, 0, H}, {2.404, 6.8, H}, 1, true, false, true},
   };
   for (const Variante& v : variantes)
     for (bool ok : {false, true}) {
