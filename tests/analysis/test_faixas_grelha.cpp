@@ -407,6 +407,7 @@ TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
     bool troca = false;
     bool esconsa = false;
     bool nervurada = false;
+    std::vector<double> juntas = {};  // drawn in pieces joined there (from a)
   } variantes[] = {
       {"on y = 3 past x = 6", {0, 3, H}, {7.2, 3, H}},
       {"on y = 3 past x = 6, one-way", {0, 3, H}, {7.2, 3, H}, 1},
@@ -424,6 +425,9 @@ TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
       // 4 mm beside a line: the grid's nodes there are not on the beam.
       {"on x = 2.404 past y = 5", {2.404, 0, H}, {2.404, 6.8, H}},
       {"on x = 2.404 past y = 5, ribbed along x", {2.404, 0, H}, {2.404, 6.8, H}, 1, true, false, true},
+      // Joined 0.5 mm and 1.5 mm from grid crossings inside the floor.
+      {"on x = 2.4 past y = 5, joined near crossings", {2.4, 0, H}, {2.4, 6.8, H}, 2, false, false, false,
+       {1.8005, 3.0015}},
   };
   for (const Variante& v : variantes)
     for (bool ok : {false, true}) {
@@ -440,7 +444,7 @@ TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
           c.vigas.push_back({p[i], p[(i + 1) % 4], {}});
         }
       }
-      c.vigas.push_back({v.a, v.b, {}});
+      c.vigas.push_back({v.a, v.b, v.juntas});
       for (const Ponto& p : {v.a, v.b})
         if (p.x < 0 || p.y < 0 || p.y > 5 || p.x > (v.esconsa ? 6.5 : 6)) c.pilares.push_back(p);
       c.procuraOk = ok;
