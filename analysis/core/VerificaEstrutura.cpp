@@ -343,7 +343,10 @@ bool LigacoesEmFalta(PecasLigadas& ligadas) {
     bool falta1 = false, falta2 = false;
     int m = 0;
     try {
-      if (!ProcuraInterseccaoBarra(ListaCalculo, a, P, Elmnt, falta1, falta2)) continue;
+      // An end on the bar's line, as the cover of a bar by its pieces takes it: the
+      // pieces made at an end some millimetres beside a long bar would never cover
+      // it and would stand beside it.
+      if (!ProcuraInterseccaoBarra(ListaCalculo, a, P, Elmnt, falta1, falta2, ToleranciaExacta)) continue;
       m = IndiceEntidade(ListaModelo, a, Elmnt);
     } catch (const FalhaNumerica&) {
       continue;
