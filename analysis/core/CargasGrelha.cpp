@@ -781,7 +781,8 @@ void DividirLajeClick(bool& Comte, const DesenhoInfluencia& desenha) {
     const LadosDasLajesEmUso ladosCalculo(ListaCalculo);
     if (!VerificaDivisores() || !VerificaGeometriaLajes(Delta)) return;
     // A joint drawn beside a floor's corner is the corner; a beam running past a
-    // floor's corner is split there, so that a bar runs along each edge.
+    // floor's corner is split there, so that a bar runs along each edge, and so is a
+    // beam running out of a floor past its edge, so that a bar ends on the edge.
     AjustaJuntasNosCantos();
     DivideBarrasNosCantosLaje();
     DivideVigasPartilhadas(Delta);

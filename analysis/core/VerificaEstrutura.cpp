@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -342,7 +343,10 @@ bool LigacoesEmFalta(PecasLigadas& ligadas) {
     bool falta1 = false, falta2 = false;
     int m = 0;
     try {
-      if (!ProcuraInterseccaoBarra(ListaCalculo, a, P, Elmnt, falta1, falta2)) continue;
+      // An end on the bar's line, as the cover of a bar by its pieces takes it: the
+      // pieces made at an end some millimetres beside a long bar would never cover
+      // it and would stand beside it.
+      if (!ProcuraInterseccaoBarra(ListaCalculo, a, P, Elmnt, falta1, falta2, ToleranciaExacta)) continue;
       m = IndiceEntidade(ListaModelo, a, Elmnt);
     } catch (const FalhaNumerica&) {
       continue;
@@ -594,6 +598,52 @@ int DivideBarrasNosCantosLaje() {
   }
   if (todos.empty()) return 0;
 
+  // The floor edges with the normal of their floor's plane (the polygon's area
+  // vector), by the cells of a 1 m grid that their stretches of 1 m meet.
+  struct Aresta {
+    Ponto P, Q, n;
+  };
+  std::vector<Aresta> arestas;
+  {
+    std::unordered_map<std::string, Ponto> area;
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+      if (r->Tipos == Lajes) {
+        Ponto& a = area[r->Texto[1].latin1()];
+        a = Mais(a, Vectorial(r->Pontos1, r->Pontos2));
+      }
+    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next) {
+      if (r->Tipos != Lajes) continue;
+      const Ponto a = area[r->Texto[1].latin1()];
+      const double na = Norma(a), Le = Distancia(r->Pontos1, r->Pontos2);
+      if (!(na > 1e-12) || !std::isfinite(na) || !(Le > 2 * ToleranciaExacta) || !(Le <= 2000)) continue;
+      arestas.push_back({r->Pontos1, r->Pontos2, Vezes(a, 1.0 / na)});
+    }
+  }
+  std::unordered_map<CelulaGrelha, std::vector<int>, DispersaoCelula> celulasArestas;
+  // f(cell) for the cells of 1 m that the stretch A-B (cut into stretches of 1 m)
+  // meets, within the tolerance.
+  const auto paraCadaCelula = [&](const Ponto& A, const Ponto& B, auto f) {
+    const double L = Distancia(A, B);
+    const int trocos = std::max(1, int(std::ceil(L)));
+    const double m = ToleranciaExacta;
+    for (int k = 0; k < trocos; ++k) {
+      const Ponto a = Mais(A, Vezes(Menos(B, A), double(k) / trocos));
+      const Ponto b = Mais(A, Vezes(Menos(B, A), double(k + 1) / trocos));
+      CelulaGrelha lo, hi;
+      if (!celula({std::min(a.x, b.x) - m, std::min(a.y, b.y) - m, std::min(a.z, b.z) - m}, lo) ||
+          !celula({std::max(a.x, b.x) + m, std::max(a.y, b.y) + m, std::max(a.z, b.z) + m}, hi))
+        continue;
+      for (std::int64_t x = lo.x; x <= hi.x; ++x)
+        for (std::int64_t y = lo.y; y <= hi.y; ++y)
+          for (std::int64_t z = lo.z; z <= hi.z; ++z) f(CelulaGrelha{x, y, z});
+    }
+  };
+  for (std::size_t i = 0; i < arestas.size(); ++i)
+    paraCadaCelula(arestas[i].P, arestas[i].Q, [&](const CelulaGrelha& k) {
+      auto& v = celulasArestas[k];
+      if (v.empty() || v.back() != int(i)) v.push_back(int(i));
+    });
+
   std::vector<Aponta> barras;
   for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
     if (r->Tipos == Elmnt) barras.push_back(r);
@@ -628,6 +678,37 @@ int DivideBarrasNosCantosLaje() {
       const double d1 = Distancia(*p, A), d2 = Distancia(*p, B);
       if (std::fabs(L - d1 - d2) < ToleranciaExacta && d1 > ToleranciaExacta && d2 > ToleranciaExacta)
         cortes.push_back(d1);
+    }
+    // Where the bar, lying in a floor's plane, crosses one of its edges (a beam running
+    // on out of the floor past its edge): the stretch inside the floor is then a bar
+    // of its own, which the floor's grid line it lies on replaces as it replaces a
+    // beam drawn within the floor, and the stretch beyond stays.
+    if (!celulasArestas.empty() && L <= 2000) {
+      const Ponto u = Vezes(Menos(B, A), 1.0 / L);
+      std::vector<int> vistas;
+      paraCadaCelula(A, B, [&](const CelulaGrelha& k) {
+        const auto it = celulasArestas.find(k);
+        if (it == celulasArestas.end()) return;
+        for (int i : it->second) {
+          if (std::find(vistas.begin(), vistas.end(), i) != vistas.end()) continue;
+          vistas.push_back(i);
+          const Aresta& e = arestas[std::size_t(i)];
+          // In the floor's plane, both ends.
+          if (!(std::fabs(Escalar(Menos(A, e.P), e.n)) < ToleranciaExacta &&
+                std::fabs(Escalar(Menos(B, e.P), e.n)) < ToleranciaExacta))
+            continue;
+          const double Le = Distancia(e.P, e.Q);
+          const Ponto w = Vezes(Menos(e.Q, e.P), 1.0 / Le);
+          const double c = Escalar(u, w);
+          if (!(1.0 - c * c > 1e-8)) continue;  // along the edge: no crossing
+          const Ponto d = Menos(A, e.P);
+          const double s = (c * Escalar(d, w) - Escalar(d, u)) / (1.0 - c * c), t = Escalar(d, w) + s * c;
+          const Ponto X = Mais(A, Vezes(u, s));
+          if (Distancia(X, Mais(e.P, Vezes(w, t))) < ToleranciaExacta && s > ToleranciaExacta &&
+              s < L - ToleranciaExacta && t > -ToleranciaExacta && t < Le + ToleranciaExacta)
+            cortes.push_back(s);
+        }
+      });
     }
     if (cortes.empty()) continue;
     std::sort(cortes.begin(), cortes.end());

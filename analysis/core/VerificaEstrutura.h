@@ -10,11 +10,13 @@
 #include <vector>
 
 // Bars of ListaCalculo on which a floor corner lies (in the bar, farther than
-// 0.0001 m from its ends, off its line by less than 0.0001 m) are split there, each
-// into the stretches between those corners, and so are the distributed loads lying
-// on them: a beam running past a floor's corner then has a bar along the floor's
-// edge. The first stretch stays in the bar's record, the others are appended.
-// Answers how many bars were split.
+// 0.0001 m from its ends, off its line by less than 0.0001 m), or which, lying in a
+// floor's plane, cross one of its edges there, are split there, each into the
+// stretches between those points, and so are the distributed loads lying on them:
+// a beam running past a floor's corner then has a bar along the floor's edge, and a
+// beam running out of a floor past its edge a bar ending on the edge. The first
+// stretch stays in the bar's record, the others are appended. Answers how many bars
+// were split.
 int DivideBarrasNosCantosLaje();
 // Each bar given split at its abscissas (from its Pontos1; those within 0.001 m of
 // an end or of one another count once), with the distributed loads lying on it, as

@@ -393,6 +393,69 @@ TEST_F(FaixasGrelha, BeamOnAGridLineDrawnInPiecesStaysABeam) {
   }
 }
 
+// A beam across a floor running past one of its edges (or both) to a column beyond,
+// on a grid line, between two or a few millimetres beside one, along x or y, on
+// one-way, two-way and ribbed floors and a skew one: it stands once, whatever the
+// answer to the search for bars met in mid-span. By hand, the 6 x 5 m floor (spacing 0.6) with the beam on y = 3 from the
+// x = 0 edge to a column at x = 7.2: 5 columns x 6.75 + (22 + 7.2) m of beams x 3.75
+// + 30 m2 x (5 + 3) = 383.25 kN.
+TEST_F(FaixasGrelha, BeamRunningPastAFloorEdgeCountsOnce) {
+  struct Variante {
+    const char* nome;
+    Ponto a, b;      // the beam, its column(s) beyond the floor at the ends off it
+    int malha = 2;
+    bool troca = false;
+    bool esconsa = false;
+    bool nervurada = false;
+    std::vector<double> juntas = {};  // drawn in pieces joined there (from a)
+  } variantes[] = {
+      {"on y = 3 past x = 6", {0, 3, H}, {7.2, 3, H}},
+      {"on y = 3 past x = 6, one-way", {0, 3, H}, {7.2, 3, H}, 1},
+      {"on y = 3 past x = 6, one-way along x", {0, 3, H}, {7.2, 3, H}, 1, true},
+      {"on y = 2.7 (between lines) past x = 6", {0, 2.7, H}, {7.2, 2.7, H}},
+      {"on y = 3 past both edges", {-1.3, 3, H}, {7.2, 3, H}},
+      {"on y = 3 past x = 0, drawn from the column", {-1.5, 3, H}, {6, 3, H}},
+      {"on x = 2.4 past y = 5", {2.4, 0, H}, {2.4, 6.8, H}},
+      {"on x = 3.1 past both edges", {3.1, -1.2, H}, {3.1, 6.8, H}},
+      {"on y = 3 past x = 6, skew floor", {0, 3, H}, {7.2, 3, H}, 2, false, true},
+      {"on x = 2.4 past y = 5, ribbed along x", {2.4, 0, H}, {2.4, 6.8, H}, 1, true, false, true},
+      {"on x = 2.55 past y = 5, ribbed along x", {2.55, 0, H}, {2.55, 6.8, H}, 1, true, false, true},
+      {"on x = 2.55 past y = 5, ribbed along y", {2.55, 0, H}, {2.55, 6.8, H}, 1, false, false, true},
+      {"on y = 3 past x = 6, ribbed along y", {0, 3, H}, {7.2, 3, H}, 1, false, false, true},
+      // 4 mm beside a line: the grid's nodes there are not on the beam.
+      {"on x = 2.404 past y = 5", {2.404, 0, H}, {2.404, 6.8, H}},
+      {"on x = 2.404 past y = 5, ribbed along x", {2.404, 0, H}, {2.404, 6.8, H}, 1, true, false, true},
+      // Joined 0.5 mm and 1.5 mm from grid crossings inside the floor.
+      {"on x = 2.4 past y = 5, joined near crossings", {2.4, 0, H}, {2.4, 6.8, H}, 2, false, false, false,
+       {1.8005, 3.0015}},
+  };
+  for (const Variante& v : variantes)
+    for (bool ok : {false, true}) {
+      Caso c = UmaLaje(0, 0, 6, 5, 0.6, v.malha, v.nervurada);
+      c.lajes[0].troca = v.troca;
+      if (v.esconsa) {
+        // The x = 6 edge leans: (6, 0) to (6.5, 5); the beam crosses it at x = 6.3.
+        const Ponto p[4] = {{0, 0, H}, {6, 0, H}, {6.5, 5, H}, {0, 5, H}};
+        c.lajes[0].contorno.assign(p, p + 4);
+        c.vigas.clear();
+        c.pilares.clear();
+        for (int i = 0; i < 4; ++i) {
+          c.pilares.push_back(p[i]);
+          c.vigas.push_back({p[i], p[(i + 1) % 4], {}});
+        }
+      }
+      c.vigas.push_back({v.a, v.b, v.juntas});
+      for (const Ponto& p : {v.a, v.b})
+        if (p.x < 0 || p.y < 0 || p.y > 5 || p.x > (v.esconsa ? 6.5 : 6)) c.pilares.push_back(p);
+      c.procuraOk = ok;
+      c.descricao += std::string(", beam ") + v.nome + (ok ? ", search OK" : ", search Cancel");
+      if (std::string(v.nome) == "on y = 3 past x = 6") {
+        EXPECT_NEAR(c.Peso() + c.Viva(), 383.25, 1e-9);
+      }
+      VerificaCaso(c);
+    }
+}
+
 // L-shaped floors, convex corner and re-entrant corner off the grid: every line's
 // strip ends where the floor does, and the floor's loads add up to its pressure
 // over its area; the reactions and weights to their hand totals.

@@ -322,6 +322,8 @@ struct Opcoes {
   bool alocam = true;           // floors that only allocate their loads
   bool vigasPassamCantos = true;  // beams over several bays or on past the row's
                                   // ends, joined on or within 1 mm of a floor corner
+  bool vigasAtravessam = true;  // a beam across the floors on (or between) grid lines,
+                                // running out past an edge (or both) to a column beyond
   Desvio desvio = Desvio::Nenhum;
   // The other shapes, kinds, slopes and loads (Formas), from a stream of their own.
   bool formas = false;
@@ -945,6 +947,44 @@ inline Caso GeraCaso(unsigned semente, const Opcoes& o = {}) {
     const auto ponto = [&](double x) { return Ponto{x, y, H}; };
     alem(nos, primeiro, ultimo, ponto);
     linha(nos, primeiro, ultimo, ponto);
+  }
+  // A beam across the floors, from a stream of its own (the rows above stay those of
+  // the seed): in a third of the seeds, along y inside one floor or along x through
+  // the row, on a grid line or between two, from a floor edge (or a column before it)
+  // out past the far edge to a column 1.2-3 m beyond.
+  if (o.vigasAtravessam) {
+    std::seed_seq sementes{semente, 78u};
+    std::mt19937 h(sementes);
+    const auto Uh = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(h); };
+    const auto Ih = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(h); };
+    // A position inside (a, b), at least 0.1 m from both: on a grid line or at least
+    // 2 cm off one (nan when none fits).
+    const auto dentro = [&](double a, double b) -> double {
+      std::vector<double> linhas;
+      for (double k = std::ceil((a + 0.1) / c.delta); k * c.delta < b - 0.1; ++k) linhas.push_back(k * c.delta);
+      if (!linhas.empty() && Ih(0, 2) > 0) return linhas[std::size_t(Ih(0, int(linhas.size()) - 1))];
+      for (int tentativa = 0; tentativa < 20; ++tentativa) {
+        const double x = std::round(Uh(a + 0.1, b - 0.1) * 1000) / 1000;
+        if (std::fabs(x / c.delta - std::round(x / c.delta)) * c.delta > 0.02) return x;
+      }
+      return NAN;
+    };
+    if (Ih(0, 2) == 0) {
+      const bool aoLongoY = Ih(0, 1) == 0;
+      const std::size_t k = std::size_t(Ih(0, n - 1));
+      const double w = aoLongoY ? dentro(xs[k], xs[k + 1]) : dentro(y0, y1);
+      if (std::isfinite(w)) {
+        const double ini = aoLongoY ? y0 : xs.front(), fim = aoLongoY ? y1 : xs.back();
+        const auto ponto = [&](double t) { return aoLongoY ? Ponto{w, t, H} : Ponto{t, w, H}; };
+        const bool antes = Ih(0, 1) == 1;
+        Viga v{ponto(antes ? ini - std::round(Uh(1.2, 3) * 1000) / 1000 : ini),
+               ponto(fim + std::round(Uh(1.2, 3) * 1000) / 1000), {}};
+        if (antes) c.pilares.push_back(v.a);
+        c.pilares.push_back(v.b);
+        if (Ih(0, 1)) std::swap(v.a, v.b);
+        c.vigas.push_back(v);
+      }
+    }
   }
   for (const Viga& v : c.vigas) {
     c.descricao += "beam (" + std::to_string(v.a.x) + "," + std::to_string(v.a.y) + ")-(" + std::to_string(v.b.x) + "," +

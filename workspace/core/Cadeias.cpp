@@ -214,7 +214,7 @@ bool ProcuraEntidadeNoExtremoNContorno(Aponta Primeiro, Ponto A, Ponto B, Ponto 
 }
 
 bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def_Car Tipo, bool& Falta1,
-                             bool& Falta2) {
+                             bool& Falta2, double foraMaximo) {
   const Ponto p1 = Pont ? Pont->Pontos1 : Ponto{};
   const Ponto p2 = Pont ? Pont->Pontos2 : Ponto{};
   P = Ponto{};
@@ -249,13 +249,16 @@ bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def
     if (MenorOuIgual(d11, 0.0001) || MenorOuIgual(d12, 0.0001) || MenorOuIgual(d21, 0.0001) ||
         MenorOuIgual(d22, 0.0001))
       continue;  // shares an end with Pont
+    // In the bar: a short detour through the end (and, when asked, the end off its
+    // line by less than foraMaximo: on a long bar a short detour alone lets an end
+    // some millimetres off pass).
     bool dentro = false;
-    if (Menor(std::fabs(L - d11 - d12), 0.00001)) {
+    if (Menor(std::fabs(L - d11 - d12), 0.00001) && !(ForaDaRecta(p1, p2, r1) >= foraMaximo)) {
       P = r1;
       testaPedacos(r1);
       dentro = true;
     }
-    if (Menor(std::fabs(L - d21 - d22), 0.00001)) {
+    if (Menor(std::fabs(L - d21 - d22), 0.00001) && !(ForaDaRecta(p1, p2, r2) >= foraMaximo)) {
       P = r2;
       testaPedacos(r2);
       dentro = true;

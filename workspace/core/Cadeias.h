@@ -8,6 +8,7 @@
 // NaN reaches a comparison; guarded ones (DeterminaDistancia) never fail.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "workspace/core/Consultas.h"
@@ -61,11 +62,12 @@ class BarrasNosExtremos {
 };
 
 // First record of kind Tipo, neither lying inside the bar Pont nor sharing an end
-// with it, that has an end inside Pont (within 0.00001 m): P := that end, and
+// with it, that has an end inside Pont (a detour through it within 0.00001 m, and,
+// when foraMaximo is given, off Pont's line by less than it): P := that end, and
 // Falta1 / Falta2 := True when no bar joins P to Pont's Pontos1 / Pontos2.
 // P := (0,0,0) and both flags False before the walk.
 bool ProcuraInterseccaoBarra(Aponta Primeiro, const Apontar* Pont, Ponto& P, Def_Car Tipo, bool& Falta1,
-                             bool& Falta2);
+                             bool& Falta2, double foraMaximo = HUGE_VAL);
 
 // Cover of the segment Pont by the bars of ListaCalculo lying on it (both ends
 // within 0.0001 m, strictly shorter), in list order, until their lengths add up to
