@@ -69,14 +69,7 @@ Armadura InsereArmaduraPlacas(const Ponto& P0, const Ponto& PE, int NS, const MT
 }
 
 void LeArmaduraBase(bool Inferior, const QString& Nome, double& Diametro, double& Espacamento) {
-  Aponta aresta = nullptr;
-  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
-    aresta = c->PrimeiraAresta(Nome);
-  } else {
-    const Strng nome(Nome);
-    for (Aponta r = ListaCalculo; r && r->Next && !aresta; r = r->Next)
-      if (r->Tipos == Lajes && r->Texto[1] == nome) aresta = r;
-  }
+  const Aponta aresta = PrimeiraArestaCalculo(Nome);
   if (!aresta) return;
   Diametro = aresta->Int[Inferior ? 13 : 15];
   Espacamento = aresta->Int[Inferior ? 14 : 16];

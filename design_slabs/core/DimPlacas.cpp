@@ -264,6 +264,17 @@ class ContornosLajes {
 // The outlines of the run being designed (null outside a run).
 const ContornosLajes* contornosDaCorrida = nullptr;
 
+// The floors' outlines of the running design, or (outside a run) made from the list
+// into `proprios`.
+const ContornosLajes* ContornosDaCorrida(std::unique_ptr<ContornosLajes>& proprios) {
+  if (contornosDaCorrida) return contornosDaCorrida;
+  std::vector<Aponta> arestas;
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Lajes) arestas.push_back(r);
+  proprios = std::make_unique<ContornosLajes>(arestas);
+  return proprios.get();
+}
+
 // Where the concrete ends along a strip bar's own line, beyond the strip's end in the
 // direction `fora` (row 1 of the strip axes A, or its opposite): the bar's line, at
 // its place across the strip, leaves its floor through a side; where another floor
@@ -445,14 +456,7 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
   // square to the strip: such a bar ends at the cover from that side's support, where
   // it lies across the strip, not where the strip's line ends.
   std::unique_ptr<ContornosLajes> proprios;
-  const ContornosLajes* contornos = contornosDaCorrida;
-  if (!contornos) {
-    std::vector<Aponta> arestas;
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-      if (r->Tipos == Lajes) arestas.push_back(r);
-    proprios = std::make_unique<ContornosLajes>(arestas);
-    contornos = proprios.get();
-  }
+  const ContornosLajes* contornos = ContornosDaCorrida(proprios);
   const QString nome = S.Texto[1].toQString();
   for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) {
     if (s->Dn <= 0 || (s->Tipo1 != T_P3 && s->Tipo1 != T_N3)) continue;
@@ -539,14 +543,7 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
 
 // The thickness of floor Nome (its first edge's), 0 when unknown.
 double EspessuraLaje(const QString& Nome) {
-  Aponta aresta = nullptr;
-  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
-    aresta = c->PrimeiraAresta(Nome);
-  } else {
-    const Strng nome(Nome);
-    for (Aponta r = ListaCalculo; r && r->Next && !aresta; r = r->Next)
-      if (r->Tipos == Lajes && r->Texto[1] == nome) aresta = r;
-  }
+  const Aponta aresta = PrimeiraArestaCalculo(Nome);
   return aresta && std::isfinite(aresta->Int[1]) && aresta->Int[1] > 0 ? aresta->Int[1] : 0.0;
 }
 
@@ -570,15 +567,8 @@ bool CadeiaEmGancho(Ponto E, Amarracao c, const Ponto& u, const Ponto& e3) {
 // thick or thicker, cranked at 45 degrees within the support to a thinner floor's
 // level of its top face. Only at a strip end on its floor's side.
 void SegueParaLajeVizinha(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const Ponto& Fim) {
-  const ContornosLajes* contornos = contornosDaCorrida;
   std::unique_ptr<ContornosLajes> proprios;
-  if (!contornos) {
-    std::vector<Aponta> arestas;
-    for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
-      if (r->Tipos == Lajes) arestas.push_back(r);
-    proprios = std::make_unique<ContornosLajes>(arestas);
-    contornos = proprios.get();
-  }
+  const ContornosLajes* contornos = ContornosDaCorrida(proprios);
   const QString nome = S.Texto[1].toQString();
   const ContornosLajes::Laje* propria = contornos->Nome(nome);
   if (!propria) return;

@@ -323,6 +323,14 @@ Aponta ContextoFaixas::PrimeiraAresta(const QString& Nome) const {
   return v.empty() ? nullptr : v.front();
 }
 
+Aponta PrimeiraArestaCalculo(const QString& Nome) {
+  if (ContextoFaixas* c = ContextoFaixas::Activo()) return c->PrimeiraAresta(Nome);
+  const Strng nome(Nome);
+  for (Aponta r = ListaCalculo; r && r->Next; r = r->Next)
+    if (r->Tipos == Lajes && r->Texto[1] == nome) return r;
+  return nullptr;
+}
+
 const MTX3D& ContextoFaixas::EixosLaje(const QString& Nome) {
   auto it = eixos.find(Nome);
   if (it == eixos.end()) {

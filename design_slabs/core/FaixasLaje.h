@@ -69,6 +69,10 @@ class ContextoFaixas {
   ContextoFaixas* anterior;
 };
 
+// The first Lajes record named Nome (null when none): from the active search context,
+// else by a walk of the calculation list.
+Aponta PrimeiraArestaCalculo(const QString& Nome);
+
 // The axes of floor Nome (DeterminaEixosLaje; row 1 the normal), identity when they
 // cannot be formed.
 MTX3D EixosLajeFaixa(const QString& Nome);

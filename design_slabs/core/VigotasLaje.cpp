@@ -94,14 +94,7 @@ Ponto DireccaoVaoLaje(const QString& Nome) {
   } else {
     e2 = {0, 0, 1};
   }
-  Aponta aresta = nullptr;
-  if (ContextoFaixas* c = ContextoFaixas::Activo()) {
-    aresta = c->PrimeiraAresta(Nome);
-  } else {
-    const Strng nome(Nome);
-    for (Aponta r = ListaCalculo; r && r->Next && !aresta; r = r->Next)
-      if (r->Tipos == Lajes && r->Texto[1] == nome) aresta = r;
-  }
+  const Aponta aresta = PrimeiraArestaCalculo(Nome);
   if (!aresta) return e1;
   const bool outra = aresta->Int[4] == 1;
   // A one-way floor is meshed along its span only: its grillage bars run along the
