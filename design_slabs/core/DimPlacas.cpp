@@ -281,6 +281,10 @@ struct FimDoBetao {
   Ponto Limite, Normal;
   double Largura = 0;
   bool Obliquo = false;
+  // Where (along a from S.Pontos1) the line leaves its own floor, and whether it runs
+  // on there into another floor of the plane.
+  double Saida = NAN;
+  bool Seguiu = false;
   // Near a corner of the floor the bar also meets the next side's support just past
   // the first: each such side's point on the line, outward normal and reach.
   std::vector<std::tuple<Ponto, Ponto, double>> Proximos;
@@ -333,6 +337,7 @@ bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, con
   }
   if (melhor == v.size()) return false;
   Corte saida = sentido > 0 ? v[melhor + 1] : v[melhor];
+  r.Saida = saida.s;
   std::vector<const ContornosLajes::Laje*> perto;
   for (int passos = 0; passos < 8; ++passos) {
     const Ponto d = saida.d;
@@ -359,6 +364,7 @@ bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, con
     }
     if (outra) {
       laje = outra;
+      r.Seguiu = true;
       continue;
     }
     // The side's outward normal in the floor's plane, and its support.
@@ -470,6 +476,7 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
     };
     std::vector<Limites> limites;
     const double p1 = Escalar(Menos(s->P1, S.Pontos1), a), p2 = Escalar(Menos(s->P2, S.Pontos1), a);
+    const double fimFaixa[2] = {Escalar(Menos(Inicio, S.Pontos1), a), Escalar(Menos(Fim, S.Pontos1), a)};
     const auto limitesEm = [&](const Ponto& Q) -> const Limites& {
       const double t = std::clamp(Escalar(Menos(Q, S.Pontos1), e3), -std::max(0.0, fundo), std::max(0.0, fundo));
       const long chave = std::lround((std::fabs(t) + r) * 1e4);
@@ -498,7 +505,11 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
         // running on, leaves it no limit of its own).
         const FimDoBetao& f = fins[k];
         const double proprio = seguido[k] ? f.Excesso(Q, r, fora) : 0.0;
-        const double excesso = obliquo[k]   ? proprio
+        // Where the bar's own line leaves its floor at the strip's end and runs on
+        // there into another floor (beside a floor cut skew, the strip's line may
+        // meet the support where nothing lies beyond it), its own line bounds it.
+        const bool passa = seguido[k] && f.Seguiu && std::fabs(f.Saida - fimFaixa[k]) < 0.002;
+        const double excesso = obliquo[k] || passa ? proprio
                                : seguido[k] ? std::max(proprio, Escalar(Menos(Q, No), fora) - (alem - r))
                                             : Escalar(Menos(Q, No), fora) - (alem - r);
         ++k;
