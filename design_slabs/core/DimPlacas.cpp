@@ -292,6 +292,10 @@ struct FimDoBetao {
   Ponto Limite, Normal;
   double Largura = 0;
   bool Obliquo = false;
+  // Where (along a from S.Pontos1) the line leaves its own floor, and whether it runs
+  // on there into another floor of the plane.
+  double Saida = NAN;
+  bool Seguiu = false;
   // Near a corner of the floor the bar also meets the next side's support just past
   // the first: each such side's point on the line, outward normal and reach.
   std::vector<std::tuple<Ponto, Ponto, double>> Proximos;
@@ -344,6 +348,7 @@ bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, con
   }
   if (melhor == v.size()) return false;
   Corte saida = sentido > 0 ? v[melhor + 1] : v[melhor];
+  r.Saida = saida.s;
   std::vector<const ContornosLajes::Laje*> perto;
   for (int passos = 0; passos < 8; ++passos) {
     const Ponto d = saida.d;
@@ -370,6 +375,7 @@ bool FimDoBetaoNaLinha(const ContornosLajes& contornos, const QString& Nome, con
     }
     if (outra) {
       laje = outra;
+      r.Seguiu = true;
       continue;
     }
     // The side's outward normal in the floor's plane, and its support.
@@ -474,6 +480,7 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
     };
     std::vector<Limites> limites;
     const double p1 = Escalar(Menos(s->P1, S.Pontos1), a), p2 = Escalar(Menos(s->P2, S.Pontos1), a);
+    const double fimFaixa[2] = {Escalar(Menos(Inicio, S.Pontos1), a), Escalar(Menos(Fim, S.Pontos1), a)};
     const auto limitesEm = [&](const Ponto& Q) -> const Limites& {
       const double t = std::clamp(Escalar(Menos(Q, S.Pontos1), e3), -std::max(0.0, fundo), std::max(0.0, fundo));
       const long chave = std::lround((std::fabs(t) + r) * 1e4);
@@ -502,7 +509,11 @@ void DentroDoBetao(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const 
         // running on, leaves it no limit of its own).
         const FimDoBetao& f = fins[k];
         const double proprio = seguido[k] ? f.Excesso(Q, r, fora) : 0.0;
-        const double excesso = obliquo[k]   ? proprio
+        // Where the bar's own line leaves its floor at the strip's end and runs on
+        // there into another floor (beside a floor cut skew, the strip's line may
+        // meet the support where nothing lies beyond it), its own line bounds it.
+        const bool passa = seguido[k] && f.Seguiu && std::fabs(f.Saida - fimFaixa[k]) < 0.002;
+        const double excesso = obliquo[k] || passa ? proprio
                                : seguido[k] ? std::max(proprio, Escalar(Menos(Q, No), fora) - (alem - r))
                                             : Escalar(Menos(Q, No), fora) - (alem - r);
         ++k;
@@ -635,6 +646,8 @@ void SegueParaLajeVizinha(const Apontar& S, const MTX3D& A, const Ponto& Inicio,
       const double fbd = 2.25 * (0.041548129 * fcd + 0.49313782);
       double lb = s->Dn / 1000.0 * std::fabs(razao) * fsyd / (4 * fbd) + 0.9 * std::max(b, h);
       lb = std::isfinite(lb) ? std::min(lb, 40.0 * s->Dn / 1000) : 40.0 * s->Dn / 1000;
+      // Through the support and ten diameters into the other floor at least.
+      lb = std::max(lb, MeiaLarguraApoio(Mais(E, Vezes(a, lado - q)), u) + 10 * s->Dn / 1000.0);
       const double hOutra = EspessuraLaje(outra->nome);
       // From or into a ribbed or joist floor only between floors of one product and
       // thickness: elsewhere a level may lie in the blocks, under the topping.
@@ -660,6 +673,40 @@ void SegueParaLajeVizinha(const Apontar& S, const MTX3D& A, const Ponto& Inicio,
       junta(Mais(Mais(X, Vezes(u, lb)), Vezes(baixo, desce)));
       E = X;
       cadeia = nova;
+    }
+  }
+}
+
+// A top bar that runs on at its level (or cranked) past a strip end into another
+// floor goes past the support's axis at least through the support and ten diameters
+// into that floor, the least anchorage: a small need over a narrow strip asks less
+// of its anchorage length than that. The last leg of its run-on is carried on.
+void PassaOApoioPartilhado(const Apontar& S, const MTX3D& A, const Ponto& Inicio, const Ponto& Fim) {
+  const Ponto a = Linha(A, 1), e3 = Linha(A, 3);
+  const double s0 = Escalar(Menos(Inicio, S.Pontos1), a), s1 = Escalar(Menos(Fim, S.Pontos1), a);
+  for (Armadura s = ListaArmadurasCorrente; s && s->Next; s = s->Next) {
+    if (s->Dn <= 0 || s->Tipo1 != T_N3) continue;
+    const double q1 = Escalar(Menos(s->P1, S.Pontos1), a), q2 = Escalar(Menos(s->P2, S.Pontos1), a);
+    for (const bool emP1 : {true, false}) {
+      const Ponto& E = emP1 ? s->P1 : s->P2;
+      Amarracao cadeia = emP1 ? s->AmarrarP1 : s->AmarrarP2;
+      const double q = emP1 ? q1 : q2, outro = emP1 ? q2 : q1;
+      double sentido = 0;
+      if (std::fabs(q - s1) < 1e-6 && q > outro) sentido = 1;
+      if (std::fabs(q - s0) < 1e-6 && q < outro) sentido = -1;
+      if (sentido == 0 || !cadeia || !cadeia->Next) continue;
+      const Ponto u = Vezes(a, sentido);
+      if (CadeiaEmGancho(E, cadeia, u, e3)) continue;
+      // Another floor's strip carries the strip's line on beyond the end.
+      const Ponto& No = sentido > 0 ? Fim : Inicio;
+      Aponta alem = nullptr;
+      if (!ProcuraElementoLaje(Mais(No, Vezes(u, 0.02)), alem, a) || !alem || alem->Texto[1] == S.Texto[1]) continue;
+      Amarracao ultimo = cadeia;
+      while (ultimo->Next && ultimo->Next->Next) ultimo = ultimo->Next;
+      const double feito = Escalar(Menos(ultimo->P, E), u);
+      if (!(feito > 1e-6)) continue;
+      const double pedido = MeiaLarguraApoio(No, u) + 10 * s->Dn / 1000.0;
+      if (feito < pedido) ultimo->P = Mais(ultimo->P, Vezes(u, pedido - feito));
     }
   }
 }
@@ -990,6 +1037,7 @@ void DimensionaFaixa(Aponta S, Armadura& Lista, Armadura& Fim, double& di_VG) {
   // Top bars over a support shared with a floor whose grid meets it elsewhere run on
   // into that floor.
   SegueParaLajeVizinha(*S, A, S->Pontos1, Z->PontoFim);
+  PassaOApoioPartilhado(*S, A, S->Pontos1, Z->PontoFim);
   // Every bar and anchorage kept inside the concrete with its cover.
   DentroDoBetao(*S, A, S->Pontos1, Z->PontoFim, c, h);
   // 14. The strip's bars on the window's 3D view.

@@ -1432,6 +1432,101 @@ TEST_F(EdificiosLajes, TopBarsOfACornerPieceRunOnIntoTheFloorBeyondItsBeam) {
   for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
 }
 
+// A row along y of two 3.50345 x 3 m bays (off the 0.5 m mesh) and a 2.25 m
+// cantilever, two stories of 0.21 and 0.14 m floors: over the beams at y = 3 and 6
+// that two floors share, every top bar along y that ends at the axis from either side
+// runs on past it at its level by 0.15 + 10 D at least (0.23 m for an 8 mm bar, 0.25 m
+// for a 10 mm one) into the other floor, however little its anchorage length asks:
+// for a small need on a narrow strip beside the floor's edge (b about 0.26 m) that length,
+// 0.9 b, is about 0.24 m.
+TEST_F(EdificiosLajes, TopBarsOverASharedBeamReachTenDiametersPastIt) {
+  static const Piso Grossa{"Maciça", "", 0.21, 2, 0, 5.25};
+  static const Piso Fina{"Maciça", "", 0.14, 2, 0, 3.5};
+  Edificio E;
+  E.xs = {0, 3.50345};
+  E.ys = {0, 3, 6, 8.25};
+  E.consola = true;
+  E.G = 2.45;
+  E.Q = 10;
+  E.sInferior = 0.25;
+  E.sSuperior = 0.47;
+  E.andares = 2;
+  E.piso = [](int s, int, int) { return s == 1 ? &Grossa : &Fina; };
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int passam = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Tipo1 != T_N3 || a->Dn <= 0 || std::fabs(a->P1.x - a->P2.x) > 1e-9) continue;
+      const std::vector<Ponto> p = Poligonal(a);
+      for (double eixo : {3.0, 6.0}) {
+        const double y0 = std::min(a->P1.y, a->P2.y), y1 = std::max(a->P1.y, a->P2.y);
+        passam += y0 < eixo - 1e-6 && y1 > eixo + 1e-6;  // one bar over both floors
+        // A bar ending at the axis from either side: its reach past it at its level.
+        for (const double fora : {1.0, -1.0}) {
+          const double fim = fora > 0 ? y1 : y0;
+          if (std::fabs(fim - eixo) > 1e-6 || (fora > 0 ? y0 : y1) * fora > eixo * fora) continue;
+          double alem = 0;
+          for (const Ponto& P : p)
+            if (std::fabs(P.z - a->P1.z) < 0.03) alem = std::max(alem, (P.y - eixo) * fora);
+          EXPECT_GE(alem, 0.15 + 10 * a->Dn / 1000.0 - 1e-9)
+              << a->Dn << " mm top bar at x " << a->P1.x << " over the beam at y " << eixo;
+          ++passam;
+        }
+      }
+    }
+    EXPECT_GT(passam, 0);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+}
+
+// Two 3.7 x 3 m bays side by side, the second cut at its corner (3.7, 3) by a 0.3 m
+// beam at 45 degrees from (3.7, 0.4) to (6.3, 3), the corner dropped: over the beam
+// at x = 3.7 the first bay meets the second only for y from 0 to 0.4, beyond that
+// the void. A top bar along x of the first bay whose line meets the second bay
+// beyond the beam (0.03 < y < 0.35) runs on past x = 3.7 at its level by 0.15 + 10 D
+// at least, none turned down in the beam, though the line of the strip it belongs
+// to may meet the beam where the void lies beyond; the others stay in the beam.
+TEST_F(EdificiosLajes, TopBarsRunOnWhereTheFloorBeyondMeetsPartOfTheirBeam) {
+  constexpr double X = 3.7, Y = 0.4;  // the shared beam's axis; where the skew beam meets it
+  Edificio E;
+  E.xs = {0, X, 2 * X};
+  E.ys = {0, 3};
+  E.piso = [](int, int, int) { return &Macica; };
+  Corte c;
+  c.i = 1;
+  c.canto = 3;
+  c.da = c.db = 3 - Y;
+  c.modo = 1;
+  E.cortes = {c};
+  const std::vector<Achado> r = Dimensiona(E, [&](bool envolvente) {
+    SCOPED_TRACE(envolvente ? "envelope" : "case");
+    int passam = 0;
+    for (Armadura a = ListaArmadurasPlacas; a && a->Next; a = a->Next) {
+      if (a->Tipo1 != T_N3 || a->Dn <= 0 || std::fabs(a->P1.y - a->P2.y) > 1e-9) continue;
+      const double y = a->P1.y;
+      if (y < 0.03 || y > Y - 0.05) continue;
+      const std::vector<Ponto> p = Poligonal(a);
+      double x0 = INFINITY, x1 = -INFINITY;
+      for (const Ponto& P : p) x0 = std::min(x0, P.x), x1 = std::max(x1, P.x);
+      // From the first bay to the beam.
+      if (!(x0 < X - 0.15 && x1 > X - 0.15)) continue;
+      double alem = -INFINITY;  // along x at the bar's level, past the axis
+      for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        if (std::fabs(p[k].z - p[k + 1].z) <= std::fabs(p[k].x - p[k + 1].x) + 1e-9)
+          alem = std::max(alem, std::max(p[k].x, p[k + 1].x) - X);
+        if (std::fabs(p[k].x - p[k + 1].x) < 1e-9 && std::fabs(p[k].x - X) < 0.15)
+          ADD_FAILURE() << a->Dn << " mm top bar at y " << y << " turned down in the beam at x " << p[k].x;
+      }
+      EXPECT_GE(alem, 0.15 + 10 * a->Dn / 1000.0 - 1e-9) << a->Dn << " mm top bar at y " << y;
+      ++passam;
+    }
+    EXPECT_GT(passam, 0);
+  });
+  ASSERT_EQ(r.size(), 2u);
+  for (const Achado& a : r) EXPECT_TRUE(a.Limpo()) << a.Resumo().toStdString();
+}
+
 // The 3 x 2 bay building with its first column of floors 0.20 m thick and the others
 // 0.16 m: over the beam at x = 5.5 (L1 | L2 and L4 | L5) the top bars of both
 // floors pass the axis into the other floor, as one bar cranked at 45 degrees over
