@@ -1678,9 +1678,7 @@ TEST_F(EdificiosLajes, ACantileverOverACantileverBeamAnchorsItsTopBarsBehind) {
     const Aponta seguinte = r->Next;
     if ((r->Tipos == Lajes || r->Tipos == CargasLaje) && (r->Texto[1] == "L3" || r->Texto[1] == "L4")) {
       if (r->Tipos == Lajes && r->Texto[1] == "L3" && r->Int[1] > 0) dados = *r;
-      if (r->Last) r->Last->Next = r->Next;
-      if (r->Next) r->Next->Last = r->Last;
-      if (r == ListaModelo) ListaModelo = r->Next;
+      RemoveRegisto(ListaModelo, r);
     }
     r = seguinte;
   }
