@@ -675,6 +675,17 @@ void MoveBarra(Armadura a, const Ponto& w) {
     for (Amarracao k = c; k && k->Next; k = k->Next) k->P = Mais(k->P, w);
   }
 }
+
+// Takes bar a out of the list that starts at Primeira (the head moves when it is a).
+void DesligaBarra(Armadura& Primeira, Armadura a) {
+  if (a == Primeira) {
+    Primeira = a->Next;
+    if (Primeira) Primeira->Last = nullptr;
+    return;
+  }
+  if (a->Last) a->Last->Next = a->Next;
+  if (a->Next) a->Next->Last = a->Last;
+}
 }  // namespace
 
 namespace {
@@ -862,15 +873,7 @@ int JuntaBarrasSobrepostas(Armadura& Primeira, const std::function<bool(int, Pon
     return std::make_tuple(emP2 ? &l.a->P2 : &l.a->P1, emP2 ? &l.a->AmarrarP2 : &l.a->AmarrarP1,
                            emP2 ? &l.a->As_Calc_Efc2 : &l.a->As_Calc_Efc1);
   };
-  const auto retira = [&](Armadura a) {
-    if (a == Primeira) {
-      Primeira = a->Next;
-      if (Primeira) Primeira->Last = nullptr;
-      return;
-    }
-    if (a->Last) a->Last->Next = a->Next;
-    if (a->Next) a->Next->Last = a->Last;
-  };
+  const auto retira = [&](Armadura a) { DesligaBarra(Primeira, a); };
   int retiradas = 0;
   // The strips a joined bar is booked to: each one's stretch along the line.
   struct Troco {
@@ -1104,15 +1107,7 @@ int JuntaBarrasDobradas(Armadura& Primeira) {
       vizinho[k][std::size_t(ladoK)] = {t, ladoT};
       vizinho[t][std::size_t(ladoT)] = {k, ladoK};
     }
-  const auto retira = [&](Armadura a) {
-    if (a == Primeira) {
-      Primeira = a->Next;
-      if (Primeira) Primeira->Last = nullptr;
-      return;
-    }
-    if (a->Last) a->Last->Next = a->Next;
-    if (a->Next) a->Next->Last = a->Last;
-  };
+  const auto retira = [&](Armadura a) { DesligaBarra(Primeira, a); };
   const auto pontos = [](Amarracao c) {
     std::vector<Ponto> p;
     for (; c && c->Next; c = c->Next) p.push_back(c->P);
